@@ -1,0 +1,53 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Immortal.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+
+namespace lorimel {
+
+namespace {
+
+struct Console {
+    spdlog::logger logger{"lorimel", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
+
+    Console()
+    {
+        const char* wanted = std::getenv("LORIMEL_LOG");
+        logger.set_level(wanted ? spdlog::level::from_str(wanted) : spdlog::level::warn);
+        logger.set_pattern("%T.%e %^%l%$: %v");
+    }
+};
+
+void WriteToConsole(LogLevel level, std::string_view line)
+{
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    Immortal<Console>().logger.log(kLevels[static_cast<int>(level)], line);
+}
+
+struct Destination {
+    Log::Handler handler = WriteToConsole;
+};
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view line)
+{
+    if (const Handler& handler = Immortal<Destination>().handler)
+        handler(level, line);
+}
+
+Log::Handler Log::SetHandler(Handler handler)
+{
+    return std::exchange(Immortal<Destination>().handler, std::move(handler));
+}
+
+void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args)
+{
+    Write(level, fmt::vformat(format, args));
+}
+
+} // namespace lorimel

@@ -1,0 +1,55 @@
+#include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/reflect/TypeOf.h"
+
+#include <gmock/gmock.h>
+
+namespace lorimel {
+namespace {
+
+enum class Mood { Calm, Merry = 5 };
+LORIMEL_ENUM(Mood, Calm, Merry)
+
+struct Row {
+    LORIMEL_DESCRIBE(Row, void, id)
+    int id = 0;
+};
+
+struct Guest : Row {
+    LORIMEL_DESCRIBE(Guest, Row, name, mood, big, tint, spot, friends, visits, age, present, weight)
+
+    std::string name = "nobody";
+    Mood mood = Mood::Calm;
+    std::uint64_t big = 0;
+    Color tint;
+    Vec2 spot;
+    std::vector<Guest> friends;
+    OrderedMap<int, std::string> visits;
+    std::optional<int> age;
+    bool present = false;
+    float weight = 0;
+};
+
+TEST(DescribeTest, OneDescriptionReadsAndWritesEveryKindOfField)
+{
+    Guest guest;
+    ReadJson(guest, ParseJson(R"({"id": 3, "name": null, "mood": "Merry", "big": 18446744073709551615, "unknown": 1,
+        "tint": "#FF0000", "spot": 2, "visits": {"9": "a", "1": "b"}, "age": 30, "present": true, "weight": 1.5})"));
+
+    EXPECT_EQ(
+        ToText(WriteJson(guest)),
+        R"({"id":3,"name":"nobody","mood":5,"big":18446744073709551615,"tint":[1.0,0.0,0.0,1.0],"spot":[2.0,2.0],)"
+        R"("friends":[],"visits":{"9":"a","1":"b"},"age":30,"present":true,"weight":1.5})");
+    EXPECT_EQ(EnumName(guest.mood), "Merry");
+    EXPECT_EQ(EnumName(Mood{7}), "7");
+}
+
+TEST(DescribeTest, AnErrorLeadsToTheFieldAtFault)
+{
+    Guest guest;
+    EXPECT_THAT([&] { ReadJson(guest, ParseJson(R"({"friends": [{}, {"mood": "Cross"}]})")); },
+                testing::ThrowsMessage<ReadError>(R"(friends.1.mood: there is no value named "Cross")"));
+}
+
+} // namespace
+} // namespace lorimel

@@ -1,0 +1,61 @@
+/// A configuration table that is parsed once and then kept for the run, so its rows never move.
+///
+/// A table that turns out empty has probably not been downloaded yet, and is asked for again the next time.
+#pragma once
+
+#include "engine/core/Checked.h"
+#include "engine/core/Immortal.h"
+#include "gamedata/tables/CTableManager.h"
+#include "sdk/core/TableManager.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace lorimel {
+
+template <class Row>
+class CachedTable {
+public:
+    /// In the order of the file.
+    static const std::vector<Row>& Rows() { return Loaded().rows_; }
+
+    /// The first row with that id.
+    static Checked<const Row> Find(int id)
+    {
+        const auto& index = Loaded().byId_;
+        const auto entry = index.find(id);
+        return entry == index.end() ? nullptr : entry->second;
+    }
+
+    template <class Predicate>
+    static Checked<const Row> FindIf(Predicate matches)
+    {
+        const std::vector<Row>& rows = Rows();
+        const auto row = std::find_if(rows.begin(), rows.end(), matches);
+        return row == rows.end() ? nullptr : &*row;
+    }
+
+private:
+    static const CachedTable& Loaded()
+    {
+        CachedTable& table = Immortal<CachedTable>();
+        if (table.rows_.empty())
+            table.Load();
+        return table;
+    }
+
+    void Load()
+    {
+        rows_ = TableManager::Instance().GetTable<Row>();
+        if (rows_.empty())
+            rows_ = CTableManager::Instance().GetTable<Row>();
+        for (const Row& row : rows_)
+            byId_.try_emplace(row.id, &row);
+    }
+
+    std::vector<Row> rows_;
+    std::unordered_map<int, const Row*> byId_;
+};
+
+} // namespace lorimel

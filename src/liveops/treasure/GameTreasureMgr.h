@@ -1,0 +1,25 @@
+/// The daily treasure run, for players who have finished the main levels.
+#pragma once
+
+#include "framework/singleton/BaseManager.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+
+namespace lorimel {
+
+// TODO(GameTreasureMgr): the run's levels, keys and chests.
+class GameTreasureMgr final : public BaseManager<GameTreasureMgr> {
+public:
+    /// Whether the current or next match is a level of the run.
+    bool IsTreasureMode() const { return treasureMode_; }
+    void SetTreasureMode(bool on) { treasureMode_ = on; }
+
+    /// The position of the run's next level.
+    int GetTreasureLevel() const { return 0; }
+    /// The level at that position of the run; past its end, the player's level.
+    int GetLevel(int index) const { return MUserInfoManager::Instance().GetLevel(); }
+
+private:
+    bool treasureMode_ = false;
+};
+
+} // namespace lorimel

@@ -1,5 +1,7 @@
 #include "app/RegisterModules.h"
 
+#include "engine/host/RegisterEngine.h"
+
 namespace lorimel {
 
 void RegisterModules()
@@ -7,6 +9,7 @@ void RegisterModules()
     static bool registered = false;
     if (std::exchange(registered, true))
         return;
+    RegisterEngine();
 }
 
 } // namespace lorimel

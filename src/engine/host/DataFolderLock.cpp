@@ -1,0 +1,47 @@
+#include "engine/host/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+namespace lorimel {
+namespace {
+
+std::runtime_error Unusable(const std::filesystem::path& folder, std::error_code reason)
+{
+    return std::runtime_error(fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason.message()));
+}
+
+} // namespace
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw Unusable(folder, error);
+
+    file_ = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file_ < 0)
+        throw Unusable(folder, {errno, std::system_category()});
+
+    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        error.assign(errno, std::system_category());
+        ::close(file_);
+        if (error != std::errc::operation_would_block)
+            throw Unusable(folder, error);
+        throw std::runtime_error(fmt::format("Lorimel is already running on the data folder {}.", folder.string()));
+    }
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    ::close(file_);
+}
+
+} // namespace lorimel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/host/DataFolderLock.h"
+
+namespace lorimel {
+
+/// One run of the engine on `Application::DataFolder`. By itself it is headless: whoever holds it advances the world
+/// with `FrameLoop::Step`, nothing is drawn, and `Graphics::CaptureScreen` gives a picture on request. To play in
+/// real time, open a `Window` and run a `MainLoop`.
+class Engine {
+public:
+    /// Throws, in words meant for the player, when the data folder is in use or cannot be written.
+    Engine();
+    /// Raises `Application::Quitting` and destroys every object.
+    ~Engine();
+
+private:
+    DataFolderLock lock_;
+};
+
+} // namespace lorimel

@@ -1,0 +1,24 @@
+#include "engine/host/RegisterEngine.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "engine/render/RegisterRender.h"
+
+namespace lorimel {
+
+void RegisterEngine()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+
+    // First, so that every other system of the input phase sees this frame's input.
+    FrameLoop::On(FramePhase::Input, Input::BeginFrame);
+    RegisterClasses<BoxCollider, BoxCollider2D>();
+    RegisterRender();
+}
+
+} // namespace lorimel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/object/Asset.h"
+#include "engine/render/Color32.h"
+#include "engine/render/GpuResource.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace lorimel {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+/// A picture that can be read, painted and drawn. Pixel (0, 0) is the bottom left, rows run upwards, and alpha is
+/// straight. Changes show the next time it is drawn.
+class Texture : public Asset, public GpuResource {
+public:
+    /// Gives all the pixels, as often as it is asked.
+    using PixelSource = std::function<std::vector<Color32>()>;
+
+    /// A transparent picture.
+    Texture(int width, int height);
+    Texture(int width, int height, std::vector<Color32> pixels);
+    /// A picture that is decoded only when read or drawn, and takes no main memory once on the device.
+    Texture(int width, int height, PixelSource source);
+
+    /// A PNG or JPEG file's picture, or nothing when the bytes are neither.
+    static AssetRef<Texture> FromImage(std::span<const std::uint8_t> file);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    FilterMode Filter() const { return filter_; }
+    void SetFilter(FilterMode filter);
+    WrapMode Wrap() const { return wrap_; }
+    void SetWrap(WrapMode wrap);
+    /// Smaller copies keep a picture smooth when it is shown at under half its size, at a cost per pixel drawn.
+    bool HasMipmaps() const { return mipmaps_; }
+    void SetMipmaps(bool mipmaps);
+
+    /// Coordinates outside the picture read its nearest edge.
+    Color GetPixel(int x, int y) const;
+    /// Coordinates outside the picture paint nothing.
+    void SetPixel(int x, int y, Color32 color);
+    std::span<const Color32> Pixels() const;
+    /// Paints a block given in rows from the bottom. Throws unless it fits inside the picture.
+    void SetPixels(int x, int y, int width, int height, std::span<const Color32> block);
+    void SetPixels(int x, int y, int width, int height, std::span<const Color> block);
+    /// Takes a new size and new pixels.
+    void Replace(int width, int height, std::vector<Color32> pixels);
+
+    /// Becomes the picture in a PNG or JPEG file; false, and no change, when the bytes are neither.
+    bool LoadImage(std::span<const std::uint8_t> file);
+    std::vector<std::uint8_t> EncodeToPng() const;
+    std::vector<std::uint8_t> EncodeToJpeg(int quality = 90) const;
+
+    /// For the device: the rows [first, end) painted since the last call.
+    std::pair<int, int> TakePaintedRows() const;
+    /// For the device: frees the pixels if they can be had again.
+    void DropDecodedPixels() const;
+    virtual bool IsRenderTarget() const { return false; }
+
+private:
+    std::span<Color32> PaintRows(int first, int end);
+
+    int width_ = 0;
+    int height_ = 0;
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Clamp;
+    bool mipmaps_ = false;
+    PixelSource source_;
+    mutable std::vector<Color32> pixels_;
+    mutable std::pair<int, int> paintedRows_;
+};
+
+} // namespace lorimel

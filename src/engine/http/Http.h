@@ -1,0 +1,92 @@
+/// The HTTP client. Transfers advance, and callbacks run, on the main thread at the start of each frame.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lorimel {
+
+enum class HttpMethod { Get, Head, Post };
+
+enum class HttpState { Running, Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    /// Only http and https are spoken, and certificates are verified.
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
+    HttpHeaders headers;
+    std::string body;
+    /// Both in real seconds; `timeout` covers the whole exchange.
+    float connectTimeout = 20;
+    float timeout = 60;
+};
+
+struct HttpResponse {
+    /// The first header of that name, in any case.
+    std::optional<std::string> Header(std::string_view name) const;
+    /// 200 to 299, or 304.
+    bool IsSuccess() const;
+
+    /// 0 until the status line has arrived.
+    int status = 0;
+    HttpHeaders headers;
+    std::string body;
+};
+
+/// One exchange. It goes on whether or not anybody holds it.
+class HttpCall {
+public:
+    HttpState State() const { return state_; }
+    bool IsDone() const { return state_ != HttpState::Running; }
+    /// Whether a whole response came with a status of success.
+    bool Succeeded() const { return state_ == HttpState::Finished && response_.IsSuccess(); }
+    /// As much as has arrived, also after a failure.
+    const HttpResponse& Response() const { return response_; }
+    /// Why it did not finish.
+    const std::string& Error() const { return error_; }
+
+    /// Takes away the bytes that have arrived, so that a large body need not pile up.
+    std::string TakeBody() { return std::exchange(response_.body, {}); }
+
+    /// Ends a running call as `Aborted`, which is reported with the next frame like any other end.
+    void Abort();
+
+private:
+    friend class HttpTransfer;
+
+    HttpState state_ = HttpState::Running;
+    HttpResponse response_;
+    std::string error_;
+};
+
+class Http {
+public:
+    using Callback = std::function<void(HttpCall&)>;
+
+    /// `onDone` is called once, whatever the outcome, and never from inside this call. `onData` is called before it
+    /// in each frame in which more of the body arrived.
+    static std::shared_ptr<HttpCall> Send(HttpRequest request, Callback onDone = {}, Callback onData = {});
+
+    /// How many exchanges still wait for the network.
+    static std::size_t InFlight();
+
+    /// Blocks until none does; their callbacks run with the next frame, in the order of sending. A virtual clock
+    /// calls this between frames, so that a reply takes no game time.
+    static void Settle();
+
+    /// Forgets every exchange without calling back.
+    static void DropAll();
+
+    /// Shortens longer time-outs to this, so that a test of a silent peer need not take as long.
+    static void LimitTimeouts(std::optional<float> seconds);
+};
+
+} // namespace lorimel

@@ -1,0 +1,134 @@
+#include "engine/http/HttpTransfer.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/Strings.h"
+
+#include <cmath>
+
+namespace lorimel {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+long Milliseconds(float seconds)
+{
+    return std::lround(seconds * 1000);
+}
+
+bool IsLoopback(std::string_view url)
+{
+    return url.find("://127.0.0.1") != std::string_view::npos || url.find("://localhost") != std::string_view::npos;
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request, Http::Callback onDone, Http::Callback onData)
+    : multi_{multi}, request_{std::move(request)}, onDone_{std::move(onDone)}, onData_{std::move(onData)}
+{
+    Configure();
+    if (curl_multi_add_handle(multi_, handle_.get()) != CURLM_OK)
+        result_ = CURLE_FAILED_INIT;
+}
+
+HttpTransfer::~HttpTransfer()
+{
+    curl_multi_remove_handle(multi_, handle_.get());
+}
+
+HttpTransfer& HttpTransfer::Of(CURL* handle)
+{
+    void* self = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_PRIVATE, &self);
+    return *static_cast<HttpTransfer*>(self);
+}
+
+bool HttpTransfer::Report()
+{
+    if (std::exchange(hasNewData_, false) && onData_ && !call_->IsDone())
+        Guard([this] { onData_(*call_); });
+    if (IsInFlight())
+        return false;
+
+    if (!call_->IsDone()) {
+        call_->state_ = FinalState();
+        if (*result_ != CURLE_OK)
+            call_->error_ = curl_easy_strerror(*result_);
+    }
+    if (onDone_)
+        Guard([this] { onDone_(*call_); });
+    return true;
+}
+
+void HttpTransfer::Configure()
+{
+    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle_.get(), option, value); };
+    const auto addHeader = [this](const std::string& line) {
+        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    };
+
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_URL, request_.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request_.connectTimeout));
+    set(CURLOPT_TIMEOUT_MS, Milliseconds(request_.timeout));
+    set(CURLOPT_HEADERFUNCTION, &OnHeader);
+    set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &OnBody);
+    set(CURLOPT_WRITEDATA, this);
+    // A proxy from the environment cannot reach this machine's own servers.
+    if (IsLoopback(request_.url))
+        set(CURLOPT_PROXY, "");
+
+    if (request_.method == HttpMethod::Post) {
+        // Not redirected: its headers may carry a token.
+        set(CURLOPT_POSTFIELDS, request_.body.data());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+        addHeader("Expect:");
+    } else {
+        set(CURLOPT_NOBODY, request_.method == HttpMethod::Head ? 1L : 0L);
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    }
+
+    for (const auto& [name, value] : request_.headers)
+        addHeader(name + ": " + value.substr(0, value.find_first_of("\r\n")));
+    set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+HttpState HttpTransfer::FinalState() const
+{
+    if (*result_ == CURLE_OK)
+        return HttpState::Finished;
+    if (*result_ != CURLE_OPERATION_TIMEDOUT)
+        return HttpState::Error;
+    long bytesSent = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_REQUEST_SIZE, &bytesSent);
+    return bytesSent > 0 ? HttpState::TimedOut : HttpState::ConnectionTimedOut;
+}
+
+std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, void* self)
+{
+    const auto& transfer = *static_cast<HttpTransfer*>(self);
+    HttpResponse& response = transfer.call_->response_;
+    const std::string_view line{bytes, count};
+    if (line.starts_with("HTTP/")) {
+        // After a redirect a second response begins.
+        long status = 0;
+        curl_easy_getinfo(transfer.handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+        response = {.status = static_cast<int>(status)};
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    }
+    return count;
+}
+
+std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self)
+{
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    transfer.call_->response_.body.append(bytes, count);
+    transfer.hasNewData_ = true;
+    return count;
+}
+
+} // namespace lorimel

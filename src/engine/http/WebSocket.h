@@ -1,0 +1,38 @@
+/// A WebSocket client connection. It has no thread: its owner polls it for what has happened.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lorimel {
+
+class WebSocket {
+public:
+    struct Event {
+        enum class Kind { Opened, Text, Binary, Closed, Failed };
+
+        Kind kind;
+        /// The message, or the reason of a failure.
+        std::string data;
+    };
+
+    /// Starts to connect. "ws" and "http" are plain; "wss" and "https" use TLS and verify the certificate.
+    explicit WebSocket(const std::string& url);
+    /// Drops the connection.
+    ~WebSocket();
+
+    /// Messages go out in order, and wait for the connection to open.
+    void SendText(std::string text);
+    void SendBinary(std::string bytes);
+
+    /// Does whatever can be done without waiting. `Closed` or `Failed` is the last event.
+    std::vector<Event> Poll();
+
+private:
+    class Connection;
+
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace lorimel

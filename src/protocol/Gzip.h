@@ -1,0 +1,18 @@
+/// Standard gzip, for large request and reply bodies.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lorimel {
+
+/// No body may unpack to more than this, so that a small hostile one cannot exhaust the memory.
+inline constexpr std::size_t kMaxUnpackedBytes = std::size_t{16} << 20;
+
+std::string Gzip(std::string_view data);
+
+/// Throws std::runtime_error when the data is damaged or cut short, or unpacks to more than `kMaxUnpackedBytes`.
+std::string Gunzip(std::string_view data);
+
+} // namespace lorimel

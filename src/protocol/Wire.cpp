@@ -1,0 +1,122 @@
+#include "protocol/Wire.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace lorimel::proto {
+namespace {
+
+using google::protobuf::FieldDescriptor;
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+/// The ranges of the first two bytes rule out overlong forms, surrogates and code points past U+10FFFF.
+struct SequenceForm {
+    unsigned char firstLow, firstHigh, secondLow, secondHigh;
+    std::size_t length;
+};
+
+constexpr SequenceForm kSequenceForms[] = {
+    {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
+    {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+};
+
+/// The length of the character that `text` begins with, or 0 when it is not valid.
+std::size_t CharacterLength(std::string_view text)
+{
+    const auto within = [text](std::size_t index, unsigned char low, unsigned char high) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        return byte >= low && byte <= high;
+    };
+    if (within(0, 0x00, 0x7F))
+        return 1;
+    for (const SequenceForm& form : kSequenceForms) {
+        if (!within(0, form.firstLow, form.firstHigh))
+            continue;
+        if (text.size() < form.length || !within(1, form.secondLow, form.secondHigh))
+            return 0;
+        for (std::size_t index = 2; index < form.length; ++index) {
+            if (!within(index, 0x80, 0xBF))
+                return 0;
+        }
+        return form.length;
+    }
+    return 0;
+}
+
+void CleanFields(Message& message);
+
+void CleanField(Message& message, const FieldDescriptor* field)
+{
+    const auto& access = *message.GetReflection();
+    const bool isText = field->type() == FieldDescriptor::TYPE_STRING;
+    if (!isText && field->type() != FieldDescriptor::TYPE_MESSAGE)
+        return;
+
+    if (!field->is_repeated()) {
+        if (isText)
+            access.SetString(&message, field, CleanText(access.GetString(message, field)));
+        else
+            CleanFields(*access.MutableMessage(&message, field));
+        return;
+    }
+    for (int index = 0; index < access.FieldSize(message, field); ++index) {
+        if (isText)
+            access.SetRepeatedString(&message, field, index,
+                                     CleanText(access.GetRepeatedString(message, field, index)));
+        else
+            CleanFields(*access.MutableRepeatedMessage(&message, field, index));
+    }
+}
+
+void CleanFields(Message& message)
+{
+    std::vector<const FieldDescriptor*> present;
+    message.GetReflection()->ListFields(message, &present);
+    for (const FieldDescriptor* field : present)
+        CleanField(message, field);
+}
+
+} // namespace
+
+bool ParseInto(Message& message, std::string_view bytes)
+{
+    return bytes.size() <= std::numeric_limits<int>::max() &&
+           message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::string Serialize(const Message& message)
+{
+    const std::unique_ptr<Message> clean{message.New()};
+    clean->CopyFrom(message);
+    CleanFields(*clean);
+    return clean->SerializeAsString();
+}
+
+const std::string& NameOf(const Message& message)
+{
+    return message.GetDescriptor()->name();
+}
+
+std::string ReplyNameOf(std::string_view requestName)
+{
+    return "S" + std::string{requestName.substr(1)};
+}
+
+std::string CleanText(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = CharacterLength(text);
+        clean += length > 0 ? text.substr(0, length) : kReplacementCharacter;
+        text.remove_prefix(length > 0 ? length : 1);
+    }
+    return clean;
+}
+
+} // namespace lorimel::proto

@@ -1,0 +1,38 @@
+/// Reading and writing messages safely. Never log a message: its text form shows tokens.
+#pragma once
+
+#include "protocol/Fwd.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lorimel::proto {
+
+/// Replaces the content of `message`. False for truncated or malformed bytes, after which the message is unusable.
+[[nodiscard]] bool ParseInto(Message& message, std::string_view bytes);
+
+/// A fresh message, or nothing for truncated or malformed bytes.
+template <class T>
+std::optional<T> Parse(std::string_view bytes)
+{
+    T message;
+    if (!ParseInto(message, bytes))
+        return std::nullopt;
+    return message;
+}
+
+/// The wire form. Text fields are written as `CleanText` gives them, so the result can always be read back.
+std::string Serialize(const Message& message);
+
+/// The bare name of a message's type, such as "CLogin".
+const std::string& NameOf(const Message& message);
+
+/// "SLogin" for "CLogin".
+std::string ReplyNameOf(std::string_view requestName);
+
+/// The text with U+FFFD in place of every byte that is not valid UTF-8. A reader refuses a whole message for one such
+/// byte, so text from outside the program goes through here.
+std::string CleanText(std::string_view text);
+
+} // namespace lorimel::proto

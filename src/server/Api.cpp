@@ -1,0 +1,97 @@
+#include "server/Api.h"
+
+#include "protocol/Wire.h"
+#include "server/Sessions.h"
+#include "server/services/Services.h"
+
+#include <google/protobuf/message.h>
+
+#include <algorithm>
+
+namespace lorimel::server {
+namespace {
+
+std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    return folder / "server.db";
+}
+
+std::int64_t SystemTime()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::unique_ptr<proto::Message> OpenRequest(const proto::Body& body, std::string_view name, std::string_view secret)
+{
+    try {
+        return body.Open(name, secret);
+    } catch (const std::runtime_error&) {
+        throw Refusal{ErrorCode::ParameterError, "malformed body"};
+    }
+}
+
+} // namespace
+
+Api::Api(ServerOptions options) : options_{std::move(options)}, database_{DatabaseFileIn(options_.dataFolder)}
+{
+    if (options_.secret.empty())
+        throw std::invalid_argument{"the server needs an API secret"};
+
+    Transaction transaction{database_};
+    Sessions::CreateTable(database_);
+    ServeAccounts(*this);
+    ServeActivities(*this);
+    ServeAnalytics(*this);
+    ServeConfiguration(*this);
+    ServeMail(*this);
+    ServePayments(*this);
+    ServeProfiles(*this);
+    ServeSupport(*this);
+    transaction.Commit();
+}
+
+ApiReply Api::Handle(const ApiRequest& request)
+{
+    const auto found = endpoints_.find({request.path, request.method});
+    if (found == endpoints_.end())
+        return {ErrorCode::ApiNotExistsError, "no such route"};
+    const Endpoint& endpoint = found->second;
+
+    ApiReply result;
+    const auto reply = proto::Body{}.Open(proto::ReplyNameOf(endpoint.route.request), options_.secret);
+    try {
+        Transact([&](Call& call) {
+            if (!endpoint.route.entry.ignoreAuth)
+                Sessions::Identify(call, request.token);
+            endpoint.handler(call, *OpenRequest(request.body, endpoint.route.request, options_.secret), *reply);
+        });
+    } catch (const Refusal& refusal) {
+        result = {refusal.code, refusal.what()};
+    } catch (const std::exception& failure) {
+        return {ErrorCode::UnknownError, failure.what()};
+    }
+    result.body = proto::Body::Seal(*reply, options_.secret, request.acceptsGzip);
+    return result;
+}
+
+void Api::Transact(const std::function<void(Call&)>& work)
+{
+    const std::lock_guard lock{mutex_};
+    Transaction transaction{database_};
+    Call call{database_, options_, options_.clock ? options_.clock() : SystemTime()};
+    work(call);
+    transaction.Commit();
+}
+
+void Api::AddHandler(std::string_view requestName, Handler handler)
+{
+    const auto routes = BaseRoutes();
+    const auto route = std::ranges::find(routes, requestName, &Route::request);
+    if (route == routes.end())
+        throw std::logic_error{"no route for " + std::string{requestName}};
+    endpoints_[{route->entry.uri, route->entry.method}] = {*route, std::move(handler)};
+}
+
+} // namespace lorimel::server

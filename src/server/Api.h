@@ -1,0 +1,87 @@
+/// The game API apart from HTTP: finds a request's route, checks its login, and runs its handler in one transaction.
+#pragma once
+
+#include "protocol/Body.h"
+#include "protocol/Enums.h"
+#include "protocol/Routes.h"
+#include "server/Database.h"
+#include "server/ServerOptions.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace lorimel::server {
+
+/// Thrown by a handler to refuse a request. Its changes are undone; what it put into the reply is still sent.
+struct Refusal : std::runtime_error {
+    Refusal(ErrorCode errorCode, const char* reason) : std::runtime_error{reason}, code{errorCode} {}
+
+    ErrorCode code;
+};
+
+/// What a handler knows besides its request.
+struct Call {
+    Database& database;
+    const ServerOptions& options;
+    /// Milliseconds since 1970.
+    std::int64_t now = 0;
+    /// Whose token came with the request; unset on the routes that need no login.
+    std::int64_t player = 0;
+    std::string device;
+};
+
+struct ApiRequest {
+    std::string path;
+    std::string method;
+    std::string token;
+    proto::Body body;
+    bool acceptsGzip = false;
+};
+
+struct ApiReply {
+    ErrorCode code = ErrorCode::Success;
+    std::string message = "ok";
+    proto::Body body;
+};
+
+class Api {
+public:
+    explicit Api(ServerOptions options);
+
+    /// Never throws: every failure is a reply.
+    ApiReply Handle(const ApiRequest& request);
+
+    template <class Request>
+    void Serve(void (*handler)(Call&, const Request&, proto::ReplyTo<Request>&))
+    {
+        AddHandler(Request::descriptor()->name(), [handler](Call& call, const auto& request, auto& reply) {
+            handler(call, static_cast<const Request&>(request), static_cast<proto::ReplyTo<Request>&>(reply));
+        });
+    }
+
+    /// Runs `work` in a transaction, with no request in between.
+    void Transact(const std::function<void(Call&)>& work);
+
+    /// Makes a service's tables, with statements that leave existing ones alone.
+    void CreateTables(const char* sql) { database_.Script(sql); }
+
+private:
+    using Handler = std::function<void(Call&, const proto::Message&, proto::Message&)>;
+
+    struct Endpoint {
+        Route route;
+        Handler handler;
+    };
+
+    void AddHandler(std::string_view requestName, Handler handler);
+
+    const ServerOptions options_;
+    std::mutex mutex_;
+    Database database_;
+    /// By path and method.
+    std::map<std::pair<std::string_view, std::string_view>, Endpoint> endpoints_;
+};
+
+} // namespace lorimel::server

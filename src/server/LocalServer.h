@@ -1,0 +1,47 @@
+/// The game server and the resource server in one, on loopback only. It serves from threads of its own for as long
+/// as it lives: inside the game, inside a test, or as `lorimel-server`.
+#pragma once
+
+#include "protocol/Fwd.h"
+#include "server/ServerOptions.h"
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace lorimel::server {
+
+class Api;
+
+class LocalServer {
+public:
+    /// Listening when this returns. Throws when the port is taken or the database cannot be opened.
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    int Port() const { return port_; }
+    /// The API host, without a closing slash.
+    std::string Url() const;
+    /// The resource server's root, with a closing slash.
+    std::string AssetUrl() const { return Url() + kAssetPath; }
+
+    /// Puts a mail into the mailbox of the player that it names.
+    void PostMail(const proto::Mail& mail);
+    void SetPlayerProperty(std::int64_t player, const std::string& name, const std::string& value);
+    /// The uploads still kept, oldest first, each an encoded CSendEvents.
+    std::vector<std::string> AnalyticsBatches();
+
+    static constexpr char kAssetPath[] = "/assets/";
+
+private:
+    std::unique_ptr<Api> api_;
+    std::unique_ptr<httplib::Server> http_;
+    int port_ = 0;
+    std::thread listener_;
+};
+
+} // namespace lorimel::server

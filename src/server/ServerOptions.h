@@ -1,0 +1,28 @@
+/// How a local server is set up.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace lorimel::server {
+
+struct ServerOptions {
+    /// Holds the database; made when missing.
+    std::filesystem::path dataFolder;
+    /// Served under "/assets/". Empty serves no files.
+    std::filesystem::path assetFolder;
+    /// The API secret, which must be the clients'.
+    std::string secret;
+    /// 0 picks a free one.
+    int port = 0;
+    /// Milliseconds since 1970, asked from the server's threads. Empty uses the system's clock.
+    std::function<std::int64_t()> clock;
+    std::chrono::milliseconds tokenLifetime = std::chrono::days{30};
+    /// A JSON object: the entries that clients fetch, whole or by name.
+    std::string clientConfig = R"({"minSupportAppVer":{"google":0}})";
+};
+
+} // namespace lorimel::server

@@ -1,0 +1,27 @@
+/// Logins: one for each player and device, so that a player may be logged in on several devices at once.
+/// Only digests of the tokens are stored.
+#pragma once
+
+#include "server/Api.h"
+
+namespace lorimel::server {
+
+class Sessions {
+public:
+    static void CreateTable(Database& database);
+
+    /// Starts a login of `call.player` on `call.device`, and puts its tokens into the reply.
+    static void Open(Call& call, proto::SLogin& reply);
+
+    /// Gives the login that owns `refreshToken` a new access token, and fills in whose it is. The refresh token stays
+    /// the same, so that a lost reply does not lock the player out.
+    static void Renew(Call& call, const std::string& refreshToken, proto::SLogin& reply);
+
+    /// Fills in the player and device that own the access token, or refuses the call.
+    static void Identify(Call& call, const std::string& token);
+};
+
+/// 32 hexadecimal digits that nobody can guess.
+std::string RandomToken();
+
+} // namespace lorimel::server

@@ -1,0 +1,152 @@
+/// Players, the devices and Facebook accounts that lead to them, their invitations and their properties.
+#include "protocol/Sha1.h"
+#include "protocol/account.pb.h"
+#include "server/Sessions.h"
+#include "server/services/Services.h"
+
+#include <optional>
+
+namespace lorimel::server {
+namespace {
+
+constexpr char kFacebookName[] = "Test player";
+constexpr std::size_t kFacebookIdLength = 16;
+
+/// Nobody outside can be asked whose token it is, so the same token simply stands for the same person.
+std::string FacebookIdOf(const std::string& facebookToken)
+{
+    if (facebookToken.empty())
+        throw Refusal{ErrorCode::FacebookAuthExpireError, "no Facebook token"};
+    return Sha1::HashEx(facebookToken).substr(0, kFacebookIdLength);
+}
+
+std::optional<std::int64_t> FirstNumber(Rows rows)
+{
+    return rows.Next() ? std::optional{rows.Number(0)} : std::nullopt;
+}
+
+std::optional<std::int64_t> OwnerOfFacebookId(Call& call, const std::string& facebookId)
+{
+    return FirstNumber(call.database.Query("SELECT player FROM facebook_accounts WHERE id = ?", facebookId));
+}
+
+std::string BoundFacebookId(Call& call)
+{
+    Rows rows = call.database.Query("SELECT id FROM facebook_accounts WHERE player = ?", call.player);
+    return rows.Next() ? rows.Text(0) : "";
+}
+
+std::int64_t NewPlayer(Call& call)
+{
+    call.database.Run("INSERT INTO players (created) VALUES (?)", call.now);
+    return call.database.LastInsertedId();
+}
+
+void ClaimDeviceIfFree(Call& call)
+{
+    call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", call.device, call.player);
+}
+
+void Bind(Call& call, const std::string& facebookId)
+{
+    call.database.Run("INSERT OR REPLACE INTO facebook_accounts VALUES (?, ?)", facebookId, call.player);
+}
+
+void FindByDevice(Call& call, const std::string& checksum)
+{
+    if (checksum != Sha1::HashEx(call.device + call.options.secret))
+        throw Refusal{ErrorCode::ChecksumError, "wrong checksum"};
+    const auto known = FirstNumber(call.database.Query("SELECT player FROM devices WHERE id = ?", call.device));
+    call.player = known ? *known : NewPlayer(call);
+}
+
+/// A Facebook login does not prove its device id, so it never reaches that device's player.
+void FindByFacebook(Call& call, const std::string& facebookToken)
+{
+    const std::string facebookId = FacebookIdOf(facebookToken);
+    const auto known = OwnerOfFacebookId(call, facebookId);
+    call.player = known ? *known : NewPlayer(call);
+    Bind(call, facebookId);
+}
+
+void Login(Call& call, const proto::CLogin& request, proto::SLogin& reply)
+{
+    call.device = request.device_id();
+    if (call.device.empty())
+        throw Refusal{ErrorCode::ParameterError, "no device id"};
+    if (!request.email().empty())
+        throw Refusal{ErrorCode::ParameterError, "this server has no e-mail accounts"};
+
+    if (!request.refresh_token().empty()) {
+        Sessions::Renew(call, request.refresh_token(), reply);
+    } else if (!request.facebook_token().empty()) {
+        FindByFacebook(call, request.facebook_token());
+        Sessions::Open(call, reply);
+    } else {
+        FindByDevice(call, request.checksum());
+        ClaimDeviceIfFree(call);
+        Sessions::Open(call, reply);
+    }
+
+    reply.set_player_id(call.player);
+    reply.set_timestamp(call.now);
+    reply.set_facebook_id(BoundFacebookId(call));
+    if (!reply.facebook_id().empty())
+        reply.set_facebook_name(kFacebookName);
+}
+
+void BindFacebook(Call& call, const proto::CBindFacebook& request, proto::SBindFacebook& reply)
+{
+    const std::string facebookId = FacebookIdOf(request.facebook_token());
+    if (OwnerOfFacebookId(call, facebookId).value_or(call.player) != call.player)
+        throw Refusal{ErrorCode::FacebookAlreadyBindedError, "another player has this Facebook account"};
+    Bind(call, facebookId);
+    reply.set_facebook_id(facebookId);
+    reply.set_facebook_name(kFacebookName);
+}
+
+void UnbindFacebook(Call& call, const proto::CUnbindFacebook&, proto::SUnbindFacebook&)
+{
+    call.database.Run("DELETE FROM facebook_accounts WHERE player = ?", call.player);
+    // Otherwise nothing would lead to a player who only ever came through Facebook.
+    ClaimDeviceIfFree(call);
+}
+
+void FinishInvite(Call& call, const proto::CInviteFinished& request, proto::SInviteFinished&)
+{
+    if (request.invite_code().empty())
+        throw Refusal{ErrorCode::ParameterError, "no invite code"};
+    // The game reports this again with every later level; the first report counts.
+    call.database.Run("INSERT OR IGNORE INTO invites VALUES (?, ?)", call.player, request.invite_code());
+}
+
+void GetProperties(Call& call, const proto::CGetPlayerProperties&, proto::SGetPlayerProperties& reply)
+{
+    Rows rows = call.database.Query("SELECT name, value FROM properties WHERE player = ?", call.player);
+    while (rows.Next())
+        (*reply.mutable_player_properties())[rows.Text(0)] = rows.Text(1);
+}
+
+} // namespace
+
+void ServeAccounts(Api& api)
+{
+    api.CreateTables(R"(
+        CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, created INTEGER);
+        CREATE TABLE IF NOT EXISTS devices (id BLOB PRIMARY KEY, player INTEGER);
+        CREATE TABLE IF NOT EXISTS facebook_accounts (id BLOB PRIMARY KEY, player INTEGER UNIQUE);
+        CREATE TABLE IF NOT EXISTS invites (player INTEGER PRIMARY KEY, code BLOB);
+        CREATE TABLE IF NOT EXISTS properties (player INTEGER, name BLOB, value BLOB, PRIMARY KEY (player, name));)");
+    api.Serve(Login);
+    api.Serve(BindFacebook);
+    api.Serve(UnbindFacebook);
+    api.Serve(FinishInvite);
+    api.Serve(GetProperties);
+}
+
+void StorePlayerProperty(Call& call, std::int64_t player, const std::string& name, const std::string& value)
+{
+    call.database.Run("INSERT OR REPLACE INTO properties VALUES (?, ?, ?)", player, name, value);
+}
+
+} // namespace lorimel::server

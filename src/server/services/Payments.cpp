@@ -1,0 +1,125 @@
+/// Store purchases. No real store stands behind them, so every payment is marked as a test.
+#include "protocol/payment.pb.h"
+#include "server/Sessions.h"
+#include "server/services/Services.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lorimel::server {
+namespace {
+
+using proto::Payment;
+
+constexpr char kSelect[] = "SELECT id, product, transaction_id, status, device FROM payments WHERE player = ? AND ";
+
+Payment Read(const Call& call, const Rows& row)
+{
+    Payment payment;
+    payment.set_payment_id(row.Text(0));
+    payment.set_product_id(row.Text(1));
+    payment.set_transaction_id(row.Text(2));
+    payment.set_status(static_cast<Payment::PaymentStatus>(row.Number(3)));
+    payment.set_device_id(row.Text(4));
+    payment.set_player_id(call.player);
+    payment.set_platform(proto::PLATFORM_GOOGLE);
+    payment.set_is_test(true);
+    return payment;
+}
+
+/// The caller's own payments that meet an SQL condition, oldest first.
+template <class... Values>
+Rows Select(Call& call, const char* condition, const Values&... values)
+{
+    return call.database.Query(kSelect + std::string{condition} + " ORDER BY rowid", call.player, values...);
+}
+
+Payment Find(Call& call, const std::string& id)
+{
+    Rows rows = Select(call, "id = ?", id);
+    if (!rows.Next())
+        throw Refusal{ErrorCode::PaymentNotExistsError, "no such payment"};
+    return Read(call, rows);
+}
+
+/// A receipt is {"Store": ..., "TransactionID": ..., "Payload": ...}, whose payload is the text of a JSON object
+/// with the "productId" that was bought.
+bool Proves(const std::string& receipt, const std::string& transactionId, const std::string& productId)
+{
+    try {
+        const auto fields = nlohmann::json::parse(receipt);
+        const auto payload = nlohmann::json::parse(fields.at("Payload").get<std::string>());
+        return !transactionId.empty() && fields.at("TransactionID") == transactionId &&
+               payload.at("productId") == productId;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+void Prepare(Call& call, const proto::CPreparePayment& request, proto::SPreparePayment& reply)
+{
+    const std::string& product = request.product_id();
+    if (product.empty())
+        throw Refusal{ErrorCode::ParameterError, "no product"};
+
+    // A cancelled purchase leaves its payment open. It is used again, since the game keeps one payment a product.
+    Rows open = Select(call, "product = ? AND device = ? AND status = ?", product, call.device, Payment::PREPARED);
+    if (open.Next()) {
+        *reply.mutable_payment() = Read(call, open);
+        return;
+    }
+    const std::string id = RandomToken();
+    call.database.Run("INSERT INTO payments VALUES (?, ?, ?, ?, NULL, ?)", id, call.player, call.device, product,
+                      Payment::PREPARED);
+    *reply.mutable_payment() = Find(call, id);
+}
+
+void Verify(Call& call, const proto::CVerifyPayment& request, proto::SVerifyPayment& reply)
+{
+    const std::string& transaction = request.transaction_id();
+    const Payment before = Find(call, request.payment_id());
+    if (before.status() == Payment::FULFILLED)
+        throw Refusal{ErrorCode::PaymentAlreadyFulfilledError, "the payment is closed"};
+    if (!Proves(request.receipt(), transaction, before.product_id()))
+        throw Refusal{ErrorCode::PaymentVerifyError, "the receipt is not valid"};
+
+    // The same proof again means that the first answer was lost.
+    const bool repeated = before.transaction_id() == transaction;
+    if (!repeated) {
+        const bool spent = call.database.Query("SELECT 1 FROM payments WHERE transaction_id = ?", transaction).Next();
+        if (spent || before.status() == Payment::VERIFIED)
+            throw Refusal{ErrorCode::PaymentVerifyError, "the receipt belongs to another payment"};
+        call.database.Run("UPDATE payments SET transaction_id = ?, status = ? WHERE id = ?", transaction,
+                          Payment::VERIFIED, before.payment_id());
+    }
+    *reply.mutable_payment() = Find(call, before.payment_id());
+    reply.mutable_payment()->set_is_duplicate(repeated);
+}
+
+/// Also closes a payment whose verification failed, and may be repeated.
+void Fulfil(Call& call, const proto::CFulfillPayment& request, proto::SFulfillPayment& reply)
+{
+    call.database.Run("UPDATE payments SET status = ? WHERE id = ? AND player = ?", Payment::FULFILLED,
+                      request.payment_id(), call.player);
+    *reply.mutable_payment() = Find(call, request.payment_id());
+}
+
+void ListUnfulfilled(Call& call, const proto::CListUnfulfilledPayments&, proto::SListUnfulfilledPayments& reply)
+{
+    // The game adopts the id listed for a product, so it must not be shown what another device is buying.
+    for (Rows rows = Select(call, "device = ? AND status != ?", call.device, Payment::FULFILLED); rows.Next();)
+        *reply.add_payments() = Read(call, rows);
+}
+
+} // namespace
+
+void ServePayments(Api& api)
+{
+    api.CreateTables(R"(CREATE TABLE IF NOT EXISTS payments (
+        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER))");
+    api.Serve(Prepare);
+    api.Serve(Verify);
+    api.Serve(Fulfil);
+    api.Serve(ListUnfulfilled);
+}
+
+} // namespace lorimel::server

@@ -1,0 +1,61 @@
+/// The cloud save: one copy for each player, which only a client that has seen the stored version may replace.
+#include "protocol/profile.pb.h"
+#include "server/services/Services.h"
+
+namespace lorimel::server {
+namespace {
+
+/// Refuses the call unless the stored copy has the version that the client expects. A conflict carries that copy.
+template <class Reply>
+void ExpectVersion(Call& call, std::uint64_t expected, Reply& reply)
+{
+    Rows rows = call.database.Query("SELECT version, json FROM profiles WHERE player = ?", call.player);
+    if (!rows.Next())
+        throw Refusal{ErrorCode::ProfileNotExistsError, "no profile"};
+    const auto stored = static_cast<std::uint64_t>(rows.Number(0));
+    if (stored == expected)
+        return;
+    reply.mutable_profile()->set_version(stored);
+    reply.mutable_profile()->set_json(rows.Text(1));
+    throw Refusal{ErrorCode::ProfileVersionConflictionError, "the profile has another version"};
+}
+
+void Store(Call& call, const proto::Profile& profile)
+{
+    // An absent profile reads as an empty one, which must not replace a save.
+    if (profile.json().empty())
+        throw Refusal{ErrorCode::ParameterError, "no profile in the request"};
+    call.database.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?)", call.player,
+                      static_cast<std::int64_t>(profile.version()), profile.json());
+}
+
+void Get(Call& call, const proto::CGetProfile& request, proto::SGetProfile& reply)
+{
+    ExpectVersion(call, request.old_version(), reply);
+}
+
+void Create(Call& call, const proto::CCreateProfile& request, proto::SCreateProfile&)
+{
+    if (call.database.Query("SELECT 1 FROM profiles WHERE player = ?", call.player).Next())
+        throw Refusal{ErrorCode::ProfileExistsError, "the profile exists"};
+    Store(call, request.profile());
+}
+
+void Update(Call& call, const proto::CUpdateProfile& request, proto::SUpdateProfile& reply)
+{
+    ExpectVersion(call, request.old_version(), reply);
+    Store(call, request.profile());
+    reply.mutable_profile()->set_version(request.profile().version());
+}
+
+} // namespace
+
+void ServeProfiles(Api& api)
+{
+    api.CreateTables("CREATE TABLE IF NOT EXISTS profiles (player INTEGER PRIMARY KEY, version INTEGER, json BLOB)");
+    api.Serve(Get);
+    api.Serve(Create);
+    api.Serve(Update);
+}
+
+} // namespace lorimel::server

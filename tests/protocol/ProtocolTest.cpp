@@ -1,0 +1,157 @@
+#include "protocol/Body.h"
+#include "protocol/Enums.h"
+#include "protocol/Gzip.h"
+#include "protocol/MessageTypeRegistry.h"
+#include "protocol/RC4.h"
+#include "protocol/Sha1.h"
+#include "protocol/Wire.h"
+#include "protocol/root.pb.h"
+
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/util/message_differencer.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace lorimel {
+namespace {
+
+using proto::MessageTypeRegistry;
+
+std::string Bytes(const std::string& hex)
+{
+    std::string bytes;
+    std::istringstream digits{hex};
+    for (int byte = 0; digits >> std::hex >> byte;)
+        bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+std::optional<proto::Parser> Find(const std::string& name)
+{
+    return MessageTypeRegistry::FindByName(MessageTypeRegistry::kPrefix + name);
+}
+
+TEST(Protocol, MessagesKeepTheirBytes)
+{
+    const struct {
+        const char* type;
+        const char* fields;
+        const char* bytes;
+    } kCases[] = {
+        {"CLogin", "", ""},
+        {"CLogin", "device_id: 'abc' platform: 3", "0A 03 61 62 63 80 01 03"},
+        {"SLogin", "player_id: 300 has_unread_messages: true config {}", "08 AC 02 30 01 42 00"},
+        {"SLogin", "region { time_zone: 'UTC' }", "52 05 32 03 55 54 43"},
+        {"SGetPlayerProperties", "player_properties { key: 'k' value: 'v' }", "0A 06 0A 01 6B 12 01 76"},
+        {"CGetProfile", "old_version: 300", "10 AC 02"},
+        {"CUpdateProfile", "profile { json: '{}' version: 7 } old_version: 6", "0A 06 0A 02 7B 7D 10 07 10 06"},
+        {"SUpdateProfile", "profile { version: 7 }", "12 02 10 07"},
+        {"Payment", "is_duplicate: true original_transaction_id: 'a'", "78 01 82 01 01 61"},
+        {"SGetConfig", "config {}", "42 00"},
+        {"Mail", "mail_info {} is_pop: true", "2A 00 50 01"},
+        {"UserComplainMessage", "platform: PLATFORM_GOOGLE", "70 03"},
+        {"CGetResActivities", "platform: PLATFORM_GOOGLE", "08 03"},
+        {"BundleResActivity", "config: 'a' img_url: 'b'", "32 01 61 4A 01 62"},
+        {"ShopSaleConfig", "shop_sale_data1: -1", "20 FF FF FF FF FF FF FF FF FF 01"},
+        {"SGetAdMediationConfigs", "json: 'a'", "0A 01 61"},
+        {"Coupon", "rewards {} rewards { reward_value: 5 }", "22 00 22 02 10 05"},
+        {"Gift", "gift_status: CLAIMED gift_info {} is_today: true", "30 01 3A 00 40 01"},
+        {"CClaimGifts", "gift_ids: ['a', '']", "0A 01 61 0A 00"},
+        {"CListLeaderboard", "leaderboard_id: 'ab' count: 50 desc: true", "0A 02 61 62 18 32 20 01"},
+        {"LeaderboardEntry", "player_id: 1 score: 1200 rank: 3", "08 01 10 B0 09 18 03"},
+        {"File", "file_data: '\\1\\377'", "1A 02 01 FF"},
+        {"Request", "c_get_profile {}", "82 01 00"},
+        {"Response", "errno_: 180 s_get_activities {}", "08 B4 01 A2 04 00"},
+        {"BiEvent", "common { has_network: true }", "0A 03 98 03 01"},
+        {"BiEventCommon", "error_event { errno_: 'a' }", "5A 03 12 01 61"},
+        {"BiEventLorimel", "game_event {}", "62 00"},
+        {"BiEventLorimel", "game_event { game_event_type: GAME_EVENT_LOADING_START }", "62 02 08 70"},
+        {"BiEventLorimel", "match_level { boost_rocket: 1 is_one_time_event: true }", "52 06 C8 02 01 F0 03 01"},
+    };
+    for (const auto& [type, fields, bytes] : kCases) {
+        SCOPED_TRACE(std::string{type} + " " + fields);
+        const proto::Parser parser = Find(type).value();
+        const auto message = parser.CreateEmpty();
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, message.get()));
+        EXPECT_EQ(proto::Serialize(*message), Bytes(bytes));
+        EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*parser.ParseFrom(Bytes(bytes)), *message));
+    }
+}
+
+TEST(Protocol, DamagedBytesGiveAnError)
+{
+    for (const char* bytes : {"0A 03 61", "80", "80 01", "00 01", "0E 01", "0C", "0A FF FF FF FF 0F"}) {
+        EXPECT_FALSE(proto::Parse<proto::CLogin>(Bytes(bytes))) << bytes;
+        EXPECT_THROW(Find("CLogin")->ParseFrom(Bytes(bytes)), std::runtime_error) << bytes;
+    }
+}
+
+TEST(Protocol, RegistryHoldsEveryTopLevelMessageAndNothingElse)
+{
+    for (const char* member : {"ClientConfig", "CLogin", "Profile", "Payment", "CHeartBeat", "Mail", "Activity", "Gift",
+                               "UserComplainMessage", "BundleActivity", "ShopSaleConfig", "CGetAdMediationConfigs",
+                               "Coupon", "LeaderboardEntry", "File", "Request", "BiEvent", "BiEventLorimel"}) {
+        const auto* file = Find(member).value().CreateEmpty()->GetDescriptor()->file();
+        for (int index = 0; index < file->message_type_count(); ++index)
+            EXPECT_TRUE(Find(file->message_type(index)->name())) << file->message_type(index)->name();
+    }
+    EXPECT_FALSE(MessageTypeRegistry::FindByName("SHeartBeat"));
+    EXPECT_FALSE(Find("Mail.Reward"));
+    EXPECT_FALSE(Find("ErrorCode"));
+}
+
+TEST(Protocol, EnumsHaveDisplayNames)
+{
+    EXPECT_EQ(DisplayName(Platform{3}), "Google");
+    EXPECT_EQ(DisplayName(ErrorCode{5}), "NetworkError");
+    EXPECT_EQ(DisplayName(ErrorCode{180}), "180");
+    EXPECT_EQ(DisplayName(bi::Item{11}), "BoostMove5");
+    EXPECT_EQ(DisplayName(bi::ItemChangeReason{0}), "Iap");
+    EXPECT_EQ(DisplayName(bi::GameEventType{40}), "GameEventLv1Fte01Complete");
+    EXPECT_EQ(DisplayName(bi::MonetizationAdEventPlacement{14}), "RewardvideoFailedMove");
+}
+
+TEST(Protocol, OneBadByteDoesNotSpoilAMessage)
+{
+    const std::string bad = "\uFFFD";
+    EXPECT_EQ(proto::CleanText("é猫\U0001F408"), "é猫\U0001F408");
+    EXPECT_EQ(proto::CleanText("\xC0\x80|\xED\xA0\x80|\xE7\x8C"), bad + bad + "|" + bad + bad + bad + "|" + bad + bad);
+
+    proto::CSendEvents batch;
+    batch.add_bi_events()->mutable_common()->set_device_model("a\xFF");
+    const auto read = proto::Parse<proto::CSendEvents>(proto::Serialize(batch));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->bi_events(0).common().device_model(), "a" + bad);
+}
+
+TEST(Protocol, CiphersMatchThePublishedVectors)
+{
+    EXPECT_EQ(RC4::Encrypt("Key", "Plaintext"), Bytes("BB F3 16 E8 D9 40 AF 0A D3"));
+    EXPECT_EQ(Sha1::HashEx("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(Sha1::Hash("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+}
+
+TEST(Protocol, OnlyBodiesAboveTheThresholdAreGzipped)
+{
+    constexpr int kTagAndLength = 3;
+    for (const int size : {1024, 1025}) {
+        proto::Profile profile;
+        profile.set_json(std::string(size - kTagAndLength, 'x'));
+        const auto body = proto::Body::Seal(profile, "secret", true);
+        EXPECT_EQ(body.gzipped, size > 1024);
+        EXPECT_EQ(proto::Serialize(*body.Open("Profile", "secret")), proto::Serialize(profile));
+        EXPECT_FALSE(proto::Body::Seal(profile, "secret", false).gzipped);
+    }
+}
+
+TEST(Protocol, DamagedAndOversizedGzipIsRefused)
+{
+    const std::string packed = Gzip("a sunny harbour house");
+    EXPECT_THROW(Gunzip(packed.substr(0, packed.size() - 1)), std::runtime_error);
+    EXPECT_THROW(Gunzip("not gzip"), std::runtime_error);
+    EXPECT_THROW(Gunzip(Gzip(std::string(kMaxUnpackedBytes + 1, '\0'))), std::runtime_error);
+}
+
+} // namespace
+} // namespace lorimel

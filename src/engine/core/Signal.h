@@ -20,6 +20,30 @@ struct ListenerState {
     Handle<const Object> life;
     bool revoked = false;
 
+    /// Identifies a method of `owner`, or any other callable that lives as long as `owner` does.
+    template <class Owner, class Listener>
+    static ListenerState Of(Owner* owner, const Listener& listener)
+    {
+        ListenerState state;
+        state.owner = IdentityOf(owner);
+        if constexpr (std::is_member_function_pointer_v<Listener>)
+            state.method = std::bit_cast<MethodBytes>(listener);
+        if constexpr (std::derived_from<Owner, Object>)
+            state.life = owner;
+        return state;
+    }
+
+    /// The same address whichever base class the owner is seen through.
+    template <class Owner>
+    static const void* IdentityOf(Owner* owner)
+    {
+        if constexpr (std::is_polymorphic_v<Owner>)
+            return dynamic_cast<const void*>(owner);
+        else
+            return owner;
+    }
+
+    bool IsSame(const ListenerState& other) const { return owner == other.owner && method == other.method; }
     bool IsGone() const { return revoked || life.IsDead(); }
 };
 
@@ -66,16 +90,11 @@ public:
     template <class Owner, class Listener>
     void Add(Owner* owner, Listener listener)
     {
-        ListenerState* added = nullptr;
-        if constexpr (std::is_member_function_pointer_v<Listener>) {
-            added = Append([owner, listener](Args... args) { (owner->*listener)(args...); }).get();
-            added->method = BytesOf(listener);
-        } else {
-            added = Append(std::move(listener)).get();
-        }
-        added->owner = IdentityOf(owner);
-        if constexpr (std::derived_from<Owner, Object>)
-            added->life = owner;
+        ListenerState identity = ListenerState::Of(owner, listener);
+        if constexpr (std::is_member_function_pointer_v<Listener>)
+            Append([owner, listener](Args... args) { (owner->*listener)(args...); }, std::move(identity));
+        else
+            Append(std::move(listener), std::move(identity));
     }
 
     Subscription Subscribe(Callback callback) { return Subscription{Append(std::move(callback))}; }
@@ -84,13 +103,13 @@ public:
     template <class Owner, class Method>
     void Remove(Owner* owner, Method method)
     {
-        RemoveIf([&](const Entry& e) { return e.owner == IdentityOf(owner) && e.method == BytesOf(method); });
+        RemoveIf([&](const Entry& entry) { return entry.IsSame(ListenerState::Of(owner, method)); });
     }
 
     template <class Owner>
     void RemoveAll(Owner* owner)
     {
-        RemoveIf([&](const Entry& entry) { return entry.owner == IdentityOf(owner); });
+        RemoveIf([&](const Entry& entry) { return entry.owner == ListenerState::IdentityOf(owner); });
     }
 
     void Clear() { entries_.reset(); }
@@ -117,22 +136,6 @@ private:
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 
-    template <class Method>
-    static ListenerState::MethodBytes BytesOf(Method method)
-    {
-        return std::bit_cast<ListenerState::MethodBytes>(method);
-    }
-
-    /// The same address whichever base class the owner is seen through.
-    template <class Owner>
-    static const void* IdentityOf(Owner* owner)
-    {
-        if constexpr (std::is_polymorphic_v<Owner>)
-            return dynamic_cast<const void*>(owner);
-        else
-            return owner;
-    }
-
     /// Works on a copy, since a round in progress may be walking the present list.
     template <class Predicate>
     void RemoveIf(Predicate unwanted)
@@ -142,12 +145,11 @@ private:
         entries_ = std::move(kept);
     }
 
-    std::shared_ptr<Entry> Append(Callback callback)
+    std::shared_ptr<Entry> Append(Callback callback, ListenerState identity = {})
     {
         RemoveIf([](const Entry&) { return false; });
-        auto entry = std::make_shared<Entry>();
-        entry->revoked = !callback;
-        entry->callback = std::move(callback);
+        auto entry = std::make_shared<Entry>(Entry{std::move(identity), std::move(callback)});
+        entry->revoked = !entry->callback;
         entries_->push_back(entry);
         return entry;
     }

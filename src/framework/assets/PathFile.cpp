@@ -1,0 +1,24 @@
+#include "framework/assets/PathFile.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/reflect/TypeOf.h"
+
+namespace lorimel {
+
+void PathFile::Populate(std::string_view json)
+{
+    const Json table = ParseJson(json);
+    for (const auto& [name, row] : table.get_ref<const Json::object_t&>()) {
+        if (!row.is_null())
+            ReadJson(DicPathFile[name], row);
+    }
+}
+
+std::string PathFile::PathOf(std::string_view fileName) const
+{
+    const auto found = DicPathFile.find(ToLower(fileName));
+    return found == DicPathFile.end() ? std::string{} : found->second.path;
+}
+
+} // namespace lorimel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Fault.h"
+#include "engine/core/Immortal.h"
+#include "sdk/core/DebugUtil.h"
+
+namespace lorimel {
+
+/// A plain object that is constructed on first use and kept for the whole run.
+template <class T>
+class CommonSingleton {
+public:
+    static T& Instance() { return Immortal<T>(); }
+
+    template <class... Args>
+    void DebugLog(fmt::format_string<Args...> format, Args&&... args) const
+    {
+        DebugUtil::Log("{}=> {}", PlainName(typeid(T)), fmt::format(format, std::forward<Args>(args)...));
+    }
+};
+
+} // namespace lorimel

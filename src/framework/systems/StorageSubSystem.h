@@ -16,6 +16,10 @@ public:
     /// These register the records anew when the storage manager has lost them.
     StorageMain& mStorageMain();
     StorageDeco& mStorageDeco();
+
+private:
+    template <class T>
+    T& Record();
 };
 
 } // namespace lorimel

@@ -1,0 +1,25 @@
+#include "framework/application/Game.h"
+
+#include "engine/core/Checked.h"
+#include "engine/time/Time.h"
+#include "match/board/MatchTinyGame.h"
+
+namespace lorimel {
+
+void Game::Init()
+{
+    tinyGame_ = std::make_unique<MatchTinyGame>();
+    InitSubSystems(subSystemManager_);
+}
+
+void Game::Update()
+{
+    subSystemManager_.Update(Time::Delta());
+}
+
+ITinyGame& Game::GetTinyGame() const
+{
+    return *Checked{tinyGame_.get()};
+}
+
+} // namespace lorimel

@@ -1,0 +1,62 @@
+#include "framework/application/Main.h"
+
+#include "engine/core/Checked.h"
+#include "engine/core/Immortal.h"
+
+namespace lorimel {
+
+namespace {
+
+/// Outlives the component, so that the subsystems can be reached until the process ends.
+std::unique_ptr<Game>& TheGame()
+{
+    return Immortal<std::unique_ptr<Game>>();
+}
+
+} // namespace
+
+Game& Main::Game()
+{
+    return *Checked{TheGame().get()};
+}
+
+bool Main::HasGame()
+{
+    return TheGame() != nullptr;
+}
+
+void Main::OnCreate()
+{
+    Owner().KeepAcrossScenes();
+    TheGame() = CreateGame();
+    if (HasGame())
+        Game().Init();
+    else
+        DebugUtil::LogError("Framework.Main: no game instance created");
+}
+
+void Main::OnStart()
+{
+    if (HasGame())
+        Game().Start();
+}
+
+void Main::OnUpdate()
+{
+    if (HasGame())
+        Game().Update();
+}
+
+void Main::OnPause(bool paused)
+{
+    if (HasGame())
+        Game().OnApplicationPause(paused);
+}
+
+void Main::OnDestroy()
+{
+    if (HasGame())
+        Game().Release();
+}
+
+} // namespace lorimel

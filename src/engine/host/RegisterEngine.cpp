@@ -1,5 +1,6 @@
 #include "engine/host/RegisterEngine.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +20,7 @@ void RegisterEngine()
     FrameLoop::On(FramePhase::Input, Input::BeginFrame);
     RegisterClasses<BoxCollider, BoxCollider2D>();
     RegisterRender();
+    RegisterAssets();
 }
 
 } // namespace lorimel

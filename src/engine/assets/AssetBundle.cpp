@@ -1,0 +1,95 @@
+#include "engine/assets/AssetBundle.h"
+
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/AssetLinks.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ScopeExit.h"
+
+#include <unordered_set>
+
+namespace lorimel {
+namespace {
+
+struct Library {
+    std::unordered_map<std::string, std::weak_ptr<AssetBundle>> openBundles;
+    /// By kind, path and checksum: a packaged copy shares with the bundled one, and an updated asset does not.
+    std::unordered_map<std::string, std::weak_ptr<Asset>> decoded;
+    std::unordered_set<std::string> beingDecoded;
+    std::vector<AssetRef<Asset>> templates;
+};
+
+std::string EntryKey(std::string_view kind, std::string_view path)
+{
+    return std::string(kind) + ":" + AssetPath::Key(path);
+}
+
+} // namespace
+
+AssetBundle::AssetBundle(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes)))
+{
+    const BundleFile file = BundleFile::Parse(*bytes_);
+    name_ = file.name;
+    for (const BundleEntry& entry : file.entries)
+        entries_.emplace(EntryKey(entry.kind, entry.path), entry);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes)
+{
+    const std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
+    Immortal<Library>().openBundles[bundle->Name()] = bundle;
+    return bundle;
+}
+
+AssetRef<Asset> AssetBundle::Load(std::string_view path, const AssetKind& kind) const
+{
+    const auto entry = entries_.find(EntryKey(kind.name, path));
+    if (entry == entries_.end())
+        return nullptr;
+
+    Library& library = Immortal<Library>();
+    const std::string key = entry->first + ":" + std::to_string(entry->second.checksum);
+    if (const AssetRef<Asset> known = library.decoded[key].lock(); IsUsable(known))
+        return known;
+
+    if (!library.beingDecoded.insert(key).second)
+        throw AssetError(std::string(path) + " refers to itself");
+    const ScopeExit done([&] { library.beingDecoded.erase(key); });
+    const AssetRef<Asset> asset = Decode(entry->second, kind);
+    library.decoded[key] = asset.Shared();
+    if (kind.name == kTemplateKind)
+        library.templates.push_back(asset);
+    return asset;
+}
+
+AssetRef<Asset> AssetBundle::Decode(const BundleEntry& entry, const AssetKind& kind) const
+{
+    const ReadContext context = ContextOf([&](std::string_view name, const AssetKind& wanted) {
+        return LoadReference(AssetLinks::Follow(entry.links, wanted.name, name), wanted);
+    });
+    try {
+        const AssetRef<Asset> asset = kind.decode({{bytes_, entry.bytes}, context});
+        asset->SetName(std::string(AssetPath::Name(entry.path)));
+        return asset;
+    } catch (const std::exception& error) {
+        throw AssetError(std::string(entry.path) + ": " + error.what());
+    }
+}
+
+AssetRef<Asset> AssetBundle::LoadReference(std::string_view path, const AssetKind& kind) const
+{
+    if (AssetRef<Asset> own = Load(path, kind))
+        return own;
+    const std::shared_ptr<AssetBundle> home = Immortal<Library>().openBundles[AssetPath::BundleName(path)].lock();
+    const AssetRef<Asset> bundled = home ? home->Load(path, kind) : nullptr;
+    return bundled ? bundled : Resources::Load(path, kind);
+}
+
+void AssetBundle::ForgetUnusedAssets()
+{
+    Library& library = Immortal<Library>();
+    std::erase_if(library.templates, [](const AssetRef<Asset>& asset) { return !IsUsable(asset); });
+    std::erase_if(library.decoded, [](const auto& entry) { return entry.second.expired(); });
+}
+
+} // namespace lorimel

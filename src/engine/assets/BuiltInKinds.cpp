@@ -1,0 +1,86 @@
+#include "engine/assets/BuiltInKinds.h"
+
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/MeshFormat.h"
+#include "engine/assets/PictureFormats.h"
+#include "engine/assets/PixelCodec.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Json.h"
+#include "engine/object/TemplateBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace lorimel {
+namespace {
+
+template <class T>
+AssetRef<Asset> DecodeText(const AssetSource& source)
+{
+    return MakeAsset<T>(std::string(source.bytes.view));
+}
+
+AssetRef<Asset> DecodeTemplate(const AssetSource& source)
+{
+    return MakeAsset<TemplateAsset>(TemplateBuilder::Build(ParseJson(source.bytes.view), source.context));
+}
+
+AssetRef<Asset> DecodeTexture(const AssetSource& source)
+{
+    const StoredTexture stored = StoredTexture::Parse(source.bytes.view);
+    const Texture::PixelSource decode = [stored, keep = source.bytes.owner] {
+        std::vector<Color32> pixels(static_cast<std::size_t>(stored.width) * stored.height);
+        PixelCodec::Decode(stored.pixels,
+                           {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color32)},
+                           stored.width);
+        return pixels;
+    };
+    const AssetRef<Texture> texture = MakeAsset<Texture>(stored.width, stored.height, decode);
+    texture->SetWrap(stored.repeats ? WrapMode::Repeat : WrapMode::Clamp);
+    return texture;
+}
+
+AssetRef<Asset> DecodeSprite(const AssetSource& source)
+{
+    const StoredSprite stored = StoredSprite::Parse(source.bytes.view);
+    const auto& [x, y, width, height, scale, pivot, border] = stored.geometry;
+    const Rect rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                    static_cast<float>(height)};
+    return MakeAsset<Sprite>(source.Load<Texture>(stored.texture), rect, Vec2{pivot[0], pivot[1]},
+                             Sprite::kDefaultPixelsPerUnit * scale,
+                             SpriteBorder{border[0] * scale, border[1] * scale, border[2] * scale, border[3] * scale});
+}
+
+AssetRef<Asset> DecodeAtlas(const AssetSource& source)
+{
+    const AssetRef<SpriteAtlas> atlas = MakeAsset<SpriteAtlas>();
+    for (ByteReader reader(source.bytes.view); !reader.Rest().empty();) {
+        const std::string_view path = reader.ReadText();
+        atlas->Add(std::string(AssetPath::Name(path)), source.Load<Sprite>(path));
+    }
+    return atlas;
+}
+
+AssetRef<Asset> DecodeMesh(const AssetSource& source)
+{
+    return MakeAsset<Mesh>(ParseMesh(source.bytes.view));
+}
+
+} // namespace
+
+std::vector<AssetKind> BuiltInKinds()
+{
+    return {
+        {kTextKind, &typeid(TextAsset), DecodeText<TextAsset>, true},
+        {kTemplateKind, &typeid(TemplateAsset), DecodeTemplate, true},
+        {kTextureKind, &typeid(Texture), DecodeTexture},
+        {kSpriteKind, &typeid(Sprite), DecodeSprite},
+        {kAtlasKind, &typeid(SpriteAtlas), DecodeAtlas},
+        {kMeshKind, &typeid(Mesh), DecodeMesh},
+        {kShaderKind, &typeid(Shader), DecodeText<Shader>},
+        DocumentKind<Material>("material"),
+    };
+}
+
+} // namespace lorimel

@@ -1,0 +1,44 @@
+#include "engine/assets/PictureFormats.h"
+
+namespace lorimel {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+} // namespace
+
+StoredTexture StoredTexture::Parse(std::string_view bytes)
+{
+    ByteReader reader(bytes);
+    const StoredTexture stored{reader.Read<int>(), reader.Read<int>(), reader.Read<std::uint8_t>() != 0,
+                               reader.ReadText()};
+    if (stored.width < 1 || stored.height < 1 || stored.width > kLargestSide || stored.height > kLargestSide)
+        throw AssetError("the picture has an impossible size");
+    return stored;
+}
+
+std::string StoredTexture::Serialize() const
+{
+    ByteWriter writer;
+    writer.Write(width);
+    writer.Write(height);
+    writer.Write<std::uint8_t>(repeats);
+    writer.WriteText(pixels);
+    return writer.Take();
+}
+
+StoredSprite StoredSprite::Parse(std::string_view bytes)
+{
+    ByteReader reader(bytes);
+    return {reader.ReadText(), reader.Read<Geometry>()};
+}
+
+std::string StoredSprite::Serialize() const
+{
+    ByteWriter writer;
+    writer.WriteText(texture);
+    writer.Write(geometry);
+    return writer.Take();
+}
+
+} // namespace lorimel

@@ -1,0 +1,46 @@
+/// The stored forms of textures, sprites and atlases. An atlas is the paths of its sprites, one text after another.
+#pragma once
+
+#include "engine/assets/Bytes.h"
+
+#include <array>
+
+namespace lorimel {
+
+inline constexpr const char* kTextureKind = "texture";
+inline constexpr const char* kSpriteKind = "sprite";
+inline constexpr const char* kAtlasKind = "atlas";
+
+struct StoredTexture {
+    static StoredTexture Parse(std::string_view bytes);
+    std::string Serialize() const;
+
+    int width = 0;
+    int height = 0;
+    bool repeats = false;
+    /// As PixelCodec writes them, bottom row first.
+    std::string_view pixels;
+};
+
+struct StoredSprite {
+    struct Geometry {
+        /// In pixels, from the texture's bottom left.
+        int x;
+        int y;
+        int width;
+        int height;
+        /// Pixels per canvas unit.
+        float scale;
+        std::array<float, 2> pivot;
+        /// Left, bottom, right and top, in canvas units.
+        std::array<float, 4> border;
+    };
+
+    static StoredSprite Parse(std::string_view bytes);
+    std::string Serialize() const;
+
+    std::string_view texture;
+    Geometry geometry;
+};
+
+} // namespace lorimel

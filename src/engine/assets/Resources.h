@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/TemplateAsset.h"
+#include "engine/assets/TextAsset.h"
+
+namespace lorimel {
+
+/// The assets that ship inside the application rather than in bundles, and so can be had from the first frame:
+/// the scenes, the loading screen, the settings.
+class Resources {
+public:
+    /// In the application's packaged folder.
+    static constexpr const char* kFileName = "resources.bundle";
+    static constexpr const char* kSceneFolder = "Scenes";
+
+    /// Empty when there is no such asset. A damaged package throws AssetError.
+    template <class T>
+    static Loaded<T> Load(std::string_view path)
+    {
+        return AsLoaded<T>(Load(path, KindOf<T>()));
+    }
+
+    static AssetRef<Asset> Load(std::string_view path, const AssetKind& kind);
+};
+
+/// Makes `Scene::Load` find the packaged scenes.
+void RegisterAssets();
+
+} // namespace lorimel

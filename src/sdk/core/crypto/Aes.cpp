@@ -1,0 +1,83 @@
+#include "sdk/core/crypto/Aes.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <climits>
+#include <memory>
+
+namespace lorimel::Aes {
+
+namespace {
+
+enum class Direction { Decrypt = 0, Encrypt = 1 };
+
+const unsigned char* Bytes(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+const EVP_CIPHER* FindCipher(Mode mode, std::size_t keySize)
+{
+    const char* modeName = mode == Mode::Ecb ? "-ECB" : mode == Mode::Cbc ? "-CBC" : "-CFB";
+    const EVP_CIPHER* cipher = EVP_get_cipherbyname(("AES-" + std::to_string(keySize * CHAR_BIT) + modeName).c_str());
+    if (!cipher)
+        throw std::invalid_argument("An AES key has 16, 24 or 32 bytes");
+    return cipher;
+}
+
+/// Works in place on whole blocks. Padding is left to the callers, since OpenSSL knows none in CFB mode.
+void Transform(Direction direction, Mode mode, std::string_view key, std::string_view iv, std::string& blocks)
+{
+    const EVP_CIPHER* cipher = FindCipher(mode, key.size());
+    if (mode != Mode::Ecb && iv.size() != kBlockSize)
+        throw std::invalid_argument("An AES initialisation vector has 16 bytes");
+    if (blocks.size() > INT_MAX)
+        throw CipherError("The data is too large to encipher in one piece");
+
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+    auto* data = reinterpret_cast<unsigned char*>(blocks.data());
+    int written = 0;
+    if (!context ||
+        !EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(iv), static_cast<int>(direction)) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
+        !EVP_CipherUpdate(context.get(), data, &written, data, static_cast<int>(blocks.size())))
+        throw CipherError("The AES cipher failed");
+}
+
+} // namespace
+
+std::string Encrypt(Mode mode, std::string_view key, std::string_view iv, std::string_view plain)
+{
+    const std::size_t padding = kBlockSize - plain.size() % kBlockSize;
+    std::string blocks;
+    blocks.reserve(plain.size() + padding);
+    blocks.append(plain).append(padding, static_cast<char>(padding));
+    Transform(Direction::Encrypt, mode, key, iv, blocks);
+    return blocks;
+}
+
+std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::string_view enciphered)
+{
+    if (enciphered.empty() || enciphered.size() % kBlockSize != 0)
+        throw CipherError("Enciphered data is cut short");
+    std::string blocks{enciphered};
+    Transform(Direction::Decrypt, mode, key, iv, blocks);
+
+    const std::size_t padding = static_cast<unsigned char>(blocks.back());
+    if (padding == 0 || padding > kBlockSize ||
+        blocks.find_first_not_of(blocks.back(), blocks.size() - padding) != std::string::npos)
+        throw CipherError("Enciphered data is damaged, or was made with another key");
+    blocks.resize(blocks.size() - padding);
+    return blocks;
+}
+
+std::string RandomIv()
+{
+    std::string iv(kBlockSize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), kBlockSize) != 1)
+        throw CipherError("The system gives no random bytes");
+    return iv;
+}
+
+} // namespace lorimel::Aes

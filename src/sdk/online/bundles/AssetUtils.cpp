@@ -1,0 +1,54 @@
+#include "sdk/online/bundles/AssetUtils.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
+
+#include <openssl/evp.h>
+
+namespace lorimel {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> AssetUtils::RijndaelDecryptFile(const fs::path& filePath)
+{
+    if (!fs::exists(filePath))
+        return std::nullopt;
+    return EncryptDecrypt::DecryptBytes(ReadFile(filePath).value_or(""));
+}
+
+std::optional<std::string> AssetUtils::BuildFileMd5(const fs::path& filename)
+{
+    const std::optional<std::string> bytes = ReadFile(filename);
+    if (!bytes) {
+        Log::Warning("cannot read {} for its digest", filename.string());
+        return std::nullopt;
+    }
+    return FormatMD5(CreateMD5(*bytes));
+}
+
+std::string AssetUtils::CreateMD5(std::string_view data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    if (!EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr))
+        throw std::runtime_error("MD5 is not available");
+    return {digest, digest + size};
+}
+
+std::string AssetUtils::FormatMD5(std::string_view data)
+{
+    std::string digits;
+    for (const unsigned char byte : data)
+        digits += fmt::format("{:02x}", byte);
+    return digits;
+}
+
+void AssetUtils::Empty(const fs::path& directory)
+{
+    const std::vector<fs::path> entries(fs::directory_iterator(directory), fs::directory_iterator{});
+    for (const fs::path& entry : entries)
+        fs::remove_all(entry);
+}
+
+} // namespace lorimel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lorimel {
+
+class AssetBundle;
+
+/// Deciphers and opens a bundle of the download folder. Null for a missing one; a damaged one is logged as well.
+std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name);
+
+/// Makes the packaged bundles loadable at once, for tools and tests that skip the loading screen. They are linked into
+/// the download folder without a manifest, so a proper start on the same folder replaces them.
+void LinkPackagedBundles();
+
+} // namespace lorimel

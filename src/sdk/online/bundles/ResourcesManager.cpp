@@ -1,0 +1,175 @@
+#include "sdk/online/bundles/ResourcesManager.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/time/Time.h"
+#include "sdk/online/bundles/AssetBundleLoadQueue.h"
+#include "sdk/online/bundles/AssetConfigController.h"
+#include "sdk/online/bundles/DownloadedBundles.h"
+#include "sdk/online/bundles/VersionManager.h"
+
+namespace lorimel {
+namespace {
+
+constexpr int kMaxDependencyDeep = 6;
+
+/// A broken asset or bundle is logged, and counts as absent.
+template <class Load>
+auto OrNothing(std::string_view name, const Load& load) -> decltype(load())
+{
+    try {
+        return load();
+    } catch (const std::exception& error) {
+        Log::Error("cannot load {}: {}", name, error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ResourcesManager::ResourcesManager() : loadQueue_(std::make_unique<AssetBundleLoadQueue>(bundles_)) {}
+
+ResourcesManager::~ResourcesManager() = default;
+
+void ResourcesManager::OnCreate()
+{
+    Manager::OnCreate();
+    AssetConfigController::Instance().UseAssetBundle = true;
+}
+
+void ResourcesManager::OnUpdate()
+{
+    loadQueue_->Update();
+}
+
+AssetRef<Asset> ResourcesManager::LoadResource(std::string_view name, const AssetKind& kind)
+{
+    return OrNothing(name, [&]() -> AssetRef<Asset> {
+        if (!AssetConfigController::Instance().UseAssetBundle)
+            return Resources::Load(name, kind);
+        const std::string path = AssetPath::Key(name);
+        if (AssetRef<Asset> cached = TryGetCoValue(path, kind))
+            return cached;
+        TryClearCache();
+        return SubLoadResource(path, kind);
+    });
+}
+
+AssetRef<Asset> ResourcesManager::SubLoadResource(const std::string& path, const AssetKind& kind)
+{
+    std::vector<std::string> opened;
+    const std::shared_ptr<AssetBundle> bundle = LoadBundle(AssetPath::BundleName(path), opened, 0);
+    if (!bundle)
+        return nullptr;
+    if (!alwaysCache_ && !opened.empty())
+        StartRoutine(UnloadAssetbundle(std::move(opened)));
+    const AssetRef<Asset> asset = bundle->Load(path, kind);
+    AddCache(path, kind, asset);
+    return asset;
+}
+
+std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& path, std::vector<std::string>& bundles,
+                                                          int depth)
+{
+    if (depth > kMaxDependencyDeep)
+        return nullptr;
+    std::shared_ptr<AssetBundle> bundle = bundles_.GetAssetBundle(path);
+    const AssetBundleInfo& info = VersionManager::Instance().GetAssetBundleInfo(path);
+    if (!bundle) {
+        bundle = OpenDownloadedBundle(path);
+        if (!bundle)
+            return nullptr;
+        bundles.push_back(path);
+        bundles_.AddAssetBundle(bundle, info);
+    }
+    for (const std::string& dependency : info.DependenciesBundleNames) {
+        if (std::ranges::find(bundles, dependency) == bundles.end())
+            LoadBundle(dependency, bundles, depth + 1);
+    }
+    return bundle;
+}
+
+Routine ResourcesManager::UnloadAssetbundle(std::vector<std::string> list)
+{
+    co_yield Seconds{static_cast<float>(bundleCacheDuration_)};
+    for (const std::string& name : list)
+        bundles_.Unload(name);
+}
+
+void ResourcesManager::LoadResourceAsync(std::string_view name, const AssetKind& kind, AssetCallback onFinished)
+{
+    const std::string path = AssetPath::Key(name);
+    if (!AssetConfigController::Instance().UseAssetBundle || TryGetCoValue(path, kind)) {
+        onFinished(LoadResource(name, kind));
+        return;
+    }
+    TryClearCache();
+    loadQueue_->LoadAssetBundleAsync(AssetPath::BundleName(path),
+                                     [=, this, kind = &kind](std::shared_ptr<AssetBundle> bundle) {
+                                         StartRoutine(LoadFromAssetBundle(std::move(bundle), path, kind, onFinished));
+                                     });
+}
+
+Routine ResourcesManager::LoadFromAssetBundle(std::shared_ptr<AssetBundle> bundle, std::string path,
+                                              const AssetKind* kind, AssetCallback onFinished)
+{
+    const AssetRef<Asset> asset = bundle ? OrNothing(path, [&] { return bundle->Load(path, *kind); }) : nullptr;
+    AddCache(path, *kind, asset);
+    co_yield NextFrame{};
+    onFinished(asset);
+}
+
+AssetRef<SpriteAtlas> ResourcesManager::LoadSpriteAtlas(std::string_view name)
+{
+    const std::string key = std::string(name) + (useSdAtlas_ ? ".SD" : "");
+    if (const auto known = loadedAtlases_.find(key); known != loadedAtlases_.end())
+        return known->second;
+    for (const std::string& prefix : atlasPrefixList_) {
+        if (const AssetRef<SpriteAtlas> atlas = LoadResource<SpriteAtlas>(prefix + key))
+            return loadedAtlases_[key] = atlas;
+    }
+    return nullptr;
+}
+
+AssetRef<Sprite> ResourcesManager::GetSprite(std::string_view atlasPath, std::string_view spriteName)
+{
+    const AssetRef<SpriteAtlas> atlas = LoadSpriteAtlas(atlasPath);
+    if (!atlas)
+        throw AssetError("there is no atlas " + std::string(atlasPath));
+    return atlas->GetSprite(spriteName);
+}
+
+void ResourcesManager::UnLoadAllCache()
+{
+    AssetBundle::ForgetUnusedAssets();
+}
+
+void ResourcesManager::Clear()
+{
+    cache_.clear();
+    bundles_.Clear();
+}
+
+AssetRef<Asset> ResourcesManager::TryGetCoValue(const std::string& path, const AssetKind& kind) const
+{
+    const auto entry = cache_.find(path);
+    const bool fits = entry != cache_.end() && entry->second.kind == &kind && IsUsable(entry->second.obj);
+    return fits ? entry->second.obj : nullptr;
+}
+
+void ResourcesManager::AddCache(const std::string& path, const AssetKind& kind, AssetRef<Asset> obj)
+{
+    cache_[path] = {std::move(obj), &kind, Time::Now()};
+}
+
+void ResourcesManager::TryClearCache()
+{
+    if (!alwaysCache_)
+        std::erase_if(cache_,
+                      [this](const auto& entry) { return Time::Now() - entry.second.time > objectCacheDuration_; });
+}
+
+} // namespace lorimel

@@ -1,0 +1,260 @@
+#include "sdk/online/bundles/VersionManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/time/Time.h"
+#include "sdk/online/bundles/AssetConfigController.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionRequests.h"
+
+namespace lorimel {
+namespace {
+
+constexpr double kDaySeconds = 86'400;
+/// Protect mode counts its day from this moment of the run.
+constexpr double kProtectStartSeconds = 900;
+constexpr float kOfflineGraceSeconds = 10;
+constexpr float kOfflinePollSeconds = 1;
+
+bool IsWithinADay(std::optional<double> time)
+{
+    return time && Time::Now() - *time < kDaySeconds;
+}
+
+std::optional<VersionInfo> PackagedManifest()
+{
+    const AssetRef<TextAsset> file = Resources::Load<TextAsset>(VersionManager::kPackagedManifestPath);
+    return file ? VersionInfo::FromText(file->Text()) : std::nullopt;
+}
+
+} // namespace
+
+void VersionManager::InitImmediately()
+{
+    local_ = PackagedManifest();
+}
+
+std::string VersionManager::RemoteVersionFileName()
+{
+    return RemoteVersionFileName(AssetConfigController::Instance().VersionCode);
+}
+
+std::string VersionManager::RemoteVersionFileName(std::string_view versionCode)
+{
+    return fmt::format("Version.{}.txt", versionCode);
+}
+
+int VersionManager::GetVersionCode()
+{
+    const std::optional<int> code = ParseNumber<int>(AssetConfigController::Instance().VersionCode);
+    if (!code)
+        Log::Warning("the asset version code is not a number");
+    return code.value_or(0);
+}
+
+std::string VersionManager::GetResDesplayVersion() const
+{
+    return remote_ ? ReplaceAll(remote_->Version, "_", ".") : "v0.0.0";
+}
+
+void VersionManager::LoadVersionFile(std::function<void(bool)> onComplete)
+{
+    if (local_ && remote_ && IsWithinADay(lastDownloadRemoteVersionTime_)) {
+        if (onComplete)
+            onComplete(true);
+        return;
+    }
+    StartRoutine(LoadLocalVersionFile([this, onComplete] { StartRoutine(LoadRemoteVersionFile(onComplete)); }));
+}
+
+Routine VersionManager::LoadLocalVersionFile(std::function<void()> onComplete)
+{
+    local_ = LoadVersionFileInDownloadPath();
+    if (!local_)
+        local_ = PackagedManifest();
+    if (onComplete)
+        onComplete();
+    co_return;
+}
+
+Routine VersionManager::LoadRemoteVersionFile(std::function<void(bool)> onComplete)
+{
+    std::optional<VersionInfo> fetched;
+    if (!offlineMode_)
+        co_yield FetchManifest(FilePathTools::AssetBundleDownloadPath() + "/" + RemoteVersionFileName(), &fetched);
+    if (fetched) {
+        RecordResVersion(fetched->Version);
+        lastDownloadRemoteVersionTime_ = Time::Now();
+    }
+    remote_ = fetched ? fetched : PackagedManifest();
+    if (onComplete)
+        onComplete(fetched || offlineMode_);
+}
+
+OrderedMap<std::string, std::string> VersionManager::GetUpdateFilesDict(const std::string& groupName,
+                                                                        const std::string& assetbundleName) const
+{
+    OrderedMap<std::string, std::string> files;
+    const Checked<const VersionItemInfo> remote = local_ && remote_ ? remote_->ResGroups.Find(groupName) : nullptr;
+    if (!remote)
+        return files;
+    const Checked<const VersionItemInfo> local = GetGroupVersion(groupName);
+    const bool whole = (local ? local : remote)->UpdateWholeGroup;
+    for (const auto& [name, bundle] : remote->AssetBundles) {
+        const Checked<const AssetBundleInfo> held = local_->FindBundle(groupName, name);
+        if ((whole || name == assetbundleName) && !(held && Trim(held->HashString) == Trim(bundle.HashString)))
+            files[name] = bundle.HashString;
+    }
+    return files;
+}
+
+std::vector<std::string> VersionManager::GetUpdateFiles(const std::string& groupName,
+                                                        const std::string& assetbundleName) const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, hash] : GetUpdateFilesDict(groupName, assetbundleName))
+        names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> VersionManager::GetFilesInGroup(const std::string& groupName)
+{
+    if (!local_)
+        local_ = PackagedManifest();
+    return local_ ? local_->GetAssetBundlesByKey(groupName) : std::vector<std::string>{};
+}
+
+Checked<const VersionItemInfo> VersionManager::GetGroupVersion(const std::string& groupName) const
+{
+    return local_ ? local_->ResGroups.Find(groupName) : nullptr;
+}
+
+const AssetBundleInfo& VersionManager::GetAssetBundleInfo(const std::string& assetBundleName) const
+{
+    if (local_) {
+        for (const auto& [name, group] : local_->ResGroups) {
+            if (const Checked<const AssetBundleInfo> bundle = group.AssetBundles.Find(assetBundleName))
+                return *bundle;
+        }
+    }
+    return Immortal<const AssetBundleInfo>();
+}
+
+void VersionManager::RefreshRemoteToLocal(const std::vector<std::string>& files)
+{
+    if (!local_ || !remote_)
+        return;
+    for (const auto& [groupName, group] : remote_->ResGroups) {
+        for (const auto& [name, bundle] : group.AssetBundles) {
+            if (std::ranges::find(files, name) == files.end())
+                continue;
+            if (!local_->ResGroups.contains(groupName))
+                local_->Add(groupName, {{}, group.Version, group.UpdateWholeGroup});
+            local_->ResGroups[groupName].Refresh(name, bundle);
+        }
+    }
+    SaveVersionFile();
+}
+
+void VersionManager::RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName)
+{
+    if (!local_ || !remote_ || !local_->ResGroups.contains(groupName) || !remote_->ResGroups.contains(groupName))
+        return;
+    VersionItemInfo& local = local_->ResGroups[groupName];
+    const VersionItemInfo& remote = remote_->ResGroups[groupName];
+    if (local.UpdateWholeGroup) {
+        local.Refresh(remote.AssetBundles);
+    } else if (const Checked<const AssetBundleInfo> bundle = remote.AssetBundles.Find(assetbundleName)) {
+        local.Refresh(assetbundleName, *bundle);
+    } else {
+        Log::Info("the remote group {} has no bundle {}", groupName, assetbundleName);
+        return;
+    }
+    SaveVersionFile();
+}
+
+void VersionManager::SaveVersionFile() const
+{
+    CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
+}
+
+void VersionManager::SaveInitialVersionFileToDownloadPath() const
+{
+    CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName,
+               Resources::Load<TextAsset>(kPackagedManifestPath)->Text());
+}
+
+void VersionManager::CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info)
+{
+    // The old file stays whole, so the worst that follows is a copy or a download made again.
+    if (!WriteFile(path / filename, info + "\n"))
+        Log::Error("cannot write {}", (path / filename).string());
+}
+
+std::optional<VersionInfo> VersionManager::LoadVersionFileInDownloadPath()
+{
+    const std::optional<std::string> text = ReadFile(FilePathTools::GetBundleLoadPath(kVersionFileName));
+    return text ? VersionInfo::FromText(*text) : std::nullopt;
+}
+
+bool VersionManager::IsNeedCopyFilesToDownloadPath()
+{
+    const std::optional<VersionInfo> local = LoadVersionFileInDownloadPath();
+    const std::optional<VersionInfo> packaged = PackagedManifest();
+    return !local || !packaged || local->Version != packaged->Version;
+}
+
+void VersionManager::CheckAppVersion(const std::function<void(AppUpdateResult)>& callback)
+{
+    if (!offlineMode_ && !IsWithinADay(lastCheckAppVersionTime_)) {
+        lastCheckAppVersionTime_ = Time::Now();
+        AskWhetherAppIsTooOld(WhileAlive(this, [this](AppUpdateResult result) { versionStatus_ = result; }));
+    }
+    if (callback)
+        callback(versionStatus_);
+}
+
+void VersionManager::StartOfflineMode()
+{
+    offlineMode_ = true;
+    StartRoutine(ShouldQuiteOffline());
+}
+
+Routine VersionManager::ShouldQuiteOffline()
+{
+    co_yield Seconds{kOfflineGraceSeconds};
+    while (!IsNetworkBack())
+        co_yield Seconds{kOfflinePollSeconds};
+    offlineMode_ = false;
+}
+
+void VersionManager::StartProtect()
+{
+    StartProtectAndMergeDownloadedVersions({});
+}
+
+void VersionManager::StartProtectAndMergeDownloadedVersions(const VersionInfo& downloadedVersionFile)
+{
+    VersionInfo pinned = PackagedManifest().value_or(VersionInfo{});
+    for (const auto& [groupName, group] : downloadedVersionFile.ResGroups) {
+        pinned.Add(groupName, group);
+        for (const auto& [name, bundle] : group.AssetBundles)
+            pinned.ResGroups[groupName].Add(name, bundle);
+    }
+    local_ = remote_ = pinned;
+    lastCheckAppVersionTime_ = lastDownloadRemoteVersionTime_ = kProtectStartSeconds;
+    SaveVersionFile();
+    protectMode_ = true;
+}
+
+void VersionManager::EndProtect()
+{
+    lastCheckAppVersionTime_ = lastDownloadRemoteVersionTime_ = std::nullopt;
+    offlineMode_ = false;
+    protectMode_ = false;
+}
+
+} // namespace lorimel

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "sdk/core/Manager.h"
+#include "sdk/online/bundles/VersionInfo.h"
+
+#include <filesystem>
+
+namespace lorimel {
+
+enum class AppUpdateResult;
+
+/// Keeps the manifests: the packaged one, the local one that describes the download folder, and the server's. Their
+/// difference is what must be downloaded. It also asks, once a day, whether the game itself is too old.
+class VersionManager final : public Manager<VersionManager> {
+public:
+    static constexpr const char* kPackagedManifestPath = "versionfile/Version";
+    static constexpr const char* kVersionFileName = "Version.txt";
+
+    static std::string RemoteVersionFileName();
+    static std::string RemoteVersionFileName(std::string_view versionCode);
+    /// 0 when the setting is not a number.
+    static int GetVersionCode();
+
+    Checked<const VersionInfo> GetLocalVersion() const { return local_ ? &*local_ : nullptr; }
+    Checked<const VersionInfo> GetRemoteVersion() const { return remote_ ? &*remote_ : nullptr; }
+    /// Throws until a remote manifest is loaded.
+    const std::string& GetResRootVersion() const { return GetRemoteVersion()->Version; }
+    std::string GetResDesplayVersion() const;
+
+    /// Loads the local manifest and then the remote one, unless that was done within the last day.
+    void LoadVersionFile(std::function<void(bool)> onComplete);
+    Routine LoadLocalVersionFile(std::function<void()> onComplete);
+    /// A manifest that cannot be fetched or read gives false, and the packaged one stands in for it.
+    Routine LoadRemoteVersionFile(std::function<void(bool)> onComplete);
+
+    /// The bundles to download, with their digests: all that differ in a group that is updated whole, otherwise the
+    /// named one if it differs.
+    OrderedMap<std::string, std::string> GetUpdateFilesDict(const std::string& groupName,
+                                                            const std::string& assetbundleName = {}) const;
+    std::vector<std::string> GetUpdateFiles(const std::string& groupName,
+                                            const std::string& assetbundleName = {}) const;
+
+    std::vector<std::string> GetFilesInGroup(const std::string& groupName);
+    Checked<const VersionItemInfo> GetGroupVersion(const std::string& groupName) const;
+    /// An empty entry for a bundle that the local manifest lacks. Valid until that manifest changes.
+    const AssetBundleInfo& GetAssetBundleInfo(const std::string& assetBundleName) const;
+
+    /// Record finished downloads in the local manifest, and save it.
+    void RefreshRemoteToLocal(const std::vector<std::string>& files);
+    void RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName);
+
+    void SaveVersionFile() const;
+    void SaveInitialVersionFileToDownloadPath() const;
+    static void CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info);
+    /// Nothing when the file is missing or invalid.
+    static std::optional<VersionInfo> LoadVersionFileInDownloadPath();
+    /// Whether the download folder was filled from another package than this one, or not at all.
+    static bool IsNeedCopyFilesToDownloadPath();
+
+    /// Raises CheckUpdateEvent as it goes. The callback gets the result of the check before this one, at once.
+    void CheckAppVersion(const std::function<void(AppUpdateResult)>& callback = {});
+    bool IsAppInReview() const { return false; }
+    int GetIOSVersionCodeOnline() const { return -1; }
+
+    /// Uses the packaged manifest in place of the server's until the network is back.
+    void StartOfflineMode();
+    bool OfflineMode() const { return offlineMode_; }
+
+    /// Pins both manifests to the packaged one for a day.
+    void StartProtect();
+    void StartProtectAndMergeDownloadedVersions(const VersionInfo& downloadedVersionFile);
+    void EndProtect();
+    bool ProtectMode() const { return protectMode_; }
+
+    void InitImmediately() override;
+
+private:
+    Routine ShouldQuiteOffline();
+
+    std::optional<VersionInfo> local_;
+    std::optional<VersionInfo> remote_;
+    /// Game times; nothing until it has happened.
+    std::optional<double> lastCheckAppVersionTime_;
+    std::optional<double> lastDownloadRemoteVersionTime_;
+    AppUpdateResult versionStatus_{};
+    bool offlineMode_ = false;
+    bool protectMode_ = false;
+};
+
+} // namespace lorimel

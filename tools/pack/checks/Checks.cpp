@@ -1,0 +1,18 @@
+#include "pack/checks/Checks.h"
+
+#include "pack/Content.h"
+
+namespace lorimel::pack {
+
+void RunChecks(Content& content)
+{
+    using Check = void (*)(Content&);
+    const Check checks[] = {
+        CheckTexts,
+        CheckRowIds,
+    };
+    for (const Check check : checks)
+        content.problems.Catch("", [&] { check(content); });
+}
+
+} // namespace lorimel::pack

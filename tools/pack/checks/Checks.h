@@ -1,0 +1,17 @@
+#pragma once
+
+namespace lorimel::pack {
+
+class Content;
+
+/// The cross-checks of `--check`: rules that span files, and that the game survives being broken. Each reports to
+/// `content.problems`, and may use `content.tables` and `content.Has`.
+void RunChecks(Content& content);
+
+/// Every "&key.NAME" in a template or a table has a text, and no key has two different ones.
+void CheckTexts(Content& content);
+
+/// Two files of one table do not use the same id.
+void CheckRowIds(Content& content);
+
+} // namespace lorimel::pack

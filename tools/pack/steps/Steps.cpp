@@ -1,0 +1,16 @@
+#include "pack/steps/ArtStep.h"
+#include "pack/steps/DocumentStep.h"
+#include "pack/steps/TableStep.h"
+
+namespace lorimel::pack {
+
+std::vector<std::unique_ptr<ContentStep>> MakeSteps()
+{
+    std::vector<std::unique_ptr<ContentStep>> steps;
+    steps.push_back(std::make_unique<TableStep>());
+    steps.push_back(std::make_unique<ArtStep>());
+    steps.push_back(std::make_unique<DocumentStep>());
+    return steps;
+}
+
+} // namespace lorimel::pack

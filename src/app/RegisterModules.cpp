@@ -1,6 +1,7 @@
 #include "app/RegisterModules.h"
 
 #include "engine/host/RegisterEngine.h"
+#include "sdk/core/RegisterSdkCore.h"
 
 namespace lorimel {
 
@@ -10,6 +11,7 @@ void RegisterModules()
     if (std::exchange(registered, true))
         return;
     RegisterEngine();
+    RegisterSdkCore();
 }
 
 } // namespace lorimel

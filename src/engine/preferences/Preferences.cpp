@@ -1,0 +1,169 @@
+#include "engine/preferences/Preferences.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/preferences/PreferenceFile.h"
+
+#include <optional>
+
+namespace lorimel {
+
+namespace {
+
+constexpr int kFramesBetweenRetries = 600;
+
+struct Store {
+    PreferenceMap values;
+    std::set<std::string> changed;
+    std::optional<PreferenceFile> file;
+    int framesUntilRetry = 0;
+};
+
+Store& TheStore()
+{
+    return Immortal<Store>();
+}
+
+template <class T>
+T Get(std::string_view key, T fallback)
+{
+    const PreferenceMap& values = TheStore().values;
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, PreferenceValue value)
+{
+    Store& store = TheStore();
+    const auto found = store.values.find(key);
+    if (found != store.values.end() && found->second == value)
+        return;
+    store.values.insert_or_assign(std::string{key}, std::move(value));
+    store.changed.emplace(key);
+}
+
+void Load(const std::filesystem::path& path)
+{
+    PreferenceFile file{path};
+    TheStore().values = file.ReadAll();
+    TheStore().file = std::move(file);
+}
+
+void LoadOrSetAside(const std::filesystem::path& path)
+{
+    try {
+        Load(path);
+    } catch (const PreferenceFile::Error& error) {
+        if (!error.damaged)
+            throw;
+        const std::filesystem::path aside = PreferenceFile::SetAside(path);
+        Log::Warning("The preferences cannot be read ({}) and were set aside as {}", error.what(), aside.string());
+        Load(path);
+    }
+}
+
+/// Costs nothing without changes, and leaves a failing disk alone for a while.
+void SaveAtEndOfFrame()
+{
+    if (TheStore().framesUntilRetry > 0)
+        --TheStore().framesUntilRetry;
+    else
+        Preferences::Save();
+}
+
+} // namespace
+
+void Preferences::Open(const std::filesystem::path& file)
+{
+    static bool savesEachFrame = false;
+    if (!std::exchange(savesEachFrame, true))
+        FrameLoop::On(FramePhase::Finished, SaveAtEndOfFrame);
+
+    Close();
+    try {
+        LoadOrSetAside(file);
+    } catch (const PreferenceFile::Error& error) {
+        Log::Error("Cannot open {} ({}): nothing will be saved in this run", file.string(), error.what());
+    }
+}
+
+void Preferences::Close()
+{
+    Save();
+    TheStore() = {};
+}
+
+bool Preferences::HasKey(std::string_view key)
+{
+    return TheStore().values.contains(key);
+}
+
+std::vector<std::string> Preferences::Keys()
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : TheStore().values)
+        keys.push_back(key);
+    return keys;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback)
+{
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback)
+{
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback)
+{
+    return Get(key, std::string{fallback});
+}
+
+void Preferences::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string value)
+{
+    Set(key, std::move(value));
+}
+
+void Preferences::DeleteKey(std::string_view key)
+{
+    if (TheStore().values.erase(std::string{key}) > 0)
+        TheStore().changed.emplace(key);
+}
+
+void Preferences::DeleteAll()
+{
+    for (const std::string& key : Keys())
+        DeleteKey(key);
+}
+
+bool Preferences::Save()
+{
+    Store& store = TheStore();
+    try {
+        if (store.file && !store.changed.empty())
+            store.file->Write(store.values, store.changed);
+    } catch (const PreferenceFile::Error& error) {
+        Log::Error("The preferences could not be saved: {}", error.what());
+        store.framesUntilRetry = kFramesBetweenRetries;
+        return false;
+    }
+    store.changed.clear();
+    store.framesUntilRetry = 0;
+    return true;
+}
+
+} // namespace lorimel

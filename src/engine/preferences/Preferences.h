@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lorimel {
+
+/// The key-value store that outlives a run. Values are read from memory; changes reach the disk together, in one
+/// transaction, at the end of their frame or on `Save`. Until a file is opened the store lives in memory only.
+///
+/// A key holds one value of one kind: asked for as another kind, it gives the fallback.
+class Preferences {
+public:
+    /// Replaces the content with the file's, creating the file for its owner's eyes only. A file that cannot be read
+    /// is set aside under another name, and the store starts empty.
+    static void Open(const std::filesystem::path& file);
+    /// Saves, lets go of the file and empties the store.
+    static void Close();
+
+    static bool HasKey(std::string_view key);
+    /// In alphabetical order.
+    static std::vector<std::string> Keys();
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes all changes or none. A failure is logged and gives false; the changes then wait for the next attempt.
+    static bool Save();
+};
+
+} // namespace lorimel

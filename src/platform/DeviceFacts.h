@@ -1,0 +1,40 @@
+/// What the machine says about itself. A fact that it does not give is empty, or 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lorimel::DeviceFacts {
+
+/// A guest's account hangs on this. It is drawn once and kept in the data folder, as "device-id", so each data folder
+/// is a device of its own and nothing of the real machine goes to a server.
+std::string UniqueId();
+
+struct Advertising {
+    std::string id;
+    bool trackingEnabled = false;
+    std::string error; ///< Empty on success.
+};
+
+/// The desktop has none, and answers as a phone does whose owner has opted out: all zeros.
+Advertising AdvertisingId();
+
+/// The desktop has no IMEI, and gives the address that phones give to apps that may not know the real one.
+std::string Imei();
+std::string MacAddress();
+
+std::string Type();
+std::string Model();
+std::string OperatingSystem();
+std::string Processor();
+int ProcessorMegahertz();
+std::int64_t MemoryMegabytes();
+bool UsesCarrierNetwork();
+
+/// The language's English name, such as "German"; "English" when the system names none that we know.
+std::string Language();
+/// The zone's name outside summer time.
+std::optional<std::string> TimeZoneName();
+
+} // namespace lorimel::DeviceFacts

@@ -1,0 +1,34 @@
+// TODO(SdkCore): connect the services that have yet to arrive.
+#include "platform/Links.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+
+namespace lorimel::Links {
+
+namespace {
+
+struct History {
+    std::vector<std::string> urls;
+};
+
+} // namespace
+
+void Open(const std::string& url)
+{
+    Immortal<History>().urls.push_back(url);
+    Log::Info("A phone would now open {}", url);
+}
+
+void OpenStorePage()
+{
+    Open(fmt::format("market://details?id={}", Application::Identifier()));
+}
+
+const std::vector<std::string>& Opened()
+{
+    return Immortal<History>().urls;
+}
+
+} // namespace lorimel::Links

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lorimel {
+
+/// Makes the SDK's components known to templates.
+void RegisterSdkCore();
+
+} // namespace lorimel

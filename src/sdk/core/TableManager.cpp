@@ -1,0 +1,50 @@
+// TODO(SdkCore): connect the services that have yet to arrive.
+#include "sdk/core/TableManager.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/host/Application.h"
+
+namespace lorimel {
+
+void TableManager::InitLocation(std::string path)
+{
+    tableLocation_ = std::move(path);
+    testConfigPath_ = Application::DataFolder() / "TestConfig";
+}
+
+bool TableManager::CheckDebugConfigDirExists() const
+{
+    std::error_code countsAsMissing;
+    return std::filesystem::is_directory(testConfigPath_, countsAsMissing);
+}
+
+std::string TableManager::TableName(const std::type_info& rowClass)
+{
+    return ReplaceAll(ToLower(PlainName(rowClass)), "table", "");
+}
+
+std::optional<std::string> TableManager::GetTextAsset(const std::type_info& rowClass) const
+{
+    const std::string name = TableName(rowClass);
+    if (Application::IsDevelopment() && CheckDebugConfigDirExists()) {
+        const std::filesystem::path file = testConfigPath_ / (name + ".json");
+        std::optional<std::string> text = ReadFile(file);
+        if (!text)
+            throw std::runtime_error("Cannot read the test table " + file.string());
+        return text;
+    }
+
+    const std::string path = tableLocation_.empty() ? name : tableLocation_ + "/" + name;
+    return {};
+}
+
+void TableManager::ReadRows(const TypeInfo& listType, void* rows, std::string_view json)
+{
+    Json table = ParseJson(json);
+    const Json& list = table.is_object() ? table["v"] : table;
+    if (!list.is_null())
+        listType.Read(rows, list, {});
+}
+
+} // namespace lorimel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "sdk/core/Manager.h"
+
+namespace lorimel {
+
+/// Tells its listeners, in the order of adding, when the back key goes down.
+class Device final : public Manager<Device> {
+public:
+    template <class Listener, class Method>
+    void AddBackButtonCallback(Listener* listener, Method method)
+    {
+        backButtonCallbacks_.Add(listener, method);
+    }
+
+    template <class Listener, class Method>
+    void RemoveBackButtonCallback(Listener* listener, Method method)
+    {
+        backButtonCallbacks_.Remove(listener, method);
+    }
+
+private:
+    void OnUpdate() override
+    {
+        if (Input::BackPressed())
+            backButtonCallbacks_.Raise();
+    }
+
+    Signal<> backButtonCallbacks_;
+};
+
+} // namespace lorimel

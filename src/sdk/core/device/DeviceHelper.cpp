@@ -1,0 +1,152 @@
+#include "sdk/core/device/DeviceHelper.h"
+
+#include "engine/host/Application.h"
+#include "engine/http/Reachability.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "platform/DeviceFacts.h"
+#include "platform/NativeServices.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+
+namespace lorimel::DeviceHelper {
+
+std::string GetDeviceId()
+{
+    const auto common = StorageManager::Instance().GetStorage<StorageCommon>();
+    if (!common)
+        return DeviceFacts::UniqueId();
+    if (common->deviceId.Empty())
+        common->deviceId = DeviceFacts::UniqueId();
+    return common->deviceId;
+}
+
+std::uint64_t CurrentTimeMillis()
+{
+    return static_cast<std::uint64_t>(Time::UtcMillis());
+}
+
+Platform GetPlatform()
+{
+    return Platform::Google;
+}
+
+std::string GetPlatformString()
+{
+    return "Google";
+}
+
+std::string GetAppVersion()
+{
+    return std::string{Application::Version()};
+}
+
+std::int64_t GetTotalMemory()
+{
+    return DeviceFacts::MemoryMegabytes();
+}
+
+std::string GetDeviceModel()
+{
+    return DeviceFacts::Model();
+}
+
+std::string GetDeviceType()
+{
+    return DeviceFacts::Type();
+}
+
+std::string GetOSName()
+{
+    return DeviceFacts::OperatingSystem();
+}
+
+std::string GetOSVersion()
+{
+    return DeviceFacts::OperatingSystem();
+}
+
+std::string GetCPU()
+{
+    return DeviceFacts::Processor();
+}
+
+std::string GetLanguage()
+{
+    return DeviceFacts::Language();
+}
+
+std::string GetRegion()
+{
+    return GetLanguage();
+}
+
+std::string GetCountry()
+{
+    return GetLanguage();
+}
+
+std::string GetTimezone()
+{
+    return DeviceFacts::TimeZoneName().value_or("UNKNOWN");
+}
+
+std::string GetResolution()
+{
+    return fmt::format("{} x {}", Screen::Width(), Screen::Height());
+}
+
+std::string GetLocalIp()
+{
+    return "0.0.0.0";
+}
+
+NetworkStatus GetNetworkStatus()
+{
+    if (!Reachability::IsReachable())
+        return NetworkStatus::NoNetwork;
+    return DeviceFacts::UsesCarrierNetwork() ? NetworkStatus::Cellular : NetworkStatus::Wifi;
+}
+
+bool IsNative()
+{
+    return true;
+}
+
+bool IsIOSOrAndroid()
+{
+    return true;
+}
+
+bool IsFullScreenIOS()
+{
+    return false;
+}
+
+bool IsWideScreenDevice()
+{
+    constexpr float kWidestRatio = 1.5f;
+    return Screen::Size().x / Screen::Size().y <= kWidestRatio;
+}
+
+std::string GetSchemeParams()
+{
+    return {};
+}
+
+void CallActivityFunction(const std::string& methodName, const std::vector<std::string>& arguments)
+{
+    NativeServices::CallActivity(methodName, arguments);
+}
+
+void ScheduleLocalNotification(int id, const std::string& title, const std::string& message, int seconds, bool)
+{
+    CallActivityFunction("ScheduleLocalNotification", {std::to_string(id), title, message, std::to_string(seconds)});
+}
+
+void CancelNotification(int id)
+{
+    CallActivityFunction("CancelNotification", {std::to_string(id)});
+}
+
+} // namespace lorimel::DeviceHelper

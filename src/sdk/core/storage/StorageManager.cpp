@@ -1,0 +1,263 @@
+// TODO(SdkCore): connect the services that have yet to arrive.
+#include "sdk/core/storage/StorageManager.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/time/Time.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/Utils.h"
+#include "sdk/core/device/DeviceHelper.h"
+#include "sdk/core/device/QuorvinNativeBridge.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr std::string_view kStorageKey = "StorageData";
+constexpr std::string_view kLocalVersionKey = "StorageVersion";
+constexpr std::string_view kRemoteVersionAckKey = "RemoteStorageVersion";
+constexpr std::string_view kRemoteVersionLocalKey = "RemoteVersionLocal";
+constexpr std::string_view kRunOnceKey = "RunOnce";
+
+void RemoveNullMembers(Json& json)
+{
+    if (!json.is_object())
+        return;
+    for (auto member = json.begin(); member != json.end();) {
+        RemoveNullMembers(*member);
+        member = member->is_null() ? json.erase(member) : std::next(member);
+    }
+}
+
+void WriteVersion(std::string_view key, std::uint64_t version)
+{
+    Utils::SaveToLocal(key, std::to_string(version));
+}
+
+/// Hands the text under `key`, if there is one, to `use`. False when deciphering or using it fails; the stored value
+/// is then copied to where the next save will not overwrite it.
+bool ReadStored(std::string_view key, std::string_view noteWhenMissing, const auto& use)
+{
+    if (!Preferences::HasKey(key)) {
+        DebugUtil::Log("{}", noteWhenMissing);
+        return true;
+    }
+    try {
+        use(Utils::ReadFromLocal(key));
+        return true;
+    } catch (const std::exception&) {
+        // The reason is not logged, since a parser quotes the text that it stumbled over.
+        Log::Warning("The save's \"{0}\" is damaged; it is kept as \"{0}.damaged\"", key);
+        Preferences::SetString(fmt::format("{}.damaged", key), Preferences::GetString(key));
+        return false;
+    }
+}
+
+bool ReadVersion(std::string_view key, std::string_view noteWhenMissing, std::uint64_t& version)
+{
+    version = 0;
+    return ReadStored(key, noteWhenMissing,
+                      [&](const std::string& text) { version = ParseNumber<std::uint64_t>(text).value(); });
+}
+
+/// Asks only while the field is empty, and takes only an answer that is not.
+void FillIfEmpty(auto& field, const auto& ask)
+{
+    if (!field.Empty())
+        return;
+    if (std::string answer = ask(); !answer.empty())
+        field = std::move(answer);
+}
+
+} // namespace
+
+void StorageManager::Init(std::vector<std::unique_ptr<StorageBase>> storages)
+{
+    if (inited_)
+        return;
+    for (std::unique_ptr<StorageBase>& storage : storages) {
+        const std::string& name = storage->Type().Name();
+        storageMap_[name] = std::move(storage);
+    }
+    inited_ = true;
+    ReadFromLocal();
+}
+
+void StorageManager::ReadFromLocal()
+{
+    constexpr std::string_view kNoRemoteVersion = "No remote storage version can read! ";
+
+    bool whole = ReadStored(kStorageKey, "No local storage data can read! ",
+                            [this](const std::string& json) { FromJson(json); });
+    whole &= ReadVersion(kLocalVersionKey, "No local storage version can read! ", localVersion_);
+    whole &= ReadVersion(kRemoteVersionAckKey, kNoRemoteVersion, remoteVersionACK_);
+    whole &= ReadVersion(kRemoteVersionLocalKey, kNoRemoteVersion, remoteVersionSYN_);
+    // Counters that claimed to be in step would let what is left here overwrite the server's good copy.
+    if (!whole)
+        localVersion_ = remoteVersionACK_ = remoteVersionSYN_ = 0;
+
+    lastSavedLocalVersion_ = localVersion_;
+    SetRemoteVersionACK(remoteVersionACK_);
+    SetRemoteVersionSYN(remoteVersionSYN_);
+}
+
+void StorageManager::SaveToLocal()
+{
+    // Without records there is nothing to write but an empty save over the player's.
+    if (!inited_)
+        return;
+    if (const auto common = GetStorage<StorageCommon>())
+        common->updatedAt.SetSilently(DeviceHelper::CurrentTimeMillis());
+
+    Json save = Serialize();
+    RemoveNullMembers(save);
+    Utils::SaveToLocal(kStorageKey, ToText(save));
+    WriteVersion(kLocalVersionKey, localVersion_);
+    WriteVersion(kRemoteVersionAckKey, remoteVersionACK_);
+    WriteVersion(kRemoteVersionLocalKey, remoteVersionSYN_);
+    Preferences::Save();
+    lastSavedLocalVersion_ = localVersion_;
+}
+
+Json StorageManager::Serialize() const
+{
+    Json save = Json::object();
+    for (const auto& [name, storage] : storageMap_)
+        save[name] = storage->ToJson();
+    return save;
+}
+
+std::string StorageManager::ToJson() const
+{
+    return ToText(Serialize());
+}
+
+void StorageManager::FromJson(std::string_view json)
+{
+    Fill(ParseSave(json));
+}
+
+Json StorageManager::ParseSave(std::string_view json) const
+{
+    Json save = ParseJson(json);
+    if (!save.is_object())
+        throw ReadError("expected an object");
+    for (const auto& [name, storage] : storageMap_) {
+        if (!save[name].is_null())
+            storage->MakeBlank()->FromJson(save[name]);
+    }
+    return save;
+}
+
+void StorageManager::Fill(const Json& save)
+{
+    for (const auto& [name, storage] : storageMap_) {
+        if (const auto member = save.find(name); member != save.end() && !member->is_null())
+            storage->FromJson(*member);
+    }
+}
+
+void StorageManager::Clear()
+{
+    for (const auto& [name, storage] : storageMap_)
+        storage->Clear();
+}
+
+bool StorageManager::RunOnce(const std::function<void()>& callback)
+{
+    if (Preferences::HasKey(kRunOnceKey))
+        return false;
+    callback();
+    Preferences::SetString(kRunOnceKey, "True");
+    return true;
+}
+
+void StorageManager::SetRemoteVersionACK(std::uint64_t version)
+{
+    remoteVersionACK_ = version;
+    WriteVersion(kRemoteVersionAckKey, version);
+}
+
+void StorageManager::SetRemoteVersionSYN(std::uint64_t version)
+{
+    remoteVersionSYN_ = version;
+    WriteVersion(kRemoteVersionLocalKey, version);
+}
+
+void StorageManager::SetLocalInterval(float seconds)
+{
+    if (seconds > 0)
+        localInterval_ = seconds;
+}
+
+void StorageManager::SetRemoteInterval(float seconds)
+{
+    if (seconds > 0)
+        remoteInterval_ = seconds;
+}
+
+void StorageManager::OnUpdate()
+{
+    if (!inited_)
+        return;
+
+    localTickTime_ += Time::Delta();
+    if (syncForce_ || (localTickTime_ > localInterval_ && lastSavedLocalVersion_ < localVersion_)) {
+        localTickTime_ = 0;
+        syncForce_ = false;
+        SaveToLocal();
+    }
+
+    remoteTickTime_ += Time::Delta();
+    if (remoteTickTime_ > remoteInterval_ && CanUpload()) {
+        remoteTickTime_ = 0;
+        UploadProfile();
+    }
+
+    refreshTick_ += Time::Delta();
+    if (refreshTick_ > refreshInterval_) {
+        refreshTick_ = 0;
+        refreshInterval_ = std::min(refreshInterval_ * 2, kRefreshIntervalMax);
+        RefreshCommonRecord();
+    }
+}
+
+void StorageManager::OnPause(bool paused)
+{
+    if (paused)
+        SaveBeforeLeaving();
+}
+
+void StorageManager::OnDestroy()
+{
+    SaveBeforeLeaving();
+}
+
+void StorageManager::SaveBeforeLeaving()
+{
+    if (lastSavedLocalVersion_ != localVersion_)
+        SaveToLocal();
+}
+
+void StorageManager::RefreshCommonRecord()
+{
+    const auto common = GetStorage<StorageCommon>();
+    if (!common)
+        return;
+
+    common->platform = static_cast<int>(DeviceHelper::GetPlatform());
+    FillIfEmpty(common->deviceType, DeviceHelper::GetDeviceType);
+    FillIfEmpty(common->deviceModel, DeviceHelper::GetDeviceModel);
+    FillIfEmpty(common->deviceMemory, [] { return std::to_string(DeviceHelper::GetTotalMemory()); });
+
+    const std::string version = std::to_string(QuorvinNativeBridge::GetVersionCode());
+    if (!common->naviveVersion.Empty() && common->naviveVersion != version)
+        EventManager::Instance().Raise<NativeVersionChanged>(common->naviveVersion.Get(), version);
+    common->naviveVersion = version;
+}
+
+} // namespace lorimel

@@ -1,0 +1,207 @@
+// TODO(SdkCore): connect the services that have yet to arrive.
+// The half of `StorageManager` that talks to the server.
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/preferences/Preferences.h"
+#include "protocol/Enums.h"
+#include "protocol/profile.pb.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+
+namespace lorimel {
+
+namespace {
+
+void Answer(const StorageManager::Callback& callback, bool succeeded)
+{
+    if (callback)
+        callback(succeeded);
+}
+
+/// The server's copy that comes with a version conflict. Without one the reply is a failure like any other: an absent
+/// copy must not pass for an empty save.
+template <class Reply>
+const proto::Profile* ConflictingCopy(ErrorCode code, const Reply* reply)
+{
+    const bool conflicts = code == ErrorCode::ProfileVersionConflictionError && reply && reply->has_profile();
+    return conflicts ? &reply->profile() : nullptr;
+}
+
+} // namespace
+
+bool StorageManager::CanUpload() const
+{
+    return !syncLock_ && !inConflict_ && remoteVersionACK_ < localVersion_ && true && false;
+}
+
+void StorageManager::WriteProfile(proto::Profile& profile) const
+{
+    profile.set_json(ToJson());
+    profile.set_version(localVersion_);
+}
+
+void StorageManager::GetOrCreateProfile(Callback callback)
+{
+    if (!false) {
+        Answer(callback, false);
+        return;
+    }
+    const auto onInStep = [this, callback](const proto::SGetProfile&) {
+        syncLock_ = false;
+        Answer(callback, true);
+        EventManager::Instance().Raise<ProfileFetchedEvent>();
+    };
+    const auto onError = [this, callback](ErrorCode code, const std::string&, const proto::SGetProfile* reply) {
+        if (code == ErrorCode::ProfileNotExistsError) {
+            CreateProfile(callback);
+            return;
+        }
+        syncLock_ = false;
+        if (const proto::Profile* serverProfile = ConflictingCopy(code, reply))
+            OnServerProfileConfict(*serverProfile, callback);
+        else
+            Answer(callback, false);
+    };
+
+    syncLock_ = true;
+    proto::CGetProfile request;
+    request.set_old_version(remoteVersionACK_);
+    (void)onInStep, (void)onError;
+}
+
+void StorageManager::CreateProfile(Callback callback)
+{
+    const auto onCreated = [this, callback, sentVersion = localVersion_](const proto::SCreateProfile&) {
+        syncLock_ = false;
+        SetRemoteVersionACK(sentVersion);
+        Answer(callback, true);
+        EventManager::Instance().Raise<ProfileCreatedEvent>();
+    };
+    const auto onError = [this, callback](ErrorCode code, const std::string& message, const proto::SCreateProfile*) {
+        syncLock_ = false;
+        DebugUtil::Log("create profile failed errno = {0} errmsg = {1}", DisplayName(code), message);
+        Answer(callback, false);
+    };
+
+    proto::CCreateProfile request;
+    WriteProfile(*request.mutable_profile());
+    (void)onCreated, (void)onError;
+}
+
+void StorageManager::UploadProfile()
+{
+    if (!false || syncLock_)
+        return;
+    const auto onStored = [this](const proto::SUpdateProfile& reply) {
+        if (reply.profile().version() > remoteVersionACK_)
+            SetRemoteVersionACK(reply.profile().version());
+        syncLock_ = false;
+    };
+    const auto onError = [this](ErrorCode code, const std::string&, const proto::SUpdateProfile* reply) {
+        if (code == ErrorCode::ProfileNotExistsError) {
+            CreateProfile(
+                [](bool created) { DebugUtil::Log("create profile when upload not exists result: {0}", created); });
+            return;
+        }
+        // Released first, so that a handler that throws cannot stop the uploads for good.
+        syncLock_ = false;
+        if (const proto::Profile* serverProfile = ConflictingCopy(code, reply))
+            OnServerProfileConfict(*serverProfile, nullptr);
+    };
+
+    syncLock_ = true;
+    // While an upload is unconfirmed SYN stays on it: that version may be what the server holds.
+    if (remoteVersionACK_ >= remoteVersionSYN_)
+        SetRemoteVersionSYN(localVersion_);
+
+    proto::CUpdateProfile request;
+    WriteProfile(*request.mutable_profile());
+    request.set_old_version(remoteVersionACK_);
+    (void)onStored, (void)onError;
+    SaveToLocal();
+}
+
+void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback)
+{
+    const std::uint64_t serverVersion = serverProfile.version();
+    DebugUtil::Log("profile conflict: remote_version={0} remote_version_ack={1} remote_version_local={2}, "
+                   "local_version={3} force={4}",
+                   serverVersion, remoteVersionACK_, remoteVersionSYN_, localVersion_, serverProfile.force());
+
+    // The server holds either what it last confirmed (our upload was lost) or what we last sent (its answer was).
+    const bool isOurs = serverVersion == remoteVersionACK_ || serverVersion == remoteVersionSYN_;
+    if (isOurs && !serverProfile.force()) {
+        SetRemoteVersionACK(serverVersion);
+        SetRemoteVersionSYN(serverVersion);
+        Answer(callback, true);
+        return;
+    }
+
+    if (callback)
+        conflictResolvedCallback_ = std::move(callback);
+    if (serverProfile.force()) {
+        ResolveProfileConfict(serverProfile, true);
+        return;
+    }
+    inConflict_ = true;
+    EventManager::Instance().Raise<ProfileConflictEvent>(std::make_shared<const proto::Profile>(serverProfile));
+}
+
+void StorageManager::ResolveProfileConfict(const proto::Profile& serverProfile, bool useServer)
+{
+    // A handler may close the window that owns the profile, so it is not read once an event has been raised.
+    const bool tookServerCopy = useServer && TakeServerCopy(serverProfile);
+    if (!tookServerCopy)
+        KeepLocalCopy(serverProfile.version());
+
+    SaveToLocal();
+    EventManager::Instance().Raise<ProfileResolvedEvent>(tookServerCopy);
+    Answer(std::exchange(conflictResolvedCallback_, nullptr), true);
+    inConflict_ = false;
+}
+
+bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile)
+{
+    Json save;
+    try {
+        save = ParseSave(serverProfile.json());
+    } catch (const std::exception&) {
+        Log::Warning("The server's copy of the save cannot be read; this device's is kept");
+        return false;
+    }
+    Clear();
+    Fill(save);
+    localVersion_ = serverProfile.version();
+    SetRemoteVersionACK(localVersion_);
+    SetRemoteVersionSYN(localVersion_);
+    // Before any handler runs: the new counters must never reach the disk beside the old records.
+    SaveToLocal();
+
+    const auto common = GetStorage<StorageCommon>();
+    EventManager::Instance().Raise<ProfileReplacedEvent>(common && common->playerId == 0u);
+    return true;
+}
+
+void StorageManager::KeepLocalCopy(std::uint64_t serverVersion)
+{
+    SetRemoteVersionACK(serverVersion);
+    SetRemoteVersionSYN(serverVersion);
+    // Outranking the server's copy makes the next upload replace it.
+    localVersion_ = std::max(localVersion_, serverVersion + 1);
+}
+
+void StorageManager::ClearAll()
+{
+    Preferences::DeleteAll();
+    Clear();
+
+    proto::Profile empty;
+    empty.set_json(ToJson());
+    empty.set_force(true);
+    OnServerProfileConfict(empty, nullptr);
+}
+
+} // namespace lorimel

@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Immortal.h"
 
@@ -105,8 +106,10 @@ bool Application::IsPaused()
 
 void Application::SetPaused(bool paused)
 {
-    if (std::exchange(State().paused, paused) != paused)
-        FrameLoop::NotifyPause(paused);
+    if (std::exchange(State().paused, paused) == paused)
+        return;
+    AudioDevice::SetSuspended(paused);
+    FrameLoop::NotifyPause(paused);
 }
 
 bool Application::IsFocused()

@@ -1,8 +1,11 @@
 #include "engine/host/RegisterEngine.h"
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
+#include "engine/particles/RegisterParticles.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/reflect/ClassRegistry.h"
@@ -21,6 +24,9 @@ void RegisterEngine()
     RegisterClasses<BoxCollider, BoxCollider2D>();
     RegisterRender();
     RegisterAssets();
+    RegisterAnimation();
+    RegisterAudio();
+    RegisterParticles();
 }
 
 } // namespace lorimel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/object/Asset.h"
+
+namespace lorimel {
+
+/// A sound or a piece of music in Ogg Vorbis. It is decoded only when a device first plays it.
+class AudioClip final : public Asset {
+public:
+    static constexpr const char* kKind = "audio";
+
+    /// Throws when the bytes are not Ogg Vorbis.
+    explicit AudioClip(std::string ogg);
+
+    /// A clip that has only a length.
+    static AssetRef<AudioClip> Silence(float seconds);
+
+    /// In seconds.
+    float Length() const { return length_; }
+    const std::string& Bytes() const { return ogg_; }
+
+private:
+    friend class AudioDevice;
+
+    AudioClip() = default;
+
+    std::string ogg_;
+    float length_ = 0;
+    std::shared_ptr<struct DecodedAudio> decoded_;
+};
+
+} // namespace lorimel

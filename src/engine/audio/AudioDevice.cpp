@@ -1,0 +1,221 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+
+namespace lorimel {
+
+/// A clip in the device's format: left and right in turn.
+struct DecodedAudio {
+    std::vector<Sint16> samples;
+    Mix_Chunk chunk{};
+    std::optional<Uint64> lastStartedMillis;
+};
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+/// Leaves room for many sounds at once.
+constexpr float kMasterVolume = 0.8f;
+/// A row of pieces that burst together would add up to one clipped blare.
+constexpr Uint64 kShortestRepeatMillis = 35;
+constexpr float kLowestPitch = 0.1f;
+
+struct Channel {
+    std::uint64_t ticket = 0;
+    std::shared_ptr<DecodedAudio> audio;
+    int priority = 0;
+    bool paused = false;
+};
+
+struct Mixer {
+    std::array<Channel, kChannels> channels;
+    std::uint64_t lastTicket = 0;
+    bool open = false;
+    bool suspended = false;
+    Signal<const AudioClip&> started;
+};
+
+Mixer& TheMixer()
+{
+    return Immortal<Mixer>();
+}
+
+std::shared_ptr<DecodedAudio> Wrap(std::vector<Sint16> samples)
+{
+    auto audio = std::make_shared<DecodedAudio>(std::move(samples));
+    audio->chunk.abuf = reinterpret_cast<Uint8*>(audio->samples.data());
+    audio->chunk.alen = static_cast<Uint32>(audio->samples.size() * sizeof(Sint16));
+    audio->chunk.volume = MIX_MAX_VOLUME;
+    return audio;
+}
+
+std::shared_ptr<DecodedAudio> Decode(const AudioClip& clip)
+{
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size())), SDL_TRUE),
+        Mix_FreeChunk};
+    if (!chunk) {
+        Log::Warning("cannot decode the sound {}: {}", clip.Name(), Mix_GetError());
+        return Wrap({});
+    }
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    return Wrap({samples, samples + chunk->alen / sizeof(Sint16)});
+}
+
+std::shared_ptr<DecodedAudio> Repitch(const DecodedAudio& audio, double pitch)
+{
+    const std::size_t frames = audio.samples.size() / kSpeakers;
+    std::vector<Sint16> samples;
+    for (double position = 0; position + 1 < static_cast<double>(frames); position += pitch) {
+        const auto frame = static_cast<std::size_t>(position);
+        for (std::size_t i = frame * kSpeakers; i < (frame + 1) * kSpeakers; ++i) {
+            const double share = position - static_cast<double>(frame);
+            samples.push_back(static_cast<Sint16>(std::lerp(audio.samples[i], audio.samples[i + kSpeakers], share)));
+        }
+    }
+    return Wrap(std::move(samples));
+}
+
+/// A free channel, or else the oldest of those that matter least; -1 when all matter more.
+int ChooseChannel(int priority)
+{
+    const auto& channels = TheMixer().channels;
+    int weakest = 0;
+    for (int i = 0; i < kChannels; ++i) {
+        if (!Mix_Playing(i))
+            return i;
+        const Channel& best = channels[weakest];
+        if (channels[i].priority != best.priority ? channels[i].priority > best.priority
+                                                  : channels[i].ticket < best.ticket)
+            weakest = i;
+    }
+    return channels[weakest].priority >= priority ? weakest : -1;
+}
+
+template <class Action>
+void WithChannel(std::uint64_t ticket, Action action)
+{
+    for (int i = 0; ticket != 0 && i < kChannels; ++i) {
+        if (TheMixer().channels[i].ticket == ticket)
+            action(i, TheMixer().channels[i]);
+    }
+}
+
+void ApplyPause(int index)
+{
+    if (TheMixer().suspended || TheMixer().channels[index].paused)
+        Mix_Pause(index);
+    else
+        Mix_Resume(index);
+}
+
+} // namespace
+
+bool AudioDevice::Open()
+{
+    Mixer& mixer = TheMixer();
+    if (mixer.open)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        mixer.open = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
+        if (!mixer.open)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (mixer.open)
+        Mix_AllocateChannels(kChannels);
+    else
+        Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
+    return mixer.open;
+}
+
+void AudioDevice::Close()
+{
+    if (!std::exchange(TheMixer().open, false))
+        return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    TheMixer().channels = {};
+}
+
+bool AudioDevice::IsOpen()
+{
+    return TheMixer().open;
+}
+
+void AudioDevice::SetSuspended(bool suspended)
+{
+    TheMixer().suspended = suspended;
+    for (int i = 0; IsOpen() && i < kChannels; ++i)
+        ApplyPause(i);
+}
+
+Signal<const AudioClip&>& AudioDevice::Started()
+{
+    return TheMixer().started;
+}
+
+AudioDevice::Ticket AudioDevice::Play(AudioClip& clip, float volume, float pitch, bool loop, int priority)
+{
+    Started().Raise(clip);
+    if (!IsOpen() || clip.Bytes().empty())
+        return 0;
+    if (!clip.decoded_)
+        clip.decoded_ = Decode(clip);
+
+    const Uint64 now = SDL_GetTicks64();
+    auto& lastStarted = clip.decoded_->lastStartedMillis;
+    const int index = ChooseChannel(priority);
+    if (index < 0 || (!loop && pitch == 1 && lastStarted && now - *lastStarted < kShortestRepeatMillis))
+        return 0;
+    lastStarted = now;
+
+    // Halted first: the mixer's thread must be done with the samples that the channel is about to let go of.
+    Mix_HaltChannel(index);
+    Channel& channel = TheMixer().channels[index];
+    const auto audio = pitch == 1 ? clip.decoded_ : Repitch(*clip.decoded_, std::max(pitch, kLowestPitch));
+    channel = {++TheMixer().lastTicket, audio, priority};
+    SetVolume(channel.ticket, volume);
+    Mix_PlayChannel(index, &audio->chunk, loop ? -1 : 0);
+    ApplyPause(index);
+    return channel.ticket;
+}
+
+void AudioDevice::SetVolume(Ticket ticket, float volume)
+{
+    WithChannel(ticket, [&](int index, Channel&) {
+        Mix_Volume(index, RoundToInt(Clamp01(volume) * kMasterVolume * MIX_MAX_VOLUME));
+    });
+}
+
+void AudioDevice::SetPriority(Ticket ticket, int priority)
+{
+    WithChannel(ticket, [&](int, Channel& channel) { channel.priority = priority; });
+}
+
+void AudioDevice::SetPaused(Ticket ticket, bool paused)
+{
+    WithChannel(ticket, [&](int index, Channel& channel) {
+        channel.paused = paused;
+        ApplyPause(index);
+    });
+}
+
+void AudioDevice::Stop(Ticket ticket)
+{
+    WithChannel(ticket, [](int index, Channel& channel) {
+        Mix_HaltChannel(index);
+        channel = {};
+    });
+}
+
+} // namespace lorimel

@@ -1,0 +1,237 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+
+#include <limits>
+
+namespace lorimel {
+
+namespace {
+
+constexpr float kSwayHertz = 0.8f;
+constexpr float kFlattest = 0.15f;
+constexpr int kAxes = 3;
+
+float Pick(Rng& rng, ParticleRange range)
+{
+    return rng.Range(range.least, range.most);
+}
+
+/// Neighbouring numbers must not give related particles.
+std::uint64_t Scramble(std::uint64_t number)
+{
+    number = (number ^ number >> 30) * 0xBF58476D1CE4E5B9;
+    number = (number ^ number >> 27) * 0x94D049BB133111EB;
+    return number ^ number >> 31;
+}
+
+struct Flight {
+    Vec3 travel;
+    Vec3 velocity;
+};
+
+/// Under a steady pull, and a drag that is proportional to the speed.
+Flight Fly(Vec3 launch, Vec3 pull, float drag, float seconds)
+{
+    if (drag <= 0)
+        return {launch * seconds + pull * (seconds * seconds / 2), launch + pull * seconds};
+    const Vec3 terminal = pull / drag;
+    const float left = std::exp(-drag * seconds);
+    return {terminal * seconds + (launch - terminal) * ((1 - left) / drag), terminal + (launch - terminal) * left};
+}
+
+Vec2 Heading(float degrees)
+{
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+} // namespace
+
+void ParticleRange::ReadJson(const Json& json, const ReadContext&)
+{
+    Vec2 ends{0};
+    lorimel::ReadJson(ends, json);
+    *this = {std::min(ends.x, ends.y), std::max(ends.x, ends.y)};
+}
+
+void ParticleSystem::Play(bool withChildren)
+{
+    for (const auto& system : Family(withChildren)) {
+        if (!system->loop_ || !system->startedAt_ || system->Age() >= system->emitsUntil_)
+            system->Start();
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren)
+{
+    for (const auto& system : Family(withChildren)) {
+        if (system->startedAt_)
+            system->emitsUntil_ = std::min(system->emitsUntil_, system->Age());
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren)
+{
+    for (const auto& system : Family(withChildren))
+        system->startedAt_.reset();
+}
+
+bool ParticleSystem::IsPlaying() const
+{
+    const double lastBirth = rate_ > 0 || loop_ ? emitsUntil_ : 0;
+    return startedAt_ && (Age() < emitsUntil_ || (emitsUntil_ > 0 && Age() < lastBirth + life_.most));
+}
+
+void ParticleSystem::SetShape(EmitterShape shape, Vec3 area)
+{
+    shape_ = shape;
+    area_ = area;
+}
+
+void ParticleSystem::OnEnable()
+{
+    EffectRenderer::OnEnable();
+    if (autoplay_)
+        Start();
+}
+
+void ParticleSystem::OnDisable()
+{
+    EffectRenderer::OnDisable();
+    Clear(false);
+}
+
+void ParticleSystem::OnLateUpdate()
+{
+    if (world_ && IsPlaying())
+        footprints_.Record(Now(), Owner().Position(), life_.most);
+}
+
+void ParticleSystem::Start()
+{
+    ++plays_;
+    startedAt_ = Now() + delay_ - (prewarm_ ? life_.most : 0);
+    emitsUntil_ = loop_ ? std::numeric_limits<double>::infinity() : duration_;
+    footprints_.Clear();
+}
+
+std::vector<Handle<ParticleSystem>> ParticleSystem::Family(bool withChildren)
+{
+    return withChildren ? Owner().GetComponentsInChildren<ParticleSystem>() : std::vector{Handle{this}};
+}
+
+std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const
+{
+    std::vector<Particle> particles;
+    if (!IsPlaying())
+        return particles;
+    const Mat4 toWorld = EffectToWorld();
+    const double now = Age();
+
+    // Batches of `count` are born every `interval`. Odd and even numbers keep the bursts apart from the stream.
+    const auto emit = [&](double interval, std::uint64_t count, std::uint64_t parity) {
+        auto batch = static_cast<std::uint64_t>(std::max(now - life_.most, 0.0) / interval);
+        for (double birth = 0; (birth = static_cast<double>(batch) * interval) <= now && birth < emitsUntil_; ++batch) {
+            for (std::uint64_t number = batch * count; number < (batch + 1) * count; ++number) {
+                if (const auto particle = ParticleAt(2 * number + parity, static_cast<float>(now - birth), toWorld))
+                    particles.push_back(*particle);
+            }
+        }
+    };
+    if (burst_ > 0 && duration_ > 0)
+        emit(duration_, burst_, 0);
+    if (rate_ > 0)
+        emit(1.0 / rate_, 1, 1);
+    return particles;
+}
+
+std::optional<ParticleSystem::Particle> ParticleSystem::ParticleAt(std::uint64_t number, float age,
+                                                                   const Mat4& toWorld) const
+{
+    const std::uint64_t seed = seed_ ? *seed_ : Scramble(static_cast<std::uint64_t>(InstanceId())) + plays_;
+    Rng rng{Scramble(Scramble(seed) + number)};
+    const float life = Pick(rng, life_);
+    if (age >= life)
+        return std::nullopt;
+    const float lived = age / life;
+
+    // Each particle of a burst keeps to its own slice of the spread, so that a small burst has no gaps.
+    const bool inBurst = number % 2 == 0;
+    const float slices = inBurst ? static_cast<float>(burst_) : 1;
+    const float slice = inBurst ? static_cast<float>(number / 2 % burst_) : 0;
+    const Vec2 heading = Heading(direction_ + spread_ * ((slice + rng.Value()) / slices - 0.5f));
+    const Vec3 birthplace = Birthplace(rng, heading);
+    const Flight flight = Fly(Vec3{heading * Pick(rng, speed_), 0}, -kUp * gravity_, drag_, age);
+    const float phase = rng.Range(0.0f, 2 * kPi);
+    const Vec3 swaying = kRight * sway_ * (std::sin(phase + 2 * kPi * kSwayHertz * age) - std::sin(phase));
+
+    Particle particle{};
+    particle.position = toWorld * Vec4{birthplace + flight.travel + swaying, 1};
+    if (world_ && !footprints_.All().empty())
+        particle.position += footprints_.At(Now() - age) - Owner().Position();
+    particle.velocity = toWorld * Vec4{flight.velocity, 0};
+    particle.size = Pick(rng, size_) * grow_.Evaluate(lived) * glm::length(Vec3{toWorld[0]});
+    particle.degrees = Pick(rng, angle_);
+    particle.degrees += Pick(rng, spin_) * age;
+    particle.flatness = tumble_ > 0 ? std::max(std::abs(std::cos(phase + 2 * kPi * tumble_ * age)), kFlattest) : 1;
+    particle.sprite = rng.Range(0, static_cast<int>(sprites_.size()));
+
+    const Color born = colors_.empty() ? color_ : color_ * colors_[rng.Range(0, static_cast<int>(colors_.size()))];
+    particle.color = Lerp(born, endColor_.value_or(born), lived);
+    particle.color.a *= fade_.Evaluate(lived);
+    return particle;
+}
+
+Vec3 ParticleSystem::Birthplace(Rng& rng, Vec2 heading) const
+{
+    Vec3 place{rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
+    switch (shape_) {
+    case EmitterShape::Disc:
+        place = {(spread_ >= 360 ? heading : Heading(rng.Range(0.0f, 360.0f))) * std::sqrt(rng.Value()), 0};
+        break;
+    case EmitterShape::Ring:
+        place = {heading, 0};
+        break;
+    case EmitterShape::BoxShell: {
+        float& across = place[rng.Range(0, area_.z == 0 ? kAxes - 1 : kAxes)];
+        across = std::copysign(1.0f, across);
+        break;
+    }
+    case EmitterShape::Box:
+        break;
+    }
+    return place * area_ / 2.0f;
+}
+
+void ParticleSystem::DrawEffect(DrawList& list, float alpha)
+{
+    const Vec3 right = list.GetCamera().Owner().Right();
+    const Vec3 up = list.GetCamera().Owner().Up();
+    for (const Particle& particle : Particles()) {
+        const AssetRef<Sprite>& sprite = sprites_.empty() ? GetSprite() : sprites_[particle.sprite];
+        const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
+        Vec2 half = Vec2{1, sprite ? sprite->Size().y / sprite->Size().x : 1} * (particle.size / 2);
+        half.y *= particle.flatness;
+
+        Vec2 along = Heading(particle.degrees);
+        const Vec2 seenVelocity{glm::dot(particle.velocity, right), glm::dot(particle.velocity, up)};
+        if (stretch_ > 0 && Normalized(seenVelocity) != Vec2{0}) {
+            along = Normalized(seenVelocity);
+            half.x += glm::length(seenVelocity) * stretch_ / 2;
+        }
+        const Vec3 x = (right * along.x + up * along.y) * half.x;
+        const Vec3 y = (up * along.x - right * along.y) * half.y;
+        const Color32 color = particle.color.WithAlpha(particle.color.a * alpha);
+        const Vertex corners[] = {{particle.position - x - y, uv.Min(), color},
+                                  {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
+                                  {particle.position + x + y, uv.Max(), color},
+                                  {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}};
+        list.AddQuads(PaintWith(sprite), corners);
+    }
+}
+
+} // namespace lorimel

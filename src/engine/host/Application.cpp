@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Immortal.h"
+#include "engine/preferences/Preferences.h"
 
 #include <cstdlib>
 #include <optional>
@@ -110,6 +111,9 @@ void Application::SetPaused(bool paused)
         return;
     AudioDevice::SetSuspended(paused);
     FrameLoop::NotifyPause(paused);
+    // No frame follows to write what the hooks stored, and a paused game may never be resumed.
+    if (paused)
+        Preferences::Save();
 }
 
 bool Application::IsFocused()

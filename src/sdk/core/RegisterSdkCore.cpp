@@ -4,6 +4,7 @@
 #include "sdk/core/SDKManager.h"
 #include "sdk/core/audio/AudioManager.h"
 #include "sdk/core/device/QualityManager.h"
+#include "sdk/core/device/SystemInfomation.h"
 #include "sdk/core/events/SceneSubject.h"
 
 namespace lorimel {
@@ -11,6 +12,7 @@ namespace lorimel {
 void RegisterSdkCore()
 {
     RegisterClasses<AudioManager, QualityManager, SceneSubject, SDKManager>();
+    SystemInfomation::RequestADID();
 }
 
 } // namespace lorimel

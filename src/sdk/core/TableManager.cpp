@@ -1,9 +1,10 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 #include "sdk/core/TableManager.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/host/Application.h"
+#include "sdk/online/bundles/ResourcesManager.h"
 
 namespace lorimel {
 
@@ -36,7 +37,10 @@ std::optional<std::string> TableManager::GetTextAsset(const std::type_info& rowC
     }
 
     const std::string path = tableLocation_.empty() ? name : tableLocation_ + "/" + name;
-    return {};
+    const auto asset = ResourcesManager::Instance().LoadResource<TextAsset>(path);
+    if (!asset)
+        return std::nullopt;
+    return std::string{asset->Text()};
 }
 
 void TableManager::ReadRows(const TypeInfo& listType, void* rows, std::string_view json)

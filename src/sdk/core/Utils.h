@@ -118,7 +118,7 @@ std::string ArrayToString(const std::vector<T>& array)
 
 /// Snaps the object's turn about the vertical to the nearest quarter.
 void AmendBuildingRotation(SceneObject& object);
-void JumpToAnimation(Animator& animator, const std::string& stateName, float normalizedTime, int layer = 0);
+void JumpToAnimation(Animator& animator, const std::string& stateName, float normalizedTime);
 /// Fetches an address, holding up the frame until it has answered. Empty on failure.
 std::string WWWLoadText(const std::string& address);
 

@@ -1,6 +1,6 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 #include "sdk/core/audio/Audio.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/host/Application.h"
 #include "engine/time/Time.h"
 #include "sdk/core/audio/AudioManager.h"
@@ -21,17 +21,26 @@ Audio::Audio(AudioType type, AssetRef<AudioClip> clip, bool loop, bool persist, 
     Play();
 }
 
-Audio::~Audio() {}
+Audio::~Audio()
+{
+    Destroy(audioSource_);
+}
 
 void Audio::CreateAudiosource()
 {
-    (void)loop_;
+    audioSource_ =
+        (sourceTransform_ ? *sourceTransform_ : AudioManager::Instance().Owner()).AddComponent<AudioSource>();
+    audioSource_->SetClip(initClip_);
+    audioSource_->SetLoop(loop_);
+    audioSource_->SetVolume(0);
+    audioSource_->SetSpatialBlend(sourceTransform_ ? 1 : 0);
 }
 
 void Audio::Play(float volume)
 {
     if (!audioSource_)
         CreateAudiosource();
+    audioSource_->Play();
     playing_ = true;
     StartFade(volume_, volume);
 }
@@ -44,11 +53,15 @@ void Audio::Stop()
 
 void Audio::Pause()
 {
+    if (audioSource_)
+        audioSource_->Pause();
     paused_ = true;
 }
 
 void Audio::Resume()
 {
+    if (audioSource_)
+        audioSource_->UnPause();
     paused_ = false;
 }
 
@@ -63,11 +76,21 @@ void Audio::SetVolume(float volume, float fadeSeconds, float startVolume)
     tempFadeSeconds_ = fadeSeconds;
 }
 
-void Audio::SetPitch(float pitch) {}
+void Audio::SetPitch(float pitch)
+{
+    if (audioSource_)
+        audioSource_->SetPitch(pitch);
+}
 
-void Audio::Set3DMinDistance(float min) {}
+void Audio::Set3DMinDistance(float min)
+{
+    audioSource_->SetMinDistance(min);
+}
 
-void Audio::Set3DMaxDistance(float max) {}
+void Audio::Set3DMaxDistance(float max)
+{
+    audioSource_->SetMaxDistance(max);
+}
 
 void Audio::Set3DDistances(float min, float max)
 {
@@ -103,11 +126,16 @@ void Audio::Update()
     }
     activated_ = true;
     AdvanceFade();
-    (void)audioType_;
+    const float kindVolume =
+        audioType_ == AudioType::Music ? AudioManager::globalMusicVolume : AudioManager::globalSoundsVolume;
+    audioSource_->SetVolume(volume_ * kindVolume * AudioManager::globalVolume);
 
     if (volume_ == 0 && stopping_) {
+        audioSource_->Stop();
         stopping_ = playing_ = paused_ = false;
     }
+    if (Application::IsFocused())
+        playing_ = audioSource_->IsPlaying();
 }
 
 } // namespace lorimel

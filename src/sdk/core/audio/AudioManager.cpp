@@ -1,5 +1,7 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 #include "sdk/core/audio/AudioManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 
 namespace lorimel {
 
@@ -91,7 +93,7 @@ int AudioManager::PlaySound(const AssetRef<AudioClip>& clip, float volume, bool 
 
 int AudioManager::PlaySound(const std::string& soundName)
 {
-    return kNoAudio;
+    return PlaySound(Resources::Load<AudioClip>(soundName));
 }
 
 void AudioManager::StopAllMusic(float fadeOutSeconds)

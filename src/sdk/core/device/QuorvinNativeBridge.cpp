@@ -1,4 +1,3 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 #include "sdk/core/device/QuorvinNativeBridge.h"
 
 #include "engine/core/Files.h"
@@ -8,6 +7,8 @@
 #include "platform/Links.h"
 #include "platform/NativeServices.h"
 #include "sdk/core/audio/AudioManager.h"
+#include "sdk/core/audio/SoundPool.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
 
 namespace lorimel::QuorvinNativeBridge {
 
@@ -80,6 +81,7 @@ void ShowPrivacy(const std::string& title, const std::string& message, const std
                  const std::string& linkUrl, const std::string& agreeTitle, const std::string& cancelTitle,
                  const std::string& gameObjectName)
 {
+    // TODO(PrivacyDialog): show it.
 }
 
 void OpenFacebookAndroid(const std::string& facebookUrl, const std::string&)
@@ -103,27 +105,45 @@ bool FBMessagerShare(const std::string& linkUrl, const std::string&, const std::
     return NativeServices::ShareInMessenger(linkUrl);
 }
 
-void InitSound(const std::string& path) {}
+void InitSound(const std::string& path)
+{
+    SoundPool::Instance().SetFolder(path);
+}
 
 int LoadSound(const std::string& soundName)
 {
-    return -1;
+    return SoundPool::Instance().Load(soundName);
 }
 
 int PlaySound(const std::string& soundName, bool loop)
 {
-    return -1;
+    return AudioManager::SoundClose() ? -1 : SoundPool::Instance().Play(soundName, loop);
 }
 
-void StopSound(int soundId) {}
+void StopSound(int soundId)
+{
+    SoundPool::Instance().Stop(soundId);
+}
 
-void PauseAllSound() {}
+void PauseAllSound()
+{
+    SoundPool::Instance().PauseAll();
+}
 
-void ResumeAllSound() {}
+void ResumeAllSound()
+{
+    SoundPool::Instance().ResumeAll();
+}
 
-void ReleaseSoundPool() {}
+void ReleaseSoundPool()
+{
+    SoundPool::Instance().Release();
+}
 
-void TestSound() {}
+void TestSound()
+{
+    SoundPool::Instance().PlayAnyLoaded();
+}
 
 std::string DecryptFile(const std::filesystem::path& filePath)
 {
@@ -131,7 +151,7 @@ std::string DecryptFile(const std::filesystem::path& filePath)
     if (!bytes)
         throw std::runtime_error("Cannot read " + filePath.string());
     // A phone would try its own library first. Ours is native code already, and there is only this one format.
-    return *bytes;
+    return EncryptDecrypt::DecryptBytes(*bytes);
 }
 
 } // namespace lorimel::QuorvinNativeBridge

@@ -1,27 +1,15 @@
 #include "sdk/core/device/SystemInfomation.h"
 
-#include "platform/DeviceFacts.h"
+#include "sdk/core/Utils.h"
 
 namespace lorimel {
 
-void SystemInfomation::OnCreate()
+void SystemInfomation::RequestADID()
 {
-    RequestAdvertisingId(nullptr);
-}
-
-void SystemInfomation::RequestAdvertisingId(Utils::AdvertisingIdCallback callback)
-{
-    StartRoutine(AskPlatform(std::move(callback)));
-}
-
-Routine SystemInfomation::AskPlatform(Utils::AdvertisingIdCallback callback)
-{
-    co_yield NextFrame{};
-    const DeviceFacts::Advertising answer = DeviceFacts::AdvertisingId();
-    if (answer.error.empty())
-        adid_ = answer.id;
-    if (callback)
-        callback(answer.id, answer.trackingEnabled, answer.error);
+    Utils::GetADIDByPlatformAsync([](const std::string& id, bool, const std::string& error) {
+        if (error.empty())
+            adid_ = id;
+    });
 }
 
 } // namespace lorimel

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "sdk/core/Manager.h"
-#include "sdk/core/Utils.h"
-
 #include <string>
 
 namespace lorimel {
 
-/// Knows the device's advertising id, which it asks the platform for as it starts.
-class SystemInfomation final : public Manager<SystemInfomation> {
+/// Knows the device's advertising id.
+class SystemInfomation {
 public:
+    /// Asks the platform, once, as the game is loaded.
+    static void RequestADID();
     /// Empty until the platform has answered.
-    static const std::string& GetADID() { return Instance().adid_; }
-
-    void RequestAdvertisingId(Utils::AdvertisingIdCallback callback);
+    static const std::string& GetADID() { return adid_; }
 
 private:
-    void OnCreate() override;
-    Routine AskPlatform(Utils::AdvertisingIdCallback callback);
-
-    std::string adid_;
+    static inline std::string adid_;
 };
 
 } // namespace lorimel

@@ -1,6 +1,7 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 #include "sdk/core/storage/StorageManager.h"
 
+#include "ads/IDataStatProvider.h"
+#include "ads/SDK.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/preferences/Preferences.h"
@@ -250,6 +251,10 @@ void StorageManager::RefreshCommonRecord()
         return;
 
     common->platform = static_cast<int>(DeviceHelper::GetPlatform());
+    if (const auto provider = SDK::GetInstance().DataProvider()) {
+        FillIfEmpty(common->adjustId, [&] { return provider->GetTrackeeID(); });
+        FillIfEmpty(common->inviteCode, [&] { return provider->GetInviteCode(); });
+    }
     FillIfEmpty(common->deviceType, DeviceHelper::GetDeviceType);
     FillIfEmpty(common->deviceModel, DeviceHelper::GetDeviceModel);
     FillIfEmpty(common->deviceMemory, [] { return std::to_string(DeviceHelper::GetTotalMemory()); });

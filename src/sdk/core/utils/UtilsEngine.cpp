@@ -1,8 +1,9 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
+#include "engine/animation/clip/Animator.h"
 #include "engine/http/Http.h"
 #include "engine/object/SceneObject.h"
+#include "platform/AnswerLater.h"
+#include "platform/DeviceFacts.h"
 #include "sdk/core/Utils.h"
-#include "sdk/core/device/SystemInfomation.h"
 
 namespace lorimel::Utils {
 
@@ -18,7 +19,10 @@ void AmendBuildingRotation(SceneObject& object)
     object.SetLocalEuler(angles);
 }
 
-void JumpToAnimation(Animator& animator, const std::string& stateName, float normalizedTime, int layer) {}
+void JumpToAnimation(Animator& animator, const std::string& stateName, float normalizedTime)
+{
+    animator.PlayFrom(stateName, normalizedTime);
+}
 
 std::string WWWLoadText(const std::string& address)
 {
@@ -29,7 +33,10 @@ std::string WWWLoadText(const std::string& address)
 
 void GetADIDByPlatformAsync(AdvertisingIdCallback callback)
 {
-    SystemInfomation::Instance().RequestAdvertisingId(std::move(callback));
+    AnswerLater([callback = std::move(callback)] {
+        const DeviceFacts::Advertising answer = DeviceFacts::AdvertisingId();
+        callback(answer.id, answer.trackingEnabled, answer.error);
+    });
 }
 
 } // namespace lorimel::Utils

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Checked.h"
+#include "protocol/Fwd.h"
+#include "sdk/core/Manager.h"
+#include "sdk/online/account/LoginStatus.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace lorimel {
+
+/// The player's login. It survives restarts, renews itself when its token expires, and once asked for is tried again
+/// every 30 seconds until it succeeds. A login counts as done when the cloud save is in step too.
+class AccountManager final : public Manager<AccountManager> {
+public:
+    /// May be empty.
+    using Callback = std::function<void(bool succeeded)>;
+
+    /// Reads the stored login, unless that has happened.
+    void Init();
+    bool Inited() const { return inited_; }
+
+    LoginStatus GetLoginStatus() const { return loginStatus_; }
+    bool HasLogin() const { return loginStatus_ == LoginStatus::LOGIN; }
+    bool HasBindFacebook() const;
+    bool HasBindEmail() const;
+    std::string GetFacebookId() const;
+    const std::string& Token() const { return token_; }
+    const std::string& RefreshToken() const { return refreshToken_; }
+    /// The last login reply of this run, if there was one.
+    Checked<const proto::SLogin> LoginResult() const { return loginResult_.get(); }
+    /// Why Facebook, or binding it, last failed.
+    const std::string& LastErrorMessage() const { return lastErrorMessage_; }
+
+    /// By Facebook when the save is bound to it, else by device. Any login fails while another is in flight.
+    void Login(Callback callback = {});
+    void LoginWithDeviceId(const std::string& deviceId, Callback callback);
+    void LoginWithFacebook(const std::string& facebookToken, Callback callback);
+    void LoginWithEmailAndPassword(const std::string& email, const std::string& password, Callback callback);
+    void Relogin(const std::string& refreshToken, Callback callback);
+
+    /// When the Facebook account belongs to another player, this switches to that player.
+    void BindFacebook(Callback callback);
+    void BindFacebookWithServer(const std::string& facebookToken, Callback callback);
+    /// Unbinds Facebook, and wipes the save and every preference.
+    void LogoutWithFacebook(Callback callback);
+    /// Logs in to Facebook if need be. The token is empty when that fails.
+    void GetFacebookToken(std::function<void(const std::string& token)> callback);
+
+    /// The server has refused the access token, or the refresh token.
+    void OnTokenExpire();
+    void OnRefreshTokenExpire();
+
+    /// Forgets the login and its tokens, and stops trying.
+    void Clear();
+
+private:
+    static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+
+    void InitImmediately() override;
+    void OnUpdate() override;
+
+    void SendLogin(proto::CLogin& request, Callback callback);
+    void OnLoginSuccess(const proto::SLogin& reply);
+    /// Goes on with a Facebook token, or fails `callback`.
+    void WithFacebookToken(Callback callback, std::function<void(const std::string&)> next);
+
+    bool inited_ = false;
+    bool loginCalled_ = false;
+    float autoLoginTimer_ = 0;
+    LoginStatus loginStatus_ = LoginStatus::LOGOUT;
+    std::shared_ptr<const proto::SLogin> loginResult_;
+    std::string token_;
+    std::string refreshToken_;
+    std::uint64_t tokenExpire_ = kNever;
+    std::string lastErrorMessage_;
+};
+
+} // namespace lorimel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace lorimel {
+
+/// `TimeOut` is never given: a time-out shows as `ServerUnreachable`.
+enum class DownloadResult { Unknown = -1, Success, Failed, TimeOut, ServerUnreachable, Md5Error, ForceAbort };
+
+enum class ActivityResType { Non = -1, Activity, Bundle };
+
+/// One download, from being queued to its end.
+struct DownloadInfo {
+    using OnComplete = std::function<void(const DownloadInfo&)>;
+    using OnProgress = std::function<void(int bytesDone, int bytesTotal)>;
+
+    /// A bundle of the remote manifest's version, which must have been loaded.
+    DownloadInfo(const std::string& name, std::string md5, OnComplete callback);
+    /// A file in another folder of the resource server.
+    DownloadInfo(const std::string& directoryName, const std::string& name, std::string md5, OnComplete callback,
+                 OnProgress progress);
+    /// A live event's file, which is served as "folder_name_MD5.ab" and stored as "folder/name.ab".
+    DownloadInfo(const std::string& directoryName, const std::string& fileNameWithMd5, ActivityResType resType);
+
+    void OnProgressChange() const;
+
+    /// Relative to the download folder.
+    std::string fileName;
+    std::string fileMd5;
+    std::string url;
+    std::string savePath;
+    /// Holds what has arrived so far, from one attempt or run to the next.
+    std::string tempPath;
+    /// Seconds for one attempt's transfer; may be changed after queueing.
+    float timeout = 20;
+    int downloadSize = 0;
+    int downloadedSize = 0;
+    OnComplete onComplete;
+    OnProgress onProgressChange;
+    /// How many more attempts may follow a failure.
+    int retry = 3;
+    /// From 0 to 1.
+    float currProgress = 0;
+    bool isFinished = false;
+    DownloadResult result = DownloadResult::Unknown;
+
+private:
+    void SetFileName(const std::string& name);
+};
+
+} // namespace lorimel

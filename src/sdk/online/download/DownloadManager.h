@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sdk/core/Manager.h"
+#include "sdk/online/download/DownloadInfo.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace lorimel {
+
+class DownloadingTask;
+
+/// Brings bundles into the download folder, from the resource server or from the game's own package. A download
+/// resumes where an earlier one broke off, is tried four times, and replaces the old file only when its digest matches.
+/// Its stages are announced as `DownloadFileEvent`.
+class DownloadManager final : public Manager<DownloadManager> {
+public:
+    using Job = std::shared_ptr<DownloadInfo>;
+
+    void SetMaxDownloadsCount(int count) { maxDownloads_ = count; }
+    /// How many jobs are running.
+    int DownloadThreads() const { return static_cast<int>(downloadingTasks_.size()); }
+
+    /// These only queue a job; see `DownloadInfo` for what each fetches. A name that leads out of the download
+    /// folder ends as `Failed`, and so does a job for a file that another is fetching.
+    Job DownloadInSeconds(const std::string& filename, std::string md5, DownloadInfo::OnComplete onComplete);
+    Job DownloadInSeconds(const std::string& directoryName, const std::string& filename, std::string md5,
+                          DownloadInfo::OnComplete onComplete, DownloadInfo::OnProgress onProgressChange);
+    Job DownloadInSeconds(const std::string& directoryName, const std::string& fileNameWithMd5,
+                          ActivityResType resType);
+
+    /// An aborted job still calls back, in the next frame.
+    void AbortDownloadTask(const std::string& fileName);
+    /// Jobs that were still queued are dropped without a call.
+    void AbortAllDownloadTask();
+    void StopAllDownloadTask() { AbortAllDownloadTask(); }
+
+    /// Copies NAME.ab for each name, skipping those that the source lacks. `onComplete` is always called, on a later
+    /// frame; `onError` is called before it for each file that could not be written.
+    void CopyBundleToDownloadFolder(std::string sourceFolderName, std::string desFolderName,
+                                    std::vector<std::string> fileNames, std::function<void(bool allWritten)> onComplete,
+                                    std::function<void()> onError, bool clearDir);
+
+private:
+    void OnUpdate() override;
+
+    Job Enqueue(DownloadInfo info);
+    void StartTask(const Job& job);
+    void OnAttemptEnded(const DownloadingTask& task);
+    void RetryDownload(const Job& job);
+    void FinishDownloadTask(const Job& job);
+
+    int maxDownloads_ = 4;
+    std::deque<Job> pendingDownloads_;
+    std::map<std::string, std::shared_ptr<DownloadingTask>> downloadingTasks_;
+    bool isAborting_ = false;
+};
+
+} // namespace lorimel

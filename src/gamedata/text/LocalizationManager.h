@@ -2,7 +2,6 @@
 /// other text stands for itself. A key without a text shows as the bare key, so that the gap is seen.
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "engine/object/Asset.h"
 #include "framework/singleton/BaseManager.h"
 
@@ -30,6 +29,7 @@ public:
     /// False for the current locale and for one that is not supported.
     bool SetCurrentLocale(std::string_view locale);
 
+    static bool IsKey(std::string_view text);
     std::string GetLocalizedString(std::string_view key) const;
     /// Fills "%s" placeholders in order, and "{0}", "{1}" by number. A plain text comes back as it is.
     std::string GetLocalizedStringWithFormats(std::string_view key, const std::vector<std::string>& values) const;

@@ -1,6 +1,7 @@
 /// What the SDK, the server and analytics are told about the device.
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "protocol/Enums.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 namespace lorimel::DeviceHelper {
 
 enum class NetworkStatus { Unknown, NoNetwork, Cellular, Wifi };
+LORIMEL_ENUM(NetworkStatus, Unknown, NoNetwork, Cellular, Wifi)
 
 /// The id in the save. A save without one is given this device's.
 std::string GetDeviceId();

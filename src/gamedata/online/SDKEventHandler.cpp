@@ -1,0 +1,146 @@
+#include "gamedata/online/SDKEventHandler.h"
+
+#include "analytics/BIGameEvent.h"
+#include "engine/object/Scene.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/shell/GameBase.h"
+#include "framework/states/StateLogout.h"
+#include "framework/systems/BackEventManager.h"
+#include "framework/util/Attempt.h"
+#include "framework/util/Global.h"
+#include "gamedata/family/Sound.h"
+#include "gamedata/text/Localize.h"
+#include "screens/UIGameLoadController.h"
+#include "screens/UIInterface.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/device/QuorvinNativeBridge.h"
+#include "sdk/core/events/EventManager.h"
+#include "ui/popup/CommonPanelData.h"
+#include "ui/popup/PopWindowBuilder.h"
+
+namespace lorimel {
+
+namespace {
+
+void Logout()
+{
+    const auto showLogin = [] { Main::Game().ChangeState(StateLogout::Instance()); };
+    if (GameBase::InHome())
+        showLogin();
+    else
+        GameBase::Instance().SwitchScene(GameBase::Scenes::Home, false, showLogin);
+}
+
+void ShowNotice(std::string_view messageKey, std::function<void()> onOk)
+{
+    CommonPanelData dialog;
+    dialog.title = Localize(UIMsgBoxController::COMMON_TITLE_MSG);
+    dialog.message = Localize(messageKey);
+    dialog.okBtnName = Localize(UIMsgBoxController::COMMON_BUTTON_OK);
+    dialog.okListener = std::move(onOk);
+    PopWindowBuilder::Instance().Pop(PopName::CommonDialogPanel, {std::move(dialog)});
+}
+
+UIMsgBoxController::PopupInfo UpdateNotice(bool closable)
+{
+    UIMsgBoxController::PopupInfo notice;
+    notice.title = Localize(UIMsgBoxController::COMMON_TITLE_MSG);
+    notice.content = Localize("&key.UI_NEEDUPDATE_Msg");
+    notice.txtOk = Localize(UIMsgBoxController::COMMON_BUTTON_CONTINUE);
+    notice.showClose = closable;
+    return notice;
+}
+
+/// Opens the store, and leaves a notice behind for the player who comes back without the update.
+void GoToStore(bool closable)
+{
+    Global::OpenAppStore();
+    UIMsgBoxController::PopupInfo notice = UpdateNotice(closable);
+    notice.onButtonOk = [closable] { GoToStore(closable); };
+    UIInterface::Instance().ShowMsgBox(std::move(notice));
+}
+
+} // namespace
+
+void SDKEventHandler::Init()
+{
+    EventManager& events = EventManager::Instance();
+    events.Subscribe<ProfileConflictEvent>(this);
+    events.Subscribe<AccountLoginOtherDeviceEvent>(this);
+    events.Subscribe<AdsCloseEvent>(this);
+    events.Subscribe<ProfileReplacedEvent>(this);
+    events.Subscribe<CheckUpdateEvent>(this);
+}
+
+void SDKEventHandler::Start()
+{
+    BackEventManager::SubscribeCatchAll();
+}
+
+void SDKEventHandler::Release()
+{
+    EventManager& events = EventManager::Instance();
+    events.Unsubscribe<ProfileConflictEvent>(this);
+    events.Unsubscribe<AccountLoginOtherDeviceEvent>(this);
+    events.Unsubscribe<AdsCloseEvent>(this);
+    events.Unsubscribe<ProfileReplacedEvent>(this);
+    events.Unsubscribe<CheckUpdateEvent>(this);
+    BackEventManager::UnSubscribeCatchAll();
+}
+
+void SDKEventHandler::OnNotify(const ProfileConflictEvent& conflict)
+{
+    Attempt([&] {
+        DebugUtil::Log("facebook：有冲突");
+        Global::HideUIWaiting();
+        PopWindowBuilder::Instance().Pop(PopName::ProfileSelectPanel, {conflict});
+    });
+}
+
+void SDKEventHandler::OnNotify(const ProfileReplacedEvent& replaced)
+{
+    if (!replaced.clear)
+        return;
+    Attempt([] {
+        DebugUtil::Log("profile clear data");
+        Logout();
+        ShowNotice("&key.UI_CHOOSE_PROFILE_POPUP_SUCCESS_Content", [] {});
+    });
+}
+
+void SDKEventHandler::OnNotify(const AccountLoginOtherDeviceEvent&)
+{
+    Attempt([] {
+        DebugUtil::Log("AccountLoginOtherDeviceEvent:  scenename = {}", Scene::ActiveName());
+        ShowNotice("&key.UI_MULTIDEVICE_LOGIN_Msg", Logout);
+    });
+}
+
+void SDKEventHandler::OnNotify(const CheckUpdateEvent& check)
+{
+    UIGameLoadController::versionChecked = true;
+    if (check.checkUpdateEventType != CheckUpdateEvent::CheckUpdateEventType::CHECK_UPDATE_EVENT_TYPE_FINISH ||
+        check.updateResult == AppUpdateResult::Newest)
+        return;
+
+    const bool closable = check.updateResult != AppUpdateResult::Force;
+    UIMsgBoxController::PopupInfo notice = UpdateNotice(closable);
+    notice.canBackClose = false;
+    notice.onButtonOk = [closable] {
+        BIGameEvent::LogEvent(bi::GameEventType::GameEventUpgradeAppUpgrade);
+        GoToStore(closable);
+    };
+    notice.onButtonCancel = [] { BIGameEvent::LogEvent(bi::GameEventType::GameEventUpgradeAppLater); };
+
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventUpgradeAppUpgrade, true);
+    UIInterface::Instance().ShowMsgBox(std::move(notice));
+    DebugUtil::Log("有新版本需要更新={}", QuorvinNativeBridge::GetVersionCode());
+}
+
+void SDKEventHandler::OnNotify(const AdsCloseEvent&)
+{
+    PlayMusic(Sound::HomeMusic);
+}
+
+} // namespace lorimel

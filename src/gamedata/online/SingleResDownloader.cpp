@@ -1,0 +1,125 @@
+#include "gamedata/online/SingleResDownloader.h"
+
+#include "analytics/BIGameEvent.h"
+#include "framework/routines/RoutineManager.h"
+#include "gamedata/online/DownloadRecorder.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/online/api/APIManager.h"
+#include "sdk/online/bundles/VersionManager.h"
+#include "sdk/online/download/DownloadManager.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr float kSecondsPerFile = 60;
+
+bool Succeeded(const DownloadInfo& download)
+{
+    return download.result == DownloadResult::Success;
+}
+
+void Report(const DownloadInfo& download)
+{
+    if (Succeeded(download)) {
+        DebugUtil::Log("SingleResDownloader, download file success, name = {}, save path = {}", download.fileName,
+                       download.savePath);
+    } else {
+        DebugUtil::Log("SingleResDownloader download file fail, name = {}, result = {}", download.fileName,
+                       static_cast<int>(download.result));
+    }
+    const int seconds = DownloadRecorder::Instance().End(download.fileName);
+    BIGameEvent::LogEvent(Succeeded(download) ? bi::GameEventType::GameEventDownloadFinish
+                                              : bi::GameEventType::GameEventDownloadFailure,
+                          true, {}, seconds, {download.fileName});
+}
+
+} // namespace
+
+void SingleResDownloader::AddDownloadRes(LevelResVisiter::FileInfo fileInfo)
+{
+    waitingQueue_.push_back({std::move(fileInfo)});
+}
+
+void SingleResDownloader::StartWork(Callback onComplete)
+{
+    onComplete_ = std::move(onComplete);
+    finishedCount_ = 0;
+    if (!worker_.IsRunning())
+        worker_ = RoutineManager::Instance().StartRoutine(Work());
+}
+
+void SingleResDownloader::EndWork()
+{
+    std::exchange(worker_, {}).Stop();
+    attempt_.reset();
+    onComplete_ = {};
+    finishedCount_ = 0;
+    waitingQueue_.clear();
+    DebugUtil::Log("SingleResDownloader, EndWork.");
+}
+
+float SingleResDownloader::GetProcess() const
+{
+    auto total = static_cast<float>(finishedCount_ + std::ssize(waitingQueue_));
+    auto done = static_cast<float>(finishedCount_);
+    if (attempt_ && attempt_->download && attempt_->download->downloadSize >= 1) {
+        const DownloadInfo& download = *attempt_->download;
+        total += 1;
+        done += static_cast<float>(download.downloadedSize) / static_cast<float>(download.downloadSize);
+    }
+    return total < 1 ? 1 : done / total;
+}
+
+Routine SingleResDownloader::Work()
+{
+    DebugUtil::Log("SingleResDownloader, StartWork.");
+    while (true) {
+        if (!attempt_ && !APIManager::Instance().HasNetwork())
+            co_yield NextFrame{};
+        if (!attempt_ && !waitingQueue_.empty())
+            Download(waitingQueue_.front().fileInfo);
+        co_yield NextFrame{};
+    }
+}
+
+void SingleResDownloader::Download(const LevelResVisiter::FileInfo& file)
+{
+    DebugUtil::Log("SingleResDownloader, start download file, name = {}, md5 = {}", file.key, file.md5);
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventDownloadStart, true, {}, 0, {file.key});
+    DownloadRecorder::Instance().Start(file.key);
+
+    const auto attempt = attempt_ = std::make_shared<Attempt>();
+    const auto onDone = [this, file, wanted = std::weak_ptr{attempt}](const DownloadInfo& download) {
+        Report(download);
+        // First the manifest, so that the owner finds the bundle there when it is told.
+        if (Succeeded(download))
+            VersionManager::Instance().RefreshRemoteToLocal(file.group, file.key);
+        if (!wanted.expired())
+            OnDownloadComplete(download);
+    };
+    const auto download = DownloadManager::Instance().DownloadInSeconds(file.key, file.md5, onDone);
+    download->timeout = kSecondsPerFile;
+    attempt->download = download;
+}
+
+void SingleResDownloader::OnDownloadComplete(const DownloadInfo& download)
+{
+    attempt_.reset();
+    Info head = std::move(waitingQueue_.front());
+    waitingQueue_.pop_front();
+
+    if (!Succeeded(download) && head.tryTimes > 0) {
+        DebugUtil::Log("SingleResDownloader download file fail, name = {}, try again", download.fileName);
+        --head.tryTimes;
+        waitingQueue_.push_back(std::move(head));
+        return;
+    }
+
+    ++finishedCount_;
+    // A copy, since the owner may end the work from inside it.
+    if (const Callback onComplete = onComplete_)
+        onComplete(download);
+}
+
+} // namespace lorimel

@@ -1,0 +1,22 @@
+#include "platform/ShareSheet.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+
+namespace lorimel {
+
+std::filesystem::path ShareSheet::Show(const ShareRequest& request)
+{
+    const std::filesystem::path folder = Application::DataFolder() / "Shared";
+    std::filesystem::create_directories(folder);
+
+    std::filesystem::path copy;
+    for (int number = 1; copy.empty() || std::filesystem::exists(copy); ++number)
+        copy = folder / fmt::format("{} {}{}", Application::ProductName(), number, request.file.extension().string());
+    std::filesystem::copy_file(request.file, copy);
+
+    Log::Info("Simulated share of \"{}\": saved as {}", request.title, copy.string());
+    return copy;
+}
+
+} // namespace lorimel

@@ -30,6 +30,11 @@ public:
     /// By its whole path only, as the game would load it.
     bool Has(const std::string& kind, const std::string& path) const;
 
+    /// Keeps a PNG for drawings that say `href="model:NAME"`.
+    void AddModelPicture(const std::string& name, std::string_view png);
+    /// The drawing with those pictures written into it. Throws when one is missing.
+    std::string WithModelPictures(std::string svg) const;
+
     const std::deque<PackedAsset>& Assets() const { return assets_; }
     std::deque<PackedAsset>& Assets() { return assets_; }
 
@@ -41,6 +46,7 @@ public:
 
 private:
     std::mutex mutex_;
+    std::map<std::string, std::string> modelPictures_;
     std::deque<PackedAsset> assets_;
     std::map<AssetId, const PackedAsset*> byKey_;
     std::map<std::string, NameIndex<PackedAsset>> byKind_;

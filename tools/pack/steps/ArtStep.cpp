@@ -37,7 +37,11 @@ std::vector<Drawing> ReadDrawings(Content& content)
     std::erase_if(files, [](const SourceFile* file) { return file->name.ends_with(kSharedEnding); });
     std::vector<std::vector<Drawing>> sheets(files.size());
     ParallelFor(files.size(), [&](std::size_t index) {
-        content.problems.Catch(files[index]->name, [&] { sheets[index] = ReadSheet(*files[index], shared); });
+        content.problems.Catch(files[index]->name, [&] {
+            sheets[index] = ReadSheet(*files[index], shared);
+            for (Drawing& drawing : sheets[index])
+                drawing.svg = content.WithModelPictures(std::move(drawing.svg));
+        });
     });
 
     std::vector<Drawing> drawings;

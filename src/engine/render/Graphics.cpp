@@ -1,36 +1,165 @@
 #include "engine/render/Graphics.h"
 
-namespace lorimel {
+#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Fingerprint.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlTexture.h"
 
-// TODO(Graphics): the device.
-void Graphics::Open() {}
-void Graphics::Close() {}
+#include <map>
+
+namespace lorimel {
+namespace {
+
+struct State {
+    std::unique_ptr<GlContext> offscreenContext;
+    std::unique_ptr<Device> device;
+    RenderStats stats;
+
+    std::map<ObjectId, CameraView> views;
+    /// In drawing order.
+    std::vector<CameraView*> frame;
+    std::uint64_t prepared = 0;
+    std::uint64_t shown = 0;
+};
+
+State& Current()
+{
+    return Immortal<State>();
+}
+
+void DrawPrepared(const GlTarget& screen)
+{
+    State& state = Current();
+    state.stats.drawCalls = 0;
+    state.stats.triangles = 0;
+    state.device->DrawFrame(state.frame, screen);
+    ++state.stats.framesDrawn;
+}
+
+} // namespace
+
+void Graphics::Open()
+{
+    Current().device = std::make_unique<Device>(Current().stats);
+    Invalidate();
+}
+
+void Graphics::Close()
+{
+    State& state = Current();
+    state.frame.clear();
+    state.views.clear();
+    state.device.reset();
+    GlObject::AbandonAll();
+    state.offscreenContext.reset();
+}
+
 bool Graphics::IsOpen()
 {
-    return false;
+    return Current().device != nullptr;
 }
+
 bool Graphics::PrepareFrame()
 {
-    return false;
+    State& state = Current();
+    state.frame.clear();
+    std::erase_if(state.views, [](const auto& entry) {
+        const Handle<Camera>& camera = entry.second.camera;
+        return !camera || !camera->IsRunning();
+    });
+
+    Fingerprint fingerprint;
+    fingerprint.Add(Screen::Size());
+    for (const Handle<Camera>& camera : Camera::All()) {
+        CameraView& view = state.views[camera.Id()];
+        view.Gather(*camera);
+        state.frame.push_back(&view);
+        fingerprint.Add(view.fingerprint);
+    }
+    state.prepared = fingerprint.Value();
+    return state.prepared != state.shown;
 }
-void Graphics::DrawFrame() {}
-void Graphics::Invalidate() {}
-void Graphics::Finish() {}
+
+void Graphics::DrawFrame()
+{
+    if (!IsOpen())
+        return;
+    DrawPrepared({.framebuffer = 0, .area = {0, 0, Screen::Width(), Screen::Height()}});
+    Current().shown = Current().prepared;
+}
+
+void Graphics::Invalidate()
+{
+    Current().shown = 0;
+}
+
+void Graphics::Finish()
+{
+    if (IsOpen())
+        glFinish();
+}
+
 AssetRef<Texture> Graphics::CaptureScreen()
 {
-    return MakeAsset<Texture>(1, 1);
+    RequireDevice();
+    PrepareFrame();
+    const RenderTexture picture(Screen::Width(), Screen::Height());
+    DrawPrepared(GlTexture::TargetOf(picture));
+
+    // A screen has no transparency.
+    std::vector<Color32> pixels = GlTexture::Download(picture);
+    for (Color32& pixel : pixels)
+        pixel.a = 255;
+    return MakeAsset<Texture>(picture.Width(), picture.Height(), std::move(pixels));
 }
+
 AssetRef<Texture> Graphics::ReadPixels(const Texture& texture)
 {
-    return MakeAsset<Texture>(texture.Width(), texture.Height());
+    std::vector<Color32> pixels;
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture); target && IsOpen()) {
+        pixels = GlTexture::Download(*target);
+        for (Color32& pixel : pixels) {
+            if (const Color color = pixel.ToColor(); color.a > 0)
+                pixel = (color * (1 / color.a)).WithAlpha(color.a);
+        }
+    } else {
+        pixels.assign(texture.Pixels().begin(), texture.Pixels().end());
+    }
+    return MakeAsset<Texture>(texture.Width(), texture.Height(), std::move(pixels));
 }
-void Graphics::Blit(const Texture&, RenderTexture&, const Material*) {}
-void Graphics::DrawCamera(Camera&) {}
-void Graphics::RequireDevice() {}
+
+void Graphics::Blit(const Texture& source, RenderTexture& destination, const Material* material)
+{
+    if (&source == &destination)
+        throw std::invalid_argument("a texture cannot be drawn onto itself");
+    RequireDevice();
+    Current().device->Blit({.texture = &source, .material = material, .blend = Blend::Opaque}, destination);
+    destination.MarkDrawn();
+}
+
+void Graphics::DrawCamera(Camera& camera)
+{
+    if (!IsOpen() || !camera.TargetTexture())
+        return;
+    CameraView view;
+    view.Gather(camera);
+    Current().device->DrawIntoTextures(std::array{&view});
+}
+
+void Graphics::RequireDevice()
+{
+    if (IsOpen())
+        return;
+    Current().offscreenContext = GlContext::Offscreen();
+    Open();
+}
+
 const RenderStats& Graphics::Stats()
 {
-    static RenderStats stats;
-    return stats;
+    return Current().stats;
 }
 
 } // namespace lorimel

@@ -17,10 +17,16 @@ struct RenderStats {
     /// In the last frame that was drawn.
     int drawCalls = 0;
     int triangles = 0;
+
+    void CountDrawCall(std::size_t indexCount)
+    {
+        ++drawCalls;
+        triangles += static_cast<int>(indexCount / 3);
+    }
 };
 
-/// The way to the graphics device. Until one is open nothing is drawn, and the game runs all the same. Calls that ask
-/// for pixels open one off screen if need be, and throw when that fails.
+/// The way to the graphics device. Until one is open nothing is drawn, and the game runs all the same. `CaptureScreen`
+/// and `Blit` open one off screen if need be, and throw when that fails.
 class Graphics {
 public:
     /// Draws on the OpenGL ES context that is current from now on. The window calls these two.

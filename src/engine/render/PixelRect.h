@@ -15,6 +15,8 @@ struct PixelRect {
     int Height() const { return top - bottom; }
     bool IsEmpty() const { return right <= left || top <= bottom; }
 
+    PixelRect Moved(int x, int y) const { return {left + x, bottom + y, right + x, top + y}; }
+
     PixelRect Intersection(const PixelRect& other) const
     {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),

@@ -24,23 +24,16 @@ public:
     {
         GpuSlot().reset();
         MarkChanged();
-        content_ = 0;
     }
 
     bool IsRenderTarget() const override { return true; }
 
-    /// For the renderer: the fingerprint of what was last drawn into it, or 0 when that has none.
-    std::uint64_t Content() const { return content_; }
-    void MarkDrawn(std::uint64_t content = 0)
-    {
-        content_ = content;
-        MarkChanged();
-    }
+    /// For the renderer: its picture is a new one.
+    void MarkDrawn() { MarkChanged(); }
 
 private:
     int depthBits_ = 0;
     int antiAliasing_ = 2;
-    std::uint64_t content_ = 0;
 };
 
 } // namespace lorimel

@@ -1,0 +1,226 @@
+#include "engine/host/Window.h"
+
+#include "engine/host/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/gl/GlContext.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace lorimel {
+namespace {
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+constexpr int kUsualRefreshRate = 60;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_BACKQUOTE, Key::Backquote},
+    {SDLK_F1, Key::F1},
+    {SDLK_F11, Key::F11},
+};
+
+void FeedKey(const SDL_KeyboardEvent& event)
+{
+    const auto* found = std::ranges::find(kKeys, event.keysym.sym, &std::pair<SDL_Keycode, Key>::first);
+    if (found == std::end(kKeys))
+        return;
+    const Key key = found->second;
+    if (event.state == SDL_RELEASED)
+        Input::ReleaseKey(key);
+    // A held back key would close one window after another.
+    else if (!event.repeat || key != Key::Escape)
+        Input::PressKey(key);
+}
+
+} // namespace
+
+Window::Window(const WindowOptions& options)
+{
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    const unsigned flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    context_ =
+        GlContext::OnDisplay(std::string{Application::ProductName()}.c_str(), options.width, options.height, flags);
+    SDL_SetWindowMinimumSize(context_->SdlWindow(), kSmallestWidth, kSmallestHeight);
+    ReadSize();
+    Graphics::Open();
+}
+
+Window::~Window()
+{
+    overlay_.reset();
+    Graphics::Close();
+}
+
+void Window::SetOverlay(std::unique_ptr<Overlay> overlay)
+{
+    overlay_ = std::move(overlay);
+    if (overlay_)
+        overlay_->Attach(context_->SdlWindow(), context_->SdlContext());
+}
+
+void Window::PumpEvents()
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+    ApplySettings();
+}
+
+void Window::WaitForEvent(double seconds)
+{
+    SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
+}
+
+bool Window::Present()
+{
+    const bool overlayVisible = overlay_ && overlay_->IsVisible();
+    if (std::exchange(overlayShown_, overlayVisible) || overlayVisible)
+        Graphics::Invalidate();
+    if (!Graphics::PrepareFrame())
+        return false;
+
+    Graphics::DrawFrame();
+    if (overlayVisible)
+        overlay_->Draw();
+    SDL_GL_SwapWindow(context_->SdlWindow());
+    return true;
+}
+
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(context_->SdlWindow()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void Window::Handle(const SDL_Event& event)
+{
+    const bool taken = overlay_ && overlay_->HandleEvent(event);
+    if (event.type == SDL_QUIT)
+        Application::Quit();
+    else if (event.type == SDL_WINDOWEVENT)
+        HandleWindowEvent(event.window);
+    else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        ToggleFullscreen();
+    // What the game saw go down, it must see come up.
+    else if (!taken || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP)
+        FeedInput(event);
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        Input::ReleasePointer();
+        Application::SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        Application::SetPaused(false);
+        Graphics::Invalidate();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Application::SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        ReadSize();
+        Graphics::Invalidate();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::FeedInput(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        MovePointer(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            break;
+        MovePointer(event.button.x, event.button.y);
+        if (event.button.state == SDL_PRESSED)
+            Input::PressPointer();
+        else
+            Input::ReleasePointer();
+        break;
+    case SDL_MOUSEWHEEL:
+        Input::TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        FeedKey(event.key);
+        break;
+    case SDL_TEXTINPUT:
+        Input::TypeText(event.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::MovePointer(int x, int y)
+{
+    glm::ivec2 size{1, 1};
+    SDL_GetWindowSize(context_->SdlWindow(), &size.x, &size.y);
+    const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(size);
+    Input::MovePointer(Vec2{share.x, 1 - share.y} * Screen::Size());
+}
+
+void Window::ReadSize()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(context_->SdlWindow(), &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void Window::ApplySettings()
+{
+    const int swapInterval = QualitySettings::VSyncCount() > 0 ? 1 : 0;
+    if (std::exchange(swapInterval_, swapInterval) != swapInterval)
+        SDL_GL_SetSwapInterval(swapInterval);
+
+    // SDL ignores these when nothing changes.
+    if (Screen::NeverSleeps() && !Application::IsPaused())
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Window::ToggleFullscreen()
+{
+    const bool isFullscreen = SDL_GetWindowFlags(context_->SdlWindow()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(context_->SdlWindow(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace lorimel

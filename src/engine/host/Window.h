@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/host/Overlay.h"
+#include "engine/render/Screen.h"
+
+#include <memory>
+
+struct SDL_WindowEvent;
+
+namespace lorimel {
+
+class GlContext;
+
+struct WindowOptions {
+    /// In the desktop's units, which on a high-density screen are several pixels each.
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    bool fullscreen = false;
+};
+
+/// The game's window. It keeps `Screen`, `Input` and the application's pause and focus up to date, and is the
+/// graphics device for as long as it lives. F11 switches to and from the full screen.
+class Window {
+public:
+    /// Throws, in words meant for the player, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+
+    void SetOverlay(std::unique_ptr<Overlay> overlay);
+
+    /// Takes in all that has happened.
+    void PumpEvents();
+    /// Sleeps until something happens, for at most so long.
+    void WaitForEvent(double seconds);
+    /// Draws and shows the frame, unless it would look like the last. True when it did.
+    bool Present();
+
+    /// Frames a second that the display shows.
+    int RefreshRate() const;
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void FeedInput(const SDL_Event& event);
+    /// Takes a point in the desktop's units from the top left.
+    void MovePointer(int x, int y);
+    void ReadSize();
+    void ApplySettings();
+    void ToggleFullscreen();
+
+    std::unique_ptr<GlContext> context_;
+    std::unique_ptr<Overlay> overlay_;
+    bool overlayShown_ = false;
+    int swapInterval_ = -1;
+};
+
+} // namespace lorimel

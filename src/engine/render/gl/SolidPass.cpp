@@ -1,0 +1,125 @@
+#include "engine/render/gl/SolidPass.h"
+
+#include "engine/core/ScopeExit.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/Program.h"
+
+namespace lorimel {
+namespace {
+
+/// Opaque meshes from the front, so that hidden pixels are never shaded; then the others from the back.
+std::vector<const SolidDraw*> InDrawingOrder(const CameraView& view)
+{
+    std::vector<std::pair<std::pair<bool, float>, const SolidDraw*>> places;
+    for (const SolidDraw& solid : view.list.Solids()) {
+        const Vec3 center = solid.localToWorld * Vec4{solid.mesh->LocalBounds().Center(), 1};
+        const float distance = glm::distance(center, view.eye);
+        const bool blended = solid.paint.FinalBlend() != Blend::Opaque;
+        if (std::isfinite(distance))
+            places.push_back({{blended, blended ? -distance : distance}, &solid});
+    }
+    std::ranges::sort(places);
+
+    std::vector<const SolidDraw*> solids;
+    for (const auto& [place, solid] : places)
+        solids.push_back(solid);
+    return solids;
+}
+
+void SetLights(const Program& program, const SceneLights& lights)
+{
+    program.Set("u_ambient", lights.ambient);
+    program.Set("u_toSun", lights.sunRotation * -kForward);
+    program.Set("u_sunColor", lights.sunColor);
+    program.Set("u_shadowStrength", lights.shadowStrength);
+    program.Set("u_lampPlaces", lights.lampPlaces);
+    program.Set("u_lampColors", lights.lampColors);
+}
+
+} // namespace
+
+void SolidPass::Draw(const CameraView& view, RenderTexture& picture)
+{
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const GlTarget resolved = GlTexture::TargetOf(picture);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const ScopeExit restore([] {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+    });
+
+    const bool withShadows = shadows_.Update(view.list.Solids(), view.lights);
+    const Vec4 background = view.background.value_or(Vec4{0});
+    PrepareBuffers(width, height, view.samples).Clear(background.r, background.g, background.b, background.a);
+    for (const SolidDraw* solid : InDrawingOrder(view))
+        DrawMesh(view, *solid, withShadows);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++stats_.solidPasses;
+}
+
+GlTarget SolidPass::PrepareBuffers(int width, int height, int samples)
+{
+    if (const glm::ivec3 format{width, height, samples}; std::exchange(format_, format) != format) {
+        const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, storage, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    return {framebuffer_, {0, 0, width, height}};
+}
+
+void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, bool withShadows)
+{
+    const float determinant = glm::determinant(glm::mat3(solid.localToWorld));
+    if (determinant == 0)
+        return;
+
+    const Paint& paint = solid.paint;
+    // A lightmap holds all the light there is.
+    const bool lit = paint.material->GetShading() == Shading::Lit && !solid.lightmap;
+    const bool shadowed = lit && withShadows;
+    const Program* program = Program::Use(
+        paint, {.solid = true, .lit = lit, .shadowed = shadowed, .lightmapped = solid.lightmap != nullptr});
+    if (!program)
+        return;
+
+    program->Set("u_localToWorld", solid.localToWorld);
+    program->Set("u_normalToWorld", glm::transpose(glm::inverse(solid.localToWorld)));
+    program->Set("u_worldToClip", view.worldToClip);
+    program->Set("u_eye", view.eye);
+    program->Set("u_color", paint.Vector(Material::kColor, Vec4{1}));
+    program->Set("u_tiling", paint.Vector(Material::kTiling, {1, 1, 0, 0}));
+    program->Set("u_emission", Vec3(paint.Vector(Material::kEmission, Vec4{0})));
+    program->Set("u_gloss", paint.Vector(Material::kGloss, Vec4{0}).x);
+    program->Set("u_lightmapPlace", solid.lightmapScaleOffset);
+    if (lit)
+        SetLights(*program, view.lights);
+    if (shadowed)
+        shadows_.ApplyTo(*program);
+    if (solid.lightmap)
+        GlTexture::Bind(*solid.lightmap, Program::kLightmapUnit);
+
+    if (paint.material->IsDoubleSided())
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glFrontFace(determinant > 0 ? GL_CW : GL_CCW);
+    glDepthMask(paint.FinalBlend() == Blend::Opaque);
+
+    GlMesh::Draw(*solid.mesh, solid.submesh);
+    stats_.CountDrawCall(solid.mesh->Data().submeshes[solid.submesh].size());
+}
+
+} // namespace lorimel

@@ -1,0 +1,223 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTest.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/effects/ImageEffect.h"
+
+namespace lorimel {
+namespace {
+
+using FlatDrawing = RenderTest;
+
+class Sketch final : public Drawable {
+public:
+    explicit Sketch(std::function<void(DrawList&)> draw) : draw_(std::move(draw)) {}
+    void Draw(DrawList& list) override { draw_(list); }
+
+private:
+    std::function<void(DrawList&)> draw_;
+};
+
+void AddSketch(std::function<void(DrawList&)> draw)
+{
+    SceneObject::Create("Sketch")->AddComponent<Sketch>(std::move(draw));
+}
+
+constexpr Rect kEverything{-5, -5, 10, 10};
+
+TEST_F(FlatDrawing, OrdersByCameraThenLayerThenOrderThenDistance)
+{
+    const auto red = Show(Square(kRed));
+    const auto green = Show(Square(kGreen));
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+    red->Owner().SetPosition({0, 0, -1});
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+    green->SetSortingOrder(1);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+    red->SetSortingLayerName("Chips");
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+
+    const Handle<Camera> second = AddCamera();
+    second->SetCullingMask(LayerMask::Of({"UI"}));
+    green->Owner().SetLayer(Layers::kUI);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+    second->SetDepth(-1);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+}
+
+TEST_F(FlatDrawing, BlendsAndAddsInOneCall)
+{
+    const AssetRef<Sprite> white = Square(kWhite);
+    Show(white, {}, 10)->SetColor(kBlue.ToColor());
+    Show(white, {-2, 0})->SetColor({1, 0, 0, 0.5f});
+    const auto glow = Show(white, {2, 0});
+    glow->SetColor({1, 0, 0, 0.5f});
+    glow->SetAdditive(true);
+
+    EXPECT_THAT(PixelAt(-2, 0), Shows(Color32{128, 0, 127}));
+    EXPECT_THAT(PixelAt(2, 0), Shows(Color32{128, 0, 255}));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+}
+
+TEST_F(FlatDrawing, JoinsCallsOnlyWhereTheOrderCannotShow)
+{
+    const AssetRef<Sprite> plate = Square(kRed);
+    const AssetRef<Sprite> label = Square(kGreen);
+    for (const float y : {-3.0f, 0.0f, 3.0f}) {
+        Show(plate, {0, y});
+        Show(label, {0, y}, 1);
+    }
+    EXPECT_THAT(PixelAt(0, 3), Shows(kGreen));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+
+    Show(plate, {0, 3});
+    EXPECT_THAT(PixelAt(0, 3), Shows(kRed));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 3);
+}
+
+TEST_F(FlatDrawing, SlicesKeepTheirBordersAndFlip)
+{
+    const auto texture = MakeAsset<Texture>(3, 1, std::vector{kRed, kGreen, kBlue});
+    texture->SetFilter(FilterMode::Point);
+    const auto bar = Show(MakeAsset<Sprite>(texture, Rect{0, 0, 3, 1}, Vec2{0.5f}, 1, SpriteBorder{1, 0, 1, 0}), {}, 1);
+    bar->SetSliced(true);
+    bar->SetSize({8, 2});
+    EXPECT_THAT(PixelAt(-3.2f, 0), Shows(kRed));
+    EXPECT_THAT(PixelAt(-2.8f, 0), Shows(kGreen));
+    bar->SetFlipX(true);
+    EXPECT_THAT(PixelAt(-3.2f, 0), Shows(kBlue));
+    EXPECT_THAT(PixelAt(-2.8f, 0), Shows(kGreen));
+}
+
+TEST_F(FlatDrawing, SpriteMasksCutHolesOrWindows)
+{
+    camera_->SetViewport({0.2f, 0.1f, 0.8f, 0.8f});
+    const auto veil = Show(Square(kRed), {}, 300);
+    veil->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_THAT(PixelAt(2, 2), Shows(kRed));
+
+    for (const float x : {-2.0f, 2.0f}) {
+        const auto mask = SceneObject::Create("hole")->AddComponent<SpriteMask>();
+        mask->SetSprite(Square(kBlack));
+        mask->Owner().SetPosition({x, 2, 0});
+    }
+    EXPECT_THAT((std::array{PixelAt(-2, 2), PixelAt(2, 2), PixelAt(0, 2), PixelAt(2, -4)}),
+                testing::ElementsAre(kBlack, kBlack, kRed, kRed));
+    veil->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    EXPECT_THAT((std::array{PixelAt(-2, 2), PixelAt(2, 2), PixelAt(0, 2), PixelAt(2, -4)}),
+                testing::ElementsAre(kRed, kRed, kBlack, kBlack));
+}
+
+TEST_F(FlatDrawing, ClipsAndMasksNest)
+{
+    AddSketch([](DrawList& list) {
+        list.PushClip({-4, -5, 10, 10});
+        for (const Rect shape : {Rect{-5, -2, 10, 10}, Rect{-5, -5, 7, 10}}) {
+            list.BeginMask();
+            list.AddQuad({}, shape, {}, kWhite);
+            list.EndMask();
+        }
+        list.AddQuad({}, kEverything, {}, kRed);
+        list.PopMask();
+        list.AddQuad({}, {3, -5, 2, 10}, {}, kGreen);
+    });
+    const std::pair<Vec2, Color32> kCases[] = {{{0, 0}, kRed},      {{-4.5f, 0}, kBlack}, {{0, -3}, kBlack},
+                                               {{2.5f, 0}, kBlack}, {{4, 0}, kGreen},     {{4, -3}, kBlack}};
+    for (const auto& [point, color] : kCases)
+        EXPECT_THAT(PixelAt(point.x, point.y), Shows(color)) << point.x << ", " << point.y;
+}
+
+TEST_F(FlatDrawing, AShaderTakesPropertiesByNameAndTheLocalPosition)
+{
+    const auto material = MakeAsset<Material>(MakeAsset<Shader>(R"(
+        uniform vec4 _Center;
+        uniform float _Radius;
+        vec4 Shade() { return tint * step(_Radius, distance(uv2, _Center.xy)); })"));
+    material->SetVector("_Center", {2, 0, 0, 0});
+    material->SetFloat("_Radius", 1);
+    AddSketch([&](DrawList& list) { list.AddQuad({.material = material.Get()}, kEverything, {}, kRed); });
+
+    EXPECT_THAT(PixelAt(2, 0), Shows(kBlack));
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+    material->SetFloat("_Radius", 3);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kBlack));
+}
+
+TEST_F(FlatDrawing, ABrokenShaderIsReportedOnceAndTheRestIsDrawn)
+{
+    Show(Square(kRed), {-2, 0})->SetMaterial(MakeAsset<Material>(MakeAsset<Shader>("vec4 Shade() { oops }")));
+    Show(Square(kGreen), {2, 0});
+    ExpectFaults(1);
+    EXPECT_THAT(PixelAt(-2, 0), Shows(kBlack));
+    EXPECT_THAT(PixelAt(2, 0), Shows(kGreen));
+}
+
+TEST_F(FlatDrawing, OnlyAChangedFrameNeedsDrawing)
+{
+    const auto texture = MakeAsset<Texture>(2, 2);
+    const auto sprite = Show(MakeAsset<Sprite>(texture), {}, 100);
+    const auto outOfSight = Show(Square(kRed), {20, 0});
+    const auto material =
+        MakeAsset<Material>(MakeAsset<Shader>("uniform float _A; vec4 Shade() { return tint * _A; }"));
+    Show(Square(kRed))->SetMaterial(material);
+    Graphics::RequireDevice();
+
+    const std::tuple<const char*, std::function<void()>, bool> kCases[] = {
+        {"the first frame", [] { Graphics::Invalidate(); }, true},
+        {"time passing", [] { RunFrames(); }, false},
+        {"a move out of sight", [&] { outOfSight->Owner().SetPosition({30, 0, 0}); }, false},
+        {"a move", [&] { sprite->Owner().SetPosition({1, 0, 0}); }, true},
+        {"a painted pixel", [&] { texture->SetPixel(0, 0, kRed); }, true},
+        {"a property", [&] { material->SetFloat("_A", 1); }, true},
+        {"the same property again", [&] { material->SetFloat("_A", 1); }, false},
+        {"the background", [&] { camera_->SetBackgroundColor(Color::White()); }, true},
+        {"the camera going", [&] { camera_->SetEnabled(false); }, true},
+    };
+    for (const auto& [what, change, needsDrawing] : kCases) {
+        change();
+        EXPECT_EQ(Graphics::PrepareFrame(), needsDrawing) << what;
+        Graphics::DrawFrame();
+    }
+}
+
+TEST_F(FlatDrawing, PaintedRowsReachTheDevice)
+{
+    const auto texture = MakeAsset<Texture>(1, 4);
+    texture->SetFilter(FilterMode::Point);
+    Show(MakeAsset<Sprite>(texture), {}, 200);
+    texture->SetPixel(0, 3, kRed);
+    EXPECT_THAT(PixelAt(0, 3), Shows(kRed));
+    texture->SetPixel(0, 2, kBlue);
+    texture->SetPixel(0, 0, kGreen);
+    EXPECT_THAT((std::array{PixelAt(0, -3), PixelAt(0, -1), PixelAt(0, 1), PixelAt(0, 3)}),
+                testing::ElementsAre(kGreen, kBlack, kBlue, kRed));
+}
+
+TEST_F(FlatDrawing, ACameraDrawsIntoATextureThroughItsEffects)
+{
+    struct SwapRedAndBlue final : ImageEffect {
+        Material material{MakeAsset<Shader>("vec4 Shade() { return texture(_MainTex, uv).bgra; }")};
+        void OnRenderImage(RenderTexture& source, RenderTexture& destination) override
+        {
+            Graphics::Blit(source, destination, &material);
+        }
+    };
+    const auto target = MakeAsset<RenderTexture>(20, 20);
+    const Handle<Camera> inner = AddCamera();
+    inner->SetDepth(5);
+    inner->SetTargetTexture(target);
+    inner->Owner().SetPosition({100, 0, -10});
+    inner->Owner().AddComponent<SwapRedAndBlue>();
+    const auto subject = Show(Square(kRed), {100, 3}, 4);
+    Show(MakeAsset<Sprite>(target), {}, 50);
+
+    EXPECT_THAT(PixelAt(0, 3), Shows(kBlue));
+    EXPECT_THAT(PixelAt(0, -3), Shows(kBlack));
+
+    inner->SetEnabled(false);
+    subject->SetAlpha(0.5f);
+    inner->Render();
+    EXPECT_THAT(Color32{Graphics::ReadPixels(*target)->GetPixel(10, 16)}, Shows(Color32{0, 0, 255, 128}));
+}
+
+} // namespace
+} // namespace lorimel

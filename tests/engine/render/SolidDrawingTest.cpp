@@ -1,0 +1,108 @@
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTest.h"
+#include "engine/render/effects/PostProcessLayer.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/Lighting.h"
+
+namespace lorimel {
+namespace {
+
+class SolidDrawing : public RenderTest {
+protected:
+    static constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+
+    SolidDrawing() { Lighting::Current() = {.ambientSource = AmbientSource::Flat, .ambientColor = {0.4f, 0.4f, 0.4f}}; }
+    ~SolidDrawing() override { Lighting::Current() = {}; }
+
+    /// A square that faces the camera.
+    static Handle<MeshRenderer> AddWall(Shading shading, Color color, Vec3 position, float size)
+    {
+        MeshData square{.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
+                        .submeshes = {{0, 1, 2, 2, 3, 0}}};
+        square.RecalculateNormals();
+
+        const Handle<SceneObject> wall = SceneObject::Create("Wall");
+        wall->SetPosition(position);
+        wall->SetLocalScale(size / 2);
+        wall->AddComponent<MeshFilter>()->SetMesh(MakeAsset<Mesh>(square));
+        const Handle<MeshRenderer> renderer = wall->AddComponent<MeshRenderer>();
+        renderer->SetMaterial(MakeAsset<Material>(shading, color));
+        return renderer;
+    }
+
+    static Color32 Level(float level) { return Color{level, level, level}; }
+};
+
+TEST_F(SolidDrawing, TheNearestFrontFaceShows)
+{
+    camera_->SetOrthographic(false);
+    const auto front = AddWall(Shading::Unlit, {0.5f, 0, 0}, {0, 0, 0}, 4);
+    AddWall(Shading::Unlit, kGreen.ToColor(), {0, 0, 1}, 8);
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color32{128, 0, 0}));
+
+    MaterialPropertyBlock block;
+    block.SetColor(Material::kColor, kBlue.ToColor());
+    front->SetPropertyBlock(block);
+    front->Owner().SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(PixelAt(0, 0), Shows(kBlue));
+    front->Owner().SetEuler({0, 180, 0});
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+}
+
+TEST_F(SolidDrawing, TheSunLightsAndCastsShadows)
+{
+    AddWall(Shading::Lit, kGrey, {0, 0, 0}, 10);
+    AddWall(Shading::Lit, kGrey, {-3, 0, -3}, 2);
+    EXPECT_THAT(PixelAt(0, 0), Shows(Level(0.2f)));
+
+    const Handle<Light> sun = SceneObject::Create("Sun")->AddComponent<Light>();
+    sun->shadowStrength = 1;
+    EXPECT_THAT(PixelAt(0, 0), Shows(Level(0.7f)));
+    sun->Owner().SetEuler({0, 45, 0});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Level(0.2f)));
+    EXPECT_GT(PixelAt(3, 0).r, 140);
+}
+
+TEST_F(SolidDrawing, AStillSceneIsKeptUnderMovingSprites)
+{
+    const auto wall = AddWall(Shading::Lit, kGrey, {0, 0, 0}, 10);
+    const auto sprite = Show(Square(kRed));
+    const Handle<Light> lamp = SceneObject::Create("Lamp")->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    Graphics::CaptureScreen();
+
+    const std::tuple<const char*, std::function<void()>, int> kCases[] = {
+        {"a sprite", [&] { sprite->Owner().SetPosition({1, 0, 0}); }, 0},
+        {"a mesh", [&] { wall->Owner().SetPosition({1, 0, 0}); }, 1},
+        {"a material", [&] { wall->OwnMaterial()->SetFloat(Material::kGloss, 1); }, 1},
+        {"a lamp", [&] { lamp->intensity = 2; }, 1},
+        {"the ambient light", [] { Lighting::Current().ambientSource = AmbientSource::Sky; }, 1},
+        {"the camera", [&] { camera_->SetOrthographicSize(4); }, 1},
+    };
+    for (const auto& [what, change, passes] : kCases) {
+        const auto before = Graphics::Stats().solidPasses;
+        change();
+        Graphics::CaptureScreen();
+        EXPECT_EQ(Graphics::Stats().solidPasses - before, passes) << what;
+    }
+}
+
+TEST_F(SolidDrawing, BloomAndGradingCanBeTakenAwayOneByOne)
+{
+    AddWall(Shading::Unlit, Color::White(), {0, 0, 0}, 4);
+    camera_->Owner().AddComponent<PostProcessLayer>();
+    const auto volume = SceneObject::Create("Look")->AddComponent<PostProcessVolume>();
+    volume->bloom = Bloom{.intensity = 1};
+    volume->colorGrading = ColorGrading{.filter = kRed.ToColor()};
+    EXPECT_GT(PixelAt(2.2f, 0).r, 20);
+
+    volume->bloom.reset();
+    EXPECT_THAT(PixelAt(2.2f, 0), Shows(kBlack));
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+    volume->SetEnabled(false);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kWhite));
+}
+
+} // namespace
+} // namespace lorimel

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterCanvas.h"
 
 namespace lorimel {
 
@@ -27,6 +28,7 @@ void RegisterEngine()
     RegisterAnimation();
     RegisterAudio();
     RegisterParticles();
+    RegisterCanvas();
 }
 
 } // namespace lorimel

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/object/Component.h"
 
 #include <fmt/format.h>
@@ -27,10 +28,20 @@ void ReadStep(const TypeInfo& type, void* value, const Json& json, const ReadCon
     }
 }
 
+/// Content may spell the name TopLeft as "top-left".
+std::string Capitalised(std::string_view dashed)
+{
+    std::string name;
+    for (const std::string& word : Split(dashed, '-'))
+        name += word.empty() ? word : ToUpper(word.substr(0, 1)) + word.substr(1);
+    return name;
+}
+
 Scalar ReadInteger(const Json& json, const EnumNames* names)
 {
     if (names && json.is_string()) {
-        const std::optional<std::int64_t> value = names->ValueOf(json.get_ref<const std::string&>());
+        const auto& text = json.get_ref<const std::string&>();
+        const std::optional<std::int64_t> value = names->ValueOf(names->ValueOf(text) ? text : Capitalised(text));
         if (!value)
             throw ReadError(fmt::format("there is no value named {}", json.dump()));
         return *value;

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <tuple>
 
 namespace lorimel {
 namespace {
@@ -105,17 +104,12 @@ void DrawList::Build(const Camera& camera)
 
     struct Entry {
         Drawable* drawable;
-        std::tuple<SortingLayer, int, float, ObjectId> place;
+        Drawable::Place place;
     };
     std::vector<Entry> entries;
-    const Vec3 forward = camera.Owner().Forward();
     for (Drawable* drawable : Drawable::Running()) {
-        if (!drawable->IsSeenBy(camera))
-            continue;
-        const float distance = glm::dot(drawable->SortingPoint(), forward);
-        const float nearness = std::isnan(distance) ? 0 : -distance;
-        entries.push_back(
-            {drawable, {drawable->GetSortingLayer(), drawable->SortingOrder(), nearness, drawable->InstanceId()}});
+        if (drawable->IsSeenBy(camera))
+            entries.push_back({drawable, drawable->PlaceFor(camera)});
     }
     std::ranges::sort(entries, {}, &Entry::place);
 

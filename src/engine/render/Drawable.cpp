@@ -17,4 +17,10 @@ bool Drawable::IsSeenBy(const Camera& camera) const
     return camera.CullingMask().Contains(Owner().Layer());
 }
 
+Drawable::Place Drawable::PlaceFor(const Camera& camera) const
+{
+    const float distance = glm::dot(SortingPoint(), Vec3{camera.Owner().LocalToWorld()[2]});
+    return {sortingLayer_, sortingOrder_, std::isnan(distance) ? 0 : -distance, SortingPath(), InstanceId()};
+}
+
 } // namespace lorimel

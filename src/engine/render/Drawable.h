@@ -3,6 +3,8 @@
 #include "engine/object/Listed.h"
 #include "engine/render/SortingLayer.h"
 
+#include <tuple>
+
 namespace lorimel {
 
 class Camera;
@@ -27,6 +29,13 @@ public:
     virtual bool IsSeenBy(const Camera& camera) const;
     /// The world point whose distance from the camera breaks ties.
     virtual Vec3 SortingPoint() const { return Owner().Position(); }
+
+    /// Settles what distance leaves open, before age does: the lesser list is drawn first.
+    virtual std::vector<int> SortingPath() const { return {}; }
+
+    /// All of the above in one key: lesser places are drawn first.
+    using Place = std::tuple<SortingLayer, int, float, std::vector<int>, ObjectId>;
+    Place PlaceFor(const Camera& camera) const;
 
     /// Adds its shapes. Called only for frames that are drawn, once for each camera, so it must not change the game.
     virtual void Draw(DrawList& list) = 0;

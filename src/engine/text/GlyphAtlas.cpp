@@ -1,0 +1,99 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/core/Immortal.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr int kSide = 2048;
+constexpr int kWhiteSide = 4;
+constexpr int kShelfStep = 8;
+constexpr float kOutlineStepsPerPixel = 4;
+
+/// The clear rim of a glyph. Its inner half is drawn, so that edges fade out inside the quad.
+constexpr int kRim = 2;
+constexpr int kDrawnRim = 1;
+
+constexpr Color32 kClear{255, 255, 255, 0};
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Instance()
+{
+    return Immortal<GlyphAtlas>();
+}
+
+const AssetRef<Texture>& GlyphAtlas::GetTexture()
+{
+    if (!texture_)
+        StartAfresh();
+    return texture_;
+}
+
+Rect GlyphAtlas::WhiteUv() const
+{
+    constexpr float kMiddle = kWhiteSide / 2.0f / kSide;
+    return {kMiddle, kMiddle, 0, 0};
+}
+
+GlyphAtlas::Picture GlyphAtlas::Get(const Font& font, unsigned glyph, int pixelsPerEm, float outlinePixels)
+{
+    const int outlineSteps = RoundToInt(outlinePixels * kOutlineStepsPerPixel);
+    const std::tuple key{&font, glyph, pixelsPerEm, outlineSteps};
+    if (const auto known = pictures_.find(key); known != pictures_.end())
+        return known->second;
+    const Picture picture =
+        Store(font.Rasterise(glyph, pixelsPerEm).Grown(outlineSteps / kOutlineStepsPerPixel), pixelsPerEm);
+    return pictures_[key] = picture;
+}
+
+void GlyphAtlas::StartAfresh()
+{
+    texture_ = MakeAsset<Texture>(kSide, kSide, std::vector<Color32>(kSide * kSide, kClear));
+    texture_->SetName("Glyphs");
+    texture_->SetPixels(0, 0, kWhiteSide, kWhiteSide, std::vector<Color32>(kWhiteSide * kWhiteSide));
+    shelves_ = {{0, kShelfStep, kWhiteSide}};
+    pictures_.clear();
+}
+
+GlyphAtlas::Picture GlyphAtlas::Store(const Coverage& coverage, int pixelsPerEm)
+{
+    const int width = coverage.width + 2 * kRim;
+    const int height = coverage.height + 2 * kRim;
+    if (coverage.values.empty() || std::max(width, height) > kSide / 2)
+        return {};
+    GetTexture();
+    Shelf* shelf = FindShelf(width, height);
+    if (!shelf) {
+        StartAfresh();
+        textureRebuilt.Raise();
+        shelf = FindShelf(width, height);
+    }
+    const int x = std::exchange(shelf->used, shelf->used + width) + kRim;
+    const int y = shelf->y + kRim;
+
+    std::vector<Color32> block(coverage.values.size(), kClear);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i].a = coverage.values[i];
+    texture_->SetPixels(x, y, coverage.width, coverage.height, block);
+
+    const auto drawnArea = [&](Vec2 corner, float unit) {
+        const Vec2 size(coverage.width, coverage.height);
+        return Rect::FromCorners((corner - Vec2{kDrawnRim}) / unit, (corner + size + Vec2{kDrawnRim}) / unit);
+    };
+    return {drawnArea({coverage.left, coverage.bottom}, pixelsPerEm), drawnArea({x, y}, kSide)};
+}
+
+GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height)
+{
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height == height && shelf.used + width <= kSide)
+            return &shelf;
+    }
+    const int top = shelves_.back().y + shelves_.back().height;
+    return top + height <= kSide ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
+}
+
+} // namespace lorimel

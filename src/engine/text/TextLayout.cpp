@@ -1,0 +1,123 @@
+#include "engine/text/TextLayout.h"
+
+namespace lorimel {
+
+namespace {
+
+/// So that a box made to measure is never found too small by a rounding error.
+constexpr float kSlack = 0.01f;
+
+/// Chinese, Japanese and Korean start here; their lines may break between any two characters.
+constexpr char32_t kFirstIdeograph = 0x2E80;
+constexpr std::u32string_view kNeverFirstOnLine = U"、。，．！？）」』ー";
+
+bool MayBreakBetween(const ShapedText::Glyph& before, const ShapedText::Glyph& after)
+{
+    if (after.IsBlank() || kNeverFirstOnLine.find(after.character) != std::u32string_view::npos)
+        return false;
+    return before.IsBlank() || (before.character == U'-' && after.character > U'9') ||
+           std::max(before.character, after.character) >= kFirstIdeograph;
+}
+
+} // namespace
+
+TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, Rect box) : text_(text), style_(style), box_(box)
+{
+    // Whole steps, so that shrunken labels share their glyphs.
+    for (float size = style.fontSize; !(Flow(size) && Fits()) && size > style.minFontSize;)
+        size = std::max(size - 1, style.minFontSize);
+    Align();
+}
+
+bool TextLayout::Flow(float fontSize)
+{
+    fontSize_ = fontSize;
+    size_ = {};
+    lines_.clear();
+
+    const auto& glyphs = text_.glyphs;
+    const bool wraps = style_.wrap && box_.width > 0;
+    bool wordsWhole = true;
+    std::size_t first = 0;
+    std::size_t lastBreak = 0;
+    float x = 0;
+    for (std::size_t i = 0; i < glyphs.size();) {
+        if (i > first && MayBreakBetween(glyphs[i - 1], glyphs[i]))
+            lastBreak = i;
+        x += glyphs[i].advance * fontSize;
+        const bool overflows = wraps && i > first && !glyphs[i].IsBlank() && x > box_.width + kSlack;
+        if (overflows) {
+            wordsWhole &= lastBreak > first;
+            i = lastBreak > first ? lastBreak : i;
+        } else if (!glyphs[i++].EndsLine()) {
+            continue;
+        }
+        AddLine(std::exchange(first, i), i);
+        x = 0;
+    }
+    AddLine(first, glyphs.size());
+    return wordsWhole;
+}
+
+void TextLayout::AddLine(std::size_t first, std::size_t end)
+{
+    Line line{first, end, 0, first == end ? fontSize_ : 0};
+    float x = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        const ShapedText::Glyph& glyph = text_.glyphs[i];
+        x += glyph.advance * fontSize_;
+        line.width = glyph.IsBlank() ? line.width : x;
+        line.fontSize = std::max(line.fontSize, text_.ScaleOf(glyph) * fontSize_);
+    }
+    const float height = line.fontSize * kLineHeight;
+    size_.y += lines_.empty() ? 0 : height * (style_.lineSpacing - 1);
+    line.origin.y = -size_.y - line.fontSize * kAscent;
+    size_ = {std::max(size_.x, line.width), size_.y + height};
+    lines_.push_back(line);
+}
+
+bool TextLayout::Fits() const
+{
+    // The air above the first line and below the last may stick out.
+    const float inkHeight = size_.y - fontSize_ * (kLineHeight - 1);
+    return (box_.width <= 0 || size_.x <= box_.width + kSlack) &&
+           (box_.height <= 0 || inkHeight <= box_.height + kSlack);
+}
+
+void TextLayout::Align()
+{
+    const Vec2 point = PointOf(style_.alignment);
+    const float top = box_.y + size_.y + (box_.height - size_.y) * point.y;
+    for (Line& line : lines_)
+        line.origin += Vec2{box_.x + (box_.width - line.width) * point.x, top};
+}
+
+std::size_t TextLayout::OffsetOf(std::size_t glyph) const
+{
+    return glyph < text_.glyphs.size() ? text_.glyphs[glyph].offset : text_.byteCount;
+}
+
+Rect TextLayout::CaretAt(std::size_t offset) const
+{
+    const Line& line =
+        *std::find_if(lines_.begin(), lines_.end() - 1, [&](const Line& l) { return offset < OffsetOf(l.end); });
+    float x = line.origin.x;
+    for (std::size_t i = line.first; i < line.end && OffsetOf(i) < offset; ++i)
+        x += text_.glyphs[i].advance * fontSize_;
+    return {x, line.origin.y - line.fontSize * (kLineHeight - kAscent), 0, line.fontSize * kLineHeight};
+}
+
+std::size_t TextLayout::OffsetNear(Vec2 point) const
+{
+    const Line& line = *std::find_if(lines_.begin(), lines_.end() - 1, [&](const Line& l) {
+        return point.y >= l.origin.y - l.fontSize * (kLineHeight - kAscent);
+    });
+    // The offset after a line's last glyph belongs to the next line.
+    const std::size_t last = &line == &lines_.back() ? line.end : line.end - 1;
+    std::size_t i = line.first;
+    for (float x = line.origin.x; i < last && x + text_.glyphs[i].advance * fontSize_ / 2 < point.x; ++i)
+        x += text_.glyphs[i].advance * fontSize_;
+    return OffsetOf(i);
+}
+
+} // namespace lorimel

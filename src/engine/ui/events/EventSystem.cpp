@@ -1,0 +1,99 @@
+#include "engine/ui/events/EventSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/PointerTracker.h"
+#include "engine/ui/widgets/Control.h"
+
+namespace lorimel {
+
+namespace {
+
+struct Events {
+    PointerTracker pointer;
+    Handle<SceneObject> selected;
+    bool enabled = true;
+};
+
+/// Across a rectangle, from the middle outwards.
+constexpr std::array kTapFractions{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+std::optional<Vec2> OnScreen(const SceneObject& object, Vec2 fraction)
+{
+    const Handle<RectTransform> rect = object.GetComponent<RectTransform>();
+    const Handle<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    const Handle<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+    if (!rect || !camera)
+        return std::nullopt;
+    return camera->WorldToScreenPoint(object.TransformPoint({rect->GetRect().Min() + rect->Size() * fraction, 0}));
+}
+
+} // namespace
+
+void EventSystem::Update()
+{
+    Events& events = Immortal<Events>();
+    if (events.enabled)
+        events.pointer.Update();
+    else
+        events.pointer.Cancel();
+}
+
+bool EventSystem::IsPointerOverUi()
+{
+    return IsOverUi(Input::PointerPosition());
+}
+
+EventSystem::Tap EventSystem::TapAt(Vec2 screenPoint)
+{
+    const std::vector<UiHit> hits = HitTest(screenPoint);
+    if (hits.empty())
+        return {};
+    const Handle<SceneObject> receiver = PointerTracker::PressTargetOf(hits.front().object);
+    const Control* control = receiver ? FindEnabled<Control>(*receiver) : nullptr;
+    return {hits.front().object, receiver, Enabled() && (!control || control->IsUsable())};
+}
+
+std::optional<Vec2> EventSystem::ScreenPointOf(const SceneObject& object)
+{
+    return OnScreen(object, Vec2{0.5f});
+}
+
+std::optional<Vec2> EventSystem::FindTapPoint(const SceneObject& object)
+{
+    if (!object.ActiveInHierarchy())
+        return std::nullopt;
+    for (const float y : kTapFractions) {
+        for (const float x : kTapFractions) {
+            const std::optional<Vec2> point = OnScreen(object, {x, y});
+            const Tap tap = point ? TapAt(*point) : Tap{};
+            if (tap.hit && (tap.hit->IsWithin(object) || (tap.receiver && object.IsWithin(*tap.receiver) &&
+                                                          !FindEnabled<IPointerClickHandler>(object))))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Handle<SceneObject> EventSystem::Selected()
+{
+    return Immortal<Events>().selected;
+}
+
+void EventSystem::Select(Handle<SceneObject> object)
+{
+    Immortal<Events>().selected = std::move(object);
+}
+
+bool EventSystem::Enabled()
+{
+    return Immortal<Events>().enabled;
+}
+
+void EventSystem::SetEnabled(bool enabled)
+{
+    Immortal<Events>().enabled = enabled;
+}
+
+} // namespace lorimel

@@ -1,4 +1,3 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 // The half of `StorageManager` that talks to the server.
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -10,6 +9,8 @@
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/account/AccountManager.h"
+#include "sdk/online/api/APIManager.h"
 
 namespace lorimel {
 
@@ -34,7 +35,8 @@ const proto::Profile* ConflictingCopy(ErrorCode code, const Reply* reply)
 
 bool StorageManager::CanUpload() const
 {
-    return !syncLock_ && !inConflict_ && remoteVersionACK_ < localVersion_ && true && false;
+    return !syncLock_ && !inConflict_ && remoteVersionACK_ < localVersion_ && APIManager::Instance().HasNetwork() &&
+           AccountManager::Instance().HasLogin();
 }
 
 void StorageManager::WriteProfile(proto::Profile& profile) const
@@ -45,7 +47,7 @@ void StorageManager::WriteProfile(proto::Profile& profile) const
 
 void StorageManager::GetOrCreateProfile(Callback callback)
 {
-    if (!false) {
+    if (!AccountManager::Instance().HasLogin()) {
         Answer(callback, false);
         return;
     }
@@ -69,7 +71,7 @@ void StorageManager::GetOrCreateProfile(Callback callback)
     syncLock_ = true;
     proto::CGetProfile request;
     request.set_old_version(remoteVersionACK_);
-    (void)onInStep, (void)onError;
+    APIManager::Instance().Send<>(request, WhileAlive(this, onInStep), WhileAlive(this, onError));
 }
 
 void StorageManager::CreateProfile(Callback callback)
@@ -88,12 +90,12 @@ void StorageManager::CreateProfile(Callback callback)
 
     proto::CCreateProfile request;
     WriteProfile(*request.mutable_profile());
-    (void)onCreated, (void)onError;
+    APIManager::Instance().Send<>(request, WhileAlive(this, onCreated), WhileAlive(this, onError));
 }
 
 void StorageManager::UploadProfile()
 {
-    if (!false || syncLock_)
+    if (!AccountManager::Instance().HasLogin() || syncLock_)
         return;
     const auto onStored = [this](const proto::SUpdateProfile& reply) {
         if (reply.profile().version() > remoteVersionACK_)
@@ -120,7 +122,7 @@ void StorageManager::UploadProfile()
     proto::CUpdateProfile request;
     WriteProfile(*request.mutable_profile());
     request.set_old_version(remoteVersionACK_);
-    (void)onStored, (void)onError;
+    APIManager::Instance().Send<>(request, WhileAlive(this, onStored), WhileAlive(this, onError));
     SaveToLocal();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Strings.h"
+#include "engine/text/Utf8.h"
 #include "sdk/core/Utils.h"
 #include "sdk/core/crypto/Digest.h"
 
@@ -9,16 +10,6 @@
 namespace lorimel::Utils {
 
 namespace {
-
-// TODO(SdkCore): use the text layer's coding.
-std::u32string DecodeUtf8(std::string_view t)
-{
-    return {t.begin(), t.end()};
-}
-std::string EncodeUtf8(std::u32string_view t)
-{
-    return {t.begin(), t.end()};
-}
 
 constexpr std::uint64_t kPlayerIdOffset = 11'715'540;
 constexpr int kHexadecimal = 16;
@@ -33,17 +24,25 @@ std::string GroupDigits(std::string number)
     return number;
 }
 
-std::string RemoveIf(std::string_view text, const auto& unwanted)
-{
-    std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, unwanted);
-    return EncodeUtf8(characters);
-}
+static_assert(sizeof(wchar_t) == sizeof(char32_t), "a wide text holds whole characters");
 
 std::wstring Widen(std::string_view text)
 {
-    const std::u32string characters = DecodeUtf8(text);
-    return {characters.begin(), characters.end()};
+    std::wstring characters;
+    for (std::size_t at = 0; at < text.size(); at = utf8::Next(text, at))
+        characters += static_cast<wchar_t>(utf8::At(text, at));
+    return characters;
+}
+
+/// `unwanted` is asked once for each character, in order.
+std::string RemoveIf(std::string_view text, auto unwanted)
+{
+    std::string kept;
+    for (std::size_t at = 0; at < text.size(); at = utf8::Next(text, at)) {
+        if (!unwanted(utf8::At(text, at)))
+            kept += text.substr(at, utf8::Next(text, at) - at);
+    }
+    return kept;
 }
 
 bool IsUnprintable(char32_t character)
@@ -123,8 +122,13 @@ std::string RemoveEmoji(std::string_view text, std::string_view pattern)
     // The standard library's expressions know no Unicode categories.
     if (pattern == R"(\p{C})")
         return Validate(text);
-    const std::wstring kept = std::regex_replace(Widen(text), std::wregex{Widen(pattern)}, L"");
-    return EncodeUtf8(std::u32string{kept.begin(), kept.end()});
+
+    const std::wstring characters = Widen(text);
+    const std::wregex expression{Widen(pattern)};
+    std::vector<bool> matched(characters.size());
+    for (std::wsregex_iterator match{characters.begin(), characters.end(), expression}, end; match != end; ++match)
+        std::fill_n(matched.begin() + match->position(), match->length(), true);
+    return RemoveIf(text, [next = matched.cbegin()](char32_t) mutable { return *next++; });
 }
 
 std::string Validate(std::string_view text)
@@ -146,7 +150,7 @@ std::string GetMD5Hash(std::string_view text)
 {
     constexpr char32_t kLastAscii = 0x7F;
     std::string ascii;
-    for (const char32_t character : DecodeUtf8(text))
+    for (const char32_t character : Widen(text))
         ascii += character <= kLastAscii ? static_cast<char>(character) : '?';
     return ToUpper(Digest::Md5Hex(ascii));
 }

@@ -1,0 +1,136 @@
+#include "engine/preferences/Preferences.h"
+
+#include "engine/TempFolder.h"
+#include "engine/WorldTest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/preferences/PreferenceFile.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace lorimel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+class PreferencesTest : public WorldTest {
+protected:
+    ~PreferencesTest() override
+    {
+        Preferences::Close();
+        Log::SetHandler(oldHandler_);
+    }
+
+    PreferenceMap OnDisk() const { return PreferenceFile{file}.ReadAll(); }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "preferences.db";
+    std::string log;
+
+private:
+    Log::Handler oldHandler_ = Log::SetHandler([this](LogLevel, std::string_view line) { log += line; });
+};
+
+/// No file of this process can grow while one of these lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{kRoomLeft, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+    static constexpr rlim_t kRoomLeft = 100'000;
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart)
+{
+    const std::string bytes{"a\0'\xff", 4};
+    Preferences::Open(file);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("bytes", bytes);
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("gone");
+    Preferences::Open(file);
+
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+    EXPECT_EQ(Preferences::GetString("bytes"), bytes);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Preferences::DeleteAll();
+    Preferences::Open(file);
+    EXPECT_THAT(Preferences::Keys(), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrameAndOnPauseForTheOwnerOnly)
+{
+    Preferences::Open(file);
+    Preferences::SetInt("level", 3);
+    RunFrames();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("level", PreferenceValue{3})));
+
+    Preferences::SetInt("level", 4);
+    Application::SetPaused(true);
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("level", PreferenceValue{4})));
+    Application::SetPaused(false);
+
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::directory_iterator{folder.Path()})
+        EXPECT_EQ(entry.status().permissions(), perms::owner_read | perms::owner_write) << entry;
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldStateWholeAndIsMadeUpFor)
+{
+    Preferences::Open(file);
+    Preferences::SetInt("a", 1);
+    ASSERT_TRUE(Preferences::Save());
+    {
+        const FullDisk full;
+        Preferences::SetInt("a", 2);
+        Preferences::SetString("b", std::string(2 * FullDisk::kRoomLeft, 'x'));
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_THAT(log, HasSubstr("could not be saved"));
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("a", PreferenceValue{1})));
+
+    RunSeconds(11);
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("a", PreferenceValue{2}), testing::Key("b")));
+}
+
+TEST_F(PreferencesTest, EachUnreadableFileIsSetAside)
+{
+    for (const char* aside : {"preferences.db.damaged-1", "preferences.db.damaged-2"}) {
+        const std::string junk = std::string(4096, '?') + aside;
+        ASSERT_TRUE(WriteFile(file, junk));
+        Preferences::Open(file);
+        Preferences::SetInt("works", 1);
+        Preferences::Close();
+
+        EXPECT_EQ(ReadFile(folder / aside), junk);
+        EXPECT_THAT(OnDisk(), ElementsAre(testing::Key("works")));
+    }
+}
+
+} // namespace
+} // namespace lorimel

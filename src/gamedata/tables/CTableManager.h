@@ -1,19 +1,15 @@
-/// The game's own table loader.
+/// The game's own table loader. Unlike the SDK's it knows the tables' folder from the start, so it serves callers that
+/// come before the SDK is set up.
 #pragma once
 
 #include "framework/singleton/CommonSingleton.h"
-#include "sdk/core/TableManager.h"
+#include "sdk/core/TableLoader.h"
 
 namespace lorimel {
 
-// TODO(CTableManager): read from its own folder.
-class CTableManager final : public CommonSingleton<CTableManager> {
+class CTableManager final : public CommonSingleton<CTableManager>, public TableLoader {
 public:
-    template <class T>
-    std::vector<T> GetTable() const
-    {
-        return TableManager::Instance().GetTable<T>();
-    }
+    CTableManager() : TableLoader{"Configs"} {}
 };
 
 } // namespace lorimel

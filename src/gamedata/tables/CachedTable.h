@@ -47,9 +47,8 @@ private:
 
     void Load()
     {
-        rows_ = TableManager::Instance().GetTable<Row>();
-        if (rows_.empty())
-            rows_ = CTableManager::Instance().GetTable<Row>();
+        const std::optional<std::string> text = TableManager::Instance().GetTextAsset(typeid(Row));
+        rows_ = text ? TableLoader::DeSerialize<Row>(*text) : CTableManager::Instance().GetTable<Row>();
         for (const Row& row : rows_)
             byId_.try_emplace(row.id, &row);
     }

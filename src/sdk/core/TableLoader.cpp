@@ -1,4 +1,4 @@
-#include "sdk/core/TableManager.h"
+#include "sdk/core/TableLoader.h"
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
@@ -8,24 +8,24 @@
 
 namespace lorimel {
 
-void TableManager::InitLocation(std::string path)
+void TableLoader::InitLocation(std::string path)
 {
     tableLocation_ = std::move(path);
     testConfigPath_ = Application::DataFolder() / "TestConfig";
 }
 
-bool TableManager::CheckDebugConfigDirExists() const
+bool TableLoader::CheckDebugConfigDirExists() const
 {
     std::error_code countsAsMissing;
     return std::filesystem::is_directory(testConfigPath_, countsAsMissing);
 }
 
-std::string TableManager::TableName(const std::type_info& rowClass)
+std::string TableLoader::TableName(const std::type_info& rowClass)
 {
     return ReplaceAll(ToLower(PlainName(rowClass)), "table", "");
 }
 
-std::optional<std::string> TableManager::GetTextAsset(const std::type_info& rowClass) const
+std::optional<std::string> TableLoader::GetTextAsset(const std::type_info& rowClass) const
 {
     const std::string name = TableName(rowClass);
     if (Application::IsDevelopment() && CheckDebugConfigDirExists()) {
@@ -43,7 +43,7 @@ std::optional<std::string> TableManager::GetTextAsset(const std::type_info& rowC
     return std::string{asset->Text()};
 }
 
-void TableManager::ReadRows(const TypeInfo& listType, void* rows, std::string_view json)
+void TableLoader::ReadRows(const TypeInfo& listType, void* rows, std::string_view json)
 {
     Json table = ParseJson(json);
     const Json& list = table.is_object() ? table["v"] : table;

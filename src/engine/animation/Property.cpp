@@ -2,14 +2,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace lorimel {
 
 namespace {
-
-// The UI is reached through its descriptions alone, so that it can use animation in turn.
-constexpr std::string_view kAnchoredPosition = "RectTransform.at";
-constexpr std::string_view kGroupClass = "CanvasGroup";
 
 const Field* FieldOf(const Component& component, std::string_view name)
 {
@@ -38,7 +36,7 @@ Property::Property(Kind kind, Component& component, const Field& field)
 std::optional<Property> Property::Find(SceneObject& object, std::string_view name)
 {
     if (name == "position")
-        return FindField(object, kAnchoredPosition).value_or(Property{Kind::Position, object});
+        return Property{object.GetComponent<RectTransform>() ? Kind::AnchoredPosition : Kind::Position, object};
     if (name == "rotation")
         return Property{Kind::Rotation, object};
     if (name == "scale")
@@ -62,9 +60,8 @@ std::optional<Property> Property::FindAlpha(SceneObject& object)
     if (const std::optional<Property> own = FindField(object, "alpha"))
         return own;
     const std::optional<Property> color = FindField(object, "color");
-    const bool fadesAsGroup = FindField(object, kAnchoredPosition) && (!color || object.ChildCount() > 0);
-    if (const Handle<Component> group = fadesAsGroup ? object.AddComponent(kGroupClass) : nullptr)
-        return Find(*group, "alpha");
+    if (object.GetComponent<RectTransform>() && (!color || object.ChildCount() > 0))
+        return Find(*object.AddComponent<CanvasGroup>(), "alpha");
     return color ? Find(*color->component_, "alpha") : std::nullopt;
 }
 
@@ -75,6 +72,8 @@ PropertyValue Property::Get() const
     switch (kind_) {
     case Kind::Position:
         return Vec4{object_->LocalPosition(), 0};
+    case Kind::AnchoredPosition:
+        return Vec4{RectTransform::Of(*object_).AnchoredPosition(), 0, 0};
     case Kind::Rotation:
         return Vec4{object_->LocalEuler(), 0};
     case Kind::Scale:
@@ -96,6 +95,8 @@ void Property::Set(const PropertyValue& value) const
     switch (kind_) {
     case Kind::Position:
         return object_->SetLocalPosition(Vec3{std::get<Vec4>(value)});
+    case Kind::AnchoredPosition:
+        return RectTransform::Of(*object_).SetAnchoredPosition(Vec2{std::get<Vec4>(value)});
     case Kind::Rotation:
         return object_->SetLocalEuler(Vec3{std::get<Vec4>(value)});
     case Kind::Scale:

@@ -29,7 +29,7 @@ public:
     void Set(const PropertyValue& value) const;
 
 private:
-    enum class Kind { Position, Rotation, Scale, Active, Field, AlphaOfField };
+    enum class Kind { Position, AnchoredPosition, Rotation, Scale, Active, Field, AlphaOfField };
 
     Property(Kind kind, SceneObject& object) : kind_(kind), object_(&object) {}
     Property(Kind kind, Component& component, const Field& field);

@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -65,11 +66,13 @@ Window::Window(const WindowOptions& options)
     SDL_SetWindowMinimumSize(context_->SdlWindow(), kSmallestWidth, kSmallestHeight);
     ReadSize();
     Graphics::Open();
+    AudioDevice::Open();
 }
 
 Window::~Window()
 {
     overlay_.reset();
+    AudioDevice::Close();
     Graphics::Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -47,7 +48,7 @@ Mat4 EffectRenderer::EffectToWorld() const
 
 bool EffectRenderer::IsInCanvas() const
 {
-    return false; // TODO(EffectRenderer): ask for the Canvas.
+    return static_cast<bool>(Owner().GetComponentInParent<Canvas>());
 }
 
 } // namespace lorimel

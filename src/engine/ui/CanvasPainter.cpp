@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasPainter.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/particles/EffectRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +65,10 @@ void CanvasPainter::PaintTree(const SceneObject& object, Appearance appearance)
     const Mask* const mask = graphic ? FindEnabled<Mask>(object) : nullptr;
     if (graphic && (!mask || mask->ShowsGraphic()))
         PaintGraphic(*graphic, appearance);
+    ForEachEnabled<EffectRenderer>(object, [&](EffectRenderer& effect) {
+        if (effect.DrawsWithCanvas())
+            effect.DrawFaded(list_, appearance.alpha);
+    });
     if (object.ChildCount() == 0)
         return;
 

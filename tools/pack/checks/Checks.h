@@ -14,4 +14,7 @@ void CheckTexts(Content& content);
 /// Two files of one table do not use the same id.
 void CheckRowIds(Content& content);
 
+/// Every sound row has its clip, and every match event that names a sound id has such a row.
+void CheckSounds(Content& content);
+
 } // namespace lorimel::pack

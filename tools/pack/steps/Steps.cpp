@@ -1,6 +1,7 @@
 #include "pack/steps/ArtStep.h"
 #include "pack/steps/DocumentStep.h"
 #include "pack/steps/ModelStep.h"
+#include "pack/steps/SoundStep.h"
 #include "pack/steps/TableStep.h"
 
 namespace lorimel::pack {
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<ContentStep>> MakeSteps()
     steps.push_back(std::make_unique<TableStep>());
     steps.push_back(std::make_unique<ModelStep>());
     steps.push_back(std::make_unique<ArtStep>());
+    steps.push_back(std::make_unique<SoundStep>());
     steps.push_back(std::make_unique<DocumentStep>());
     return steps;
 }

@@ -157,9 +157,10 @@ void TweenRun::Show(float time)
     const bool forwards = time >= std::exchange(shown_, time);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step step = steps_[forwards ? i : steps_.size() - 1 - i];
+        const bool passed = step.run->completed_ && (forwards || time >= step.at + step.run->TotalSeconds());
         if (!forwards && time < step.at)
             step.run->Rewind();
-        else if (time >= step.at && !(forwards && step.run->completed_))
+        else if (time >= step.at && !passed)
             step.run->Seek(time >= seconds_ ? step.run->TotalSeconds() : time - step.at);
     }
 }

@@ -1,0 +1,30 @@
+#include "engine/audio/AudioClip.h"
+#include "pack/Content.h"
+#include "pack/checks/Checks.h"
+
+namespace lorimel::pack {
+
+namespace {
+
+constexpr const char* kMusicFolder = "UI/Basic/Audios/BGM/";
+constexpr const char* kSoundFolder = "UI/Basic/Audios/Sound/";
+
+} // namespace
+
+void CheckSounds(Content& content)
+{
+    std::set<int> ids;
+    for (const TableRow& row : content.tables["global_sound"]) {
+        const int id = *ids.insert(row.fields.value("id", 0)).first;
+        const std::string folder = row.fields.value("sound_type", "") == "music" ? kMusicFolder : kSoundFolder;
+        const std::string path = folder + row.fields.value("sound_name", "");
+        if (!content.Has(AudioClip::kKind, path))
+            content.problems.Report(row.source, "id " + std::to_string(id), "there is no sound " + path);
+    }
+    for (const TableRow& row : content.tables["effectandsound"]) {
+        if (const int id = row.fields.value("Sound_ID", 0); id != 0 && !ids.contains(id))
+            content.problems.Report(row.source, "Sound_ID " + std::to_string(id), "is no row of global_sound");
+    }
+}
+
+} // namespace lorimel::pack

@@ -33,3 +33,14 @@ function(lorimel_program name)
     lorimel_configure(${name} -O1)
     target_link_libraries(${name} PRIVATE ${ARG_USES})
 endfunction()
+
+# lorimel_tool(name [LIBRARIES ...] [OPTIMISE -O2]): the current folder as the program lorimel-NAME, and all of it but
+# main.cpp as the library lorimel_NAME, for the tests.
+function(lorimel_tool name)
+    lorimel_library(lorimel_${name} FOLDERS . USES lorimel_app ${ARGN})
+    target_include_directories(lorimel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+    get_target_property(sources lorimel_${name} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set_target_properties(lorimel_${name} PROPERTIES SOURCES "${sources}")
+    lorimel_program(lorimel-${name} SOURCES main.cpp USES lorimel_${name})
+endfunction()

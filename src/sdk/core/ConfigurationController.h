@@ -45,6 +45,7 @@ struct ConfigurationController {
     std::string SaveIV;
     /// The key of `AESUtils`: 16, 24 or 32 bytes.
     std::string AesKey;
+    std::string BundleKey; ///< 16 letters, for bundles and the plug-in configuration.
     std::string RC4Key;
 
     /// What the Facebook login asks for.
@@ -66,8 +67,8 @@ struct ConfigurationController {
 
     LORIMEL_DESCRIBE(ConfigurationController, void, version, API_Server_URL_Release, API_Server_Secret_Release,
                      API_Server_Timeout_Release, API_Server_URL_Beta, API_Server_Secret_Beta, API_Server_Timeout_Beta,
-                     Socket_IO_Enabled, Res_Server_URL_Release, Res_Server_URL_Beta, SaveKey, SaveIV, AesKey, RC4Key,
-                     kUserPermissionLoginToken, kUserPermissionBasicInfo, kUserPermissionPublish,
+                     Socket_IO_Enabled, Res_Server_URL_Release, Res_Server_URL_Beta, SaveKey, SaveIV, AesKey, BundleKey,
+                     RC4Key, kUserPermissionLoginToken, kUserPermissionBasicInfo, kUserPermissionPublish,
                      kUserPermissionFriendList, AndroidKeyStoreUseConfiguration, AndroidKeyStorePath,
                      AndroidKeyStoreAlias, iOSAddPushNotification, AESToolPath, UPDATE_URL, PrivacyPolicyURL,
                      DebugBuildAppBundle, ReleaseBuildAppBundle)

@@ -2,7 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "sdk/online/bundles/EncryptDecrypt.h"
+#include "sdk/core/device/QuorvinNativeBridge.h"
 
 #include <openssl/evp.h>
 
@@ -14,7 +14,7 @@ std::optional<std::string> AssetUtils::RijndaelDecryptFile(const fs::path& fileP
 {
     if (!fs::exists(filePath))
         return std::nullopt;
-    return EncryptDecrypt::DecryptBytes(ReadFile(filePath).value_or(""));
+    return QuorvinNativeBridge::DecryptFile(filePath);
 }
 
 std::optional<std::string> AssetUtils::BuildFileMd5(const fs::path& filename)

@@ -1,5 +1,6 @@
 #include "sdk/online/bundles/EncryptDecrypt.h"
 
+#include "sdk/core/ConfigurationController.h"
 #include "sdk/core/crypto/Aes.h"
 #include "sdk/core/crypto/Base64.h"
 
@@ -7,7 +8,7 @@ namespace lorimel {
 
 std::string_view EncryptDecrypt::Key()
 {
-    return LORIMEL_BUNDLE_KEY;
+    return ConfigurationController::Instance().BundleKey;
 }
 
 std::string EncryptDecrypt::EncryptBytes(std::string_view input)

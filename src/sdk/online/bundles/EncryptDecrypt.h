@@ -5,8 +5,8 @@
 
 namespace lorimel {
 
-/// The cipher of bundle files and of the plug-in configuration: AES-128 in ECB mode under the build setting
-/// LORIMEL_BUNDLE_KEY. It keeps content from casual eyes, and protects no secret.
+/// The cipher of bundle files and of the plug-in configuration: AES-128 in ECB mode under the setting
+/// `BundleKey`. It keeps content from casual eyes, and protects no secret.
 class EncryptDecrypt {
 public:
     static std::string_view Key();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
+#include "sdk/core/ConfigurationController.h"
 #include "sdk/online/bundles/AssetConfigController.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ std::string FilePathTools::AssetBundleLoadPath()
 
 std::string FilePathTools::AssetBundleDownloadPath()
 {
-    return kTargetName; // TODO(FilePathTools): after the resource server's address
+    return ConfigurationController::Instance().ResServerURL() + kTargetName;
 }
 
 bool FilePathTools::IsSafeBundleName(std::string_view name)

@@ -1,17 +1,87 @@
 #include "sdk/online/bundles/VersionRequests.h"
 
-namespace lorimel {
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/http/Http.h"
+#include "protocol/others.pb.h"
+#include "sdk/core/device/QuorvinNativeBridge.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/api/APIManager.h"
 
-// TODO(VersionRequests): the requests
+namespace lorimel {
+namespace {
+
+using Stage = CheckUpdateEvent::CheckUpdateEventType;
+
+constexpr float kConnectSeconds = 5;
+constexpr float kTotalSeconds = 10;
+constexpr const char* kMinimumVersionRoute = "minSupportAppVer";
+constexpr const char* kStore = "google";
+
+void Announce(Stage stage, AppUpdateResult result, const std::string& error = {})
+{
+    EventManager::Instance().Raise<CheckUpdateEvent>(stage, result, error);
+}
+
+} // namespace
+
 Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
 {
-    co_return;
+    const std::shared_ptr<HttpCall> call =
+        Http::Send({.url = url, .connectTimeout = kConnectSeconds, .timeout = kTotalSeconds});
+    while (!call->IsDone())
+        co_yield EndOfFrame{};
+    if (call->Succeeded())
+        *manifest = VersionInfo::FromText(call->Response().body);
 }
-void RecordResVersion(const std::string& version) {}
-void AskWhetherAppIsTooOld(std::function<void(AppUpdateResult)> onResult) {}
+
+void RecordResVersion(const std::string& version)
+{
+    if (const Checked<StorageCommon> common = StorageManager::Instance().GetStorage<StorageCommon>())
+        common->resVersion = version;
+}
+
+AppUpdateResult JudgeAppVersion(std::string_view json, int versionCode)
+{
+    const Json record = ParseJson(json);
+    const Json& written = record.at(kStore);
+    const int minimum = written.is_string() ? ParseNumber<int>(written.get<std::string>()).value() : written.get<int>();
+    if (versionCode >= minimum)
+        return AppUpdateResult::Newest;
+    const bool forced = record.contains("force") && record["force"].value(kStore, false);
+    return forced ? AppUpdateResult::Force : AppUpdateResult::Suggested;
+}
+
+void AskWhetherAppIsTooOld(std::function<void(AppUpdateResult)> onResult)
+{
+    Announce(Stage::CHECK_UPDATE_EVENT_TYPE_START, AppUpdateResult::Newest);
+    const auto fail = [onResult](ErrorCode code, const std::string&, const proto::SGetConfig*) {
+        onResult(AppUpdateResult::Newest);
+        Announce(Stage::CHECK_UPDATE_EVENT_TYPE_FAILURE, AppUpdateResult::Newest, std::string(DisplayName(code)));
+    };
+    const auto finish = [onResult, fail](const proto::SGetConfig& reply) {
+        AppUpdateResult result{};
+        try {
+            result = JudgeAppVersion(reply.config().json(), QuorvinNativeBridge::GetVersionCode());
+        } catch (const std::exception& error) {
+            Log::Warning("the minimum version cannot be read: {}", error.what());
+            return fail(ErrorCode::ParameterError, "", &reply);
+        }
+        onResult(result);
+        Announce(Stage::CHECK_UPDATE_EVENT_TYPE_FINISH, result);
+    };
+    proto::CGetConfig request;
+    request.set_route(kMinimumVersionRoute);
+    APIManager::Instance().Send(request, finish, fail);
+}
+
 bool IsNetworkBack()
 {
-    return true;
+    return APIManager::Instance().HasNetwork();
 }
 
 } // namespace lorimel

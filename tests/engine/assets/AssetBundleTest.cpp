@@ -1,0 +1,53 @@
+#include "engine/assets/AssetBundle.h"
+
+#include "engine/assets/PictureFormats.h"
+#include "engine/assets/PixelCodec.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/render/Texture.h"
+
+namespace lorimel {
+namespace {
+
+std::string BundleWith(std::string_view kind, std::string_view bytes)
+{
+    return BundleFile{"notes.ab", {{"Notes/First", kind, bytes}}}.Serialize();
+}
+
+TEST(AssetBundle, RefusesEveryTruncationAndEveryAlteredByte)
+{
+    const std::string whole = BundleWith(kTextKind, "hello");
+    EXPECT_EQ(AssetBundle::Open(whole)->Load<TextAsset>("notes/FIRST")->Text(), "hello");
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string altered = whole;
+        altered[at] ^= 0x10;
+        EXPECT_THROW(AssetBundle::Open(altered), AssetError) << at;
+        EXPECT_THROW(AssetBundle::Open(whole.substr(0, at)), AssetError) << at;
+    }
+}
+
+TEST(AssetBundle, SharesAnAssetAcrossOpeningsUntilItsContentChanges)
+{
+    const AssetRef<TextAsset> first = AssetBundle::Open(BundleWith(kTextKind, "old"))->Load<TextAsset>("Notes/First");
+
+    EXPECT_EQ(AssetBundle::Open(BundleWith(kTextKind, "old"))->Load<TextAsset>("Notes/First"), first);
+    EXPECT_EQ(AssetBundle::Open(BundleWith(kTextKind, "new"))->Load<TextAsset>("Notes/First")->Text(), "new");
+}
+
+TEST(AssetBundle, DecodesPixelsOnlyWhenTheyAreWantedAlsoAfterItClosed)
+{
+    const std::vector<std::uint8_t> pixels{1, 2, 3, 4, 250, 6, 7, 8};
+    const std::string encoded = PixelCodec::Encode(pixels, 1);
+    const auto load = [&](int width, int height) {
+        return AssetBundle::Open(BundleWith(kTextureKind, StoredTexture{width, height, false, encoded}.Serialize()))
+            ->Load<Texture>("Notes/First");
+    };
+
+    EXPECT_EQ(load(1, 2)->Pixels()[1], Color32(250, 6, 7, 8));
+    const AssetRef<Texture> lying = load(64, 64);
+    EXPECT_THROW(lying->Pixels(), AssetError);
+    EXPECT_THROW(load(-1, 2), AssetError);
+}
+
+} // namespace
+} // namespace lorimel

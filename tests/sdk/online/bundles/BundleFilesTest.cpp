@@ -1,0 +1,43 @@
+#include "sdk/online/bundles/AssetConfigController.h"
+#include "sdk/online/bundles/AssetUtils.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "support/TemporaryFolder.h"
+
+namespace lorimel {
+namespace {
+
+TEST(BundleFiles, AreEncipheredAsOtherBuildsExpect)
+{
+    // From: printf harbour | openssl enc -aes-128-ecb -K <the key in hexadecimal> -base64
+    EXPECT_EQ(EncryptDecrypt::Encrypt("harbour"), "NzL34JGYPRN43xeavzELdQ==");
+    EXPECT_EQ(EncryptDecrypt::Decrypt("NzL34JGYPRN43xeavzELdQ=="), "harbour");
+    EXPECT_EQ(EncryptDecrypt::Encrypt(""), "");
+    EXPECT_ANY_THROW(EncryptDecrypt::DecryptBytes("short"));
+}
+
+TEST(BundleFiles, AreListedDigestedAndCleared)
+{
+    const TemporaryFolder folder;
+    for (const char* name : {"a.ab", "a.ab.meta", "inner/b.ab"})
+        folder.Write(name, "abc");
+
+    EXPECT_THAT(FilePathTools::GetFiles(folder.Path()), testing::ElementsAre(folder / "inner/b.ab", folder / "a.ab"));
+    EXPECT_EQ(AssetUtils::BuildFileMd5(folder / "a.ab"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(AssetUtils::BuildFileMd5(folder / "none.ab"), std::nullopt);
+    AssetUtils::Empty(folder.Path());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(BundleFiles, AreInTheInitialPacketByTheirLowerCaseNames)
+{
+    const BundleGroup group{.Paths = {{"UI/Panels", true}, {"Rooms/Attic", false}}};
+
+    EXPECT_TRUE(group.IsInInitialPacket("ui/panels.ab"));
+    EXPECT_FALSE(group.IsInInitialPacket("UI/Panels.ab"));
+    EXPECT_FALSE(group.IsInInitialPacket("rooms/attic.ab"));
+    EXPECT_THAT(group.GetInInitialPacketPaths(), testing::ElementsAre("ui/panels"));
+}
+
+} // namespace
+} // namespace lorimel

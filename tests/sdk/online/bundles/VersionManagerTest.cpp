@@ -1,0 +1,142 @@
+#include "sdk/online/bundles/PackageTest.h"
+
+#include "engine/http/Http.h"
+#include "sdk/core/ConfigurationController.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionRequests.h"
+#include "server/LocalServer.h"
+
+namespace lorimel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+VersionItemInfo Group(bool whole, const std::vector<std::pair<std::string, std::string>>& hashes)
+{
+    VersionItemInfo group{{}, "g1", whole};
+    for (const auto& [name, hash] : hashes)
+        group.Add(name, {name, {}, hash});
+    return group;
+}
+
+class VersionManagerTest : public PackageTest {
+protected:
+    VersionManagerTest()
+    {
+        Package({"v1_0_0",
+                 {{"UI", Group(true, {{"same.ab", "1"}, {"changed.ab", "2"}, {"dropped.ab", "3"}})},
+                  {"Scene", Group(false, {{"room1.ab", "4"}, {"room2.ab", "5"}})}}});
+        ConfigurationController::Instance().Res_Server_URL_Beta = server_.AssetUrl();
+    }
+
+    void Serve(std::string_view manifest) { dataFolder.Write("served/android/Version.7.txt", manifest); }
+
+    static std::optional<bool> Load()
+    {
+        std::optional<bool> result;
+        VersionManager::Instance().LoadVersionFile([&](bool fetched) { result = fetched; });
+        Http::Settle();
+        RunFrames(3);
+        return result;
+    }
+
+    const VersionInfo newer_{"v1_2_3",
+                             {{"UI", Group(true, {{"same.ab", " 1\n"}, {"changed.ab", "20"}, {"new.ab", "6"}})},
+                              {"Scene", Group(false, {{"room1.ab", "40"}, {"room2.ab", "50"}})},
+                              {"Data", Group(true, {{"configs.ab", "7"}})}}};
+
+private:
+    server::LocalServer server_{
+        {.dataFolder = dataFolder / "server", .assetFolder = dataFolder / "served", .secret = "s"}};
+};
+
+TEST_F(VersionManagerTest, ListsWhatDiffersAndRecordsWhatWasDownloaded)
+{
+    VersionManager& versions = VersionManager::Instance();
+    Serve(newer_.ToText());
+    ASSERT_EQ(Load(), true);
+
+    EXPECT_EQ(versions.GetResDesplayVersion(), "v1.2.3");
+    EXPECT_THAT(versions.GetUpdateFilesDict("UI"), ElementsAre(Pair("changed.ab", "20"), Pair("new.ab", "6")));
+    EXPECT_THAT(versions.GetUpdateFiles("Data"), ElementsAre("configs.ab"));
+    EXPECT_THAT(versions.GetUpdateFiles("Scene"), IsEmpty());
+    EXPECT_THAT(versions.GetUpdateFiles("Scene", "room1.ab"), ElementsAre("room1.ab"));
+
+    versions.RefreshRemoteToLocal({"changed.ab", "new.ab", "configs.ab"});
+    versions.RefreshRemoteToLocal("Scene", "room1.ab");
+    const VersionInfo saved = VersionManager::LoadVersionFileInDownloadPath().value();
+    EXPECT_EQ(saved.Version, "v1_0_0");
+    EXPECT_THAT(saved.GetAssetBundlesByKey("UI"), ElementsAre("same.ab", "changed.ab", "dropped.ab", "new.ab"));
+    EXPECT_TRUE(saved.ResGroups.at("Data").UpdateWholeGroup);
+    EXPECT_EQ(saved.GetAssetBundleHash("Scene", "room1.ab"), "40");
+    EXPECT_EQ(saved.GetAssetBundleHash("Scene", "room2.ab"), "5");
+    EXPECT_THAT(versions.GetUpdateFiles("UI"), IsEmpty());
+}
+
+TEST_F(VersionManagerTest, FallsBackOnThePackagedManifestAndAsksAgainOnlyAfterAFailure)
+{
+    EXPECT_EQ(Load(), false);
+    for (const std::string& invalid : {std::string("<html>"), std::string(R"({"ResGroups": 3})"),
+                                       VersionInfo{"v2", {{"UI", Group(true, {{"../escape.ab", "1"}})}}}.ToText(),
+                                       VersionInfo{"v2", {{"UI", Group(true, {{"/etc/x.ab", "1"}})}}}.ToText()}) {
+        Serve(invalid);
+        EXPECT_EQ(Load(), false) << invalid;
+        EXPECT_EQ(VersionManager::Instance().GetResRootVersion(), "v1_0_0");
+    }
+
+    Serve(newer_.ToText());
+    EXPECT_EQ(Load(), true);
+    Serve("<html>");
+    EXPECT_EQ(Load(), true);
+    EXPECT_EQ(VersionManager::Instance().GetResRootVersion(), "v1_2_3");
+}
+
+TEST_F(VersionManagerTest, CopiesThePackageAgainWhenItChangedOrTheLocalManifestIsDamaged)
+{
+    EXPECT_TRUE(VersionManager::IsNeedCopyFilesToDownloadPath());
+    VersionManager::Instance().SaveInitialVersionFileToDownloadPath();
+    EXPECT_FALSE(VersionManager::IsNeedCopyFilesToDownloadPath());
+    Package(newer_);
+    EXPECT_TRUE(VersionManager::IsNeedCopyFilesToDownloadPath());
+
+    VersionManager::CreateFile(FilePathTools::PersistentFolderPathPlatform(), VersionManager::kVersionFileName,
+                               "{\"Vers");
+    EXPECT_TRUE(VersionManager::IsNeedCopyFilesToDownloadPath());
+    EXPECT_EQ(Load(), false);
+    EXPECT_EQ(VersionManager::Instance().GetLocalVersion()->Version, "v1_2_3");
+}
+
+TEST_F(VersionManagerTest, IgnoresTheServerWhileOfflineOrProtected)
+{
+    VersionManager& versions = VersionManager::Instance();
+    Serve(newer_.ToText());
+    versions.StartOfflineMode();
+    EXPECT_EQ(Load(), true);
+    EXPECT_EQ(versions.GetResRootVersion(), "v1_0_0");
+
+    versions.EndProtect();
+    versions.StartProtectAndMergeDownloadedVersions(newer_);
+    EXPECT_EQ(Load(), true);
+    EXPECT_EQ(versions.GetResRootVersion(), "v1_0_0");
+    EXPECT_EQ(versions.GetAssetBundleInfo("changed.ab").HashString, "2");
+    EXPECT_EQ(versions.GetAssetBundleInfo("new.ab").HashString, "6");
+
+    versions.EndProtect();
+    EXPECT_EQ(Load(), true);
+    EXPECT_EQ(versions.GetResRootVersion(), "v1_2_3");
+}
+
+TEST(AppVersion, IsJudgedAgainstTheServersMinimum)
+{
+    EXPECT_EQ(JudgeAppVersion(R"({"google":120,"force":{"google":true}})", 119), AppUpdateResult::Force);
+    EXPECT_EQ(JudgeAppVersion(R"({"google":120,"force":{"google":true}})", 120), AppUpdateResult::Newest);
+    EXPECT_EQ(JudgeAppVersion(R"({"google":120,"force":{"google":false}})", 119), AppUpdateResult::Suggested);
+    EXPECT_EQ(JudgeAppVersion(R"({"google":"120"})", 100), AppUpdateResult::Suggested);
+    EXPECT_ANY_THROW(JudgeAppVersion(R"({"google":"soon"})", 100));
+}
+
+} // namespace
+} // namespace lorimel

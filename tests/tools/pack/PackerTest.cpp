@@ -1,0 +1,191 @@
+#include "pack/Packer.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Json.h"
+#include "engine/render/SpriteRenderer.h"
+#include "sdk/online/bundles/VersionManager.h"
+#include "support/ContentTest.h"
+
+namespace lorimel::pack {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kDot = R"(<svg width="4" height="4"><rect width="4" height="4" fill="#00FF00"/></svg>)";
+
+class PackerTest : protected FreshDataFolder, public WorldTest {
+protected:
+    PackerTest() { RegisterModules(); }
+    ~PackerTest() override { Application::SetPackagedFolder(gamePackage_); }
+
+    std::set<std::string> Run(const Files& files, bool check = false)
+    {
+        std::filesystem::remove_all(dataFolder / "content");
+        for (const auto& [name, text] : files)
+            dataFolder.Write("content/" + name, text);
+        return Pack({dataFolder / "content", dataFolder / "out", dataFolder / "cache", check});
+    }
+
+    /// Packs the files and gives them to the game.
+    ResourcesManager& Install(const Files& files)
+    {
+        EXPECT_THAT(Run(files), IsEmpty());
+        Application::SetPackagedFolder(dataFolder / "out");
+        LinkPackagedBundles();
+        return ResourcesManager::Instance();
+    }
+
+    VersionInfo Manifest()
+    {
+        return VersionInfo::FromText(*ReadFile(dataFolder / "out/android/Version.1.txt")).value();
+    }
+
+    static Color32 PixelOf(const Sprite& sprite, int x, int y)
+    {
+        return sprite.GetTexture()->GetPixel(static_cast<int>(sprite.TextureRect().x) + x,
+                                             static_cast<int>(sprite.TextureRect().y) + y);
+    }
+
+private:
+    std::filesystem::path gamePackage_ = Application::PackagedFolder();
+};
+
+TEST_F(PackerTest, ExpandsIncludesStylesOverridesAndRepeats)
+{
+    const Handle<SceneObject> window =
+        Install({
+                    {"templates/.folder.json", R"({"path": "UI/Windows"})"},
+                    {"templates/kit/look.styles.json", R"({"Big": {"scale": 2, "active": false}})"},
+                    {"templates/kit/Row.json", R"({"params": {"count": null, "gap": 10}, "name": "Row", "children": [
+            {"repeat": "$count", "name": "Cell${n}", "position": ["= ($i - 1) * $gap", 0], "children": [{"name": "Dot"}]},
+            {"if": "= $count - 3", "name": "Odd"}]})"},
+                    {"templates/shop/Shop.json", R"({"include": "Row", "with": {"count": 3}, // a comment
+            "override": {"Cell1": {"name": "First", "style": "Big", "active": true}, "Cell1/Dot": {"name": "Spot"},
+                         "Cell2": null},
+            "children": [{"name": "Extra"}]})"},
+                })
+            .LoadResource<SceneObject>("UI/Windows/Shop");
+
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Name(), "Shop");
+    std::vector<std::string> names;
+    for (const SceneObject* child : window->ChildView())
+        names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("First", "Cell3", "Extra"));
+    EXPECT_TRUE(window->Find("First/Spot"));
+    EXPECT_TRUE(window->Find("First")->ActiveSelf());
+    EXPECT_EQ(window->Find("First")->LocalScale().x, 2);
+    EXPECT_EQ(window->Find("First")->LocalPosition().x, -10);
+    EXPECT_FALSE(ResourcesManager::Instance().LoadResource<SceneObject>("UI/Windows/Row"));
+}
+
+TEST_F(PackerTest, DrawsVariantsUprightOntoOnePageWithoutDarkFringes)
+{
+    ResourcesManager& resources = Install({
+        {"art/shared.defs.svg", R"(<svg><variants id="colours"><variant name="red" main="#FF0000"/>
+            <variant name="blue" main="#0000FF"/></variants><rect id="top" width="8" height="2" fill="${main}"/></svg>)"},
+        {"art/chips/.folder.json", R"({"path": "Match/Chips"})"},
+        {"art/chips/chips.svg", R"(<svg><svg id="chip_${name}" x="50" width="8" height="6" data-variants="colours"
+            data-border="1 2" data-pivot="0 1"><use href="#top"/></svg></svg>)"},
+    });
+    const AssetRef<Sprite> red = resources.GetSprite("Match/Chips", "chip_red");
+    const AssetRef<Sprite> blue = resources.LoadResource<Sprite>("Match/Chips/chip_blue");
+
+    EXPECT_EQ(red->GetTexture(), blue->GetTexture());
+    EXPECT_FLOAT_EQ(red->NativeSize().x, 8);
+    EXPECT_EQ(red->Border(), (SpriteBorder{2, 4, 2, 4}));
+    EXPECT_EQ(red->Pivot(), Vec2(0, 1));
+    EXPECT_EQ(PixelOf(*red, 0, 11), Color32(255, 0, 0));
+    EXPECT_EQ(PixelOf(*blue, 0, 11), Color32(0, 0, 255));
+    EXPECT_EQ(PixelOf(*red, -1, 12), Color32(255, 0, 0)) << "the edge is repeated outwards";
+    EXPECT_EQ(PixelOf(*red, 4, 7), Color32(255, 0, 0, 0)) << "clear pixels take the colour beside them";
+}
+
+TEST_F(PackerTest, LinksShortNamesAcrossBundlesAndPackagesWhatScenesNeed)
+{
+    ResourcesManager& resources = Install({
+        {"art/kit/dot.svg", kDot},
+        {"templates/Lamp.json", R"({"SpriteRenderer": {"sprite": "dot"}})"},
+        {"templates/Init.scene.json", R"({"children": [{"name": "Logo", "SpriteRenderer": {"sprite": "kit/dot"}}]})"},
+    });
+    const auto spriteOf = [](const Handle<SceneObject>& object) {
+        return object->GetComponent<SpriteRenderer>()->GetSprite();
+    };
+
+    Scene::Load("Init");
+    RunFrames();
+    EXPECT_FALSE(resources.AssetBundleCache().CheckAssetBundleExists("art/kit.ab"));
+    EXPECT_EQ(spriteOf(resources.LoadResource<SceneObject>("templates/Lamp")), spriteOf(Scene::Find("Logo")));
+    EXPECT_THAT(Manifest().FindBundle("UI", "templates.ab")->DependenciesBundleNames, ElementsAre("art/kit.ab"));
+}
+
+TEST_F(PackerTest, JoinsTheFilesOfATable)
+{
+    ResourcesManager& resources = Install({
+        {"tables/global_config_number/a.json", R"([{"id": 2, "key": "x"}])"},
+        {"tables/global_config_number/b.json",
+         R"({"defaults": {"value": 5}, "columns": ["id", "key"], "rows": [[1, "y"]]})"},
+        {"tables/global_localization/shop.json", R"({"UI_SHOP": "Shop"})"},
+    });
+
+    EXPECT_EQ(resources.LoadResource<TextAsset>("Configs/global_config_number")->Text(),
+              R"([{"id":2,"key":"x"},{"value":5,"id":1,"key":"y"}])");
+    EXPECT_EQ(Resources::Load<TextAsset>("Export/Configs/global_localization")->Text(),
+              R"([{"key":"UI_SHOP","en":"Shop"}])");
+}
+
+TEST_F(PackerTest, GivesTheSameContentTheSameVersionEvenFromADamagedCache)
+{
+    const Files files{{"art/a/dot.svg", kDot}, {"notes/a.txt", "one"}};
+    Run(files);
+    const std::string first = Manifest().ToText();
+
+    Run({{"art/a/dot.svg", kDot}, {"other/a.txt", "one"}});
+    EXPECT_NE(Manifest().Version, VersionInfo::FromText(first)->Version);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "out/android/notes.ab"));
+
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder / "cache")) {
+        if (entry.is_regular_file())
+            std::filesystem::resize_file(entry, entry.file_size() - 1);
+    }
+    Run(files);
+    EXPECT_EQ(Manifest().ToText(), first);
+}
+
+TEST_F(PackerTest, ReportsFileFieldAndReason)
+{
+    const struct {
+        const char* file;
+        const char* text;
+        const char* report;
+    } cases[] = {
+        {"templates/A.json", "{\n\"name\" 1}", "line 2"},
+        {"templates/A.json", R"({"scale": 1, "scale": 2})", "scale: is given twice"},
+        {"templates/A.json", R"({"children": [{"name": "B", "Lantern": {}}]})", "A/B: Lantern"},
+        {"templates/A.json", R"({"SpriteRenderer": {"tint": 1}})", "SpriteRenderer.tint"},
+        {"templates/A.json", R"({"Camera": {"clear": "Sky"}})", "Camera.clear: there is no value named \"Sky\""},
+        {"templates/A.json", R"({"SpriteRenderer": {"sprite": "moon"}})", "sprite: there is no Sprite \"moon\""},
+        {"templates/A.json", R"({"SpriteRenderer": {"sprite": "dot"}})", "may be art/a/dot or art/b/dot"},
+        {"templates/A.json", R"({"children": [{"name": "B", "include": "A"}]})", "go round in a circle"},
+        {"templates/A.json", R"({"children": [{"name": "B", "style": "Bold"}]})", "B: unknown style \"Bold\""},
+        {"templates/A.json", R"({"override": {"B": {}}})", "there is no child \"B\""},
+        {"templates/A.json", R"({"name": "&key.LOST"})", "there is no text &key.LOST"},
+        {"templates/A.jingle.json", "{}", "no kind of asset is registered as \"jingle\""},
+        {"art/a/x.svg", "<svg>\n<g></svg>", "line 2"},
+        {"art/a/x.svg", R"-(<svg width="1" height="1" fill="url(#lost)"/>)-", "x: nothing has the id #lost"},
+        {"art/a/x.svg", R"(<svg id="dot" width="1" height="1"/>)", "makes this sprite too"},
+        {"tables/game.json", R"([{}, {"coins": 1}])", "row 2: coins"},
+        {"tables/games.json", "[{}]", "the game has no table"},
+    };
+    for (const auto& [file, text, report] : cases) {
+        EXPECT_THAT(
+            Run({{"art/a/dot.svg", kDot}, {"art/b/dot.svg", kDot}, {file, text}}, true),
+            ElementsAre(testing::AllOf(testing::StartsWith("content/" + std::string(file)), HasSubstr(report))));
+    }
+}
+
+} // namespace
+} // namespace lorimel::pack

@@ -1,0 +1,97 @@
+#include "drive/Driver.h"
+
+#include "engine/core/Fault.h"
+#include "engine/core/Files.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/http/Http.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+
+#include <fmt/format.h>
+
+namespace lorimel::drive {
+namespace {
+
+constexpr int kTapFrames = 3;
+constexpr int kDragFrames = 18;
+/// The finger rests before it lifts, so that a dragged list stays where it was put.
+constexpr int kDragRestFrames = 12;
+
+} // namespace
+
+Driver::Driver(std::int64_t utcMillis, std::uint64_t seed, std::filesystem::path shotFolder)
+    : clock_(std::make_shared<ManualClock>(utcMillis)),
+      chance_(~seed),
+      shotFolder_(std::move(shotFolder)),
+      knownFaults_(Faults::Count())
+{
+    Clock::Replace(clock_);
+    Random::Seed(seed);
+}
+
+void Driver::Step(int frames)
+{
+    for (; frames > 0; --frames) {
+        Http::Settle();
+        clock_->Advance(kFrameSeconds);
+        FrameLoop::Step(kFrameSeconds);
+        CheckFaults();
+    }
+}
+
+void Driver::CheckFaults()
+{
+    if (std::exchange(knownFaults_, Faults::Count()) != Faults::Count() && !toleratesFaults_)
+        throw Failure("an exception reached the engine: " + Faults::LastMessage());
+}
+
+void Driver::Wait(float seconds)
+{
+    Step(RoundToInt(seconds / kFrameSeconds));
+}
+
+void Driver::Insist(const std::function<std::string()>& objection, float seconds)
+{
+    for (int frames = RoundToInt(seconds / kFrameSeconds);; --frames) {
+        const std::string reason = objection();
+        if (reason.empty())
+            return;
+        if (frames <= 0)
+            throw Failure(reason);
+        Step();
+    }
+}
+
+void Driver::Tap(Vec2 point)
+{
+    Input::MovePointer(point);
+    Input::PressPointer();
+    Step(kTapFrames);
+    Input::ReleasePointer();
+    Step(kTapFrames);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to)
+{
+    Input::MovePointer(from);
+    Input::PressPointer();
+    Step();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::MovePointer(from + (to - from) * (static_cast<float>(frame) / kDragFrames));
+        Step();
+    }
+    Step(kDragRestFrames);
+    Input::ReleasePointer();
+    Step(kTapFrames);
+}
+
+void Driver::Shot(const std::string& name) const
+{
+    const std::filesystem::path file = shotFolder_ / (name + ".png");
+    const std::vector<std::uint8_t> png = Graphics::CaptureScreen()->EncodeToPng();
+    if (!WriteFile(file, {reinterpret_cast<const char*>(png.data()), png.size()}))
+        throw Failure("cannot write " + file.string());
+    fmt::print("{}\n", file.string());
+}
+
+} // namespace lorimel::drive

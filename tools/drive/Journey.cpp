@@ -1,0 +1,91 @@
+#include "drive/Journey.h"
+
+#include "app/RegisterModules.h"
+#include "drive/Script.h"
+#include "drive/commands/Command.h"
+#include "engine/host/Application.h"
+#include "engine/host/Engine.h"
+#include "gamedata/text/LocalizationManager.h"
+#include "sdk/online/bundles/DownloadedBundles.h"
+
+#include <fmt/format.h>
+
+namespace lorimel::drive {
+namespace {
+
+[[noreturn]] void FailAt(const ScriptLine& line, const std::exception& error)
+{
+    throw Failure(fmt::format("{}: {}: {}", line.place, line.text, error.what()));
+}
+
+/// A mistyped command is found before the game has been played up to it.
+Script ReadScript(const DriveOptions& options)
+{
+    Script script;
+    if (!options.script.empty())
+        script.AddFile(options.script);
+    for (const std::string& line : options.lines)
+        script.AddLine(line, "command line", {});
+    for (const ScriptLine& line : script.Lines()) {
+        try {
+            CommandFor(line.words);
+        } catch (const Failure& error) {
+            FailAt(line, error);
+        }
+    }
+    return script;
+}
+
+/// The engine with the packed content and its texts, and nothing running.
+struct BareStage {
+    BareStage()
+    {
+        RegisterModules();
+        LinkPackagedBundles();
+        LocalizationManager::Instance().InitConfig(true);
+    }
+
+    Engine engine;
+};
+
+std::optional<Progress> Play(const Script& script, Progress progress, Driver& driver)
+{
+    driver.Step();
+    while (progress.nextLine < script.Lines().size()) {
+        const ScriptLine& line = script.Lines()[progress.nextLine++];
+        try {
+            CommandFor(line.words).run(driver, Arguments(std::span(line.words).subspan(1)));
+        } catch (const std::exception& error) {
+            Guard([&] { driver.Shot("failure"); });
+            FailAt(line, error);
+        }
+        if (driver.IsRestartRequested()) {
+            progress.utcMillis = driver.GetClock().UtcMillis();
+            return progress;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Progress> PlayJourney(const DriveOptions& options)
+{
+    const Script script = ReadScript(options);
+    Application::SetDataFolder(options.dataFolder.empty() ? options.progress.temporaryFolder : options.dataFolder);
+    Application::SetDevelopment(options.development);
+
+    Driver driver(options.progress.utcMillis, options.seed + options.progress.nextLine, options.shotFolder);
+    std::optional<Progress> progress;
+    if (options.bare) {
+        const BareStage stage;
+        progress = Play(script, options.progress, driver);
+    } else {
+        const BareStage game; // TODO(Journey): Launch, with the server and offline options
+        progress = Play(script, options.progress, driver);
+    }
+    driver.CheckFaults();
+    return progress;
+}
+
+} // namespace lorimel::drive

@@ -1,0 +1,117 @@
+#include "drive/commands/Command.h"
+
+#include "drive/ObjectSearch.h"
+#include "drive/Probe.h"
+#include "engine/object/Component.h"
+
+#include <fmt/format.h>
+
+namespace lorimel::drive {
+namespace {
+
+constexpr float kLongWaitSeconds = 120;
+
+std::string UnlessPresent(const std::string& path)
+{
+    return FindObjects(path).empty() ? WhyAbsent(path) : "";
+}
+
+/// Its own text, or else those of the active objects inside it.
+void CollectTexts(const SceneObject& object, std::vector<std::string>& texts)
+{
+    if (const std::optional<std::string> text = TextOf(object)) {
+        texts.push_back(*text);
+        return;
+    }
+    for (const SceneObject* child : object.ChildView()) {
+        if (child->ActiveSelf())
+            CollectTexts(*child, texts);
+    }
+}
+
+std::string UnlessReading(const std::string& path, const std::string& wanted)
+{
+    std::vector<std::string> texts;
+    for (const Handle<SceneObject>& object : FindObjects(path))
+        CollectTexts(*object, texts);
+    const auto fits = [&](const std::string& text) {
+        return wanted.starts_with('~') ? text.find(wanted.substr(1)) != std::string::npos : text == wanted;
+    };
+    if (std::ranges::any_of(texts, fits))
+        return "";
+    const std::string absence = UnlessPresent(path);
+    return absence.empty() ? fmt::format("it reads \"{}\"", fmt::join(texts, "\", \"")) : absence;
+}
+
+void Expect(Driver& driver, const Arguments& arguments)
+{
+    const std::string& path = arguments.Text(0);
+    driver.Insist([&] { return arguments.Has(1) ? UnlessReading(path, arguments.Rest(1)) : UnlessPresent(path); });
+}
+
+void ExpectNo(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([&] {
+        const std::vector<Handle<SceneObject>> found = FindObjects(arguments.Rest(0));
+        return found.empty() ? "" : found.front()->Path() + " is there";
+    });
+}
+
+void WaitFor(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([&] { return UnlessPresent(arguments.Rest(0)); }, kLongWaitSeconds);
+}
+
+void Shot(Driver& driver, const Arguments& arguments)
+{
+    driver.Shot(arguments.Text(0));
+}
+
+void Dump(Driver&, const Arguments&)
+{
+    ForEachObject(Search::Active, [](SceneObject& object) {
+        const std::optional<std::string> text = TextOf(object);
+        if (IsControl(object)) {
+            const std::string objection = AimAt(object).objection;
+            fmt::print("{}  {}  {}\n", objection.empty() ? "tap " : "    ", object.Path(), objection);
+        }
+        if (text && !text->empty())
+            fmt::print("text  {}  \"{}\"\n", object.Path(), *text);
+    });
+}
+
+void PrintTree(const SceneObject& object, int depth)
+{
+    std::string components;
+    for (const Component* component : object.ComponentView())
+        components += " " + PlainName(typeid(*component));
+    fmt::print("{:{}}{}{}  :{}\n", "", 2 * depth, object.Name(), object.ActiveSelf() ? "" : " (off)", components);
+    for (const SceneObject* child : object.ChildView())
+        PrintTree(*child, depth + 1);
+}
+
+void Tree(Driver&, const Arguments& arguments)
+{
+    for (const Handle<SceneObject>& object :
+         FindObjects(arguments.Has(0) ? arguments.Rest(0) : "*", Search::IncludeInactive)) {
+        if (arguments.Has(0) || !object->Parent())
+            PrintTree(*object, 0);
+    }
+}
+
+} // namespace
+
+std::vector<Command> LookCommands()
+{
+    return {
+        {"expect PATH [TEXT...]", "it is active, and it or a label in it reads TEXT; \"~TEXT\" need only occur",
+         Expect},
+        {"expect-no PATH...", "nothing active has that path", ExpectNo},
+        {"wait-for PATH...", "like expect, with two minutes of patience", WaitFor},
+        {"shot NAME", "saves the screen as NAME.png", Shot},
+        {"dump", "prints what can be read and tapped", Dump},
+        {"tree [PATH...]", "prints objects with their components and children", Tree},
+    };
+}
+
+} // namespace lorimel::drive

@@ -1,7 +1,13 @@
 #include "app/RegisterModules.h"
 
+#include "app/MyMain.h"
+#include "debug/RegisterDebug.h"
 #include "engine/host/RegisterEngine.h"
+#include "engine/reflect/ClassRegistry.h"
+#include "framework/RegisterFramework.h"
+#include "home/tasks/RegisterTasks.h"
 #include "sdk/core/RegisterSdkCore.h"
+#include "ui/RegisterUi.h"
 
 namespace lorimel {
 
@@ -12,6 +18,11 @@ void RegisterModules()
         return;
     RegisterEngine();
     RegisterSdkCore();
+    RegisterFramework();
+    RegisterUi();
+    RegisterTasks();
+    RegisterDebug();
+    RegisterClasses<MyMain>();
 }
 
 } // namespace lorimel

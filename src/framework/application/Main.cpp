@@ -2,6 +2,7 @@
 
 #include "engine/core/Checked.h"
 #include "engine/core/Immortal.h"
+#include "engine/host/Application.h"
 
 namespace lorimel {
 
@@ -28,6 +29,9 @@ bool Main::HasGame()
 void Main::OnCreate()
 {
     Owner().KeepAcrossScenes();
+
+    // On quitting, the subsystems are released while the rest of the world still stands.
+    Application::Quitting().Add(this, &Main::OnDestroy);
     TheGame() = CreateGame();
     if (HasGame())
         Game().Init();

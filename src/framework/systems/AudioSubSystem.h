@@ -2,8 +2,7 @@
 
 #include "engine/object/Asset.h"
 #include "framework/application/GlobalSystem.h"
-
-#include <map>
+#include "gamedata/family/Sound.h"
 
 namespace lorimel {
 
@@ -13,37 +12,32 @@ class AudioClip;
 /// slot in step; playback goes to the slot.
 class AudioSubSystem final : public GlobalSystem<AudioSubSystem> {
 public:
-    // Rows of the sound table.
-    static constexpr int AudioHomeBGM = 100100;
-    static constexpr int AudioToggle = 100106;
-    static constexpr int AudioClose = 100107;
-    static constexpr int AudioAddItem = 200004;
-    static constexpr int AudioClickBubble = 200005;
-    static constexpr int AudioSelectItem = 200006;
-    static constexpr int AudioConfirmItem = 200007;
+    static constexpr Sound AudioHomeBGM{100100};
+    static constexpr Sound AudioToggle = Sound::Toggle;
+    static constexpr Sound AudioClose = Sound::Back;
+    static constexpr Sound AudioAddItem = Sound::HomeItemAdded;
+    static constexpr Sound AudioClickBubble = Sound::HomeBubbleTap;
+    static constexpr Sound AudioSelectItem = Sound::HomeItemSelect;
+    static constexpr Sound AudioConfirmItem = Sound::HomeItemConfirm;
 
     bool MusicClose() const;
     void SetMusicClose(bool close);
     bool SoundClose() const;
     void SetSoundClose(bool close);
 
-    /// Makes the saved switches take effect.
+    /// Writes each switch back as it stands, so that the two agree.
     void ApplySetting();
-    void ClearMusicPool() { musicPool_.clear(); }
+    void ClearMusicPool();
 
-    void PlayMusic(int audioIndex, float volume, bool loop, bool persist, float fadeInSeconds, float fadeOutSeconds,
-                   float currentMusicFadeOutSeconds);
-    void PlaySound(int audioIndex, float volume = 1);
+    void PlayMusic(Sound music, const MusicOptions& options = {});
+    void PlaySound(Sound sound);
     void PlayTinyGameSoundByName(const std::string& audioName);
-    void PlayHomeSoundByName(const std::string& audioName);
+    void PlayHomeSoundByName(const std::string& audioName) { PlayTinyGameSoundByName(audioName); }
     void StopAllMusic();
-    void StopAllSound(bool isEnable);
+    void StopAllSound();
 
     /// The clip that a row of the sound table names, from the folder `path`; empty without such a row.
-    AssetRef<AudioClip> LoadAudio(int audioIndex, const std::string& path) const;
-
-private:
-    std::map<int, AssetRef<AudioClip>> musicPool_;
+    AssetRef<AudioClip> LoadAudio(Sound sound, const std::string& path) const;
 };
 
 } // namespace lorimel

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "gamedata/inventory/ItemData.h"
+#include "protocol/mail.pb.h"
 #include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
@@ -12,6 +13,13 @@ std::vector<ItemData> StringUtils::StringToAwards(std::string_view award)
     for (const std::string& item : Split(award, ';'))
         items.push_back(ItemData::Parse(item));
     return items;
+}
+
+ItemData StringUtils::RewardsToAward(const proto::Mail_Reward& reward)
+{
+    if (reward.reward_type() != "cur" && reward.reward_type() != "item")
+        return {};
+    return {static_cast<GoodId>(reward.reward_id()), static_cast<int>(reward.reward_value())};
 }
 
 int StringUtils::StringToInt(std::string_view text)

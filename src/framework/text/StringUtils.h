@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "protocol/Fwd.h"
 
 #include <cstdint>
 #include <string_view>
@@ -10,10 +11,6 @@
 namespace lorimel {
 
 struct ItemData;
-
-namespace proto {
-class Mail_Reward;
-}
 
 /// Turns the small structured texts of tables and server replies into values. Nothing here throws: a field that cannot
 /// be read gives 0 in its place.

@@ -1,0 +1,13 @@
+#include "home/tasks/RegisterTasks.h"
+
+#include "engine/reflect/ClassRegistry.h"
+#include "home/tasks/matchguide/GuideManager.h"
+
+namespace lorimel {
+
+void RegisterTasks()
+{
+    RegisterClasses<GuideManager>();
+}
+
+} // namespace lorimel

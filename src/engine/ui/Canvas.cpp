@@ -66,6 +66,11 @@ RectTransform& Canvas::GetRectTransform() const
     return RectTransform::Of(Owner());
 }
 
+bool Canvas::IsMeantAsRoot() const
+{
+    return worldSpace_ || camera_ || GetComponent<CanvasScaler>();
+}
+
 Handle<Camera> Canvas::WorldCamera() const
 {
     const Canvas& root = Root();
@@ -98,14 +103,20 @@ void Canvas::FitToCamera()
     if (!camera)
         return;
 
-    // Compared first, because moving the canvas makes its whole tree work out its matrices again.
     SceneObject& object = Owner();
     const SceneObject& eye = camera->Owner();
     const Handle<SceneObject> parent = object.Parent();
-    const Vec3 center = eye.Position() + eye.Forward() * planeDistance_;
-    const Vec3 position = parent ? parent->InverseTransformPoint(center) : center;
-    const Quat rotation = parent ? glm::inverse(parent->Rotation()) * eye.Rotation() : eye.Rotation();
+    Vec3 position = object.LocalPosition();
+    Quat rotation = object.LocalRotation();
+    // A canvas that carries its own camera would chase it for ever.
+    if (!eye.IsWithin(object)) {
+        const Vec3 center = eye.Position() + eye.Forward() * planeDistance_;
+        position = parent ? parent->InverseTransformPoint(center) : center;
+        rotation = parent ? glm::inverse(parent->Rotation()) * eye.Rotation() : eye.Rotation();
+    }
     const Vec3 scale = Vec3{ViewHeightAt(*camera, planeDistance_) / size.y} / (parent ? parent->WorldScale() : kOne);
+
+    // Compared first, because moving the canvas makes its whole tree work out its matrices again.
     if (position != object.LocalPosition() || rotation != object.LocalRotation() || scale != object.LocalScale()) {
         object.SetLocalPosition(position);
         object.SetLocalRotation(rotation);
@@ -143,8 +154,7 @@ void Canvas::Draw(DrawList& list)
 void Canvas::OnCreate()
 {
     GetRectTransform();
-    // A canvas with neither camera nor scaler may be a window on its way into another canvas, and keeps its pose.
-    if (camera_ || GetComponent<CanvasScaler>())
+    if (IsMeantAsRoot())
         FitToCamera();
 }
 

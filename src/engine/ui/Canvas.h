@@ -26,6 +26,9 @@ public:
     bool IsRoot() const { return &Root() == this; }
     RectTransform& GetRectTransform() const;
 
+    /// It has a camera or a scaler, or is in world space. Any other may be a window on its way into another canvas.
+    bool IsMeantAsRoot() const;
+
     /// The root's camera. When it was given none, the last to draw that sees the root's layer.
     Handle<Camera> WorldCamera() const;
     void SetWorldCamera(Handle<Camera> camera);

@@ -160,7 +160,8 @@ void RectTransform::OnFieldsChanged()
 {
     // A bare group in a template passes its parent's rectangle on.
     const Handle<SceneObject> parent = Owner().Parent();
-    if (parent && Owner().IsTemplate() && !GetComponent<Canvas>())
+    const Handle<Canvas> canvas = GetComponent<Canvas>();
+    if (parent && Owner().IsTemplate() && !(canvas && canvas->IsMeantAsRoot()))
         Of(*parent);
 
     settled_ = true;

@@ -29,6 +29,14 @@ std::optional<Vec2> OnScreen(const SceneObject& object, Vec2 fraction)
     return camera->WorldToScreenPoint(object.TransformPoint({rect->GetRect().Min() + rect->Size() * fraction, 0}));
 }
 
+bool Reaches(const EventSystem::Tap& tap, const SceneObject& object)
+{
+    if (tap.hit && tap.hit->IsWithin(object))
+        return true;
+    // A caption is reached through its button, but a button never through another.
+    return tap.receiver && object.IsWithin(*tap.receiver) && !FindEnabled<IPointerClickHandler>(object);
+}
+
 } // namespace
 
 void EventSystem::Update()
@@ -67,9 +75,7 @@ std::optional<Vec2> EventSystem::FindTapPoint(const SceneObject& object)
     for (const float y : kTapFractions) {
         for (const float x : kTapFractions) {
             const std::optional<Vec2> point = OnScreen(object, {x, y});
-            const Tap tap = point ? TapAt(*point) : Tap{};
-            if (tap.hit && (tap.hit->IsWithin(object) || (tap.receiver && object.IsWithin(*tap.receiver) &&
-                                                          !FindEnabled<IPointerClickHandler>(object))))
+            if (point && Reaches(TapAt(*point), object))
                 return point;
         }
     }

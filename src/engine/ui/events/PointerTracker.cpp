@@ -1,9 +1,9 @@
 #include "engine/ui/events/PointerTracker.h"
 
 #include "engine/input/Input.h"
-#include "engine/object/Component.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Control.h"
 
 namespace lorimel {
 
@@ -15,8 +15,10 @@ constexpr float kDragThreshold = 10;
 template <class Role>
 bool HasRole(const SceneObject& object)
 {
-    return std::ranges::any_of(object.ComponentView(),
-                               [](Component* c) { return c->IsRunning() && dynamic_cast<Role*>(c); });
+    return std::ranges::any_of(object.ComponentView(), [](const Component* component) {
+        const auto* control = dynamic_cast<const Control*>(component);
+        return component->IsRunning() && dynamic_cast<const Role*>(component) && !(control && control->IsDisplayOnly());
+    });
 }
 
 template <class... Roles>

@@ -61,10 +61,7 @@ void ImageShapes::AddStretched(UiMesh& mesh, Rect visible, bool withCenter) cons
             if (min.x >= max.x || min.y >= max.y || (row == 1 && column == 1 && !withCenter))
                 continue;
             const auto corner = [&](float x, float y) {
-                const Vec2 point{
-                    Lerp(xs.sprite[column], xs.sprite[column + 1],
-                         InverseLerp(xs.local[column], xs.local[column + 1], x)),
-                    Lerp(ys.sprite[row], ys.sprite[row + 1], InverseLerp(ys.local[row], ys.local[row + 1], y))};
+                const Vec2 point{xs.SpriteAt(x, column), ys.SpriteAt(y, row)};
                 return Vertex{{x, y, 0}, uv_.Min() + uv_.Size() * point, color_};
             };
             mesh.AddQuad(texture_,
@@ -107,7 +104,11 @@ Vec2 ImageShapes::SpritePointAt(Vec2 localPoint) const
 
 float ImageShapes::Cuts::SpriteAt(float position) const
 {
-    const int cell = position < local[1] ? 0 : position < local[2] ? 1 : 2;
+    return SpriteAt(position, position < local[1] ? 0 : position < local[2] ? 1 : 2);
+}
+
+float ImageShapes::Cuts::SpriteAt(float position, int cell) const
+{
     return Lerp(sprite[cell], sprite[cell + 1], InverseLerp(local[cell], local[cell + 1], position));
 }
 

@@ -31,6 +31,7 @@ private:
         std::array<float, 4> sprite;
 
         float SpriteAt(float position) const;
+        float SpriteAt(float position, int cell) const;
     };
 
     Rect UvOf(Vec2 min, Vec2 max) const;

@@ -22,6 +22,9 @@ public:
     /// Running and interactable, as is every group around it.
     bool IsUsable() const;
 
+    /// Whether it only shows something for now, and leaves all pointer events to the objects above it.
+    virtual bool IsDisplayOnly() const { return false; }
+
     void Modify(Appearance& appearance) const override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -30,6 +30,7 @@ public:
     void SetRange(float min, float max);
     void SetMaxValue(float max) { SetRange(min_, max); }
 
+    bool IsDisplayOnly() const override { return !Interactable(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
 

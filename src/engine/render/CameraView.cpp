@@ -31,7 +31,7 @@ void CameraView::Gather(Camera& seenBy)
         solidFingerprint = FingerprintOfSolids();
     } else {
         solidFingerprint = 0;
-        solidPicture = nullptr;
+        solidPicture = {};
     }
 
     Fingerprint whole;

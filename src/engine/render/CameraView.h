@@ -8,6 +8,16 @@
 
 namespace lorimel {
 
+/// The picture of a camera's solid meshes, which serves until their fingerprint changes.
+struct SolidPicture {
+    AssetRef<RenderTexture> finished;
+    /// The same before bloom and grading, when there are any.
+    AssetRef<RenderTexture> ungraded;
+    std::uint64_t fingerprint = 0;
+    /// How many rows, from the bottom, have been drawn in full detail.
+    int fineRows = 0;
+};
+
 /// All that goes into one camera's picture in one frame, and what is kept of it for the next.
 struct CameraView {
     /// Needs no graphics device.
@@ -35,9 +45,7 @@ struct CameraView {
 
     /// The fingerprint of what was last drawn into the target texture.
     std::uint64_t drawnFingerprint = 0;
-    /// The finished picture of the solid meshes, which serves until their fingerprint changes.
-    AssetRef<RenderTexture> solidPicture;
-    std::uint64_t solidPictureFingerprint = 0;
+    SolidPicture solidPicture;
 
 private:
     void GatherLook();

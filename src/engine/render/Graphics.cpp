@@ -30,13 +30,13 @@ State& Current()
     return Immortal<State>();
 }
 
-void DrawPrepared(const GlTarget& screen)
+bool DrawPrepared(const GlTarget& screen, Device::Detail detail)
 {
     State& state = Current();
     state.stats.drawCalls = 0;
     state.stats.triangles = 0;
-    state.device->DrawFrame(state.frame, screen);
     ++state.stats.framesDrawn;
+    return state.device->DrawFrame(state.frame, screen, detail);
 }
 
 } // namespace
@@ -87,8 +87,9 @@ void Graphics::DrawFrame()
 {
     if (!IsOpen())
         return;
-    DrawPrepared({.framebuffer = 0, .area = {0, 0, Screen::Width(), Screen::Height()}});
-    Current().shown = Current().prepared;
+    const GlTarget window{.framebuffer = 0, .area = {0, 0, Screen::Width(), Screen::Height()}};
+    const bool isFinal = DrawPrepared(window, Device::Detail::Affordable);
+    Current().shown = isFinal ? Current().prepared : 0;
 }
 
 void Graphics::Invalidate()
@@ -107,7 +108,7 @@ AssetRef<Texture> Graphics::CaptureScreen()
     RequireDevice();
     PrepareFrame();
     const RenderTexture picture(Screen::Width(), Screen::Height());
-    DrawPrepared(GlTexture::TargetOf(picture));
+    DrawPrepared(GlTexture::TargetOf(picture), Device::Detail::Full);
 
     // A screen has no transparency.
     std::vector<Color32> pixels = GlTexture::Download(picture);

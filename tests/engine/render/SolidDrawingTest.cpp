@@ -88,6 +88,24 @@ TEST_F(SolidDrawing, AStillSceneIsKeptUnderMovingSprites)
     }
 }
 
+TEST_F(SolidDrawing, ARestingSceneReachesFullDetailAndThenNeedsNoFrames)
+{
+    AddWall(Shading::Lit, kGrey, {0, 0, 0}, 8)->Owner().SetEuler({0, 0, 20});
+    camera_->Owner().AddComponent<PostProcessLayer>();
+    SceneObject::Create("Look")->AddComponent<PostProcessVolume>()->colorGrading = ColorGrading{.exposure = 2};
+    const AssetRef<Texture> atOnce = Graphics::CaptureScreen();
+
+    // A frame without the camera makes it forget its picture.
+    camera_->SetEnabled(false);
+    Graphics::PrepareFrame();
+    camera_->SetEnabled(true);
+    for (int frame = 0; Graphics::PrepareFrame(); ++frame) {
+        ASSERT_LT(frame, 20);
+        Graphics::DrawFrame();
+    }
+    EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen()->Pixels(), atOnce->Pixels()));
+}
+
 TEST_F(SolidDrawing, BloomAndGradingCanBeTakenAwayOneByOne)
 {
     AddWall(Shading::Unlit, Color::White(), {0, 0, 0}, 4);

@@ -7,12 +7,25 @@
 
 namespace lorimel {
 
-Device::Device(RenderStats& stats) : flat_(stats), solid_(stats)
+namespace {
+
+constexpr int kFineStrips = 8;
+
+bool IsSoftwareRenderer()
+{
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [name](const char* known) { return name.find(known) != name.npos; });
+}
+
+} // namespace
+
+Device::Device(RenderStats& stats) : stats_(stats), isSoftware_(IsSoftwareRenderer()), flat_(stats), solid_(stats)
 {
     glDisable(GL_DITHER);
 }
 
-void Device::DrawFrame(std::span<CameraView* const> views, const GlTarget& screen)
+bool Device::DrawFrame(std::span<CameraView* const> views, const GlTarget& screen, Detail detail)
 {
     DrawIntoTextures(views);
 
@@ -26,10 +39,14 @@ void Device::DrawFrame(std::span<CameraView* const> views, const GlTarget& scree
     else
         views = views.last(cover - views.rbegin() + 1);
 
+    bool isFinal = true;
     for (CameraView* view : views) {
-        if (!view->target)
-            DrawWithEffects(*view, {screen.framebuffer, view->viewport});
+        if (view->target)
+            continue;
+        isFinal &= RefreshSolids(*view, isSoftware_ ? detail : Detail::Full);
+        DrawWithEffects(*view, {screen.framebuffer, view->viewport});
     }
+    return isFinal;
 }
 
 void Device::DrawIntoTextures(std::span<CameraView* const> views)
@@ -41,6 +58,7 @@ void Device::DrawIntoTextures(std::span<CameraView* const> views)
         const GlTarget whole = GlTexture::TargetOf(*view->target);
         if (cleared.insert(view->target.Get()).second)
             whole.Clear();
+        RefreshSolids(*view, Detail::Full);
         DrawWithEffects(*view, {whole.framebuffer, view->viewport});
         if (std::exchange(view->drawnFingerprint, view->fingerprint) != view->fingerprint)
             view->target->MarkDrawn();
@@ -52,7 +70,7 @@ void Device::Blit(const Paint& paint, const RenderTexture& destination)
     flat_.Fill(paint, GlTexture::TargetOf(destination));
 }
 
-void Device::DrawWithEffects(CameraView& view, const GlTarget& target)
+void Device::DrawWithEffects(const CameraView& view, const GlTarget& target)
 {
     if (view.effects.empty()) {
         DrawPlain(view, target);
@@ -71,34 +89,52 @@ void Device::DrawWithEffects(CameraView& view, const GlTarget& target)
     flat_.Fill({.texture = image, .blend = view.background ? Blend::Opaque : Blend::Alpha}, target);
 }
 
-void Device::DrawPlain(CameraView& view, const GlTarget& target)
+void Device::DrawPlain(const CameraView& view, const GlTarget& target)
 {
     if (view.HasSolids()) {
-        RefreshSolidPicture(view);
-        flat_.Fill({.texture = view.solidPicture.Get(), .blend = view.background ? Blend::Opaque : Blend::Alpha},
-                   target);
+        flat_.Fill(
+            {.texture = view.solidPicture.finished.Get(), .blend = view.background ? Blend::Opaque : Blend::Alpha},
+            target);
     } else if (const auto& color = view.background) {
         target.Clear(color->r, color->g, color->b, color->a);
     }
     flat_.Draw(view.list.Flat(), target);
 }
 
-void Device::RefreshSolidPicture(CameraView& view)
+bool Device::RefreshSolids(CameraView& view, Detail detail)
 {
-    if (view.solidPicture && view.solidPictureFingerprint == view.solidFingerprint)
-        return;
-    view.solidPictureFingerprint = view.solidFingerprint;
-
-    RenderTexture& picture = EnsureSize(view.solidPicture, view.viewport.Width(), view.viewport.Height());
-    // It is shown pixel for pixel, and unfiltered reads are much the cheapest.
-    picture.SetFilter(FilterMode::Point);
-    if (view.bloom || view.grading) {
-        RenderTexture& ungraded = EnsureSize(ungraded_, picture.Width(), picture.Height());
-        solid_.Draw(view, ungraded);
-        post_.Apply(ungraded, picture, view.bloom, view.grading);
-    } else {
-        solid_.Draw(view, picture);
+    if (!view.HasSolids())
+        return true;
+    SolidPicture& picture = view.solidPicture;
+    const int width = view.viewport.Width();
+    const int height = view.viewport.Height();
+    const bool changed = std::exchange(picture.fingerprint, view.solidFingerprint) != view.solidFingerprint;
+    if (changed) {
+        picture.fineRows = 0;
+        ++stats_.solidPasses;
+    } else if (picture.fineRows == height) {
+        return true;
     }
+
+    RenderTexture& finished = EnsureSize(picture.finished, width, height);
+    // It is shown pixel for pixel, and unfiltered reads are much the cheapest.
+    finished.SetFilter(FilterMode::Point);
+    const bool hasLook = view.bloom || view.grading;
+    RenderTexture& meshes = hasLook ? EnsureSize(picture.ungraded, width, height) : finished;
+
+    if (changed && detail == Detail::Affordable) {
+        solid_.DrawDraft(view, meshes);
+    } else {
+        const int rows = detail == Detail::Full ? height : height / kFineStrips + 1;
+        const PixelRect strip{0, picture.fineRows, width, std::min(picture.fineRows + rows, height)};
+        solid_.DrawFine(view, meshes, strip);
+        picture.fineRows = strip.top;
+    }
+
+    const bool isFinal = picture.fineRows == height;
+    if (hasLook && (changed || isFinal))
+        post_.Apply(meshes, finished, view.bloom, view.grading);
+    return isFinal;
 }
 
 } // namespace lorimel

@@ -8,24 +8,33 @@ namespace lorimel {
 
 /// Turns camera views into pictures with OpenGL ES 3. A view is its background, the kept picture of its solid meshes,
 /// its flat shapes over those, and then its image effects.
+///
+/// A software renderer cannot draw a whole room in full detail in a frame's time. There, moving meshes are drawn as a
+/// draft, and once they rest the draft is replaced a strip a frame.
 class Device {
 public:
+    /// Whether a frame may show drafts.
+    enum class Detail { Affordable, Full };
+
     explicit Device(RenderStats& stats);
 
-    /// Draws the views that have a target texture, and then the others onto `screen`.
-    void DrawFrame(std::span<CameraView* const> views, const GlTarget& screen);
+    /// Draws the views that have a target texture, and then the others onto `screen`. False when drawing the same
+    /// frame again would improve it.
+    bool DrawFrame(std::span<CameraView* const> views, const GlTarget& screen, Detail detail);
     void DrawIntoTextures(std::span<CameraView* const> views);
     void Blit(const Paint& paint, const RenderTexture& destination);
 
 private:
-    void DrawWithEffects(CameraView& view, const GlTarget& target);
-    void DrawPlain(CameraView& view, const GlTarget& target);
-    void RefreshSolidPicture(CameraView& view);
+    /// Brings the picture of the view's solid meshes up to date. False while it is not in full detail.
+    bool RefreshSolids(CameraView& view, Detail detail);
+    void DrawWithEffects(const CameraView& view, const GlTarget& target);
+    void DrawPlain(const CameraView& view, const GlTarget& target);
 
+    RenderStats& stats_;
+    bool isSoftware_;
     FlatPass flat_;
     SolidPass solid_;
     PostPass post_{flat_};
-    AssetRef<RenderTexture> ungraded_;
     std::array<AssetRef<RenderTexture>, 2> effectImages_;
 };
 

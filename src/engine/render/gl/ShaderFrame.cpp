@@ -135,12 +135,15 @@ uniform float u_shadowStrength;
 
 float Sunshine()
 {
-#if SHADOWED
-    float sum = texture(u_shadowMap, v_shadowPoint + u_shadowTexel * vec3(0.9, 0.35, 0.0));
-    sum += texture(u_shadowMap, v_shadowPoint + u_shadowTexel * vec3(-0.35, 0.9, 0.0));
-    sum += texture(u_shadowMap, v_shadowPoint + u_shadowTexel * vec3(-0.9, -0.35, 0.0));
-    sum += texture(u_shadowMap, v_shadowPoint + u_shadowTexel * vec3(0.35, -0.9, 0.0));
-    return mix(1.0, smoothstep(0.0, 4.0, sum), u_shadowStrength);
+#if SOFT_SHADOWED
+    float sum = 2.0 * texture(u_shadowMap, v_shadowPoint);
+    for (float i = 0.0; i < 7.0; ++i) {
+        float angle = 0.3 + i * 6.2832 / 7.0;
+        sum += texture(u_shadowMap, v_shadowPoint + u_shadowTexel * vec3(cos(angle), sin(angle), 0.0) * 1.25);
+    }
+    return mix(1.0, smoothstep(0.0, 9.0, sum), u_shadowStrength);
+#elif SHADOWED
+    return mix(1.0, texture(u_shadowMap, v_shadowPoint), u_shadowStrength);
 #else
     return 1.0;
 #endif
@@ -165,11 +168,20 @@ void main()
 std::string Preamble(ShaderFeatures features, std::string_view varying)
 {
     // Medium precision is slower on the software renderer, which has to convert it.
-    return fmt::format("#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
-                       "#define SOLID {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n#define LIGHTMAPPED {:d}\n"
-                       "#define MASKED {:d}\n#define CUTOUT {:d}\n#define LAMPS {}\n#define VARYING {}\n{}",
-                       features.solid, features.lit, features.shadowed, features.lightmapped, features.masked,
-                       features.cutout, SceneLights::kMaxLamps, varying, kVaryings);
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    const std::pair<const char*, int> numbers[] = {
+        {"SOLID", features.solid},
+        {"LIT", features.lit},
+        {"SHADOWED", features.shadowed},
+        {"SOFT_SHADOWED", features.softShadowed},
+        {"LIGHTMAPPED", features.lightmapped},
+        {"MASKED", features.masked},
+        {"CUTOUT", features.cutout},
+        {"LAMPS", SceneLights::kMaxLamps},
+    };
+    for (const auto& [name, value] : numbers)
+        text += fmt::format("#define {} {}\n", name, value);
+    return fmt::format("{}#define VARYING {}\n{}", text, varying, kVaryings);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ struct ShaderFeatures {
     bool solid = false;
     bool lit = false;
     bool shadowed = false;
+    /// Shadows with a wide, smooth edge; the dearest feature by far.
+    bool softShadowed = false;
     bool lightmapped = false;
     bool masked = false;
     /// Draws a hard-edged shape into a mask.

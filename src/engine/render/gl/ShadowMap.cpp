@@ -13,8 +13,8 @@ namespace {
 constexpr float kLargestSide = 2048;
 constexpr float kSizeStep = 64;
 constexpr float kMarginTexels = 4;
-constexpr float kTexelsAcrossEdge = 3;
-constexpr float kLiftTexels = 1.6f;
+constexpr float kTexelsAcrossEdge = 3.5f;
+constexpr float kLiftTexels = 1.8f;
 
 bool Casts(const SolidDraw& solid)
 {

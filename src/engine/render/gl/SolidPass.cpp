@@ -40,10 +40,19 @@ void SetLights(const Program& program, const SceneLights& lights)
 
 } // namespace
 
-void SolidPass::Draw(const CameraView& view, RenderTexture& picture)
+void SolidPass::DrawDraft(const CameraView& view, RenderTexture& picture)
 {
-    const int width = picture.Width();
-    const int height = picture.Height();
+    const PixelRect whole{0, 0, picture.Width(), picture.Height()};
+    Draw(view, picture, {draft_.Prepare(picture.Width(), picture.Height(), 1), whole}, Shadows::Plain);
+}
+
+void SolidPass::DrawFine(const CameraView& view, RenderTexture& picture, PixelRect part)
+{
+    Draw(view, picture, {fine_.Prepare(picture.Width(), picture.Height(), view.samples), part}, Shadows::Soft);
+}
+
+void SolidPass::Draw(const CameraView& view, RenderTexture& picture, const GlTarget& part, Shadows shadows)
+{
     const GlTarget resolved = GlTexture::TargetOf(picture);
 
     glEnable(GL_DEPTH_TEST);
@@ -53,19 +62,21 @@ void SolidPass::Draw(const CameraView& view, RenderTexture& picture)
         glDisable(GL_CULL_FACE);
     });
 
-    const bool withShadows = shadows_.Update(view.list.Solids(), view.lights);
+    if (!shadows_.Update(view.list.Solids(), view.lights))
+        shadows = Shadows::None;
     const Vec4 background = view.background.value_or(Vec4{0});
-    PrepareBuffers(width, height, view.samples).Clear(background.r, background.g, background.b, background.a);
+    part.Clear(background.r, background.g, background.b, background.a);
+    glViewport(0, 0, picture.Width(), picture.Height());
     for (const SolidDraw* solid : InDrawingOrder(view))
-        DrawMesh(view, *solid, withShadows);
+        DrawMesh(view, *solid, shadows);
 
+    const auto [left, bottom, right, top] = part.area;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    ++stats_.solidPasses;
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-GlTarget SolidPass::PrepareBuffers(int width, int height, int samples)
+GLuint SolidPass::Buffers::Prepare(int width, int height, int samples)
 {
     if (const glm::ivec3 format{width, height, samples}; std::exchange(format_, format) != format) {
         const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
@@ -77,10 +88,10 @@ GlTarget SolidPass::PrepareBuffers(int width, int height, int samples)
         attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
-    return {framebuffer_, {0, 0, width, height}};
+    return framebuffer_;
 }
 
-void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, bool withShadows)
+void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows)
 {
     const float determinant = glm::determinant(glm::mat3(solid.localToWorld));
     if (determinant == 0)
@@ -89,9 +100,12 @@ void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, bool wi
     const Paint& paint = solid.paint;
     // A lightmap holds all the light there is.
     const bool lit = paint.material->GetShading() == Shading::Lit && !solid.lightmap;
-    const bool shadowed = lit && withShadows;
-    const Program* program = Program::Use(
-        paint, {.solid = true, .lit = lit, .shadowed = shadowed, .lightmapped = solid.lightmap != nullptr});
+    const bool shadowed = lit && shadows != Shadows::None;
+    const Program* program = Program::Use(paint, {.solid = true,
+                                                  .lit = lit,
+                                                  .shadowed = shadowed,
+                                                  .softShadowed = shadowed && shadows == Shadows::Soft,
+                                                  .lightmapped = solid.lightmap != nullptr});
     if (!program)
         return;
 

@@ -11,20 +11,33 @@ class SolidPass {
 public:
     explicit SolidPass(RenderStats& stats) : stats_(stats), shadows_(stats) {}
 
-    /// Fills `picture` with the meshes on the camera's background.
-    void Draw(const CameraView& view, RenderTexture& picture);
+    /// Fills `picture` with the meshes on the camera's background, with plain edges and shadows.
+    void DrawDraft(const CameraView& view, RenderTexture& picture);
+    /// Fills a part of it in full detail, at several times the cost a pixel.
+    void DrawFine(const CameraView& view, RenderTexture& picture, PixelRect part);
 
 private:
-    GlTarget PrepareBuffers(int width, int height, int samples);
-    void DrawMesh(const CameraView& view, const SolidDraw& solid, bool withShadows);
+    /// Colour and depth to draw on.
+    class Buffers {
+    public:
+        GLuint Prepare(int width, int height, int samples);
+
+    private:
+        GlObject framebuffer_{GlObject::Kind::Framebuffer};
+        GlObject color_{GlObject::Kind::Renderbuffer};
+        GlObject depth_{GlObject::Kind::Renderbuffer};
+        glm::ivec3 format_{0, 0, 0};
+    };
+
+    enum class Shadows { None, Plain, Soft };
+
+    void Draw(const CameraView& view, RenderTexture& picture, const GlTarget& part, Shadows shadows);
+    void DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows);
 
     RenderStats& stats_;
     ShadowMap shadows_;
-    GlObject framebuffer_{GlObject::Kind::Framebuffer};
-    GlObject color_{GlObject::Kind::Renderbuffer};
-    GlObject depth_{GlObject::Kind::Renderbuffer};
-    /// Width, height and samples.
-    glm::ivec3 format_{0, 0, 0};
+    Buffers draft_;
+    Buffers fine_;
 };
 
 } // namespace lorimel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace lorimel::bench {
+
+/// Each benchmark runs in a process of its own, with a window that nobody sees and an empty data folder, and prints
+/// its figures with `Report`. A new one is a function here and a line in main.cpp.
+void MeasureSprites();
+void MeasureRoom();
+
+void Report(std::string_view name, double value);
+
+/// Runs an action so many times and gives the milliseconds that each took.
+std::vector<double> TimeEach(int count, const std::function<void()>& action);
+
+/// The value that `percent` of the samples do not exceed.
+double Percentile(std::vector<double> samples, double percent);
+
+/// Steps the world by a sixtieth of a second, and draws and finishes the frame unless it looks like the last.
+void RunWholeFrame();
+
+} // namespace lorimel::bench

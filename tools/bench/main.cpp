@@ -1,0 +1,66 @@
+#include "bench/Benchmark.h"
+#include "engine/core/Fault.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/host/Application.h"
+#include "engine/host/Window.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace lorimel::bench {
+namespace {
+
+const std::map<std::string, void (*)()> kBenchmarks = {
+    {"room", MeasureRoom},
+    {"sprites", MeasureSprites},
+};
+
+/// The game's services last as long as their process, so each benchmark gets a new one.
+bool RunApart(void (*benchmark)())
+{
+    std::string folder = std::filesystem::temp_directory_path() / "lorimel-bench-XXXXXX";
+    if (!::mkdtemp(folder.data()))
+        return false;
+    const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Guard([&] {
+            Application::SetDataFolder(folder);
+            const Window window;
+            benchmark();
+        });
+        std::fflush(stdout);
+        std::_Exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
+}
+
+} // namespace
+} // namespace lorimel::bench
+
+int main(int argc, char** argv)
+{
+    using namespace lorimel::bench;
+
+    std::vector<std::string> names;
+    CLI::App options("Measures the game at 1334 x 750 and prints one \"name value\" line a figure.");
+    options.add_option("benchmark", names, "Which to run; all when none is named")->check(CLI::IsMember(kBenchmarks));
+    options.failure_message(CLI::FailureMessage::help);
+    CLI11_PARSE(options, argc, argv);
+
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int exitCode = EXIT_SUCCESS;
+    for (const auto& [name, benchmark] : kBenchmarks) {
+        const bool wanted = names.empty() || std::ranges::find(names, name) != names.end();
+        if (wanted && !RunApart(benchmark)) {
+            fmt::print(stderr, "The benchmark \"{}\" failed.\n", name);
+            exitCode = EXIT_FAILURE;
+        }
+    }
+    return exitCode;
+}

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kSwayHertz = 0.8f;
 constexpr float kFlattest = 0.15f;
+/// A burst needs a cycle to be born in.
+constexpr float kShortestDuration = 0.01f;
 constexpr int kAxes = 3;
 
 float Pick(Rng& rng, ParticleRange range)
@@ -114,6 +116,7 @@ void ParticleSystem::OnLateUpdate()
 void ParticleSystem::Start()
 {
     ++plays_;
+    duration_ = std::max(duration_, kShortestDuration);
     startedAt_ = Now() + delay_ - (prewarm_ ? life_.most : 0);
     emitsUntil_ = loop_ ? std::numeric_limits<double>::infinity() : duration_;
     footprints_.Clear();

@@ -7,6 +7,7 @@
 #include "engine/object/TemplateBuilder.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace lorimel {
 namespace {
@@ -119,8 +120,11 @@ TEST_F(ClipTest, PlainClipsServeAsAControllerThatRestartsWithItsObject)
     animator->Play("New State");
     EXPECT_EQ(lid->LocalPosition().x, 1);
 
+    animator->Play("idle");
+    RunFrames();
     box->SetActive(false);
     box->SetActive(true);
+    EXPECT_EQ(lid->LocalPosition().x, 1);
     EXPECT_EQ(animator->CurrentState(), "Box_appear");
     EXPECT_EQ(Instantiate(box)->GetComponent<Animator>()->CurrentState(), "Box_appear");
 }
@@ -155,6 +159,16 @@ TEST_F(ClipTest, ASkeletonBlendsBackTheBonesThatAClipLeavesOut)
     RunSeconds(2);
     EXPECT_EQ(lid->LocalEuler().z, 0);
     EXPECT_TRUE(skeleton->IsPlaying());
+}
+
+TEST_F(ClipTest, InTheUiItMovesFromTheAnchorAndFadesAWholeGroup)
+{
+    const auto panel = Instantiate(TemplateBuilder::Build(ParseJson(R"({"RectTransform": {"size": 400},
+        "Animator": {"clips": {"in": {"Bar:position.y": {"1": -30}, "Bar:alpha": 0.5}}},
+        "children": [{"name": "Bar", "RectTransform": {"anchor": "Top", "at": [7, 0], "size": 50}}]})")));
+    RunSeconds(1);
+    EXPECT_EQ(panel->Require("Bar")->LocalPosition(), Vec3(7, 170, 0));
+    EXPECT_EQ(panel->Require<CanvasGroup>("Bar")->Alpha(), 0.5f);
 }
 
 TEST_F(ClipTest, FaultyContentIsRefusedWithItsField)

@@ -28,7 +28,7 @@ TEST_F(ParticleSystemTest, EmitsBurstsAndStreamsOnTime)
         bool playing;
     };
     const Case kCases[] = {
-        {R"({"burst": 5, "duration": 0.1})", 0.5f, 5, true},
+        {R"({"burst": 5, "duration": 0})", 0.5f, 5, true},
         {R"({"burst": 5, "duration": 0.1})", 1.05f, 0, false},
         {R"({"burst": 5, "delay": 1})", 0.5f, 0, true},
         {R"({"burst": 5, "loop": true, "duration": 0.5})", 10.25f, 10, true},

@@ -83,9 +83,12 @@ void Animator::OnEnable()
 
 void Animator::OnDisable()
 {
-    ClipDriver::OnDisable();
-    if (!CurrentClip())
-        state_.clear();
+    if (Owner().ActiveInHierarchy() || IsDoomed())
+        return;
+    // A window that faded out and was put away must come back whole.
+    ReleasePose();
+    Stop();
+    state_.clear();
 }
 
 void Animator::OnClipEnded()

@@ -6,7 +6,8 @@
 namespace lorimel {
 
 /// Plays the states of a controller, starting in its default one whenever the object is switched on.
-/// A template gives either a `controller` or just `clips`. A state with an empty clip puts everything back to rest.
+/// A template gives either a `controller` or just `clips`. Switching the object off, or entering a state with an empty
+/// clip, puts everything back to rest.
 class Animator final : public ClipDriver {
     LORIMEL_DESCRIBE(Animator, ClipDriver, controller_, clips_, Play, SetTrigger)
 

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kStage = R"({"name": "Stage", "children": [
     {"name": "Camera", "position": [0, 0, -100], "Camera": {"main": true, "orthographic": true, "orthographicSize": 3.75,
                                                             "depth": 1000, "clear": "Color", "backgroundColor": "#7C93A8"}},
-    {"name": "Sun", "rotation": [52, -20, 0], "Light": {}},
+    {"name": "Sun", "rotation": [48, -22, 0], "Light": {"color": "#FFF0D6", "intensity": 0.5}},
     {"name": "Canvas", "layer": "UI", "Canvas": {"camera": "../Camera"}, "CanvasScaler": {}}]})";
 
 constexpr float kCameraDistance = 100;

@@ -178,6 +178,7 @@ TEST_F(PackerTest, ReportsFileFieldAndReason)
         {"art/a/x.svg", R"-(<svg width="1" height="1" fill="url(#lost)"/>)-", "x: nothing has the id #lost"},
         {"art/a/x.svg", R"(<svg id="dot" width="1" height="1"/>)", "makes this sprite too"},
         {"tables/game.json", R"([{}, {"coins": 1}])", "row 2: coins"},
+        {"tables/global_item.json", R"([{"pic_res": "moon"}])", "pic_res: there is no sprite"},
         {"tables/games.json", "[{}]", "the game has no table"},
     };
     for (const auto& [file, text, report] : cases) {

@@ -10,6 +10,7 @@ void RunChecks(Content& content)
     const Check checks[] = {
         CheckTexts,
         CheckRowIds,
+        CheckGoodsIcons,
         CheckSounds,
     };
     for (const Check check : checks)

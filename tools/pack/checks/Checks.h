@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace lorimel::pack {
 
 class Content;
@@ -13,6 +15,11 @@ void CheckTexts(Content& content);
 
 /// Two files of one table do not use the same id.
 void CheckRowIds(Content& content);
+
+/// Every name in a column of a table is a sprite of that run-time folder.
+void CheckSpriteColumn(Content& content, const std::string& table, const std::string& column,
+                       const std::string& folder);
+void CheckGoodsIcons(Content& content);
 
 /// Every sound row has its clip, and every match event that names a sound id has such a row.
 void CheckSounds(Content& content);

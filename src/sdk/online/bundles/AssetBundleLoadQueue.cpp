@@ -12,7 +12,7 @@ void AssetBundleLoadQueue::LoadAssetBundleAsync(const std::string& path,
 {
     AssetBundleAsyncLoader& loader = CreateLoader(path);
     loader.onComplete.push_back(std::move(handler));
-    newLoaders_.push_back(&loader);
+    nonCompleteLoaders_.push_back(&loader);
 }
 
 void AssetBundleLoadQueue::Update()
@@ -23,12 +23,12 @@ void AssetBundleLoadQueue::Update()
 
 AssetBundleAsyncLoader& AssetBundleLoadQueue::CreateLoader(const std::string& abFileName)
 {
-    return loaders_.try_emplace(abFileName, abFileName).first->second;
+    return loaderCache_.try_emplace(abFileName, abFileName).first->second;
 }
 
 void AssetBundleLoadQueue::CheckNewLoaders()
 {
-    for (AssetBundleAsyncLoader* loader : std::exchange(newLoaders_, {}))
+    for (AssetBundleAsyncLoader* loader : std::exchange(nonCompleteLoaders_, {}))
         Start(*loader);
 }
 

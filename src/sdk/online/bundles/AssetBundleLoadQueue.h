@@ -50,9 +50,9 @@ private:
     void LoadBundleAsync(AssetBundleAsyncLoader& loader);
 
     OnMemoryAssetBundleManager& bundles_;
-    std::unordered_map<std::string, AssetBundleAsyncLoader> loaders_;
+    std::unordered_map<std::string, AssetBundleAsyncLoader> loaderCache_;
     /// Asked for since the last frame.
-    std::vector<AssetBundleAsyncLoader*> newLoaders_;
+    std::vector<AssetBundleAsyncLoader*> nonCompleteLoaders_;
     /// Their dependencies are done.
     std::deque<AssetBundleAsyncLoader*> requestQueue_;
 };

@@ -125,11 +125,11 @@ Routine ResourcesManager::LoadFromAssetBundle(std::shared_ptr<AssetBundle> bundl
 AssetRef<SpriteAtlas> ResourcesManager::LoadSpriteAtlas(std::string_view name)
 {
     const std::string key = std::string(name) + (useSdAtlas_ ? ".SD" : "");
-    if (const auto known = loadedAtlases_.find(key); known != loadedAtlases_.end())
+    if (const auto known = loadedAtlasDict_.find(key); known != loadedAtlasDict_.end())
         return known->second;
     for (const std::string& prefix : atlasPrefixList_) {
         if (const AssetRef<SpriteAtlas> atlas = LoadResource<SpriteAtlas>(prefix + key))
-            return loadedAtlases_[key] = atlas;
+            return loadedAtlasDict_[key] = atlas;
     }
     return nullptr;
 }
@@ -149,26 +149,26 @@ void ResourcesManager::UnLoadAllCache()
 
 void ResourcesManager::Clear()
 {
-    cache_.clear();
+    dicCacheObject_.clear();
     bundles_.Clear();
 }
 
 AssetRef<Asset> ResourcesManager::TryGetCoValue(const std::string& path, const AssetKind& kind) const
 {
-    const auto entry = cache_.find(path);
-    const bool fits = entry != cache_.end() && entry->second.kind == &kind && IsUsable(entry->second.obj);
+    const auto entry = dicCacheObject_.find(path);
+    const bool fits = entry != dicCacheObject_.end() && entry->second.kind == &kind && IsUsable(entry->second.obj);
     return fits ? entry->second.obj : nullptr;
 }
 
 void ResourcesManager::AddCache(const std::string& path, const AssetKind& kind, AssetRef<Asset> obj)
 {
-    cache_[path] = {std::move(obj), &kind, Time::Now()};
+    dicCacheObject_[path] = {std::move(obj), &kind, Time::Now()};
 }
 
 void ResourcesManager::TryClearCache()
 {
     if (!alwaysCache_)
-        std::erase_if(cache_,
+        std::erase_if(dicCacheObject_,
                       [this](const auto& entry) { return Time::Now() - entry.second.time > objectCacheDuration_; });
 }
 

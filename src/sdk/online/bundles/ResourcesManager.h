@@ -81,8 +81,8 @@ private:
 
     OnMemoryAssetBundleManager bundles_;
     std::unique_ptr<AssetBundleLoadQueue> loadQueue_;
-    std::unordered_map<std::string, CacheObject> cache_;
-    std::unordered_map<std::string, AssetRef<SpriteAtlas>> loadedAtlases_;
+    std::unordered_map<std::string, CacheObject> dicCacheObject_;
+    std::unordered_map<std::string, AssetRef<SpriteAtlas>> loadedAtlasDict_;
     std::vector<std::string> atlasPrefixList_{"SpriteAtlas/"};
     int bundleCacheDuration_ = 20;
     int objectCacheDuration_ = 120;

@@ -34,7 +34,7 @@ std::optional<VersionInfo> PackagedManifest()
 
 void VersionManager::InitImmediately()
 {
-    local_ = PackagedManifest();
+    localVersionFile_ = PackagedManifest();
 }
 
 std::string VersionManager::RemoteVersionFileName()
@@ -57,12 +57,12 @@ int VersionManager::GetVersionCode()
 
 std::string VersionManager::GetResDesplayVersion() const
 {
-    return remote_ ? ReplaceAll(remote_->Version, "_", ".") : "v0.0.0";
+    return remoteVersionFile_ ? ReplaceAll(remoteVersionFile_->Version, "_", ".") : "v0.0.0";
 }
 
 void VersionManager::LoadVersionFile(std::function<void(bool)> onComplete)
 {
-    if (local_ && remote_ && IsWithinADay(lastDownloadRemoteVersionTime_)) {
+    if (localVersionFile_ && remoteVersionFile_ && IsWithinADay(lastDownloadRemoteVersionTime_)) {
         if (onComplete)
             onComplete(true);
         return;
@@ -72,9 +72,9 @@ void VersionManager::LoadVersionFile(std::function<void(bool)> onComplete)
 
 Routine VersionManager::LoadLocalVersionFile(std::function<void()> onComplete)
 {
-    local_ = LoadVersionFileInDownloadPath();
-    if (!local_)
-        local_ = PackagedManifest();
+    localVersionFile_ = LoadVersionFileInDownloadPath();
+    if (!localVersionFile_)
+        localVersionFile_ = PackagedManifest();
     if (onComplete)
         onComplete();
     co_return;
@@ -89,7 +89,7 @@ Routine VersionManager::LoadRemoteVersionFile(std::function<void(bool)> onComple
         RecordResVersion(fetched->Version);
         lastDownloadRemoteVersionTime_ = Time::Now();
     }
-    remote_ = fetched ? fetched : PackagedManifest();
+    remoteVersionFile_ = fetched ? fetched : PackagedManifest();
     if (onComplete)
         onComplete(fetched || offlineMode_);
 }
@@ -98,13 +98,14 @@ OrderedMap<std::string, std::string> VersionManager::GetUpdateFilesDict(const st
                                                                         const std::string& assetbundleName) const
 {
     OrderedMap<std::string, std::string> files;
-    const Checked<const VersionItemInfo> remote = local_ && remote_ ? remote_->ResGroups.Find(groupName) : nullptr;
+    const Checked<const VersionItemInfo> remote =
+        localVersionFile_ && remoteVersionFile_ ? remoteVersionFile_->ResGroups.Find(groupName) : nullptr;
     if (!remote)
         return files;
     const Checked<const VersionItemInfo> local = GetGroupVersion(groupName);
     const bool whole = (local ? local : remote)->UpdateWholeGroup;
     for (const auto& [name, bundle] : remote->AssetBundles) {
-        const Checked<const AssetBundleInfo> held = local_->FindBundle(groupName, name);
+        const Checked<const AssetBundleInfo> held = localVersionFile_->FindBundle(groupName, name);
         if ((whole || name == assetbundleName) && !(held && Trim(held->HashString) == Trim(bundle.HashString)))
             files[name] = bundle.HashString;
     }
@@ -122,20 +123,20 @@ std::vector<std::string> VersionManager::GetUpdateFiles(const std::string& group
 
 std::vector<std::string> VersionManager::GetFilesInGroup(const std::string& groupName)
 {
-    if (!local_)
-        local_ = PackagedManifest();
-    return local_ ? local_->GetAssetBundlesByKey(groupName) : std::vector<std::string>{};
+    if (!localVersionFile_)
+        localVersionFile_ = PackagedManifest();
+    return localVersionFile_ ? localVersionFile_->GetAssetBundlesByKey(groupName) : std::vector<std::string>{};
 }
 
 Checked<const VersionItemInfo> VersionManager::GetGroupVersion(const std::string& groupName) const
 {
-    return local_ ? local_->ResGroups.Find(groupName) : nullptr;
+    return localVersionFile_ ? localVersionFile_->ResGroups.Find(groupName) : nullptr;
 }
 
 const AssetBundleInfo& VersionManager::GetAssetBundleInfo(const std::string& assetBundleName) const
 {
-    if (local_) {
-        for (const auto& [name, group] : local_->ResGroups) {
+    if (localVersionFile_) {
+        for (const auto& [name, group] : localVersionFile_->ResGroups) {
             if (const Checked<const AssetBundleInfo> bundle = group.AssetBundles.Find(assetBundleName))
                 return *bundle;
         }
@@ -145,15 +146,15 @@ const AssetBundleInfo& VersionManager::GetAssetBundleInfo(const std::string& ass
 
 void VersionManager::RefreshRemoteToLocal(const std::vector<std::string>& files)
 {
-    if (!local_ || !remote_)
+    if (!localVersionFile_ || !remoteVersionFile_)
         return;
-    for (const auto& [groupName, group] : remote_->ResGroups) {
+    for (const auto& [groupName, group] : remoteVersionFile_->ResGroups) {
         for (const auto& [name, bundle] : group.AssetBundles) {
             if (std::ranges::find(files, name) == files.end())
                 continue;
-            if (!local_->ResGroups.contains(groupName))
-                local_->Add(groupName, {{}, group.Version, group.UpdateWholeGroup});
-            local_->ResGroups[groupName].Refresh(name, bundle);
+            if (!localVersionFile_->ResGroups.contains(groupName))
+                localVersionFile_->Add(groupName, {{}, group.Version, group.UpdateWholeGroup});
+            localVersionFile_->ResGroups[groupName].Refresh(name, bundle);
         }
     }
     SaveVersionFile();
@@ -161,10 +162,11 @@ void VersionManager::RefreshRemoteToLocal(const std::vector<std::string>& files)
 
 void VersionManager::RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName)
 {
-    if (!local_ || !remote_ || !local_->ResGroups.contains(groupName) || !remote_->ResGroups.contains(groupName))
+    if (!localVersionFile_ || !remoteVersionFile_ || !localVersionFile_->ResGroups.contains(groupName) ||
+        !remoteVersionFile_->ResGroups.contains(groupName))
         return;
-    VersionItemInfo& local = local_->ResGroups[groupName];
-    const VersionItemInfo& remote = remote_->ResGroups[groupName];
+    VersionItemInfo& local = localVersionFile_->ResGroups[groupName];
+    const VersionItemInfo& remote = remoteVersionFile_->ResGroups[groupName];
     if (local.UpdateWholeGroup) {
         local.Refresh(remote.AssetBundles);
     } else if (const Checked<const AssetBundleInfo> bundle = remote.AssetBundles.Find(assetbundleName)) {
@@ -244,7 +246,7 @@ void VersionManager::StartProtectAndMergeDownloadedVersions(const VersionInfo& d
         for (const auto& [name, bundle] : group.AssetBundles)
             pinned.ResGroups[groupName].Add(name, bundle);
     }
-    local_ = remote_ = pinned;
+    localVersionFile_ = remoteVersionFile_ = pinned;
     lastCheckAppVersionTime_ = lastDownloadRemoteVersionTime_ = kProtectStartSeconds;
     SaveVersionFile();
     protectMode_ = true;

@@ -21,8 +21,8 @@ public:
     /// 0 when the setting is not a number.
     static int GetVersionCode();
 
-    Checked<const VersionInfo> GetLocalVersion() const { return local_ ? &*local_ : nullptr; }
-    Checked<const VersionInfo> GetRemoteVersion() const { return remote_ ? &*remote_ : nullptr; }
+    Checked<const VersionInfo> GetLocalVersion() const { return localVersionFile_ ? &*localVersionFile_ : nullptr; }
+    Checked<const VersionInfo> GetRemoteVersion() const { return remoteVersionFile_ ? &*remoteVersionFile_ : nullptr; }
     /// Throws until a remote manifest is loaded.
     const std::string& GetResRootVersion() const { return GetRemoteVersion()->Version; }
     std::string GetResDesplayVersion() const;
@@ -77,8 +77,8 @@ public:
 private:
     Routine ShouldQuiteOffline();
 
-    std::optional<VersionInfo> local_;
-    std::optional<VersionInfo> remote_;
+    std::optional<VersionInfo> localVersionFile_;
+    std::optional<VersionInfo> remoteVersionFile_;
     /// Game times; nothing until it has happened.
     std::optional<double> lastCheckAppVersionTime_;
     std::optional<double> lastDownloadRemoteVersionTime_;

@@ -7,6 +7,9 @@
 
 namespace lorimel {
 
+class IUserLogin;
+class UserLoginDispatcher;
+
 // TODO(SDK): create the configured providers.
 class SDK {
 public:
@@ -17,6 +20,9 @@ public:
     /// Each is empty when its provider is not configured.
     Checked<IDataStatProvider> DataProvider() const { return {}; }
     Checked<IDataStatProvider> Firebase() const { return {}; }
+
+    Checked<IUserLogin> loginService;
+    Checked<UserLoginDispatcher> loginDispatcher;
 };
 
 } // namespace lorimel

@@ -1,22 +1,297 @@
 #include "sdk/online/account/AccountManager.h"
 
-namespace lorimel {
+#include "engine/core/Strings.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/time/Time.h"
+#include "protocol/Sha1.h"
+#include "protocol/account.pb.h"
+#include "sdk/core/ConfigurationController.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/Utils.h"
+#include "sdk/core/device/DeviceHelper.h"
+#include "sdk/core/device/QuorvinNativeBridge.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/online/account/AccountRecord.h"
+#include "sdk/online/account/FacebookManager.h"
+#include "sdk/online/api/APIManager.h"
 
-// TODO(AccountManager): the login.
-void AccountManager::Init() {}
+namespace lorimel {
+namespace {
+
+constexpr char kTokenKey[] = "token";
+constexpr char kRefreshTokenKey[] = "refreshToken";
+constexpr char kTokenExpireKey[] = "tokenExpire";
+constexpr float kAutoLoginIntervalSeconds = 30;
+
+void Answer(const AccountManager::Callback& callback, bool succeeded)
+{
+    if (callback)
+        callback(succeeded);
+}
+
+AccountManager::Callback LogOutcome(const char* what)
+{
+    return [what](bool succeeded) { DebugUtil::Log("{} {}", what, succeeded ? "succeeded" : "failed"); };
+}
+
+/// A token that cannot be deciphered is as good as none.
+std::string ReadToken(const char* key)
+{
+    try {
+        return Preferences::HasKey(key) ? Utils::ReadFromLocal(key) : "";
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::uint64_t Now()
+{
+    return Time::UtcMillis();
+}
+
+} // namespace
+
+void AccountManager::Init()
+{
+    if (!inited_)
+        InitImmediately();
+}
+
 bool AccountManager::HasBindFacebook() const
 {
-    return false;
+    return !GetFacebookId().empty();
 }
+
+bool AccountManager::HasBindEmail() const
+{
+    const auto common = AccountRecord::Find();
+    return common && !common->email.Empty();
+}
+
 std::string AccountManager::GetFacebookId() const
 {
-    return {};
+    const auto common = AccountRecord::Find();
+    return common ? common->facebookId.Get() : "";
 }
-void AccountManager::Login(Callback) {}
-void AccountManager::BindFacebook(Callback) {}
-void AccountManager::LogoutWithFacebook(Callback) {}
-void AccountManager::Clear() {}
-void AccountManager::InitImmediately() {}
-void AccountManager::OnUpdate() {}
+
+void AccountManager::Login(Callback callback)
+{
+    loginCalled_ = true;
+    if (HasLogin())
+        Answer(callback, true);
+    else if (!HasBindFacebook())
+        LoginWithDeviceId(DeviceHelper::GetDeviceId(), callback);
+    else
+        WithFacebookToken(callback, [this, callback](const std::string& token) { LoginWithFacebook(token, callback); });
+}
+
+void AccountManager::LoginWithDeviceId(const std::string& deviceId, Callback callback)
+{
+    proto::CLogin request;
+    request.set_checksum(Sha1::HashEx(deviceId + ConfigurationController::Instance().APIServerSecret()));
+    request.set_old_device_id(QuorvinNativeBridge::getDeivceId());
+    SendLogin(request, std::move(callback));
+}
+
+void AccountManager::LoginWithFacebook(const std::string& facebookToken, Callback callback)
+{
+    proto::CLogin request;
+    request.set_facebook_token(facebookToken);
+    SendLogin(request, std::move(callback));
+}
+
+void AccountManager::LoginWithEmailAndPassword(const std::string& email, const std::string& password, Callback callback)
+{
+    proto::CLogin request;
+    request.set_email(email);
+    request.set_password(password);
+    SendLogin(request, std::move(callback));
+}
+
+void AccountManager::Relogin(const std::string& refreshToken, Callback callback)
+{
+    proto::CLogin request;
+    request.set_refresh_token(refreshToken);
+    SendLogin(request, std::move(callback));
+}
+
+void AccountManager::BindFacebook(Callback callback)
+{
+    if (HasBindFacebook())
+        return Answer(callback, true);
+    WithFacebookToken(callback, [this, callback](const std::string& token) {
+        if (HasLogin())
+            BindFacebookWithServer(token, callback);
+        else
+            LoginWithFacebook(token, callback);
+    });
+}
+
+void AccountManager::BindFacebookWithServer(const std::string& facebookToken, Callback callback)
+{
+    const auto onBound = [callback](const proto::SBindFacebook& reply) {
+        AccountRecord::UpdateAfterBinding(reply);
+        StorageManager::Instance().GetOrCreateProfile(callback);
+    };
+    const auto onError = [this, facebookToken, callback](ErrorCode code, const std::string& message, const auto*) {
+        if (code == ErrorCode::FacebookAlreadyBindedError) {
+            Clear();
+            LoginWithFacebook(facebookToken, callback);
+            return;
+        }
+        lastErrorMessage_ = message;
+        Answer(callback, false);
+    };
+    proto::CBindFacebook request;
+    request.set_facebook_token(facebookToken);
+    APIManager::Instance().Send(request, onBound, WhileAlive(this, onError));
+}
+
+void AccountManager::LogoutWithFacebook(Callback callback)
+{
+    const auto onLoggedOut = WhileAlive(this, [this, callback](const auto&, const auto&, const SDKError& error) {
+        if (error.err == 0) {
+            StorageManager::Instance().ClearAll();
+            Clear();
+        }
+        Answer(callback, error.err == 0);
+    });
+    APIManager::Instance().Send(
+        proto::CUnbindFacebook{}, [onLoggedOut](const auto&) { FacebookManager::Instance().LogOut(onLoggedOut); },
+        [callback](ErrorCode, const std::string&, const auto*) { Answer(callback, false); });
+}
+
+void AccountManager::GetFacebookToken(std::function<void(const std::string& token)> callback)
+{
+    const auto report = [this, callback](const std::shared_ptr<UserInfo>& user, const std::string& failure) {
+        if (!user)
+            lastErrorMessage_ = failure;
+        callback(user ? user->userToken : "");
+    };
+    FacebookManager& facebook = FacebookManager::Instance();
+    if (facebook.IsLoggedIn())
+        return report(facebook.GetUserInfo(), "IsLoggedInAndEmptyFacebookToken");
+    facebook.Login(WhileAlive(this, [report](const auto&, const auto& user, const SDKError& error) {
+        report(error.err == 0 ? user : nullptr, error.errmsg);
+    }));
+}
+
+void AccountManager::OnTokenExpire()
+{
+    ForgetAccessToken();
+    if (HasLogin())
+        loginStatus_ = LoginStatus::TOKEN_EXPIRED;
+}
+
+void AccountManager::OnRefreshTokenExpire()
+{
+    ForgetRefreshToken();
+    loginStatus_ = LoginStatus::LOGOUT;
+    EventManager::Instance().Raise<AccountLoginOtherDeviceEvent>();
+}
+
+void AccountManager::Clear()
+{
+    ForgetAccessToken();
+    ForgetRefreshToken();
+    loginStatus_ = LoginStatus::LOGOUT;
+    loginCalled_ = false;
+}
+
+void AccountManager::InitImmediately()
+{
+    token_ = ReadToken(kTokenKey);
+    refreshToken_ = ReadToken(kRefreshTokenKey);
+    if (Preferences::HasKey(kTokenExpireKey))
+        tokenExpire_ = ParseNumber<std::uint64_t>(Preferences::GetString(kTokenExpireKey)).value_or(0);
+
+    if (!token_.empty() && Now() < tokenExpire_)
+        loginStatus_ = LoginStatus::LOGIN;
+    else
+        loginStatus_ = refreshToken_.empty() ? LoginStatus::LOGOUT : LoginStatus::TOKEN_EXPIRED;
+    inited_ = true;
+}
+
+void AccountManager::OnUpdate()
+{
+    if (loginCalled_ && loginStatus_ == LoginStatus::LOGOUT) {
+        autoLoginTimer_ += Time::Delta();
+        if (autoLoginTimer_ > kAutoLoginIntervalSeconds && APIManager::Instance().HasNetwork()) {
+            autoLoginTimer_ = 0;
+            Login(LogOutcome("automatic login"));
+        }
+    }
+    if (loginStatus_ == LoginStatus::TOKEN_EXPIRED && !refreshToken_.empty())
+        Relogin(refreshToken_, LogOutcome("renewing the login"));
+}
+
+void AccountManager::SendLogin(proto::CLogin& request, Callback callback)
+{
+    if (loginStatus_ == LoginStatus::LOGIN_LOCKING)
+        return Answer(callback, false);
+
+    AccountRecord::Describe(request);
+    request.set_device_id(DeviceHelper::GetDeviceId());
+    request.set_platform(ToWire(DeviceHelper::GetPlatform()));
+
+    const auto fail = [this, callback](auto&&...) {
+        loginStatus_ = LoginStatus::LOGOUT;
+        Answer(callback, false);
+    };
+    const auto onReply = [this, callback, fail](const proto::SLogin& reply) {
+        // An empty body reads as a valid reply.
+        if (reply.token().empty())
+            return fail();
+        OnLoginSuccess(reply);
+        StorageManager::Instance().GetOrCreateProfile(callback);
+    };
+    loginStatus_ = LoginStatus::LOGIN_LOCKING;
+    APIManager::Instance().Send(request, WhileAlive(this, onReply), WhileAlive(this, fail));
+}
+
+void AccountManager::OnLoginSuccess(const proto::SLogin& reply)
+{
+    token_ = reply.token();
+    refreshToken_ = reply.refresh_token();
+    tokenExpire_ = Now() + std::min(reply.expire(), kNever - Now());
+    Utils::SaveToLocal(kTokenKey, token_);
+    Utils::SaveToLocal(kRefreshTokenKey, refreshToken_);
+    Preferences::SetString(kTokenExpireKey, std::to_string(tokenExpire_));
+
+    loginStatus_ = LoginStatus::LOGIN;
+    loginResult_ = std::make_shared<proto::SLogin>(reply);
+    AccountRecord::UpdateStorageAfterLogin(reply);
+    EventManager::Instance().Raise<LoginEvent>();
+
+    // Closed first, since the connection still belongs to the old token.
+    APIManager::Instance().CloseWebsocket();
+    APIManager::Instance().HeartBeat();
+}
+
+void AccountManager::WithFacebookToken(Callback callback, std::function<void(const std::string&)> next)
+{
+    GetFacebookToken([callback, next](const std::string& token) {
+        if (token.empty())
+            Answer(callback, false);
+        else
+            next(token);
+    });
+}
+
+void AccountManager::ForgetAccessToken()
+{
+    token_.clear();
+    tokenExpire_ = kNever;
+    Preferences::DeleteKey(kTokenKey);
+    Preferences::DeleteKey(kTokenExpireKey);
+}
+
+void AccountManager::ForgetRefreshToken()
+{
+    refreshToken_.clear();
+    Preferences::DeleteKey(kRefreshTokenKey);
+}
 
 } // namespace lorimel

@@ -68,6 +68,8 @@ private:
     void OnLoginSuccess(const proto::SLogin& reply);
     /// Goes on with a Facebook token, or fails `callback`.
     void WithFacebookToken(Callback callback, std::function<void(const std::string&)> next);
+    void ForgetAccessToken();
+    void ForgetRefreshToken();
 
     bool inited_ = false;
     bool loginCalled_ = false;

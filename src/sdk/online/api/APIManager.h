@@ -14,7 +14,7 @@
 namespace lorimel {
 
 class SocketChannel;
-struct ApiCall;
+class ApiCall;
 
 /// The game server's client. A request ends in exactly one of its two callbacks, on a later frame and never by an
 /// exception; at most one push, one response and one error are delivered in a frame.
@@ -41,8 +41,11 @@ public:
     }
 
     /// For a request whose type is not known until run time. Always goes over HTTP.
-    void Send(const proto::Message& request, OnResponse<proto::Message> onResponse = {},
-              OnError<proto::Message> onError = {});
+    template <std::same_as<proto::Message> Request>
+    void Send(const Request& request, OnResponse<Request> onResponse = {}, OnError<Request> onError = {})
+    {
+        SendUntyped(request, std::move(onResponse), std::move(onError));
+    }
 
     bool Inited() const { return inited_; }
     bool HasNetwork() const;
@@ -71,7 +74,7 @@ public:
 
 private:
     friend class SocketChannel;
-    friend struct ApiCall;
+    friend class ApiCall;
 
     using CallbackQueue = std::deque<std::function<void()>>;
 
@@ -96,6 +99,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    void SendUntyped(const proto::Message& request, OnResponse<proto::Message> onResponse,
+                     OnError<proto::Message> onError);
     void SendByBestWay(const proto::Message& request, OnResponse<proto::Message> onResponse,
                        OnError<proto::Message> onError);
     Routine SendOverHttp(std::shared_ptr<ApiCall> call);

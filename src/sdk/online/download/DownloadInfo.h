@@ -24,11 +24,14 @@ struct DownloadInfo {
     DownloadInfo(const std::string& directoryName, const std::string& fileNameWithMd5, ActivityResType resType);
 
     void OnProgressChange() const;
+    /// Raises a `DownloadFileEvent` for this file.
+    void Announce(const char* stage, int bytes, const std::string& data = {}) const;
 
     /// Relative to the download folder.
     std::string fileName;
     std::string fileMd5;
     std::string url;
+    /// Empty when the name would lead out of the download folder.
     std::string savePath;
     /// Holds what has arrived so far, from one attempt or run to the next.
     std::string tempPath;

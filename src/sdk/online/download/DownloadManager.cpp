@@ -1,13 +1,150 @@
 #include "sdk/online/download/DownloadManager.h"
 
-namespace lorimel {
+#include "engine/core/Files.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/online/bundles/AssetUtils.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/download/DownloadingTask.h"
 
-// TODO(DownloadManager): the downloads.
-DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string&, std::string, DownloadInfo::OnComplete)
+namespace lorimel {
+namespace {
+
+/// False when the copy could not be written. A bundle that the package lacks is no failure.
+bool SubCopy(const std::string& name, const std::string& sourceFolder, const std::string& destinationFolder)
 {
-    return {};
+    if (!FilePathTools::IsSafeBundleName(name))
+        return false;
+    const auto bytes = ReadFile(fmt::format("{0}/{1}.ab", sourceFolder, name));
+    if (!bytes) {
+        DebugUtil::Log("{} is not in the package", name);
+        return true;
+    }
+    return WriteFile(fmt::format("{0}/{1}.ab", destinationFolder, name), *bytes);
 }
-void DownloadManager::AbortAllDownloadTask() {}
-void DownloadManager::OnUpdate() {}
+
+Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::vector<std::string> names,
+                std::function<void(bool)> onComplete, std::function<void()> onError)
+{
+    co_yield NextFrame{};
+    bool allWritten = true;
+    for (const std::string& name : names) {
+        if (SubCopy(name, sourceFolder, destinationFolder))
+            continue;
+        allWritten = false;
+        if (onError)
+            onError();
+    }
+    if (onComplete)
+        onComplete(allWritten);
+}
+
+} // namespace
+
+DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& filename, std::string md5,
+                                                        DownloadInfo::OnComplete onComplete)
+{
+    return Enqueue({filename, std::move(md5), std::move(onComplete)});
+}
+
+DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& directoryName, const std::string& filename,
+                                                        std::string md5, DownloadInfo::OnComplete onComplete,
+                                                        DownloadInfo::OnProgress onProgressChange)
+{
+    return Enqueue({directoryName, filename, std::move(md5), std::move(onComplete), std::move(onProgressChange)});
+}
+
+DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& directoryName,
+                                                        const std::string& fileNameWithMd5, ActivityResType resType)
+{
+    return Enqueue({directoryName, fileNameWithMd5, resType});
+}
+
+void DownloadManager::AbortDownloadTask(const std::string& fileName)
+{
+    if (const auto found = downloadingTasks_.find(fileName); found != downloadingTasks_.end())
+        std::shared_ptr
+        {
+            found->second
+        } -> Abort();
+}
+
+void DownloadManager::AbortAllDownloadTask()
+{
+    if (std::exchange(isAborting_, true))
+        return;
+    for (const auto& [name, task] : std::exchange(downloadingTasks_, {}))
+        task->Abort();
+    for (const Job& job : std::exchange(pendingDownloads_, {})) {
+        job->result = DownloadResult::ForceAbort;
+        job->isFinished = true;
+    }
+    isAborting_ = false;
+}
+
+void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, std::string desFolderName,
+                                                 std::vector<std::string> fileNames,
+                                                 std::function<void(bool allWritten)> onComplete,
+                                                 std::function<void()> onError, bool clearDir)
+{
+    if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored))
+        Guard([&] { AssetUtils::Empty(desFolderName); });
+    StartRoutine(CopyAll(std::move(sourceFolderName), std::move(desFolderName), std::move(fileNames),
+                         std::move(onComplete), std::move(onError)));
+}
+
+void DownloadManager::OnUpdate()
+{
+    for (int free = maxDownloads_ - DownloadThreads(); free > 0 && !pendingDownloads_.empty(); --free) {
+        const Job job = pendingDownloads_.front();
+        pendingDownloads_.pop_front();
+        StartTask(job);
+    }
+}
+
+DownloadManager::Job DownloadManager::Enqueue(DownloadInfo info)
+{
+    return pendingDownloads_.emplace_back(std::make_shared<DownloadInfo>(std::move(info)));
+}
+
+void DownloadManager::StartTask(const Job& job)
+{
+    const bool running = downloadingTasks_.contains(job->fileName);
+    if (running || job->savePath.empty()) {
+        DebugUtil::LogWarning("{} {}", job->fileName, running ? "is being downloaded already" : "is no bundle's name");
+        job->result = DownloadResult::Failed;
+        FinishDownloadTask(job);
+        return;
+    }
+    const auto onEnded = WhileAlive(this, [this](const DownloadingTask& task) { OnAttemptEnded(task); });
+    const auto task = std::make_shared<DownloadingTask>(job, onEnded);
+    downloadingTasks_[job->fileName] = task;
+    task->Start();
+}
+
+void DownloadManager::OnAttemptEnded(const DownloadingTask& task)
+{
+    const Job job = task.Info();
+    // By identity: after an abort of all, a new task may be running under the same name.
+    std::erase_if(downloadingTasks_, [&](const auto& entry) { return entry.second.get() == &task; });
+    if (job->result == DownloadResult::Success)
+        FinishDownloadTask(job);
+    else
+        RetryDownload(job);
+}
+
+void DownloadManager::RetryDownload(const Job& job)
+{
+    if (job->retry < 1)
+        return FinishDownloadTask(job);
+    --job->retry;
+    pendingDownloads_.push_back(job);
+}
+
+void DownloadManager::FinishDownloadTask(const Job& job)
+{
+    job->isFinished = true;
+    if (job->onComplete)
+        job->onComplete(*job);
+}
 
 } // namespace lorimel

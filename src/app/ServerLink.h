@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Checked.h"
+
+#include <memory>
+#include <string>
+
+namespace lorimel {
+
+namespace server {
+class LocalServer;
+struct ServerOptions;
+} // namespace server
+
+/// Which server the game talks to. By default its own, inside the process.
+struct ServerChoice {
+    /// Another server, such as "http://127.0.0.1:8470"; its files are expected under "/assets/".
+    std::string url;
+    /// No server at all.
+    bool offline = false;
+};
+
+/// Connects the game to its server for as long as it lives: points the settings at it, and decides `Reachability`.
+/// Make one after the data folder and the clock are set and before the SDK starts. With another server, let frames
+/// run until `Reachability::IsDecided` before starting the game.
+class ServerLink {
+public:
+    explicit ServerLink(const ServerChoice& choice = {});
+    /// Runs a server of its own that is set up otherwise than by default.
+    explicit ServerLink(server::ServerOptions options);
+    ~ServerLink();
+
+    /// Empty unless the server runs inside the process.
+    Checked<server::LocalServer> Server() const { return server_.get(); }
+
+    /// A server that suits this build: its secret, its packaged bundles, its clock, and "server" in the data folder.
+    static server::ServerOptions DefaultOptions();
+
+private:
+    void StartOwnServer(server::ServerOptions options);
+
+    std::unique_ptr<server::LocalServer> server_;
+};
+
+} // namespace lorimel

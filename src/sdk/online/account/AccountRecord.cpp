@@ -1,0 +1,82 @@
+#include "sdk/online/account/AccountRecord.h"
+
+#include "protocol/account.pb.h"
+#include "sdk/core/device/SystemInfomation.h"
+#include "sdk/core/storage/StorageManager.h"
+
+namespace lorimel::AccountRecord {
+namespace {
+
+void FillIfEmpty(auto& field, const std::string& value)
+{
+    if (field.Empty() && !value.empty())
+        field = value;
+}
+
+void SetIfGiven(auto& field, const std::string& value)
+{
+    if (!value.empty())
+        field = value;
+}
+
+/// A player stays in the groups first given, for as long as the same tests run.
+void UpdateTests(StorageCommon& common, const proto::SLogin& reply)
+{
+    const std::map<std::string, std::string> tests{reply.abtests().begin(), reply.abtests().end()};
+    const auto isKnown = [&](const auto& test) { return common.abtests.ContainsKey(test.first); };
+    if (std::ssize(tests) == common.abtests.Count() && std::ranges::all_of(tests, isKnown))
+        return;
+    common.abtests.Clear();
+    for (const auto& [name, group] : tests)
+        common.abtests.Set(name, group);
+}
+
+} // namespace
+
+Checked<StorageCommon> Find()
+{
+    return StorageManager::Instance().GetStorage<StorageCommon>();
+}
+
+void Describe(proto::CLogin& request)
+{
+    const auto common = Find();
+    if (!common)
+        return;
+    request.set_adjust_id(common->adjustId.Get());
+    request.set_invite_code(common->inviteCode.Get());
+    request.set_idfa(common->idfa.Get());
+    request.set_idfv(common->idfv.Get());
+    request.set_gps_adid(common->gaid.Get());
+    request.set_firebase_instance_id(common->firebaseInstanceId.Get());
+}
+
+void UpdateStorageAfterLogin(const proto::SLogin& reply)
+{
+    const auto common = Find();
+    if (!common)
+        return;
+    common->playerId = reply.player_id();
+    SetIfGiven(common->facebookId, reply.facebook_id());
+    SetIfGiven(common->facebookName, reply.facebook_name());
+    SetIfGiven(common->facebookEmail, reply.facebook_email());
+    if (common->installedAt.Get() == 0)
+        common->installedAt = reply.timestamp();
+    FillIfEmpty(common->adid, SystemInfomation::GetADID());
+    FillIfEmpty(common->country, reply.region().country_code());
+    FillIfEmpty(common->region, reply.region().region_code());
+    FillIfEmpty(common->timeZone, reply.region().time_zone());
+    UpdateTests(*common, reply);
+}
+
+void UpdateAfterBinding(const proto::SBindFacebook& reply)
+{
+    const auto common = Find();
+    if (!common)
+        return;
+    FillIfEmpty(common->facebookId, reply.facebook_id());
+    FillIfEmpty(common->facebookName, reply.facebook_name());
+    FillIfEmpty(common->facebookEmail, reply.facebook_email());
+}
+
+} // namespace lorimel::AccountRecord

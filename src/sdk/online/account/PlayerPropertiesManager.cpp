@@ -1,0 +1,65 @@
+#include "sdk/online/account/PlayerPropertiesManager.h"
+
+#include "engine/core/Json.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/time/Time.h"
+#include "protocol/account.pb.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/online/api/APIManager.h"
+
+namespace lorimel {
+namespace {
+
+constexpr char kPlayerPropertiesKey[] = "PlayerProperties";
+constexpr float kSyncIntervalSeconds = 30;
+
+} // namespace
+
+std::optional<std::string> PlayerPropertiesManager::GetPlayerProperty(const std::string& name) const
+{
+    const auto found = properties_.find(name);
+    return found == properties_.end() ? std::nullopt : std::optional{found->second};
+}
+
+void PlayerPropertiesManager::Load()
+{
+    if (!Preferences::HasKey(kPlayerPropertiesKey))
+        return;
+    try {
+        properties_ = ParseJson(Preferences::GetString(kPlayerPropertiesKey)).get<decltype(properties_)>();
+    } catch (const std::exception& error) {
+        DebugUtil::LogWarning("the stored player properties are damaged: {}", error.what());
+    }
+}
+
+void PlayerPropertiesManager::Save() const
+{
+    Preferences::SetString(kPlayerPropertiesKey, ToText(properties_));
+}
+
+void PlayerPropertiesManager::Sync()
+{
+    if (std::exchange(syncLock_, true))
+        return;
+    const auto onReply = [this](const proto::SGetPlayerProperties& reply) {
+        properties_ = {reply.player_properties().begin(), reply.player_properties().end()};
+        Save();
+        syncLock_ = false;
+    };
+    const auto onError = [this](ErrorCode, const std::string& message, const auto*) {
+        DebugUtil::Log("fetching the player properties failed: {}", message);
+        syncLock_ = false;
+    };
+    APIManager::Instance().Send(proto::CGetPlayerProperties{}, WhileAlive(this, onReply), WhileAlive(this, onError));
+}
+
+void PlayerPropertiesManager::OnUpdate()
+{
+    syncTimer_ += Time::Delta();
+    if (syncTimer_ >= kSyncIntervalSeconds) {
+        syncTimer_ = 0;
+        Sync();
+    }
+}
+
+} // namespace lorimel

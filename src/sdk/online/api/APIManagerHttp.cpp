@@ -1,0 +1,116 @@
+// The half of `APIManager` that speaks HTTP.
+#include "analytics/BIManager.h"
+#include "engine/core/Strings.h"
+#include "engine/host/Application.h"
+#include "engine/http/Http.h"
+#include "sdk/core/device/DeviceHelper.h"
+#include "sdk/online/account/AccountManager.h"
+#include "sdk/online/api/APIManager.h"
+#include "sdk/online/api/ApiCall.h"
+
+namespace lorimel {
+namespace {
+
+namespace header = proto::header;
+
+/// Assumed while the frame rate follows the display.
+constexpr int kUsualFrameRate = 60;
+
+HttpRequest MakeRequest(const std::string& host, const ApiCall& call)
+{
+    HttpRequest request{.url = host + std::string{call.Route().uri},
+                        .method = HttpMethod::Post,
+                        .body = call.Body().bytes,
+                        .timeout = static_cast<float>(call.TimeoutSeconds())};
+    request.headers = {
+        {header::kType, "protobuf"},
+        {"content-type", proto::kBodyContentType},
+        {header::kMethod, std::string{call.Route().method}},
+        {header::kAcceptGzip, "1"},
+        {header::kPlatform, DisplayName(DeviceHelper::GetPlatform())},
+        {header::kClientVersionName, std::string{DeviceHelper::GetAppVersion()}},
+    };
+    if (const std::string& token = AccountManager::Instance().Token(); !token.empty())
+        request.headers.emplace_back(header::kToken, token);
+    if (call.Body().gzipped)
+        request.headers.emplace_back(header::kGzip, "1");
+    return request;
+}
+
+void Decode(ApiCall& call, const HttpResponse& response)
+{
+    try {
+        const auto number = ParseNumber<int>(response.Header(header::kErrorNumber).value_or(""));
+        const auto message = response.Header(header::kErrorMessage);
+        if (!number || !message)
+            throw std::runtime_error{"the reply to " + call.Name() + " does not say how it went"};
+        const bool gzipped = response.Header(header::kGzip).has_value();
+        call.Answer(ErrorCode{std::max(*number, 0)}, *message, {response.body, gzipped});
+    } catch (const std::exception& exception) {
+        call.Fail(ErrorCode::UnknownError, exception.what());
+        // Reporting a failed report would never end.
+        if (call.Name() != "CSendEvents")
+            BIManager::Instance().SendException(exception);
+    }
+}
+
+void OnExchangeEnded(ApiCall& call, const HttpCall& exchange)
+{
+    const HttpResponse& response = exchange.Response();
+    switch (exchange.State()) {
+    case HttpState::ConnectionTimedOut:
+    case HttpState::TimedOut:
+        return call.Fail(ErrorCode::HttpTimeoutError, "http request timeout");
+    case HttpState::Aborted:
+        return call.Fail(ErrorCode::HttpError, "http request aborted");
+    case HttpState::Error:
+        return call.Fail(ErrorCode::UnknownError,
+                         exchange.Error().empty() ? "http request error withou exception" : exchange.Error());
+    case HttpState::Running:
+    case HttpState::Finished:
+        break;
+    }
+    if (response.status == 0)
+        call.Fail(ErrorCode::HttpError, "empty response");
+    else if (!response.IsSuccess())
+        call.Fail(ErrorCode::HttpError, std::to_string(response.status));
+    else
+        Decode(call, response);
+}
+
+} // namespace
+
+Routine APIManager::SendOverHttp(std::shared_ptr<ApiCall> call)
+{
+    if (!HasNetwork()) {
+        call->Fail(ErrorCode::NetworkError, "no network");
+        co_return;
+    }
+    if (!call->CheckSendable())
+        co_return;
+    if (!call->Route().ignoreAuth)
+        co_yield PassLoginGate(call);
+    if (call->IsAnswered())
+        co_return;
+    Http::Send(MakeRequest(host_, *call), WhileAlive(this, [call](HttpCall& ended) { OnExchangeEnded(*call, ended); }));
+}
+
+/// Holds a request while a login is being made or renewed, and fails it when there is none to wait for.
+Routine APIManager::PassLoginGate(std::shared_ptr<ApiCall> call)
+{
+    if (GetLoginStatus() == LoginStatus::LOGOUT) {
+        call->Fail(ErrorCode::TokenExpireError, "not login");
+        co_return;
+    }
+    const int frameRate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kUsualFrameRate;
+    const int stopFrames = frameRate * call->TimeoutSeconds();
+    for (int frames = 0; !HasLogin(); ++frames) {
+        if (frames >= stopFrames) {
+            call->Fail(ErrorCode::HttpTimeoutError, "timeout wating for login lock");
+            co_return;
+        }
+        co_yield NextFrame{};
+    }
+}
+
+} // namespace lorimel

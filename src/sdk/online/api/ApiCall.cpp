@@ -1,0 +1,64 @@
+#include "sdk/online/api/ApiCall.h"
+
+#include "protocol/Wire.h"
+#include "sdk/core/ConfigurationController.h"
+#include "sdk/online/account/AccountManager.h"
+#include "sdk/online/api/APIConfig.h"
+
+#include <google/protobuf/message.h>
+
+namespace lorimel {
+
+ApiCall::ApiCall(APIManager& manager, const proto::Message& request, APIManager::OnResponse<proto::Message> onResponse,
+                 APIManager::OnError<proto::Message> onError)
+    : manager_{&manager},
+      name_{proto::NameOf(request)},
+      route_{APIConfig::Find(name_)},
+      onResponse_{std::move(onResponse)},
+      onError_{std::move(onError)}
+{
+    try {
+        body_ = proto::Body::Seal(request, manager.secret_, route_ && route_->gzip);
+    } catch (const std::exception& error) {
+        encodingError_ = error.what();
+    }
+}
+
+bool ApiCall::CheckSendable()
+{
+    if (!route_)
+        Fail(ErrorCode::ApiNotExistsError, "api mapping dosen't contain the " + name_);
+    else if (!encodingError_.empty())
+        Fail(ErrorCode::UnknownError, encodingError_);
+    return !IsAnswered();
+}
+
+int ApiCall::TimeoutSeconds() const
+{
+    return std::max(ConfigurationController::Instance().APIServerTimeout(), route_->timeout);
+}
+
+void ApiCall::Answer(ErrorCode code, const std::string& message, const proto::Body& body)
+{
+    const std::shared_ptr<const proto::Message> reply = body.Open(proto::ReplyNameOf(name_), manager_->secret_);
+    if (code == ErrorCode::Success) {
+        if (ClaimCallback() && onResponse_)
+            manager_->responseCallbackQueue_.push_back([callback = onResponse_, reply] { callback(*reply); });
+        return;
+    }
+    if (code == ErrorCode::RefreshTokenExpireError)
+        AccountManager::Instance().OnRefreshTokenExpire();
+    else if (code == ErrorCode::TokenExpireError)
+        AccountManager::Instance().OnTokenExpire();
+    Fail(code, message, reply);
+}
+
+void ApiCall::Fail(ErrorCode code, std::string message, std::shared_ptr<const proto::Message> reply)
+{
+    if (!ClaimCallback() || !onError_)
+        return;
+    manager_->errorCallbackQueue_.push_back(
+        [callback = onError_, code, message = std::move(message), reply] { callback(code, message, reply.get()); });
+}
+
+} // namespace lorimel

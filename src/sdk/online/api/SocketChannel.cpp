@@ -1,0 +1,147 @@
+#include "sdk/online/api/SocketChannel.h"
+
+#include "analytics/BIManager.h"
+#include "engine/core/Strings.h"
+#include "engine/time/Time.h"
+#include "sdk/core/ConfigurationController.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/online/account/AccountManager.h"
+#include "sdk/online/api/ApiCall.h"
+
+#include <google/protobuf/message.h>
+
+namespace lorimel {
+namespace {
+
+namespace header = proto::header;
+
+constexpr float kReconnectSeconds = 10;
+
+// The arguments of an acknowledgement; the third stands for the attachment.
+constexpr std::size_t kCodeArgument = 0;
+constexpr std::size_t kMessageArgument = 1;
+constexpr std::size_t kGzippedArgument = 3;
+
+std::string TextOf(const Json& argument)
+{
+    return argument.is_string() ? argument.get<std::string>() : ToText(argument);
+}
+
+std::string BodyOf(const SocketIOClient::Payload& payload)
+{
+    return payload.attachments.empty() ? "" : payload.attachments.front();
+}
+
+void OnAcknowledged(ApiCall& call, const SocketIOClient::Payload& payload)
+{
+    try {
+        const Json& arguments = payload.arguments;
+        const bool gzipped = arguments.size() > kGzippedArgument && arguments.at(kGzippedArgument).get<bool>();
+        const int code = ParseNumber<int>(TextOf(arguments.at(kCodeArgument))).value();
+        call.Answer(ErrorCode{code}, TextOf(arguments.at(kMessageArgument)), {BodyOf(payload), gzipped});
+    } catch (const std::exception& exception) {
+        call.Fail(ErrorCode::UnknownError, exception.what());
+        BIManager::Instance().SendException(exception);
+    }
+}
+
+} // namespace
+
+void SocketChannel::Open()
+{
+    wanted_ = true;
+    if (!manager_.HasLogin() || !ConfigurationController::Instance().SocketIOEnabled() || IsConnected())
+        return;
+    const SocketIOClient::Query query = {{header::kToken, AccountManager::Instance().Token()},
+                                         {header::kType, "protobuf"},
+                                         {header::kEncrypted, "true"},
+                                         {header::kAcceptGzip, "1"}};
+    client_ = std::make_shared<SocketIOClient>(manager_.host_ + "/socket.io/", query);
+    reconnectTimer_ = 0;
+}
+
+void SocketChannel::Close()
+{
+    if (IsConnected())
+        client_->Disconnect();
+}
+
+void SocketChannel::Update()
+{
+    if (client_) {
+        for (const SocketIOClient::Notice& notice : client_->Poll())
+            Guard([&] { OnNotice(notice); });
+    }
+    if (!wanted_ || IsConnected())
+        return;
+    reconnectTimer_ += Time::Delta();
+    if (reconnectTimer_ > kReconnectSeconds) {
+        reconnectTimer_ = 0;
+        Open();
+    }
+}
+
+Routine SocketChannel::Send(std::shared_ptr<ApiCall> call)
+{
+    if (!call->CheckSendable())
+        co_return;
+    const std::weak_ptr<SocketIOClient> carrier = client_;
+    const int id = client_->Emit(call->Name(), call->Body().bytes, call->Body().gzipped,
+                                 [call](const auto& payload) { OnAcknowledged(*call, payload); });
+    co_yield RealSeconds{static_cast<double>(call->TimeoutSeconds())};
+    call->Fail(ErrorCode::HttpTimeoutError, "websocket timeout");
+    if (const auto client = carrier.lock())
+        client->Forget(id);
+}
+
+void SocketChannel::ListenForPush(const std::string& typeName, APIManager::OnResponse<proto::Message> callback)
+{
+    if (!pushCallbacks_.insert_or_assign(typeName, std::move(callback)).second)
+        DebugUtil::LogWarning("push callback duplicated, replacing...");
+}
+
+void SocketChannel::OnNotice(const SocketIOClient::Notice& notice)
+{
+    using Kind = SocketIOClient::Notice::Kind;
+    switch (notice.kind) {
+    case Kind::Connected:
+        EventManager::Instance().Raise<SocketIOConnected>();
+        break;
+    case Kind::Disconnected:
+        EventManager::Instance().Raise<SocketIODisconnected>();
+        Open();
+        break;
+    case Kind::Error:
+        EventManager::Instance().Raise<SocketIOError>();
+        break;
+    case Kind::Event:
+        if (notice.text == "/push")
+            OnPushed(notice.payload);
+        else if (notice.text == "/debug" || notice.text == "/error")
+            DebugUtil::Log("websocket {}: {}", notice.text, ToText(notice.payload.arguments));
+        break;
+    }
+}
+
+void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)
+{
+    if (payload.arguments.empty())
+        return;
+    const std::string typeName = TextOf(payload.arguments.front());
+    const auto listener = pushCallbacks_.find(typeName);
+    if (listener == pushCallbacks_.end()) {
+        DebugUtil::Log("websocket push {0} no callbacks", typeName);
+        return;
+    }
+    try {
+        const std::shared_ptr<const proto::Message> pushed =
+            proto::Body{BodyOf(payload)}.Open(typeName, manager_.secret_);
+        manager_.pushCallbackQueue_.push_back([callback = listener->second, pushed] { callback(*pushed); });
+    } catch (const std::runtime_error& malformed) {
+        BIManager::Instance().SendException(malformed);
+    }
+}
+
+} // namespace lorimel

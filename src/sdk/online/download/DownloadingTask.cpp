@@ -1,0 +1,104 @@
+#include "sdk/online/download/DownloadingTask.h"
+
+#include "engine/core/Strings.h"
+#include "engine/http/Http.h"
+#include "sdk/online/download/BreakPointDownloader.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace lorimel {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kFirstErrorStatus = 400;
+
+const char* StageOf(const HttpCall& head)
+{
+    const int status = head.Response().status;
+    switch (head.State()) {
+    case HttpState::Finished:
+        return status >= kOk && status < kFirstErrorStatus ? "head_finish" : "head_failure";
+    case HttpState::Aborted:
+        return "head_abort";
+    case HttpState::ConnectionTimedOut:
+    case HttpState::TimedOut:
+        return "head_timeout";
+    default:
+        return "head_failure";
+    }
+}
+
+} // namespace
+
+DownloadingTask::DownloadingTask(std::shared_ptr<DownloadInfo> info, OnEnded onEnded)
+    : info_{std::move(info)}, onEnded_{std::move(onEnded)}
+{
+}
+
+void DownloadingTask::Start()
+{
+    if (OpenPartialFile())
+        HttpDownload();
+    else
+        End(DownloadResult::Failed);
+}
+
+void DownloadingTask::Abort()
+{
+    if (std::exchange(aborted_, true))
+        return;
+    const std::string retries = std::to_string(std::exchange(info_->retry, 0));
+    info_->isFinished = true;
+    if (headRequest_) {
+        headRequest_->Abort();
+        info_->Announce("head_abort", 0, retries);
+    } else if (const auto downloader = downloader_.lock()) {
+        downloader->CancelDownload();
+        info_->Announce("abort", info_->downloadedSize, retries);
+    }
+}
+
+/// Its length is where the transfer resumes.
+bool DownloadingTask::OpenPartialFile()
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path{info_->tempPath}.parent_path(), error);
+    std::ofstream file{info_->tempPath, std::ios::binary | std::ios::app | std::ios::ate};
+    info_->downloadedSize = file ? static_cast<int>(file.tellp()) : 0;
+    return file.good();
+}
+
+void DownloadingTask::HttpDownload()
+{
+    headRequest_ = Http::Send({.url = info_->url, .method = HttpMethod::Head},
+                              [self = shared_from_this()](HttpCall& head) { self->OnHeadEnded(head); });
+    info_->Announce("head_start", 0, std::to_string(info_->retry));
+}
+
+void DownloadingTask::OnHeadEnded(const HttpCall& head)
+{
+    headRequest_.reset();
+    info_->Announce(StageOf(head), 0, std::to_string(info_->retry));
+    if (aborted_ || head.State() != HttpState::Finished)
+        return End(DownloadResult::ServerUnreachable);
+
+    const auto size = ParseNumber<int>(head.Response().Header("Content-Length").value_or(""));
+    if (head.Response().status != kOk || !size)
+        return End(DownloadResult::Failed);
+
+    info_->downloadSize = *size;
+    const auto downloader = std::make_shared<BreakPointDownloader>(
+        info_, [self = shared_from_this()](DownloadResult result) { self->End(result); });
+    downloader_ = downloader;
+    downloader->StartDownload();
+}
+
+void DownloadingTask::End(DownloadResult result)
+{
+    const bool cutOff = aborted_ && result != DownloadResult::Success;
+    info_->result = cutOff ? DownloadResult::ForceAbort : result;
+    onEnded_(*this);
+}
+
+} // namespace lorimel

@@ -1,0 +1,100 @@
+#include "sdk/online/files/FileDiskCache.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/time/Time.h"
+#include "sdk/core/DebugUtil.h"
+
+#include <fstream>
+
+namespace lorimel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+/// A response's validator, and the request header that quotes it.
+constexpr std::pair<const char*, const char*> kValidators[] = {{"ETag", "If-None-Match"},
+                                                               {"Last-Modified", "If-Modified-Since"}};
+
+/// The first line of a cached file, as JSON. The file's own bytes follow.
+struct Label {
+    std::int64_t stored = 0;
+    std::int64_t freshUntil = 0;
+    HttpHeaders conditions;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Label, stored, freshUntil, conditions)
+};
+
+std::optional<Label> ReadLabel(std::istream& file)
+{
+    std::string line;
+    std::getline(file, line);
+    try {
+        return nlohmann::json::parse(line).get<Label>();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+int MaxAgeSeconds(const std::string& cacheControl)
+{
+    if (cacheControl.find("no-cache") != std::string::npos)
+        return 0;
+    for (const std::string& directive : Split(cacheControl, ',')) {
+        const auto pieces = Split(Trim(directive), '=');
+        if (pieces.front() == "max-age")
+            return ParseNumber<int>(pieces.back()).value_or(0);
+    }
+    return 0;
+}
+
+} // namespace
+
+void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxBytes) const
+{
+    std::error_code error;
+    std::multimap<std::int64_t, fs::path, std::greater<>> newestFirst;
+    for (const fs::directory_entry& entry : fs::directory_iterator{folder_, error}) {
+        std::ifstream file{entry.path(), std::ios::binary};
+        newestFirst.emplace(ReadLabel(file).value_or(Label{}).stored, entry.path());
+    }
+
+    std::uintmax_t total = 0;
+    for (const auto& [stored, path] : newestFirst) {
+        const std::uintmax_t size = fs::file_size(path, error);
+        total += error ? 0 : size;
+        if (total > maxBytes || Time::UtcMillis() - stored > maxAge.count())
+            fs::remove(path, error);
+    }
+}
+
+std::optional<FileDiskCache::Entry> FileDiskCache::Find(const std::string& key) const
+{
+    std::ifstream file{folder_ / key, std::ios::binary};
+    const auto label = ReadLabel(file);
+    if (!label)
+        return std::nullopt;
+    return Entry{{std::istreambuf_iterator<char>{file}, {}}, Time::UtcMillis() < label->freshUntil, label->conditions};
+}
+
+void FileDiskCache::Store(const std::string& key, const HttpResponse& response) const
+{
+    const std::string cacheControl = ToLower(response.Header("Cache-Control").value_or(""));
+    const std::int64_t now = Time::UtcMillis();
+    Label label{now, now + MaxAgeSeconds(cacheControl) * kMillisecondsPerSecond};
+    for (const auto& [validator, condition] : kValidators) {
+        if (const auto value = response.Header(validator))
+            label.conditions.emplace_back(condition, *value);
+    }
+
+    const bool reusable = label.freshUntil > now || !label.conditions.empty();
+    if (std::error_code ignored; !reusable || cacheControl.find("no-store") != std::string::npos)
+        fs::remove(folder_ / key, ignored);
+    else if (!WriteFile(folder_ / key, ToText(nlohmann::json(label)) + '\n' + response.body))
+        DebugUtil::LogWarning("a fetched file could not be cached");
+}
+
+} // namespace lorimel

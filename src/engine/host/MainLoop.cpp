@@ -15,7 +15,8 @@ namespace {
 
 using Seconds64 = std::chrono::duration<double>;
 
-constexpr double kPausedWakeSeconds = 0.5;
+/// SDL's own wait for events polls a thousand times a second under some video drivers.
+constexpr std::chrono::milliseconds kPausedSleep{100};
 /// When the display paces the frames, the loop's own limit is this much looser, so that the two never beat.
 constexpr double kVSyncSlack = 0.97;
 
@@ -26,7 +27,7 @@ int MainLoop::Run()
     while (!Application::IsQuitRequested()) {
         window_.PumpEvents();
         if (Application::IsPaused()) {
-            window_.WaitForEvent(kPausedWakeSeconds);
+            std::this_thread::sleep_for(kPausedSleep);
             lastStep_ = due_ = Steady::now();
         } else {
             RunFrame();

@@ -90,11 +90,6 @@ void Window::PumpEvents()
     ApplySettings();
 }
 
-void Window::WaitForEvent(double seconds)
-{
-    SDL_WaitEventTimeout(nullptr, CeilToInt(seconds * 1000));
-}
-
 bool Window::Present()
 {
     const bool overlayVisible = overlay_ && overlay_->IsVisible();

@@ -30,8 +30,6 @@ public:
 
     /// Takes in all that has happened.
     void PumpEvents();
-    /// Sleeps until something happens, for at most so long.
-    void WaitForEvent(double seconds);
     /// Draws and shows the frame, unless it would look like the last. True when it did.
     bool Present();
 

@@ -4,8 +4,8 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Fingerprint.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/Device.h"
 #include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/GlTexture.h"
 
 #include <map>
@@ -15,7 +15,7 @@ namespace {
 
 struct State {
     std::unique_ptr<GlContext> offscreenContext;
-    std::unique_ptr<Device> device;
+    std::unique_ptr<GlDevice> device;
     RenderStats stats;
 
     std::map<ObjectId, CameraView> views;
@@ -30,7 +30,7 @@ State& Current()
     return Immortal<State>();
 }
 
-bool DrawPrepared(const GlTarget& screen, Device::Detail detail)
+bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
 {
     State& state = Current();
     state.stats.drawCalls = 0;
@@ -43,7 +43,7 @@ bool DrawPrepared(const GlTarget& screen, Device::Detail detail)
 
 void Graphics::Open()
 {
-    Current().device = std::make_unique<Device>(Current().stats);
+    Current().device = std::make_unique<GlDevice>(Current().stats);
     Invalidate();
 }
 
@@ -88,7 +88,7 @@ void Graphics::DrawFrame()
     if (!IsOpen())
         return;
     const GlTarget window{.framebuffer = 0, .area = {0, 0, Screen::Width(), Screen::Height()}};
-    const bool isFinal = DrawPrepared(window, Device::Detail::Affordable);
+    const bool isFinal = DrawPrepared(window, GlDevice::Detail::Affordable);
     Current().shown = isFinal ? Current().prepared : 0;
 }
 
@@ -108,7 +108,7 @@ AssetRef<Texture> Graphics::CaptureScreen()
     RequireDevice();
     PrepareFrame();
     const RenderTexture picture(Screen::Width(), Screen::Height());
-    DrawPrepared(GlTexture::TargetOf(picture), Device::Detail::Full);
+    DrawPrepared(GlTexture::TargetOf(picture), GlDevice::Detail::Full);
 
     // A screen has no transparency.
     std::vector<Color32> pixels = GlTexture::Download(picture);

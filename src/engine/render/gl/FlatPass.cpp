@@ -1,7 +1,7 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
-#include "engine/render/gl/Program.h"
 
 #include <array>
 #include <cstddef>
@@ -47,7 +47,7 @@ void FlatPass::Fill(const Paint& paint, const GlTarget& target)
     Upload(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})},
            std::array<std::uint32_t, 6>{0, 1, 2, 2, 3, 0});
     target.Bind();
-    if (Program::Use(paint, {}))
+    if (GlProgram::Use(paint, {}))
         Submit(0, 6);
 }
 
@@ -79,7 +79,7 @@ void FlatPass::DrawBatches(const Batcher& shapes, int targetMask, const GlTarget
         if (state.targetMask != targetMask)
             continue;
         const bool masked = state.mask != Batcher::kNoMask;
-        const Program* program = Program::Use(state.paint, {.masked = masked, .cutout = state.maskCutoff > 0});
+        const GlProgram* program = GlProgram::Use(state.paint, {.masked = masked, .cutout = state.maskCutoff > 0});
         if (!program)
             continue;
 
@@ -88,7 +88,7 @@ void FlatPass::DrawBatches(const Batcher& shapes, int targetMask, const GlTarget
             const RenderTexture& texture = *masks_[state.mask];
             const PixelRect place = shapes.Masks()[state.mask].Moved(target.area.left, target.area.bottom);
             const Vec2 origin(place.left - kMaskRim, place.bottom - kMaskRim);
-            GlTexture::Bind(texture, Program::kMaskUnit);
+            GlTexture::Bind(texture, GlProgram::kMaskUnit);
             program->Set("u_maskPlace", Vec4{1.0f / texture.Size(), -origin / texture.Size()});
             program->Set("u_outsideMask", state.outsideMask ? 1.0f : 0.0f);
         }

@@ -15,8 +15,8 @@ VARYING vec2 uv2;
 #if SOLID
 VARYING vec3 world;
 VARYING vec3 normal;
-VARYING vec4 v_shaded;
-VARYING vec3 v_sunlit;
+centroid VARYING vec4 v_shaded;
+centroid VARYING vec3 v_sunlit;
 VARYING vec3 v_shadowPoint;
 #else
 VARYING vec4 tint;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Fingerprint.h"
 #include "engine/render/gl/GlMesh.h"
-#include "engine/render/gl/Program.h"
+#include "engine/render/gl/GlProgram.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -40,7 +40,7 @@ bool ShadowMap::Update(std::span<const SolidDraw> solids, const SceneLights& lig
     worldToMap_ = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f}) * worldToClip;
     GlTarget{framebuffer_, {0, 0, size_.x, size_.y}}.Clear();
 
-    const Program* program = Program::Use({.blend = Blend::Opaque}, {.solid = true});
+    const GlProgram* program = GlProgram::Use({.blend = Blend::Opaque}, {.solid = true});
     if (!program)
         return false;
     program->Set("u_worldToClip", worldToClip);
@@ -55,9 +55,9 @@ bool ShadowMap::Update(std::span<const SolidDraw> solids, const SceneLights& lig
     return true;
 }
 
-void ShadowMap::ApplyTo(const Program& program) const
+void ShadowMap::ApplyTo(const GlProgram& program) const
 {
-    glActiveTexture(GL_TEXTURE0 + Program::kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);
     program.Set("u_worldToShadow", worldToMap_);
     program.Set("u_shadowTexel", Vec3{1.0f / Vec2(size_), 0});
@@ -88,7 +88,7 @@ void ShadowMap::Allocate(glm::ivec2 size)
 {
     if (std::exchange(size_, size) == size)
         return;
-    glActiveTexture(GL_TEXTURE0 + Program::kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);

@@ -7,7 +7,7 @@
 
 namespace lorimel {
 
-class Program;
+class GlProgram;
 
 /// The depth of the opaque meshes as the sun sees them. Its texels are deliberately coarse: their size is what makes
 /// a shadow's edge soft.
@@ -18,7 +18,7 @@ public:
     /// Draws the map again if the sun or a mesh has moved. False when there are no shadows.
     bool Update(std::span<const SolidDraw> solids, const SceneLights& lights);
     /// Hands the map to a shadowed program.
-    void ApplyTo(const Program& program) const;
+    void ApplyTo(const GlProgram& program) const;
 
 private:
     /// Chooses the map's size and place, and gives the matrix from the world to its clip space.

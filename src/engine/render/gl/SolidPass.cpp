@@ -3,8 +3,8 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
-#include "engine/render/gl/Program.h"
 
 namespace lorimel {
 namespace {
@@ -28,7 +28,7 @@ std::vector<const SolidDraw*> InDrawingOrder(const CameraView& view)
     return solids;
 }
 
-void SetLights(const Program& program, const SceneLights& lights)
+void SetLights(const GlProgram& program, const SceneLights& lights)
 {
     program.Set("u_ambient", lights.ambient);
     program.Set("u_toSun", lights.sunRotation * -kForward);
@@ -101,11 +101,11 @@ void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows
     // A lightmap holds all the light there is.
     const bool lit = paint.material->GetShading() == Shading::Lit && !solid.lightmap;
     const bool shadowed = lit && shadows != Shadows::None;
-    const Program* program = Program::Use(paint, {.solid = true,
-                                                  .lit = lit,
-                                                  .shadowed = shadowed,
-                                                  .softShadowed = shadowed && shadows == Shadows::Soft,
-                                                  .lightmapped = solid.lightmap != nullptr});
+    const GlProgram* program = GlProgram::Use(paint, {.solid = true,
+                                                      .lit = lit,
+                                                      .shadowed = shadowed,
+                                                      .softShadowed = shadowed && shadows == Shadows::Soft,
+                                                      .lightmapped = solid.lightmap != nullptr});
     if (!program)
         return;
 
@@ -123,7 +123,7 @@ void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows
     if (shadowed)
         shadows_.ApplyTo(*program);
     if (solid.lightmap)
-        GlTexture::Bind(*solid.lightmap, Program::kLightmapUnit);
+        GlTexture::Bind(*solid.lightmap, GlProgram::kLightmapUnit);
 
     if (paint.material->IsDoubleSided())
         glDisable(GL_CULL_FACE);

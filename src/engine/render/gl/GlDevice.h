@@ -11,12 +11,12 @@ namespace lorimel {
 ///
 /// A software renderer cannot draw a whole room in full detail in a frame's time. There, moving meshes are drawn as a
 /// draft, and once they rest the draft is replaced a strip a frame.
-class Device {
+class GlDevice {
 public:
     /// Whether a frame may show drafts.
     enum class Detail { Affordable, Full };
 
-    explicit Device(RenderStats& stats);
+    explicit GlDevice(RenderStats& stats);
 
     /// Draws the views that have a target texture, and then the others onto `screen`. False when drawing the same
     /// frame again would improve it.

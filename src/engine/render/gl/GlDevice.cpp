@@ -1,4 +1,4 @@
-#include "engine/render/gl/Device.h"
+#include "engine/render/gl/GlDevice.h"
 
 #include "engine/render/CameraView.h"
 #include "engine/render/gl/GlTexture.h"
@@ -20,12 +20,12 @@ bool IsSoftwareRenderer()
 
 } // namespace
 
-Device::Device(RenderStats& stats) : stats_(stats), isSoftware_(IsSoftwareRenderer()), flat_(stats), solid_(stats)
+GlDevice::GlDevice(RenderStats& stats) : stats_(stats), isSoftware_(IsSoftwareRenderer()), flat_(stats), solid_(stats)
 {
     glDisable(GL_DITHER);
 }
 
-bool Device::DrawFrame(std::span<CameraView* const> views, const GlTarget& screen, Detail detail)
+bool GlDevice::DrawFrame(std::span<CameraView* const> views, const GlTarget& screen, Detail detail)
 {
     DrawIntoTextures(views);
 
@@ -49,7 +49,7 @@ bool Device::DrawFrame(std::span<CameraView* const> views, const GlTarget& scree
     return isFinal;
 }
 
-void Device::DrawIntoTextures(std::span<CameraView* const> views)
+void GlDevice::DrawIntoTextures(std::span<CameraView* const> views)
 {
     std::set<const RenderTexture*> cleared;
     for (CameraView* view : views) {
@@ -65,12 +65,12 @@ void Device::DrawIntoTextures(std::span<CameraView* const> views)
     }
 }
 
-void Device::Blit(const Paint& paint, const RenderTexture& destination)
+void GlDevice::Blit(const Paint& paint, const RenderTexture& destination)
 {
     flat_.Fill(paint, GlTexture::TargetOf(destination));
 }
 
-void Device::DrawWithEffects(const CameraView& view, const GlTarget& target)
+void GlDevice::DrawWithEffects(const CameraView& view, const GlTarget& target)
 {
     if (view.effects.empty()) {
         DrawPlain(view, target);
@@ -89,7 +89,7 @@ void Device::DrawWithEffects(const CameraView& view, const GlTarget& target)
     flat_.Fill({.texture = image, .blend = view.background ? Blend::Opaque : Blend::Alpha}, target);
 }
 
-void Device::DrawPlain(const CameraView& view, const GlTarget& target)
+void GlDevice::DrawPlain(const CameraView& view, const GlTarget& target)
 {
     if (view.HasSolids()) {
         flat_.Fill(
@@ -101,7 +101,7 @@ void Device::DrawPlain(const CameraView& view, const GlTarget& target)
     flat_.Draw(view.list.Flat(), target);
 }
 
-bool Device::RefreshSolids(CameraView& view, Detail detail)
+bool GlDevice::RefreshSolids(CameraView& view, Detail detail)
 {
     if (!view.HasSolids())
         return true;

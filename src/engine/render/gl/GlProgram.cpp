@@ -1,4 +1,4 @@
-#include "engine/render/gl/Program.h"
+#include "engine/render/gl/GlProgram.h"
 
 #include "engine/core/Immortal.h"
 #include "engine/render/gl/GlTexture.h"
@@ -17,7 +17,7 @@ constexpr int kFirstMaterialUnit = 3;
 constexpr double kTimeWrapSeconds = 3600;
 
 struct Programs final : GlCopy<Programs> {
-    std::map<ShaderFeatures, Program> byFeatures;
+    std::map<ShaderFeatures, GlProgram> byFeatures;
 };
 
 struct Defaults {
@@ -59,14 +59,14 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source)
 
 } // namespace
 
-const Program* Program::Use(const Paint& paint, ShaderFeatures features)
+const GlProgram* GlProgram::Use(const Paint& paint, ShaderFeatures features)
 {
     const Defaults& defaults = Immortal<Defaults>();
     const Shader* shader = paint.CustomShader();
     if (!shader)
         shader = paint.MainTexture() ? &defaults.textured : &defaults.plain;
 
-    const Program& program = Programs::Of(*shader).byFeatures.try_emplace(features, *shader, features).first->second;
+    const GlProgram& program = Programs::Of(*shader).byFeatures.try_emplace(features, *shader, features).first->second;
     if (!program.linked_)
         return nullptr;
     glUseProgram(program.name_);
@@ -75,7 +75,7 @@ const Program* Program::Use(const Paint& paint, ShaderFeatures features)
     return &program;
 }
 
-Program::Program(const Shader& shader, ShaderFeatures features)
+GlProgram::GlProgram(const Shader& shader, ShaderFeatures features)
 {
     linked_ = Guard([&] { Link(shader, features); });
     if (!linked_)
@@ -87,22 +87,22 @@ Program::Program(const Shader& shader, ShaderFeatures features)
     glUniform1i(Location("u_lightmap"), kLightmapUnit);
 }
 
-void Program::Set(std::string_view name, std::span<const Vec3> values) const
+void GlProgram::Set(std::string_view name, std::span<const Vec3> values) const
 {
     glUniform3fv(Location(name), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
-void Program::Set(std::string_view name, std::span<const Vec4> values) const
+void GlProgram::Set(std::string_view name, std::span<const Vec4> values) const
 {
     glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
-void Program::Set(std::string_view name, const Mat4& value) const
+void GlProgram::Set(std::string_view name, const Mat4& value) const
 {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
 }
 
-void Program::Link(const Shader& shader, ShaderFeatures features)
+void GlProgram::Link(const Shader& shader, ShaderFeatures features)
 {
     std::string complaints = Attach(name_, GL_VERTEX_SHADER, VertexShaderSource(features));
     complaints += Attach(name_, GL_FRAGMENT_SHADER, FragmentShaderSource(features, shader.Source()));
@@ -118,7 +118,7 @@ void Program::Link(const Shader& shader, ShaderFeatures features)
     }
 }
 
-void Program::ListUniforms()
+void GlProgram::ListUniforms()
 {
     GLint count = 0;
     glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);
@@ -135,7 +135,7 @@ void Program::ListUniforms()
     }
 }
 
-void Program::SetProperties(const Paint& paint) const
+void GlProgram::SetProperties(const Paint& paint) const
 {
     int unit = kFirstMaterialUnit;
     for (const auto& [name, location, type] : properties_) {
@@ -159,7 +159,7 @@ void Program::SetProperties(const Paint& paint) const
     }
 }
 
-GLint Program::Location(std::string_view name) const
+GLint GlProgram::Location(std::string_view name) const
 {
     const auto found = std::ranges::find(engineUniforms_, name, &Uniform::name);
     return found == engineUniforms_.end() ? -1 : found->location;

@@ -9,7 +9,7 @@
 namespace lorimel {
 
 /// A shader compiled with one set of features.
-class Program {
+class GlProgram {
 public:
     /// Texture units that the passes bind by themselves; a material's textures take the ones after.
     static constexpr int kMaskUnit = 0;
@@ -18,9 +18,9 @@ public:
 
     /// Sets the device up to draw with a paint: its program, its blending, its textures and its properties. Null when
     /// its shader does not compile, which is reported once.
-    static const Program* Use(const Paint& paint, ShaderFeatures features);
+    static const GlProgram* Use(const Paint& paint, ShaderFeatures features);
 
-    Program(const Shader& shader, ShaderFeatures features);
+    GlProgram(const Shader& shader, ShaderFeatures features);
 
     /// These set the engine's own uniforms, and ignore those that the program does without.
     void Set(std::string_view name, float value) const { glUniform1f(Location(name), value); }

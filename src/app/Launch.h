@@ -7,12 +7,12 @@
 
 namespace lorimel {
 
-/// One run of the whole game, on the facts that the front end gave to `Application`. The game, the driver and the tests
+/// One run of the whole game, in the data folder that `Application` names. The game, the driver and the tests
 /// all start this way; whoever holds it makes the frames, in the first of which the game boots.
 class Launch {
 public:
     /// Throws, in words meant for the player, when the data folder cannot be used.
-    Launch();
+    explicit Launch(const ServerChoice& server = {});
 
     /// Releases the subsystems, saves, and destroys the world.
     ~Launch();

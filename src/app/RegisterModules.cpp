@@ -5,6 +5,7 @@
 #include "engine/host/RegisterEngine.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "framework/RegisterFramework.h"
+#include "gamedata/RegisterGameData.h"
 #include "home/tasks/RegisterTasks.h"
 #include "sdk/core/RegisterSdkCore.h"
 #include "ui/RegisterUi.h"
@@ -19,6 +20,7 @@ void RegisterModules()
     RegisterEngine();
     RegisterSdkCore();
     RegisterFramework();
+    RegisterGameData();
     RegisterUi();
     RegisterTasks();
     RegisterDebug();

@@ -10,6 +10,8 @@ class MatchGameSystem final : public GlobalSystem<MatchGameSystem>, public IInit
 public:
     void Init() override;
     void Release() override;
+
+    void PreloadAsset() {}
 };
 
 } // namespace lorimel

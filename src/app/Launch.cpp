@@ -1,0 +1,38 @@
+#include "app/Launch.h"
+
+#include "app/RegisterModules.h"
+#include "engine/host/Application.h"
+#include "engine/http/Reachability.h"
+#include "engine/object/Scene.h"
+#include "engine/preferences/Preferences.h"
+#include "framework/routines/RoutineManager.h"
+
+namespace lorimel {
+
+namespace {
+
+/// Whether the game runs online is settled as its subsystems start, so those wait for the server's first answer.
+Routine LoadFirstScene()
+{
+    co_yield Until{Reachability::IsDecided};
+    Scene::Load("Main");
+}
+
+} // namespace
+
+Launch::Launch(const ServerChoice& server)
+{
+    RegisterModules();
+    Preferences::Open(Application::DataFolder() / "preferences.db");
+    serverLink_.emplace(server);
+    SceneObject::Create("Launch")->AddComponent<RoutineHost>()->StartRoutine(LoadFirstScene());
+}
+
+Launch::~Launch()
+{
+    // The world goes first: it saves as it does.
+    engine_.reset();
+    Preferences::Close();
+}
+
+} // namespace lorimel

@@ -1,0 +1,207 @@
+#include "engine/host/Application.h"
+#include "engine/http/Reachability.h"
+#include "engine/object/Scene.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/PostProcessVolume.h"
+#include "framework/render/CameraManager.h"
+#include "framework/routines/TimeSheduler.h"
+#include "framework/shell/GameBase.h"
+#include "framework/shell/ModuleCaller.h"
+#include "framework/states/StateInHome.h"
+#include "framework/states/StateTinyGame.h"
+#include "framework/systems/AudioSubSystem.h"
+#include "framework/systems/BackEventManager.h"
+#include "framework/systems/GamePauseManager.h"
+#include "framework/systems/NetworkSubSystem.h"
+#include "framework/systems/QualitySubSystem.h"
+#include "gamedata/family/AubrellCommon.h"
+#include "home/progress/LevelManager.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/records/StorageDeco.h"
+#include "support/GameTest.h"
+
+namespace lorimel {
+
+namespace {
+
+/// Always has an interstitial, and notes each that it shows.
+struct EagerAds final : AubrellAdBase {
+    bool ShouldShowInterstitial(const AubrellPosData&) override { return true; }
+
+    bool TryShowInterstitial(const AubrellPosData& pos, Callback) override
+    {
+        GamePauseManager::Instance().RegisterPauseReason(GamePauseManager::PauseReasonMask::VideoAds);
+        shown.push_back(pos);
+        return true;
+    }
+
+    std::vector<AubrellPosData> shown;
+};
+
+class RunningGame : public GameTest {
+protected:
+    void BeforeBoot() override { Preferences::SetString("MusicState", "0"); }
+
+    void AfterBoot() override
+    {
+        auto eager = std::make_unique<EagerAds>();
+        ads = eager.get();
+        AubrellCommon::Instance().SetInstances(std::move(eager));
+    }
+
+    void StayAway(float seconds)
+    {
+        Application::SetPaused(true);
+        TheClock().Advance(seconds);
+        Application::SetPaused(false);
+    }
+
+    EagerAds* ads = nullptr;
+};
+
+TEST_F(RunningGame, BootsWithThePlayersSwitchesAndItsSlotsFilled)
+{
+    EXPECT_TRUE(GameBase::InHome());
+    EXPECT_TRUE(AudioSubSystem::Instance().MusicClose());
+    EXPECT_FALSE(AudioSubSystem::Instance().SoundClose());
+    EXPECT_EQ(ModuleCaller::GetLevel(), 1);
+    EXPECT_EQ(Scene::FindComponents<Main>().size(), 1u);
+}
+
+TEST_F(RunningGame, OffersAnAdvertOnlyWhenThePlayerLeftByThemselves)
+{
+    GamePauseManager::Instance().RegisterPauseReason(GamePauseManager::PauseReasonMask::Pay);
+    StayAway(10);
+    EXPECT_TRUE(ads->shown.empty());
+
+    StayAway(40);
+    ASSERT_EQ(ads->shown.size(), 1u);
+    EXPECT_FLOAT_EQ(ads->shown[0].ParamOr(0, 0.0f), 40);
+
+    StayAway(30);
+    EXPECT_EQ(ads->shown.size(), 1u) << "the return from an advert must not bring another";
+}
+
+TEST_F(RunningGame, TheBackKeyGoesDownTheChainUntilItIsTaken)
+{
+    struct Screen {
+        bool Broken() { throw std::runtime_error("broken"); }
+        bool Pass() { return Note("pass ", false); }
+        bool Take() { return Note("take ", true); }
+        bool Note(const char* text, bool result)
+        {
+            log += text;
+            return result;
+        }
+        std::string log;
+    } screen;
+
+    BackEventManager::Subscribe(&screen, &Screen::Pass, 9, "late");
+    BackEventManager::Subscribe(&screen, &Screen::Take, 4, "taker");
+    BackEventManager::Subscribe(&screen, &Screen::Pass, 2);
+    BackEventManager::Subscribe(&screen, &Screen::Pass, 2);
+    BackEventManager::Subscribe(&screen, &Screen::Broken, 1);
+    BackEventManager::UnSubscribe(&screen, &Screen::Take, 5);
+    BackEventManager::Instance().Back();
+    BackEventManager::UnSubscribe("taker");
+    BackEventManager::Instance().Back();
+    EXPECT_EQ(screen.log, "pass take pass pass ");
+}
+
+TEST_F(RunningGame, TheCamerasChangeHandsForALevelAndComeBack)
+{
+    const Handle<Camera> home = CameraManager::MainCamera();
+    const Handle<Camera> ui = Scene::Find(GameBase::kUICameraPath)->GetComponent<Camera>();
+    const float depth = ui->Depth();
+    GameBase& base = GameBase::Instance();
+
+    bool arrived = false;
+    bool called = false;
+    TimeSheduler::Schedule(1, [&] { called = true; });
+    base.SwitchScene(GameBase::Scenes::Home, false, [&] { arrived = true; });
+    ASSERT_TRUE(RunUntil([&] { return called; })) << "a delayed call outlasts a scene load";
+    EXPECT_TRUE(arrived && ads->shown.empty());
+    EXPECT_EQ(ui->Depth(), depth);
+
+    base.SwitchScene(GameBase::Scenes::Newhouse);
+    ASSERT_TRUE(RunUntil([] { return Main::Game().IsIn(StateTinyGame::Instance()); }));
+    EXPECT_FALSE(home->IsRunning());
+    EXPECT_EQ(ui->Depth(), depth + 20);
+
+    base.SwitchScene(GameBase::Scenes::Home);
+    base.SwitchScene(GameBase::Scenes::Home);
+    RunSeconds(5);
+    EXPECT_TRUE(home->IsRunning());
+    EXPECT_EQ(ui->Depth(), depth);
+    ASSERT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shown[0].m_Pos, AubrellPos::ChapinFromMatch);
+}
+
+TEST_F(RunningGame, ASlowRoomLosesItsEffectsUntilItIsFastEnough)
+{
+    const auto volume = Scene::FindComponent<PostProcessVolume>();
+    LevelManager::Instance().EnterRoomLevel(LevelManager::Instance().GetCurrentRoomId());
+    RunSeconds(1);
+    Main::Game().ChangeState(StateInHome::Instance());
+
+    RunFrames(35, 0.1f);
+    EXPECT_TRUE(!volume->bloom && volume->colorGrading);
+    RunSeconds(3);
+    RunFrames(100, 0.1f);
+    EXPECT_TRUE(volume->colorGrading && volume->Enabled());
+}
+
+TEST_F(RunningGame, AnUpgradeIsRewardedOnce)
+{
+    struct Case {
+        const char* rewarded;
+        const char* newVersion;
+        bool due;
+    };
+    const Case kCases[] = {{"", "1.0.2", true},
+                           {"1.0.1", "1.0.2", true},
+                           {"1.0.2", "1.0.2", false},
+                           {"1.0.3", "1.0.2", false},
+                           {"", "1.0.0", false}};
+
+    StorageOldCommonData& record = GameBase::mStorageDeco().commonData;
+    for (const Case& c : kCases) {
+        record.haveUpgradeRewardMail = false;
+        record.rewardUpgradeVersionAndroid = c.rewarded;
+        EventManager::Instance().Raise<NativeVersionChanged>("1.0.1", c.newVersion);
+        EXPECT_EQ(record.haveUpgradeRewardMail.Get(), c.due) << c.rewarded << " " << c.newVersion;
+    }
+}
+
+class ServerThatAnswersLate : public GameTest {
+protected:
+    ServerThatAnswersLate() : GameTest(Network::OwnServer) {}
+
+    void BeforeBoot() override { Reachability::Assume(false); }
+};
+
+TEST_F(ServerThatAnswersLate, BringsTheGameOnline)
+{
+    RunSeconds(7);
+    EXPECT_FALSE(NetworkSubSystem::Instance().UseNetwork());
+    Reachability::Assume(true);
+    EXPECT_TRUE(RunUntil([] { return NetworkSubSystem::Instance().UseNetwork(); }, 4));
+}
+
+TEST(QualitySubSystem, OnlyWeakPhonesGetTheLowerLevel)
+{
+    using enum QualitySubSystem::DeviceKind;
+    using enum QualitySubSystem::QualityLevel;
+    const std::tuple<QualitySubSystem::DeviceKind, int, int, QualitySubSystem::QualityLevel> kCases[] = {
+        {Android, 1249, 4000, Medium}, {Android, 1250, 1199, Medium},   {Android, 1250, 1200, MobileHigh},
+        {Android, 0, 0, MobileHigh},   {IPhone, 800, 1200, MobileHigh}, {Other, 800, 512, MobileHigh},
+    };
+    for (const auto& [kind, megahertz, megabytes, level] : kCases)
+        EXPECT_EQ(QualitySubSystem::CalculateQualityLevel(kind, megahertz, megabytes), level) << megahertz;
+}
+
+} // namespace
+
+} // namespace lorimel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Launch.h"
+#include "engine/time/ManualClock.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lorimel {
+
+/// The whole game, booted without a window on a fresh data folder, a manual clock and the real content.
+///
+/// The loading screens are skipped: tables, texts and bundles are ready, the home scene is loaded, no application state
+/// is current, and nobody has logged in or been given starting goods. A test fails when an exception reaches the engine
+/// unannounced.
+///
+/// The game boots once in a process. When several tests are run together, each of these is passed to a process of its
+/// own, and shows as skipped if it succeeded there.
+class GameTest : public testing::Test {
+protected:
+    enum class Network { Offline, OwnServer };
+
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    explicit GameTest(Network network = Network::Offline) : network_(network) {}
+
+    /// In place of SetUp. Before the boot, the preferences are open and the content can be read.
+    virtual void BeforeBoot() {}
+    virtual void AfterBoot() {}
+
+    /// The clock moves with the frames, and each frame waits for the requests that are in flight.
+    void RunFrames(int count = 1, float frameSeconds = kFrameSeconds);
+    void RunSeconds(float seconds);
+
+    /// False when it has not happened within that much game time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& happened, float seconds = 30);
+
+    void ExpectFaults(int count) { expectedFaults_ += count; }
+
+    ManualClock& TheClock() const { return *clock_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
+    server::LocalServer& Server() const { return *launch_->Server(); }
+
+private:
+    void SetUp() final;
+    void TearDown() final;
+    void Boot();
+
+    Network network_;
+    int expectedFaults_ = 0;
+    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+    TemporaryFolder dataFolder_;
+    std::optional<Launch> launch_;
+};
+
+} // namespace lorimel

@@ -1,6 +1,7 @@
 #include "gamedata/family/DecoMusic.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "gamedata/constants/PathManager.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/GeneralTables.h"
@@ -49,8 +50,12 @@ void DecoMusic::PlayMusic(Sound music, const MusicOptions& options)
             clip = LoadAudio(music, true);
         if (!clip)
             return;
-        AudioManager::PlayMusic(clip, options.volume, options.loop, options.persist, options.fadeInSeconds,
-                                options.fadeOutSeconds, options.currentMusicFadeOutSeconds);
+        const int id =
+            AudioManager::PlayMusic(clip, options.volume, options.loop, options.persist, options.fadeInSeconds,
+                                    options.fadeOutSeconds, options.currentMusicFadeOutSeconds);
+
+        // The highest priority: however many effects play at once, none takes the music's voice.
+        AudioManager::GetAudio(id)->Source()->SetPriority(0);
     } catch (const std::exception& error) {
         DebugUtil::Log("play music {}", error.what());
     }

@@ -66,6 +66,7 @@ bool LocalizationManager::SetCurrentLocale(std::string_view locale)
     if (locale == currentLocale_ || std::ranges::find(supportedLocale_, locale) == supportedLocale_.end())
         return false;
     currentLocale_ = locale;
+    onLocalization_.Raise();
     return true;
 }
 

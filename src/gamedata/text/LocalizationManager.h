@@ -2,6 +2,7 @@
 /// other text stands for itself. A key without a text shows as the bare key, so that the gap is seen.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/object/Asset.h"
 #include "framework/singleton/BaseManager.h"
 
@@ -28,6 +29,8 @@ public:
     const std::string& CurrentLocale() const { return currentLocale_; }
     /// False for the current locale and for one that is not supported.
     bool SetCurrentLocale(std::string_view locale);
+    /// Raised when the locale has changed.
+    Signal<>& OnLocalization() { return onLocalization_; }
 
     static bool IsKey(std::string_view text);
     std::string GetLocalizedString(std::string_view key) const;
@@ -45,6 +48,7 @@ private:
     std::map<std::string, Texts> localeConfigs_;
     std::string currentLocale_ = Locale::ENGLISH;
     std::vector<std::string> supportedLocale_{Locale::ENGLISH};
+    Signal<> onLocalization_;
 };
 
 } // namespace lorimel

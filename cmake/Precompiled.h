@@ -1,4 +1,4 @@
-// Third-party headers that nearly every file needs. None of ours belongs here: it would rebuild everything.
+// Third-party headers that nearly every file needs.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 #include <stdexcept>

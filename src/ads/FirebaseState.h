@@ -3,6 +3,7 @@
 #include "engine/core/Immortal.h"
 
 #include <atomic>
+#include <exception>
 
 namespace lorimel {
 
@@ -13,6 +14,9 @@ public:
 
     bool Initialized() const { return initialized_; }
     void SetInitialized(bool initialized) { initialized_ = initialized; }
+
+    // TODO(FirebaseState): hand the exception to crash reporting, as one that the game survived.
+    void LogException(const std::exception& exception) {}
 
 private:
     /// The provider's start-up check may end on another thread.

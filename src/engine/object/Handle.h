@@ -187,9 +187,11 @@ Pin(const Handle<T>&) -> Pin<T>;
 template <class Callback>
 auto WhileAlive(Handle<const Object> owner, Callback callback)
 {
-    return [owner = std::move(owner), callback = std::move(callback)](auto&&... args) mutable {
+    return [owner = std::move(owner), callback = std::move(callback)]<class... Args>(Args&&... args) mutable
+        requires std::invocable<Callback&, Args...>
+    {
         if (owner)
-            callback(std::forward<decltype(args)>(args)...);
+            callback(std::forward<Args>(args)...);
     };
 }
 
@@ -197,9 +199,9 @@ auto WhileAlive(Handle<const Object> owner, Callback callback)
 template <class Callback>
 auto KeepingAlive(const Handle<const Object>& owner, Callback callback)
 {
-    return [pin = Pin{owner}, callback = std::move(callback)](auto&&... args) mutable {
-        return callback(std::forward<decltype(args)>(args)...);
-    };
+    return [pin = Pin{owner}, callback = std::move(callback)]<class... Args>(Args&&... args) mutable
+        requires std::invocable<Callback&, Args...>
+    { return callback(std::forward<Args>(args)...); };
 }
 
 } // namespace lorimel

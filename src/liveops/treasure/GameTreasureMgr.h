@@ -18,6 +18,12 @@ public:
     /// The level at that position of the run; past its end, the player's level.
     int GetLevel(int index) const { return MUserInfoManager::Instance().GetLevel(); }
 
+    /// The level being prepared or played: the run's in treasure mode, else the player's own.
+    int LevelInPlay() const
+    {
+        return IsTreasureMode() ? GetLevel(GetTreasureLevel()) : MUserInfoManager::Instance().GetLevel();
+    }
+
 private:
     bool treasureMode_ = false;
 };

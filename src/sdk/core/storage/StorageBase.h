@@ -32,11 +32,12 @@ public:
     virtual std::unique_ptr<StorageBase> MakeBlank() const = 0;
 };
 
+/// Compiled once for each record, from the list in records/StorageRecords.cpp; a new record needs its line there.
 template <class Record>
 class StorageRecord : public StorageBase {
 public:
-    const RecordType& Type() const override { return RecordTypeOf<Record>(); }
-    std::unique_ptr<StorageBase> MakeBlank() const override { return std::make_unique<Record>(); }
+    const RecordType& Type() const override;
+    std::unique_ptr<StorageBase> MakeBlank() const override;
 };
 
 } // namespace lorimel

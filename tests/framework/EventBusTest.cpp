@@ -53,6 +53,19 @@ TEST_F(EventBus, HandlersEndWithTheirComponentOrSubscription)
     EXPECT_EQ(log, "plain ");
 }
 
+TEST_F(EventBus, LiteralsAndLambdasArriveAsTypesThatAHandlerCanName)
+{
+    const Subscription subscription = EventBusManager::Subscribe(kEvent, [this](const std::any& argument) {
+        if (const auto* text = std::any_cast<std::string>(&argument))
+            log += *text;
+        else
+            std::any_cast<std::function<void()>>(argument)();
+    });
+    EventBusManager::Fire(kEvent, "text ");
+    EventBusManager::Fire(kEvent, [this] { log += "callback"; });
+    EXPECT_EQ(log, "text callback");
+}
+
 TEST_F(EventBus, ASecondBusComesAndGoesWithoutTakingOver)
 {
     EventBusManager::Subscribe(kEvent, listener.Get(), &Listener::Plain);

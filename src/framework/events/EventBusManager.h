@@ -50,6 +50,13 @@ public:
     /// Text travels as a std::string.
     static void Fire(EventManagerType key, const char* text) { Fire(key, text ? std::string{text} : std::any{}); }
 
+    /// A callback travels as a std::function<void()>.
+    template <std::invocable Callback>
+    static void Fire(EventManagerType key, Callback callback)
+    {
+        Fire(key, std::any{std::function<void()>{std::move(callback)}});
+    }
+
     bool ShowEventLog = false;
 
 private:

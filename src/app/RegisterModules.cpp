@@ -7,6 +7,7 @@
 #include "framework/RegisterFramework.h"
 #include "gamedata/RegisterGameData.h"
 #include "home/tasks/RegisterTasks.h"
+#include "platform/RegisterPlatform.h"
 #include "sdk/core/RegisterSdkCore.h"
 #include "ui/RegisterUi.h"
 
@@ -18,6 +19,7 @@ void RegisterModules()
     if (std::exchange(registered, true))
         return;
     RegisterEngine();
+    RegisterPlatform();
     RegisterSdkCore();
     RegisterFramework();
     RegisterGameData();

@@ -1,9 +1,9 @@
-// TODO(SdkCore): connect the services that have yet to arrive.
 #include "platform/Links.h"
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "platform/SimulatedDialog.h"
 
 namespace lorimel::Links {
 
@@ -19,6 +19,7 @@ void Open(const std::string& url)
 {
     Immortal<History>().urls.push_back(url);
     Log::Info("A phone would now open {}", url);
+    SimulatedDialog::ShowNotice("A phone would now open", url);
 }
 
 void OpenStorePage()

@@ -1,11 +1,11 @@
 #include "engine/preferences/Preferences.h"
 
-#include "engine/TempFolder.h"
 #include "engine/WorldTest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/PreferenceFile.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -29,7 +29,7 @@ protected:
 
     PreferenceMap OnDisk() const { return PreferenceFile{file}.ReadAll(); }
 
-    TempFolder folder;
+    TemporaryFolder folder;
     std::filesystem::path file = folder / "preferences.db";
     std::string log;
 

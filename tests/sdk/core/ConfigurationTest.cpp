@@ -1,5 +1,4 @@
 #include "ads/FirebaseState.h"
-#include "engine/TempFolder.h"
 #include "engine/WorldTest.h"
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
@@ -8,6 +7,7 @@
 #include "sdk/core/ChangeableConfig.h"
 #include "sdk/core/TableManager.h"
 #include "sdk/core/device/QualityManager.h"
+#include "support/TemporaryFolder.h"
 
 namespace lorimel {
 namespace {
@@ -25,7 +25,7 @@ class ConfigurationTest : public WorldTest {
 protected:
     ConfigurationTest() { Application::SetDataFolder(folder.Path()); }
 
-    TempFolder folder;
+    TemporaryFolder folder;
 };
 
 TEST_F(ConfigurationTest, TestTablesReplaceTheRealOnesInDevelopmentOnly)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "platform/SimulatedDialog.h"
 #include "sdk/core/Manager.h"
 
 namespace lorimel {
 
-/// Tells its listeners, in the order of adding, when the back key goes down.
+/// Tells its listeners, in the order of adding, when the back key goes down and no system dialog has it.
 class Device final : public Manager<Device> {
 public:
     template <class Listener, class Method>
@@ -23,7 +24,7 @@ public:
 private:
     void OnUpdate() override
     {
-        if (Input::BackPressed())
+        if (Input::BackPressed() && !SimulatedDialog::IsAnyOpen())
             backButtonCallbacks_.Raise();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/DeviceFacts.h"
 #include "platform/Links.h"
 #include "platform/NativeServices.h"
+#include "platform/PrivacyDialog.h"
 #include "sdk/core/audio/AudioManager.h"
 #include "sdk/core/audio/SoundPool.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
@@ -81,7 +82,7 @@ void ShowPrivacy(const std::string& title, const std::string& message, const std
                  const std::string& linkUrl, const std::string& agreeTitle, const std::string& cancelTitle,
                  const std::string& gameObjectName)
 {
-    // TODO(PrivacyDialog): show it.
+    PrivacyDialog::Show({title, message, linkTitle, linkUrl, agreeTitle, cancelTitle}, gameObjectName);
 }
 
 void OpenFacebookAndroid(const std::string& facebookUrl, const std::string&)

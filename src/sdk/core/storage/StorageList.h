@@ -95,7 +95,7 @@ public:
     void Sort(Less less = {})
     {
         WarnOfStorageReordering();
-        std::ranges::stable_sort(items_, less);
+        std::ranges::sort(items_, less);
         OnStorageChanged(timing_);
     }
 

@@ -123,6 +123,9 @@ private:
     std::uint64_t remoteVersionACK_ = 0;
     std::uint64_t remoteVersionSYN_ = 0;
 
+    /// Rises when the save is replaced. A late confirmation of the old one must not make the new one look in step.
+    int saveNumber_ = 0;
+
     bool syncForce_ = false;
     bool syncLock_ = false;
     bool inConflict_ = false;

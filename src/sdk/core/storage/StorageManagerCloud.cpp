@@ -71,14 +71,16 @@ void StorageManager::GetOrCreateProfile(Callback callback)
     syncLock_ = true;
     proto::CGetProfile request;
     request.set_old_version(remoteVersionACK_);
-    APIManager::Instance().Send<>(request, WhileAlive(this, onInStep), WhileAlive(this, onError));
+    APIManager::Instance().Send(request, WhileAlive(this, onInStep), WhileAlive(this, onError));
 }
 
 void StorageManager::CreateProfile(Callback callback)
 {
-    const auto onCreated = [this, callback, sentVersion = localVersion_](const proto::SCreateProfile&) {
+    const auto onCreated = [this, callback, sentVersion = localVersion_,
+                            sentSave = saveNumber_](const proto::SCreateProfile&) {
         syncLock_ = false;
-        SetRemoteVersionACK(sentVersion);
+        if (sentSave == saveNumber_)
+            SetRemoteVersionACK(sentVersion);
         Answer(callback, true);
         EventManager::Instance().Raise<ProfileCreatedEvent>();
     };
@@ -90,15 +92,15 @@ void StorageManager::CreateProfile(Callback callback)
 
     proto::CCreateProfile request;
     WriteProfile(*request.mutable_profile());
-    APIManager::Instance().Send<>(request, WhileAlive(this, onCreated), WhileAlive(this, onError));
+    APIManager::Instance().Send(request, WhileAlive(this, onCreated), WhileAlive(this, onError));
 }
 
 void StorageManager::UploadProfile()
 {
     if (!AccountManager::Instance().HasLogin() || syncLock_)
         return;
-    const auto onStored = [this](const proto::SUpdateProfile& reply) {
-        if (reply.profile().version() > remoteVersionACK_)
+    const auto onStored = [this, sentSave = saveNumber_](const proto::SUpdateProfile& reply) {
+        if (sentSave == saveNumber_ && reply.profile().version() > remoteVersionACK_)
             SetRemoteVersionACK(reply.profile().version());
         syncLock_ = false;
     };
@@ -122,7 +124,7 @@ void StorageManager::UploadProfile()
     proto::CUpdateProfile request;
     WriteProfile(*request.mutable_profile());
     request.set_old_version(remoteVersionACK_);
-    APIManager::Instance().Send<>(request, WhileAlive(this, onStored), WhileAlive(this, onError));
+    APIManager::Instance().Send(request, WhileAlive(this, onStored), WhileAlive(this, onError));
     SaveToLocal();
 }
 
@@ -174,6 +176,7 @@ bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile)
         Log::Warning("The server's copy of the save cannot be read; this device's is kept");
         return false;
     }
+    ++saveNumber_;
     Clear();
     Fill(save);
     localVersion_ = serverProfile.version();

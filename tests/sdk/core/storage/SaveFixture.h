@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/TempFolder.h"
 #include "engine/WorldTest.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/Preferences.h"
@@ -9,6 +8,7 @@
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
+#include "support/TemporaryFolder.h"
 
 namespace lorimel {
 
@@ -50,7 +50,7 @@ protected:
         return {Storage().LocalVersion(), Storage().RemoteVersionACK(), Storage().RemoteVersionSYN()};
     }
 
-    TempFolder folder;
+    TemporaryFolder folder;
 };
 
 } // namespace lorimel

@@ -53,12 +53,6 @@ DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& direc
     return Enqueue({directoryName, filename, std::move(md5), std::move(onComplete), std::move(onProgressChange)});
 }
 
-DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& directoryName,
-                                                        const std::string& fileNameWithMd5, ActivityResType resType)
-{
-    return Enqueue({directoryName, fileNameWithMd5, resType});
-}
-
 void DownloadManager::AbortDownloadTask(const std::string& fileName)
 {
     if (const auto found = downloadingTasks_.find(fileName); found != downloadingTasks_.end())

@@ -28,8 +28,12 @@ public:
     Job DownloadInSeconds(const std::string& filename, std::string md5, DownloadInfo::OnComplete onComplete);
     Job DownloadInSeconds(const std::string& directoryName, const std::string& filename, std::string md5,
                           DownloadInfo::OnComplete onComplete, DownloadInfo::OnProgress onProgressChange);
+    /// A template, so that "{}" for a callback does not end up here as a resource type.
     Job DownloadInSeconds(const std::string& directoryName, const std::string& fileNameWithMd5,
-                          ActivityResType resType);
+                          std::same_as<ActivityResType> auto resType)
+    {
+        return Enqueue({directoryName, fileNameWithMd5, resType});
+    }
 
     /// An aborted job still calls back, in the next frame.
     void AbortDownloadTask(const std::string& fileName);

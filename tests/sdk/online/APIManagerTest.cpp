@@ -1,0 +1,192 @@
+#include "engine/http/Http.h"
+#include "engine/http/Reachability.h"
+#include "protocol/Body.h"
+#include "protocol/root.pb.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/account/AccountManager.h"
+#include "support/OnlineTest.h"
+#include "support/ScriptedPeer.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+
+namespace lorimel {
+namespace {
+
+using APIManagerTest = OnlineTest;
+using Connection = ScriptedPeer::Connection;
+using testing::HasSubstr;
+
+const std::string kFine = "x-errno: 0\r\nx-errmsg: ok\r\n";
+constexpr float kShortTimeout = 0.3f;
+
+TEST_F(APIManagerTest, SendsTheWireFormat)
+{
+    ASSERT_TRUE(LogIn());
+    std::promise<std::string> received;
+    const ScriptedPeer peer{[&](Connection& client) { received.set_value(client.ReadRequest()); }};
+    RestartAgainst(peer.Url());
+
+    proto::CUpdateProfile update;
+    update.mutable_profile()->set_json(std::string(2000, 'x'));
+    Exchange(update);
+
+    const std::string request = received.get_future().get();
+    EXPECT_THAT(request, testing::StartsWith("POST /api/profile "));
+    EXPECT_THAT(request, HasSubstr("x-type: protobuf\r\ncontent-type: application/octet-stream\r\nx-method: PUT\r\n"
+                                   "x-accept-gzip: 1\r\nx-platform: Google\r\nx-client-version-name: "));
+    EXPECT_EQ(ScriptedPeer::HeaderOf(request, "x-token"), AccountManager::Instance().Token());
+    EXPECT_EQ(ScriptedPeer::HeaderOf(request, "x-gzip"), "1");
+    const proto::Body body{request.substr(request.find("\r\n\r\n") + 4), true};
+    EXPECT_EQ(body.Open("CUpdateProfile", serverOptions.secret)->SerializeAsString(), update.SerializeAsString());
+}
+
+TEST_F(APIManagerTest, EveryKindOfReplyEndsInItsCodeAndLeavesTheLoginAlone)
+{
+    ASSERT_TRUE(LogIn());
+    const std::string whole = ScriptedPeer::Response(200, kFine, "0123456789");
+    const struct {
+        const char* what;
+        std::string reply;
+        ErrorCode code;
+        const char* message;
+    } kCases[] = {
+        {"empty body", ScriptedPeer::Response(200, kFine), ErrorCode::Success, ""},
+        {"negative number", ScriptedPeer::Response(200, "x-errno: -1\r\nx-errmsg:\r\n"), ErrorCode::Success, ""},
+        {"unnamed number", ScriptedPeer::Response(200, "X-Errno: 180\r\nx-errmsg: why\r\n"), ErrorCode{180}, "why"},
+        {"bad status", ScriptedPeer::Response(502, kFine), ErrorCode::HttpError, "502"},
+        {"no number", ScriptedPeer::Response(200, "x-errmsg: ok\r\n"), ErrorCode::UnknownError, ""},
+        {"no text", ScriptedPeer::Response(200, "x-errno: 0\r\n"), ErrorCode::UnknownError, ""},
+        {"word for number", ScriptedPeer::Response(200, "x-errno: no\r\nx-errmsg: ok\r\n"), ErrorCode::UnknownError,
+         ""},
+        {"garbage body", ScriptedPeer::Response(200, kFine, "<html>Hotel login</html>"), ErrorCode::UnknownError, ""},
+        {"garbage gzip", ScriptedPeer::Response(200, kFine + "x-gzip: 1\r\n", "plain"), ErrorCode::UnknownError,
+         "gzip"},
+        {"not HTTP", "hello\r\n\r\n", ErrorCode::UnknownError, ""},
+        {"dies before replying", "", ErrorCode::UnknownError, ""},
+        {"dies mid-reply", whole.substr(0, whole.size() - 5), ErrorCode::UnknownError, ""},
+    };
+    for (const auto& [what, reply, code, message] : kCases) {
+        SCOPED_TRACE(what);
+        const ScriptedPeer peer{[&](Connection& client) {
+            client.ReadRequest();
+            client.Write(reply);
+        }};
+        RestartAgainst(peer.Url());
+        const auto outcome = Exchange(proto::CListMail{});
+        EXPECT_EQ(outcome.code, code);
+        EXPECT_THAT(outcome.message, HasSubstr(message));
+        EXPECT_TRUE(APIManager::Instance().HasLogin());
+    }
+}
+
+TEST_F(APIManagerTest, ASilentServerTimesOut)
+{
+    const ScriptedPeer peer{[](Connection& client) { client.WaitForHangUp(); }};
+    RestartAgainst(peer.Url());
+    Http::LimitTimeouts(kShortTimeout);
+    const auto outcome = Exchange(proto::CGetConfig{});
+    EXPECT_EQ(outcome.code, ErrorCode::HttpTimeoutError);
+    EXPECT_EQ(outcome.message, "http request timeout");
+}
+
+TEST_F(APIManagerTest, AnUntrustedCertificateIsRefused)
+{
+    std::promise<bool> accepted;
+    const ScriptedPeer peer{[&](Connection& client) { accepted.set_value(client.OfferUntrustedTls()); }};
+    RestartAgainst(peer.Url("https"));
+    const auto outcome = Exchange(proto::CGetConfig{});
+    EXPECT_EQ(outcome.code, ErrorCode::UnknownError);
+    EXPECT_THAT(outcome.message, HasSubstr("certificate"));
+    EXPECT_FALSE(accepted.get_future().get());
+}
+
+TEST_F(APIManagerTest, AnUploadThatTheServerDiedOnIsMadeAgain)
+{
+    ASSERT_TRUE(LogIn());
+    StorageManager::Instance().GetStorage<StorageCommon>()->name = "Marlow";
+    {
+        const ScriptedPeer dying{[](Connection& client) { client.ReadRequest(); }};
+        RestartAgainst(dying.Url());
+        RunSeconds(35);
+        EXPECT_LT(StorageManager::Instance().RemoteVersionACK(), StorageManager::Instance().LocalVersion());
+    }
+    StartServer();
+    StartDevice();
+    RunSeconds(35);
+
+    proto::CGetProfile stale;
+    stale.set_old_version(~0ull);
+    EXPECT_THAT(Exchange(stale).reply.value().profile().json(), HasSubstr("Marlow"));
+}
+
+TEST_F(APIManagerTest, RefusesWhatCannotBeSent)
+{
+    EXPECT_EQ(Exchange(proto::CHeartBeat{}).message, "not login");
+    EXPECT_EQ(Exchange(proto::CGetConfig{}).code, ErrorCode::Success);
+    EXPECT_EQ(Exchange(proto::CCheckVerify{}).code, ErrorCode::ApiNotExistsError);
+
+    std::optional<ErrorCode> atOnce;
+    APIManager::Instance().Send<proto::CGetProfile, proto::SLogin>(
+        {}, {}, [&](ErrorCode code, const std::string&, const proto::SLogin*) { atOnce = code; });
+    EXPECT_EQ(atOnce, ErrorCode::ParameterError);
+
+    Reachability::Assume(false);
+    EXPECT_EQ(Exchange(proto::CGetConfig{}).code, ErrorCode::NetworkError);
+}
+
+TEST_F(APIManagerTest, DeliversOneResponseAndOneErrorAFrameEvenWhenOneThrows)
+{
+    std::string calls;
+    const proto::CGetConfig typed;
+    const proto::Message& untyped = typed;
+    APIManager& api = APIManager::Instance();
+    api.Send(typed, [&](const proto::SGetConfig&) {
+        calls += "a";
+        throw std::runtime_error{"a faulty caller"};
+    });
+    api.Send(untyped, [&](const proto::Message&) { calls += "b"; });
+    api.Send<proto::CGetConfig, proto::Message>(typed, [&](const proto::Message&) { calls += "c"; });
+    api.Send(proto::CHeartBeat{}, {}, [&](auto&&...) { calls += "!"; });
+    ExpectFaults(1);
+
+    for (int frame = 0; frame < 4; ++frame) {
+        calls += "|";
+        RunFrames();
+    }
+    EXPECT_EQ(calls, "|a!|b|c|");
+}
+
+TEST_F(APIManagerTest, LearnsTheServersTime)
+{
+    constexpr std::int64_t kAhead = 3'600'000;
+    StopServer();
+    serverOptions.clock = [] { return Time::UtcMillis() + kAhead; };
+    StartServer();
+    EXPECT_EQ(APIManager::Instance().GetServerTime(), std::uint64_t(Time::UtcMillis()));
+    ASSERT_TRUE(LogIn());
+    EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), kAhead, 100);
+}
+
+TEST_F(APIManagerTest, AnotherServerIsReachableWhileItAnswers)
+{
+    std::atomic<bool> answering = false;
+    const ScriptedPeer peer{[&](Connection& client) {
+        client.ReadRequest();
+        client.Write(answering ? ScriptedPeer::Response(404) : "");
+    }};
+    const ServerLink link{ServerChoice{.url = peer.Url()}};
+    EXPECT_FALSE(Reachability::IsDecided());
+    RunUntil(Reachability::IsDecided);
+    EXPECT_FALSE(APIManager::Instance().HasNetwork());
+    answering = true;
+    RunUntil(Reachability::IsReachable);
+    answering = false;
+    RunUntil([] { return !Reachability::IsReachable(); });
+}
+
+} // namespace
+} // namespace lorimel

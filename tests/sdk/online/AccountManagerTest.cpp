@@ -1,0 +1,244 @@
+#include "sdk/online/account/AccountManager.h"
+#include "ads/IUserLogin.h"
+#include "ads/SDK.h"
+#include "ads/UserLoginDispatcher.h"
+#include "engine/http/Reachability.h"
+#include "engine/preferences/Preferences.h"
+#include "platform/AnswerLater.h"
+#include "platform/SocialNetwork.h"
+#include "protocol/root.pb.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/account/FacebookManager.h"
+#include "sdk/online/account/PlayerPropertiesManager.h"
+#include "support/EventLog.h"
+#include "support/OnlineTest.h"
+#include "support/ScriptedPeer.h"
+
+namespace lorimel {
+namespace {
+
+/// Stands in for the login provider while it lives.
+class WillingProvider final : public IUserLogin {
+public:
+    WillingProvider()
+    {
+        SDK::GetInstance().loginService = this;
+        SDK::GetInstance().loginDispatcher = &dispatcher_;
+    }
+
+    ~WillingProvider() override
+    {
+        SDK::GetInstance().loginService = nullptr;
+        SDK::GetInstance().loginDispatcher = nullptr;
+    }
+
+    std::shared_ptr<UserInfo> GetUserInfo() const override { return user_; }
+    bool CheckLoggedIn() const override { return user_ != nullptr; }
+
+    void Login(const std::vector<int>& permissions) override
+    {
+        EXPECT_EQ(permissions, (std::vector{1, 2, 4}));
+        AnswerLater([this] {
+            user_ = std::make_shared<UserInfo>(UserInfo{.userToken = "one person's token"});
+            dispatcher_.onLoginOver.Raise("FaceBook", user_, {});
+        });
+    }
+
+    void Logout() override
+    {
+        user_.reset();
+        dispatcher_.onLogoutOver.Raise("FaceBook", nullptr, {});
+    }
+
+private:
+    UserLoginDispatcher dispatcher_;
+    std::shared_ptr<UserInfo> user_;
+};
+
+class AccountManagerTest : public OnlineTest {
+protected:
+    static AccountManager& Account() { return AccountManager::Instance(); }
+    static StorageCommon& Common() { return *StorageManager::Instance().GetStorage<StorageCommon>(); }
+
+    bool Bind()
+    {
+        return Await([](auto answer) { Account().BindFacebook(answer); });
+    }
+};
+
+TEST_F(AccountManagerTest, ALoginSurvivesRestartsOfBothSides)
+{
+    std::optional<bool> first;
+    Account().Login([&](bool succeeded) { first = succeeded; });
+    EXPECT_FALSE(LogIn());
+    RunUntil([&] { return first.has_value(); });
+    EXPECT_TRUE(*first);
+    EXPECT_NE(Common().playerId.Get(), 0u);
+    EXPECT_NE(Common().installedAt.Get(), 0u);
+    const std::string token = Account().Token();
+    EXPECT_EQ(Preferences::GetString("token").find(token), std::string::npos);
+
+    StopServer();
+    StartServer();
+    StartDevice();
+    EXPECT_EQ(Account().Token(), token);
+    EXPECT_EQ(Exchange(proto::CHeartBeat{}).code, ErrorCode::Success);
+}
+
+TEST_F(AccountManagerTest, AnExpiredTokenIsRenewedWhileRequestsWait)
+{
+    ASSERT_TRUE(LogIn());
+    const std::uint64_t player = Common().playerId;
+    const double lifetime = std::chrono::duration<double>{serverOptions.tokenLifetime}.count();
+    const std::string oldToken = Account().Token();
+
+    clock->Advance(lifetime);
+    EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::TokenExpireError);
+    EXPECT_FALSE(Account().HasLogin());
+    EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::Success);
+    EXPECT_NE(Account().Token(), oldToken);
+
+    clock->Advance(lifetime);
+    StartDevice();
+    EXPECT_EQ(Account().GetLoginStatus(), LoginStatus::TOKEN_EXPIRED);
+    EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::Success);
+    EXPECT_EQ(Common().playerId.Get(), player);
+}
+
+TEST_F(AccountManagerTest, ARefusedRefreshTokenLogsOutAndTimesOutThoseWhoWait)
+{
+    ASSERT_TRUE(LogIn());
+    StopServer();
+    serverOptions.dataFolder = folder / "a server that never saw us";
+    StartServer();
+
+    const EventLog<AccountLoginOtherDeviceEvent> loggedOut;
+    EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::TokenExpireError);
+    EXPECT_EQ(Exchange(proto::CListMail{}).message, "timeout wating for login lock");
+    EXPECT_EQ(loggedOut.events.size(), 1u);
+    EXPECT_FALSE(Preferences::HasKey("refreshToken"));
+}
+
+TEST_F(AccountManagerTest, AFailedLoginIsTriedAgainOnceThereIsANetwork)
+{
+    Reachability::Assume(false);
+    EXPECT_FALSE(LogIn());
+    RunSeconds(40);
+    Reachability::Assume(true);
+    RunFrames(5);
+    EXPECT_TRUE(Account().HasLogin());
+}
+
+TEST_F(AccountManagerTest, DamagedTokensAndEmptyRepliesAreNoLogin)
+{
+    Preferences::SetString("token", "damaged");
+    Preferences::SetString("tokenExpire", "soon");
+    const ScriptedPeer peer{[](ScriptedPeer::Connection& client) {
+        client.ReadRequest();
+        client.Write(ScriptedPeer::Response(200, "x-errno: 0\r\nx-errmsg: ok\r\n"));
+    }};
+    RestartAgainst(peer.Url());
+    EXPECT_FALSE(LogIn());
+    EXPECT_EQ(Account().GetLoginStatus(), LoginStatus::LOGOUT);
+}
+
+TEST_F(AccountManagerTest, TwoDevicesOfOnePlayerMeetASaveConflict)
+{
+    WillingProvider facebook;
+    const EventLog<ProfileConflictEvent> conflicts;
+    const auto takeServerCopy = [&](std::size_t number) {
+        RunUntil([&] { return conflicts.events.size() == number; });
+        StorageManager::Instance().ResolveProfileConfict(*conflicts.events.back().ServerProfile, true);
+    };
+    const auto renameAndUpload = [&](const char* name) {
+        Common().name = name;
+        RunSeconds(35);
+    };
+
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(Bind());
+    const std::uint64_t player = Common().playerId;
+    renameAndUpload("From the first");
+
+    StartDevice("second");
+    ASSERT_TRUE(LogIn());
+    EXPECT_NE(Common().playerId.Get(), player);
+    bool switched = false;
+    Account().BindFacebook([&](bool succeeded) { switched = succeeded; });
+    takeServerCopy(1);
+    EXPECT_TRUE(switched);
+    EXPECT_EQ(Common().playerId.Get(), player);
+    EXPECT_EQ(Common().name.Get(), "From the first");
+    renameAndUpload("From the second");
+
+    StartDevice("first");
+    // Twice: saves are told apart by their count of changes alone, and the second device made one.
+    Common().name = "From the first, again";
+    Common().name = "And again";
+    takeServerCopy(2);
+    EXPECT_EQ(Common().name.Get(), "From the second");
+}
+
+TEST_F(AccountManagerTest, UnbindingFacebookWipesTheDevice)
+{
+    WillingProvider facebook;
+    ASSERT_TRUE(Bind());
+    EXPECT_TRUE(Account().HasLogin());
+    EXPECT_TRUE(Account().HasBindFacebook());
+
+    EXPECT_TRUE(Await([](auto answer) { Account().LogoutWithFacebook(answer); }));
+    EXPECT_FALSE(facebook.CheckLoggedIn());
+    EXPECT_FALSE(Account().HasLogin());
+    EXPECT_FALSE(Account().HasBindFacebook());
+    EXPECT_FALSE(Preferences::HasKey("token"));
+}
+
+TEST_F(AccountManagerTest, WithoutAProviderBindingFailsPolitely)
+{
+    ASSERT_TRUE(LogIn());
+    EXPECT_FALSE(Bind());
+    EXPECT_NE(Account().LastErrorMessage(), "");
+    EXPECT_TRUE(Account().HasLogin());
+}
+
+TEST_F(AccountManagerTest, ListsFacebookFriends)
+{
+    WillingProvider facebook;
+    ASSERT_TRUE(Bind());
+    const auto friendsFrom = [&](const char* json) {
+        SocialNetwork::SimulateGraph("me/friends?fields=id,name,picture", json);
+        std::optional<std::vector<FacebookManager::FacebookFriendInfoModel>> friends;
+        FacebookManager::Instance().GetFBFriendInGame([&](const auto& list) { friends = list; });
+        RunUntil([&] { return friends.has_value(); });
+        return *friends;
+    };
+    const auto friends =
+        friendsFrom(R"({"data":[{"id":"7","name":"Wren","picture":{"data":{"width":50,"url":"u"}}},{"id":"8"}]})");
+    ASSERT_EQ(friends.size(), 2u);
+    EXPECT_EQ(friends[0].Name, "Wren");
+    EXPECT_EQ(friends[0].AvatarWidth, 50);
+    EXPECT_TRUE(friendsFrom("{}").empty());
+}
+
+TEST_F(AccountManagerTest, PlayerPropertiesAreRefreshedAndKeptForAStartWithoutServer)
+{
+    ASSERT_TRUE(LogIn());
+    const auto tier = [] { return PlayerPropertiesManager::Instance().GetPlayerProperty("tier"); };
+    EXPECT_EQ(tier(), std::nullopt);
+    RunSeconds(1);
+    Server().SetPlayerProperty(static_cast<std::int64_t>(Common().playerId.Get()), "tier", "gold");
+    RunSeconds(30);
+    EXPECT_EQ(tier(), "gold");
+
+    StopServer();
+    StartDevice();
+    EXPECT_EQ(tier(), "gold");
+    RunSeconds(1);
+    EXPECT_EQ(tier(), "gold");
+}
+
+} // namespace
+} // namespace lorimel

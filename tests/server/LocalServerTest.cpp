@@ -1,0 +1,280 @@
+#include "engine/http/Http.h"
+#include "protocol/Body.h"
+#include "protocol/Sha1.h"
+#include "protocol/Wire.h"
+#include "protocol/root.pb.h"
+#include "sdk/online/account/AccountManager.h"
+#include "support/OnlineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace lorimel {
+namespace {
+
+class LocalServerTest : public OnlineTest {
+protected:
+    LocalServerTest() { EXPECT_TRUE(LogIn()); }
+
+    void BecomeAnotherPlayer()
+    {
+        StartDevice("second");
+        EXPECT_TRUE(LogIn());
+    }
+
+    static HttpResponse Fetch(HttpRequest request)
+    {
+        const auto call = Http::Send(std::move(request));
+        Http::Settle();
+        return call->Response();
+    }
+
+    static std::uint64_t PlayerId() { return AccountManager::Instance().LoginResult()->player_id(); }
+
+    /// A wrong version makes the server show its copy.
+    proto::Profile StoredProfile()
+    {
+        proto::CGetProfile request;
+        request.set_old_version(~0ull);
+        return Exchange(request).reply.value().profile();
+    }
+
+    ErrorCode Update(const std::string& json, std::uint64_t version, std::uint64_t oldVersion)
+    {
+        proto::CUpdateProfile request;
+        request.mutable_profile()->set_json(json);
+        request.mutable_profile()->set_version(version);
+        request.set_old_version(oldVersion);
+        return Exchange(request).code;
+    }
+
+    std::string Prepare(const std::string& product)
+    {
+        proto::CPreparePayment request;
+        request.set_product_id(product);
+        return Exchange(request).reply.value().payment().payment_id();
+    }
+
+    Outcome<proto::SVerifyPayment> Verify(const std::string& payment, const std::string& transaction,
+                                          const std::string& product)
+    {
+        proto::CVerifyPayment request;
+        request.set_payment_id(payment);
+        request.set_transaction_id(transaction);
+        request.set_receipt(R"({"Store":"Test","TransactionID":")" + transaction + R"(","Payload":"{\"productId\":\")" +
+                            product + R"(\"}"})");
+        return Exchange(request);
+    }
+
+    ErrorCode Fulfil(const std::string& payment)
+    {
+        proto::CFulfillPayment request;
+        request.set_payment_id(payment);
+        return Exchange(request).code;
+    }
+
+    int Unfulfilled() { return Exchange(proto::CListUnfulfilledPayments{}).reply.value().payments_size(); }
+};
+
+TEST_F(LocalServerTest, RefusesBadRequestsAndChangesNothing)
+{
+    const proto::Profile before = StoredProfile();
+    proto::CUpdateProfile update;
+    update.set_old_version(before.version());
+    const std::string withoutProfile = proto::Body::Seal(update, serverOptions.secret, false).bytes;
+    update.mutable_profile()->set_json(std::string(5 << 20, 'x'));
+    const std::string oversized = proto::Body::Seal(update, serverOptions.secret, false).bytes;
+    update.mutable_profile()->set_json("{}");
+    const std::string good = proto::Body::Seal(update, serverOptions.secret, false).bytes;
+    const std::string token = AccountManager::Instance().Token();
+
+    const struct {
+        const char* what;
+        const char* path;
+        HttpHeaders headers;
+        std::string body;
+        const char* errorNumber;
+    } kCases[] = {
+        {"no such path", "/api/nothing", {{"x-method", "PUT"}, {"x-token", token}}, good, "4"},
+        {"unserved route", "/api/gift", {{"x-method", "GET"}, {"x-token", token}}, "", "4"},
+        {"no method", "/api/profile", {{"x-token", token}}, good, "4"},
+        {"no token", "/api/profile", {{"x-method", "PUT"}}, good, "16"},
+        {"wrong token", "/api/profile", {{"x-method", "PUT"}, {"x-token", "guess"}}, good, "16"},
+        {"cut short", "/api/profile", {{"x-method", "PUT"}, {"x-token", token}}, good.substr(0, 4), "2"},
+        {"not gzip", "/api/profile", {{"x-method", "PUT"}, {"x-token", token}, {"x-gzip", "1"}}, good, "2"},
+        {"oversized", "/api/profile", {{"x-method", "PUT"}, {"x-token", token}}, oversized, "2"},
+        {"no profile", "/api/profile", {{"x-method", "PUT"}, {"x-token", token}}, withoutProfile, "2"},
+    };
+    for (const auto& [what, path, headers, body, errorNumber] : kCases) {
+        SCOPED_TRACE(what);
+        const HttpResponse response = Fetch({Server().Url() + path, HttpMethod::Post, headers, body});
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.Header("x-errno"), errorNumber);
+        EXPECT_TRUE(response.Header("x-errmsg"));
+    }
+    EXPECT_EQ(StoredProfile().json(), before.json());
+}
+
+TEST_F(LocalServerTest, ALoginNeedsItsProof)
+{
+    proto::CLogin request;
+    request.set_device_id("tablet");
+    request.set_checksum(Sha1::HashEx("tablet" + std::string{"another secret"}));
+    EXPECT_EQ(Exchange(request).code, ErrorCode::ChecksumError);
+    request.set_checksum(Sha1::HashEx("tablet" + serverOptions.secret));
+    const std::uint64_t player = Exchange(request).reply.value().player_id();
+    EXPECT_NE(player, PlayerId());
+    EXPECT_EQ(Exchange(request).reply.value().player_id(), player);
+
+    request.clear_checksum();
+    request.set_facebook_token("a stranger");
+    EXPECT_NE(Exchange(request).reply.value().player_id(), player);
+    request.set_refresh_token("guess");
+    EXPECT_EQ(Exchange(request).code, ErrorCode::RefreshTokenExpireError);
+}
+
+TEST_F(LocalServerTest, OnlyWhoKnowsTheStoredVersionReplacesAProfileAndOnlyTheirOwn)
+{
+    const std::uint64_t created = StoredProfile().version();
+    const std::string large = "\"" + std::string(5000, 'x') + "\"";
+    EXPECT_EQ(Update(large, 500, created), ErrorCode::Success);
+    EXPECT_EQ(Update("{}", 501, created), ErrorCode::ProfileVersionConflictionError);
+    proto::CCreateProfile again;
+    again.mutable_profile()->set_json("{}");
+    EXPECT_EQ(Exchange(again).code, ErrorCode::ProfileExistsError);
+
+    BecomeAnotherPlayer();
+    EXPECT_NE(StoredProfile().json(), large);
+    EXPECT_EQ(Update("{}", 501, 500), ErrorCode::ProfileVersionConflictionError);
+
+    StopServer();
+    StartServer();
+    StartDevice("first");
+    EXPECT_EQ(StoredProfile().json(), large);
+}
+
+TEST_F(LocalServerTest, AReceiptPaysOnce)
+{
+    const std::string payment = Prepare("coins");
+    EXPECT_EQ(Prepare("coins"), payment);
+    EXPECT_EQ(Unfulfilled(), 1);
+    EXPECT_EQ(Verify("unknown", "T1", "coins").code, ErrorCode::PaymentNotExistsError);
+    EXPECT_EQ(Verify(payment, "T1", "something cheaper").code, ErrorCode::PaymentVerifyError);
+    EXPECT_EQ(Verify(payment, "\"", "coins").code, ErrorCode::PaymentVerifyError);
+
+    const proto::Payment verified = Verify(payment, "T1", "coins").reply.value().payment();
+    EXPECT_TRUE(verified.is_test());
+    EXPECT_FALSE(verified.is_duplicate());
+    EXPECT_TRUE(Verify(payment, "T1", "coins").reply.value().payment().is_duplicate());
+
+    BecomeAnotherPlayer();
+    EXPECT_EQ(Unfulfilled(), 0);
+    EXPECT_EQ(Fulfil(payment), ErrorCode::PaymentNotExistsError);
+    EXPECT_EQ(Verify(Prepare("coins"), "T1", "coins").code, ErrorCode::PaymentVerifyError);
+
+    StartDevice("first");
+    EXPECT_EQ(Unfulfilled(), 1);
+    EXPECT_EQ(Fulfil(payment), ErrorCode::Success);
+    EXPECT_EQ(Fulfil(payment), ErrorCode::Success);
+    EXPECT_EQ(Unfulfilled(), 0);
+    EXPECT_EQ(Verify(payment, "T1", "coins").code, ErrorCode::PaymentAlreadyFulfilledError);
+    EXPECT_NE(Prepare("coins"), payment);
+}
+
+TEST_F(LocalServerTest, KeepsEachPlayersMailSupportMessagesAndInvitation)
+{
+    proto::Mail mail;
+    mail.set_mail_id("welcome");
+    mail.set_player_id(PlayerId());
+    Server().PostMail(mail);
+    proto::CClaimMail claim;
+    claim.set_mail_id("welcome");
+    EXPECT_EQ(Exchange(claim).code, ErrorCode::Success);
+    EXPECT_EQ(Exchange(claim).code, ErrorCode::HomeAlreadyClaimedError);
+    EXPECT_EQ(Exchange(proto::CListMail{}).reply.value().mails().at(0).mail_status(), proto::Mail::CLAIMED);
+
+    proto::CSendUserComplainMessage post;
+    post.mutable_message()->set_message("It's '); DROP TABLE support; --");
+    post.mutable_message()->set_message_type(proto::UserComplainMessage::REPLY);
+    EXPECT_EQ(Exchange(post).code, ErrorCode::Success);
+    const auto listed = Exchange(proto::CListUserComplainMessage{}).reply.value().messages().at(0);
+    EXPECT_EQ(listed.message(), post.message().message());
+    EXPECT_EQ(listed.message_type(), proto::UserComplainMessage::COMPLAIN);
+
+    proto::CInviteFinished invite;
+    invite.set_invite_code("friend");
+    EXPECT_EQ(Exchange(invite).code, ErrorCode::Success);
+    EXPECT_EQ(Exchange(invite).code, ErrorCode::Success);
+
+    BecomeAnotherPlayer();
+    EXPECT_EQ(Exchange(claim).code, ErrorCode::HomeNoMailError);
+    EXPECT_EQ(Exchange(proto::CListMail{}).reply.value().mails_size(), 0);
+    EXPECT_EQ(Exchange(proto::CListUserComplainMessage{}).reply.value().messages_size(), 0);
+}
+
+TEST_F(LocalServerTest, GivesTheConfigurationWholeOrByEntry)
+{
+    StopServer();
+    serverOptions.clientConfig = R"({"ad/global":{"a":1}})";
+    StartServer();
+    proto::CGetConfig request;
+    EXPECT_EQ(Exchange(request).reply.value().config().json(), serverOptions.clientConfig);
+    request.set_route("ad/global");
+    EXPECT_EQ(Exchange(request).reply.value().config().json(), R"({"a":1})");
+    request.set_route("missing");
+    EXPECT_EQ(Exchange(request).code, ErrorCode::ParameterError);
+}
+
+TEST_F(LocalServerTest, KeepsOnlyTheNewestAnalytics)
+{
+    proto::CSendEvents batch;
+    batch.add_bi_events()->set_payload(std::string(1 << 20, 'x'));
+    for (int number = 1; number <= 7; ++number) {
+        batch.set_sent_at(number);
+        EXPECT_EQ(Exchange(batch).code, ErrorCode::Success);
+    }
+    std::vector<int> kept;
+    for (const std::string& bytes : Server().AnalyticsBatches())
+        kept.push_back(static_cast<int>(proto::Parse<proto::CSendEvents>(bytes).value().sent_at()));
+    EXPECT_THAT(kept, testing::ElementsAre(4, 5, 6, 7));
+}
+
+TEST_F(LocalServerTest, ServesRangesOfFilesInsideTheAssetFolderOnly)
+{
+    folder.Write("assets/a/digits", "0123456789");
+    folder.Write("assets-private/key", "private");
+    std::filesystem::create_symlink(folder / "assets-private/key", AssetFolder() / "link");
+
+    const struct {
+        std::string name;
+        const char* range;
+        int status;
+        const char* body;
+    } kCases[] = {
+        {"a/digits", "", 200, "0123456789"},
+        {"a/digits", "bytes=0-10", 206, "0123456789"},
+        {"a/digits", "bytes=7-10", 206, "789"},
+        {"a/digits", "bytes=8-", 206, "89"},
+        {"a/digits", "bytes=-1", 206, "9"},
+        {"a/digits", "bytes=10-10", 416, ""},
+        {"a", "", 404, ""},
+        {"missing", "bytes=0-10", 404, ""},
+        {"%2e%2e%2fassets-private/key", "", 404, ""},
+        {(folder / "assets-private/key").string(), "", 404, ""},
+        {"link", "", 404, ""},
+    };
+    for (const auto& [name, range, status, body] : kCases) {
+        SCOPED_TRACE(name + " " + range);
+        const HttpResponse response = Fetch({.url = Server().AssetUrl() + name, .headers = {{"Range", range}}});
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.body, body);
+    }
+    EXPECT_EQ(Fetch({Server().AssetUrl() + "a/digits", HttpMethod::Head}).Header("content-length"), "10");
+}
+
+TEST_F(LocalServerTest, WillNotShareItsPort)
+{
+    EXPECT_THROW(server::LocalServer{serverOptions}, std::runtime_error);
+}
+
+} // namespace
+} // namespace lorimel

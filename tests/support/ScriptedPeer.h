@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lorimel {
+
+/// A loopback server that says exactly what a test tells it to, for the ways in which a real one misbehaves.
+class ScriptedPeer {
+public:
+    /// Reads give an empty text once the other side has gone.
+    class Connection {
+    public:
+        explicit Connection(int socket) : socket_{socket} {}
+
+        /// One HTTP request, with its body.
+        std::string ReadRequest();
+        void Write(std::string_view bytes);
+        void WaitForHangUp();
+
+        /// Answers a request for a WebSocket.
+        void AcceptWebSocket(const std::string& request);
+        std::string ReadMessage();
+        void WriteMessage(std::string_view message, bool binary = false);
+
+        /// Offers TLS with a certificate for 127.0.0.1 that nobody has vouched for. True when the client accepts it.
+        bool OfferUntrustedTls();
+
+    private:
+        std::string Read(std::size_t count);
+
+        int socket_;
+    };
+
+    /// The script runs for each connection, on a thread of its own; the connection is closed when it returns.
+    explicit ScriptedPeer(std::function<void(Connection&)> script);
+    ~ScriptedPeer();
+
+    std::string Url(const std::string& scheme = "http") const;
+
+    /// A whole HTTP response. Each of `headers` ends in "\r\n".
+    static std::string Response(int status, const std::string& headers = {}, const std::string& body = {});
+    /// Empty when the request has no such header.
+    static std::string HeaderOf(const std::string& request, const std::string& name);
+
+private:
+    void Accept();
+
+    std::function<void(Connection&)> script_;
+    int listener_;
+    int port_ = 0;
+    std::vector<std::pair<int, std::thread>> connections_;
+    std::thread acceptor_;
+};
+
+} // namespace lorimel

@@ -1,5 +1,6 @@
 #include "drive/Journey.h"
 
+#include "app/Launch.h"
 #include "app/RegisterModules.h"
 #include "drive/Script.h"
 #include "drive/commands/Command.h"
@@ -81,7 +82,7 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
         const BareStage stage;
         progress = Play(script, options.progress, driver);
     } else {
-        const BareStage game; // TODO(Journey): Launch, with the server and offline options
+        const Launch game{{options.serverUrl, options.offline}};
         progress = Play(script, options.progress, driver);
     }
     driver.CheckFaults();

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <csignal>
+
 namespace {
 
 using namespace lorimel;
@@ -92,6 +94,9 @@ int main(int argc, char** argv)
     CLI::App app("Plays a script against the whole game, on a virtual clock and without a window.");
     Describe(app, options);
     CLI11_PARSE(app, argc, argv);
+
+    // A peer that hangs up is an error to handle, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int status = EXIT_SUCCESS;
     try {

@@ -17,10 +17,7 @@ AubrellCommon& AubrellCommon::Instance()
 
 int AubrellCommon::CurrentLevel()
 {
-    const GameTreasureMgr& treasure = GameTreasureMgr::Instance();
-    if (treasure.IsTreasureMode())
-        return treasure.GetLevel(treasure.GetTreasureLevel());
-    return MUserInfoManager::Instance().GetLevel();
+    return GameTreasureMgr::Instance().LevelInPlay();
 }
 
 void AubrellCommon::InvokeDecoCommonPosEvent(AubrellPos pos)

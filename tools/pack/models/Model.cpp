@@ -9,12 +9,13 @@ namespace lorimel::pack {
 
 /// What a node hands down to the shapes below it.
 struct Model::Paint {
-    LORIMEL_DESCRIBE(Paint, void, color, material, vary, dust)
+    LORIMEL_DESCRIBE(Paint, void, color, material, vary, dust, shade)
 
     Color color;
     std::string material = "matte";
     float vary = 0;
     float dust = 0;
+    float shade = 1;
 
     Color32 At(const Surface::Point& point, float chance) const
     {
@@ -22,7 +23,7 @@ struct Model::Paint {
         const Color own = color * (1 + vary * chance);
         const float grey = 0.3f * own.r + 0.55f * own.g + 0.15f * own.b;
         const Color faded = Lerp(own, Color{grey, grey, grey} * 0.88f, dust * 0.7f);
-        return Lerp(faded, kDust, dust * (0.12f + 0.25f * std::max(point.normal.y, 0.0f))).WithAlpha(1);
+        return Lerp(faded, kDust, dust * (0.12f + 0.25f * std::max(point.normal.y, 0.0f))).WithAlpha(shade);
     }
 };
 

@@ -54,8 +54,10 @@ std::uint8_t ToByte(float share)
 
 void BakeOcclusion(MeshData& mesh, const RayScene& scene, Vec3 support)
 {
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i)
-        mesh.colors[i].a = ToByte(1 - ShadeAt(mesh.positions[i], mesh.normals[i], scene, support, kReach));
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const float strength = mesh.colors[i].ToColor().a;
+        mesh.colors[i].a = ToByte(1 - strength * ShadeAt(mesh.positions[i], mesh.normals[i], scene, support, kReach));
+    }
 }
 
 MeshData BakeContactShadow(const MeshData& mesh, Vec3 support)

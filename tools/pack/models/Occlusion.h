@@ -4,8 +4,8 @@
 
 namespace lorimel::pack {
 
-/// Writes into each vertex's alpha how open it lies among the scene's triangles. `support`, unless zero, is the normal
-/// of a plane through the origin that the mesh rests on, and which shades it too.
+/// Replaces each vertex's alpha, which says how strongly it takes shade, by how open it lies in the scene. `support`,
+/// unless zero, is the normal of a plane through the origin that the mesh rests on, and which shades it too.
 void BakeOcclusion(MeshData& mesh, const RayScene& scene, Vec3 support);
 
 /// The soft dark patch that a mesh leaves on the plane that it rests on. Its vertex alpha is opacity.

@@ -1,0 +1,108 @@
+#include "analytics/BIDecoration.h"
+#include "analytics/BIGameEvent.h"
+#include "analytics/BIManager.h"
+#include "analytics/OnboardingFunnel.h"
+#include "engine/preferences/Preferences.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
+#include "support/GameTest.h"
+
+namespace lorimel {
+namespace {
+
+/// The game's own events in the queue, oldest first.
+std::vector<proto::BiEventLorimel> QueuedGameEvents()
+{
+    std::vector<proto::BiEventLorimel> events;
+    for (const auto& event : BIManager::Instance().EventQueue()) {
+        if (event->payload_type() == "BiEventLorimel")
+            events.push_back(proto::Parse<proto::BiEventLorimel>(event->payload()).value());
+    }
+    return events;
+}
+
+void LogNumbered(int count)
+{
+    for (int i = 0; i < count; ++i)
+        BIGameEvent::LogEvent(bi::GameEventType::GameEventOpenShop, false, "", 0, {std::to_string(i)});
+}
+
+using AnalyticsTest = GameTest;
+
+TEST_F(AnalyticsTest, TheQueueStopsAtItsLimitAndDropsTheOldest)
+{
+    LogNumbered(BIManager::kMaxQueueSize + 5);
+    EXPECT_EQ(BIManager::Instance().EventQueue().size(), BIManager::kMaxQueueSize);
+    EXPECT_EQ(QueuedGameEvents().front().game_event().data1(), "5");
+}
+
+TEST_F(AnalyticsTest, AtMostTenErrorsPassInTenSeconds)
+{
+    BIManager& uploader = BIManager::Instance();
+    const std::size_t before = uploader.EventQueue().size();
+    for (int window = 0; window < 2; ++window) {
+        for (int i = 0; i < 12; ++i)
+            uploader.SendErrorEvent({});
+        TheClock().Advance(10);
+    }
+    EXPECT_EQ(uploader.EventQueue().size(), before + 20);
+}
+
+TEST_F(AnalyticsTest, AnItemChangeIsExplainedByItsPosition)
+{
+    using Reason = bi::ItemChangeReason;
+    const std::tuple<AubrellPosData, Reason, std::string> kCases[] = {
+        // position and parameters, reason, "data|extra data"
+        {{AubrellPos::CompleteLevelGotCoin}, Reason::PassLevel, "11|"},
+        {{AubrellPos::PurchaseForCoinsOrItems, {3001}}, Reason::Iap, "3001|level"},
+        {{AubrellPos::UseCoinPlayOn}, Reason::PlayOn, "12|"},
+        {{AubrellPos::ForceQuitAppCostEnergy}, Reason::Ads, "|"},
+    };
+    MUserInfoManager::Instance().SetLevel(12);
+    for (const auto& [position, reason, details] : kCases) {
+        const int before = MUserInfoManager::Instance().GetCoins();
+        MUserInfoManager::Instance().AddCoin(7, position);
+        const proto::BiEventLorimel::ItemChange change = QueuedGameEvents().back().item_change();
+        EXPECT_EQ(change.reason(), ToWire(reason));
+        EXPECT_EQ(change.data() + "|" + change.extra_data(), details);
+        EXPECT_EQ(change.amount(), 7);
+        EXPECT_EQ(change.current(), static_cast<std::uint64_t>(before));
+    }
+}
+
+TEST_F(AnalyticsTest, AFunnelStepIsSentOnceAndRoomVisitsAreCounted)
+{
+    const std::size_t before = QueuedGameEvents().size();
+    OnboardingFunnel::Reach({AubrellPos::CropperInstruction, {1}});
+    OnboardingFunnel::Reach({AubrellPos::CropperInstruction, {1}});
+    OnboardingFunnel::Reach(AubrellPos::RateUsPop);
+    ASSERT_EQ(QueuedGameEvents().size(), before + 1);
+    EXPECT_EQ(QueuedGameEvents().back().game_event().game_event_type(),
+              ToWire(bi::GameEventType::GameEventLv13RakeTips));
+
+    BIDecoration::Info = {.feature = "enter_room", .roomId = 20002};
+    BIDecoration::Commit();
+    BIDecoration::Commit();
+    EXPECT_EQ(QueuedGameEvents().back().decoration().room_enter_time(), 2u);
+}
+
+class DamagedAnalyticsTest : public GameTest {
+    void BeforeBoot() override
+    {
+        Preferences::SetString("local_bi", "not base64!");
+        Preferences::SetString("session_state", "{broken");
+    }
+};
+
+TEST_F(DamagedAnalyticsTest, UnreadableBackupsAreDiscarded)
+{
+    LogNumbered(1);
+    RunSeconds(3);
+    EXPECT_TRUE(Preferences::GetString("session_state").starts_with(R"({"sessionStartTime":1)"));
+    EXPECT_NE(Preferences::GetString("local_bi"), "not base64!");
+}
+
+} // namespace
+} // namespace lorimel

@@ -26,7 +26,6 @@ namespace {
 constexpr int kRoomFrameRate = 48;
 constexpr float kLowestGoodFrameRate = 27;
 constexpr float kFrameRateCheckSeconds = 3;
-constexpr int kCurrentTask = -1;
 
 void OpenHomeScreen()
 {
@@ -36,7 +35,7 @@ void OpenHomeScreen()
     UIPopupManager::Instance().TryPopup();
 
     GameTaskSubSystem& tasks = GameTaskSubSystem::Instance();
-    tasks.checkNextTask(kCurrentTask);
+    tasks.checkNextTask(GameTaskSubSystem::kOnEnteringHome);
     if (const auto day = tasks.CurrentDayStorage())
         DebugUtil::LogWarning("start first task{}", day->currentTaskId);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Immortal.h"
 #include "gamedata/constants/PathManager.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/GeneralTables.h"
@@ -77,8 +78,14 @@ void DecoMusic::PlaySound(Sound sound)
     }
 }
 
+Signal<const std::string&>& DecoMusic::SoundPlayed()
+{
+    return Immortal<Signal<const std::string&>>();
+}
+
 void DecoMusic::PlaySound(const std::string& clipName)
 {
+    SoundPlayed().Raise(clipName);
     QuorvinNativeBridge::PlaySound(clipName, false);
 }
 

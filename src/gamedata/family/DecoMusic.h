@@ -1,12 +1,16 @@
 /// This game's music slot: music plays through the audio manager, effects through the device's sound pool.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "gamedata/family/AubrellMusicBase.h"
 
 namespace lorimel {
 
 class DecoMusic final : public AubrellMusicBase {
 public:
+    /// With the name of each sound effect that is asked for, whether or not sound is switched on.
+    static Signal<const std::string&>& SoundPlayed();
+
     bool MusicClose() const override;
     void SetMusicClose(bool closed) override;
     bool SoundClose() const override;

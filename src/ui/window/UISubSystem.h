@@ -1,22 +1,29 @@
 #pragma once
 
+#include "engine/object/SceneObject.h"
 #include "framework/application/GlobalSystem.h"
 
 namespace lorimel {
 
-/// Starts the window manager, and shows the login window and the loading screens for the application's states.
-// TODO(UISubSystem): all of it.
+/// Shows the login window and the two loading screens for the application's states.
 class UISubSystem final : public GlobalSystem<UISubSystem>, public IInitable {
 public:
-    void Init() override {}
+    void Init() override;
     void Release() override {}
 
-    void StartLoading1() {}
-    void EndLoading1() {}
-    void StartLoading2() {}
-    void EndLoading2() {}
-    void ShowLogin() {}
-    void HideLogin() {}
+    /// Both loading screens are the packaged "UI/UIGameLoad", each with a controller of its own. They lie behind the
+    /// windows, so that an error can be shown over them.
+    void StartLoading1();
+    void EndLoading1();
+    void StartLoading2();
+    void EndLoading2();
+
+    void ShowLogin();
+    void HideLogin();
+
+private:
+    Handle<SceneObject> gameLoad1_;
+    Handle<SceneObject> gameLoad2_;
 };
 
 } // namespace lorimel

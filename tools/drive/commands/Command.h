@@ -41,6 +41,7 @@ std::vector<Command> InputCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> StageCommands();
 std::vector<Command> TimeCommands();
+std::vector<Command> WindowCommands();
 
 const std::vector<Command>& AllCommands();
 

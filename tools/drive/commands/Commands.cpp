@@ -22,10 +22,7 @@ const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
-            InputCommands(),
-            TimeCommands(),
-            LookCommands(),
-            StageCommands(),
+            InputCommands(), TimeCommands(), LookCommands(), StageCommands(), WindowCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

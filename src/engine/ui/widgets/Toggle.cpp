@@ -1,11 +1,18 @@
 #include "engine/ui/widgets/Toggle.h"
 
+#include "engine/core/Immortal.h"
+
 namespace lorimel {
 
 Handle<Toggle> ToggleGroup::ActiveToggle() const
 {
     const auto found = std::ranges::find_if(members_, [](const auto& toggle) { return toggle && toggle->IsOn(); });
     return found == members_.end() ? nullptr : *found;
+}
+
+Signal<Toggle&>& Toggle::AnyClicked()
+{
+    return Immortal<Signal<Toggle&>>();
 }
 
 void Toggle::SetGroup(Handle<ToggleGroup> group)
@@ -21,8 +28,10 @@ void Toggle::SetGroup(Handle<ToggleGroup> group)
 
 void Toggle::OnPointerClick(const PointerEvent&)
 {
-    if (IsUsable() && !(isOn_ && group_ && !group_->AllowsSwitchOff()))
-        SetOn(!isOn_);
+    if (!IsUsable() || (isOn_ && group_ && !group_->AllowsSwitchOff()))
+        return;
+    AnyClicked().Raise(*this);
+    SetOn(!isOn_);
 }
 
 void Toggle::OnCreate()

@@ -33,6 +33,9 @@ class Toggle final : public Control, public IPointerClickHandler {
 public:
     Toggle() : Control(kUsualSquash) {}
 
+    /// Raised when a tap switches any toggle, before its own listeners.
+    static Signal<Toggle&>& AnyClicked();
+
     Signal<bool> onValueChanged;
 
     bool IsOn() const { return isOn_; }

@@ -1,0 +1,74 @@
+#include "ui/window/UISubSystem.h"
+
+#include "engine/assets/Resources.h"
+#include "sdk/core/DebugUtil.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/UINameConst.h"
+#include "ui/window/UIRoot.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr char kLoadingScreen[] = "UI/UIGameLoad";
+
+/// `screen` is set before the controller starts, which may end the loading at once.
+void ShowLoadingScreen(Handle<SceneObject>& screen, std::string_view controller)
+{
+    try {
+        screen = Instantiate(Resources::Load<SceneObject>(kLoadingScreen), UIRoot::Instance().mRoot);
+        if (!screen->AddComponent(controller))
+            DebugUtil::LogError("The class {} is not registered", controller);
+    } catch (const std::exception& error) {
+        DebugUtil::LogError("{}", error.what());
+    }
+}
+
+void RemoveLoadingScreen(const Handle<SceneObject>& screen)
+{
+    if (screen)
+        screen->SetActive(false);
+    Destroy(screen);
+}
+
+} // namespace
+
+void UISubSystem::Init()
+{
+    UIManager::Instance();
+}
+
+void UISubSystem::StartLoading1()
+{
+    ShowLoadingScreen(gameLoad1_, "UIGameLoadController");
+}
+
+void UISubSystem::EndLoading1()
+{
+    RemoveLoadingScreen(gameLoad1_);
+}
+
+void UISubSystem::StartLoading2()
+{
+    ShowLoadingScreen(gameLoad2_, "UIGameLoadController2");
+    if (gameLoad2_)
+        gameLoad2_->SetAsFirstSibling();
+}
+
+void UISubSystem::EndLoading2()
+{
+    RemoveLoadingScreen(gameLoad2_);
+}
+
+void UISubSystem::ShowLogin()
+{
+    UIManager::Instance().ClearAllWindows();
+    UIManager::Instance().OpenWindow(UINameConst::UILogin);
+}
+
+void UISubSystem::HideLogin()
+{
+    UIManager::Instance().CloseWindow(UINameConst::UILogin, true);
+}
+
+} // namespace lorimel

@@ -1,0 +1,76 @@
+#include "drive/commands/Command.h"
+
+#include "engine/core/Strings.h"
+#include "ui/feedback/ToastManager.h"
+#include "ui/popup/PopWindowBuilder.h"
+#include "ui/reward/RewardRow.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/UIRoot.h"
+
+namespace lorimel::drive {
+namespace {
+
+/// Long enough for a window to finish popping in.
+constexpr float kSettleSeconds = 0.8f;
+
+/// A whole number, true or false, a reward string, "title|message|ok|cancel" for a dialog, or else a text.
+std::any ToIntent(const std::string& word)
+{
+    if (const std::optional<int> number = ParseNumber<int>(word))
+        return *number;
+    if (word == "true" || word == "false")
+        return word == "true";
+    if (RewardList rewards = RewardRow::Parse(word); !rewards.empty())
+        return rewards;
+    if (std::vector<std::string> texts = Split(word, '|'); texts.size() > 1) {
+        texts.resize(4);
+        return CommonPanelData{
+            .title = texts[0], .message = texts[1], .okBtnName = texts[2], .cancelBtnName = texts[3]};
+    }
+    return word;
+}
+
+void OpenWindow(Driver& driver, const Arguments& arguments)
+{
+    IntentData intent;
+    for (std::size_t index = 1; arguments.Has(index); ++index)
+        intent.push_back(ToIntent(arguments.Text(index)));
+    if (!UIManager::Instance().OpenWindow(arguments.Text(0), intent))
+        throw Failure("it is not registered, or lacks its template or its class");
+    driver.Wait(kSettleSeconds);
+}
+
+void CloseWindow(Driver& driver, const Arguments& arguments)
+{
+    if (!arguments.Has(0))
+        UIManager::Instance().ClearAllWindows();
+    else if (!UIManager::Instance().CloseWindow(arguments.Text(0)))
+        throw Failure("it is not open");
+    driver.Step(1);
+}
+
+void Toast(Driver& driver, const Arguments& arguments)
+{
+    ToastManager::Instance().ShowMessage(arguments.Rest(0));
+    driver.Wait(kSettleSeconds);
+}
+
+void Curtain(Driver&, const Arguments&)
+{
+    UIRoot::Instance().ShowLoadingAni({});
+}
+
+} // namespace
+
+std::vector<Command> WindowCommands()
+{
+    return {
+        {"open-window NAME [INTENT...]",
+         "opens a window directly, with numbers, texts, rewards or title|message|ok|cancel", OpenWindow},
+        {"close-window [NAME]", "closes it, or all windows", CloseWindow},
+        {"toast TEXT...", "shows a toast", Toast},
+        {"curtain", "starts the loading curtain", Curtain},
+    };
+}
+
+} // namespace lorimel::drive

@@ -30,7 +30,7 @@ struct Model::Paint {
 namespace {
 
 constexpr std::string_view kObjectKeys[] = {"name", "active", "layer", "position", "rotation", "scale"};
-constexpr std::string_view kOtherKeys[] = {"children", "mirror", "restsOn", "shadesOthers", "collider"};
+constexpr std::string_view kOtherKeys[] = {"children", "mirror", "restsOn", "shadesOthers", "collider", "picture"};
 
 bool IsObjectKey(const std::string& key)
 {
@@ -63,7 +63,7 @@ Vec3 SupportOf(const Json& node)
 /// A sheet shows its whole texture; on anything else a texture repeats every unit, along the axis most faced.
 Vec2 TextureAt(const Shape& shape, const Surface::Point& own, const Surface::Point& placed)
 {
-    if (shape.sheet)
+    if (shape.sheet && !shape.tiled)
         return Vec2{own.position} / *shape.sheet + 0.5f;
     const Vec3 facing = glm::abs(placed.normal);
     const Vec3 at = placed.position;

@@ -12,7 +12,7 @@ namespace lorimel::pack {
 /// docs/content/models.md explains each.
 struct Shape {
     LORIMEL_DESCRIBE(Shape, void, box, from, to, ball, cylinder, lathe, torus, tube, extrude, curtain, leaf, sheet,
-                     round, puff, taper, smooth, sides, arc, radius, depth, folds, gather, bend, cell)
+                     round, puff, taper, smooth, sides, arc, radius, depth, folds, gather, bend, tiled, cell)
 
     /// Empty for a node that only groups others. Throws when the numbers make no shape.
     Surface Build() const;
@@ -42,6 +42,7 @@ struct Shape {
     float folds = 5;
     float gather = 0;
     float bend = 40;
+    bool tiled = false;
     /// The longest step between vertices, which is how fine the baked shade can be.
     float cell = 0.3f;
 };

@@ -4,7 +4,7 @@
 #include "debug/DebugConsole.h"
 #include "engine/host/Application.h"
 #include "engine/time/DateTime.h"
-#include "screens/PopupSubSystem.h"
+#include "screens/prompts/PopupSubSystem.h"
 
 namespace lorimel {
 

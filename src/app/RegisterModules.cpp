@@ -8,6 +8,7 @@
 #include "gamedata/RegisterGameData.h"
 #include "home/tasks/RegisterTasks.h"
 #include "platform/RegisterPlatform.h"
+#include "screens/RegisterScreens.h"
 #include "sdk/core/RegisterSdkCore.h"
 #include "ui/RegisterUi.h"
 
@@ -25,6 +26,7 @@ void RegisterModules()
     RegisterGameData();
     RegisterUi();
     RegisterTasks();
+    RegisterScreens();
     RegisterDebug();
     RegisterClasses<MyMain>();
 }

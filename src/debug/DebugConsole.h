@@ -8,6 +8,9 @@ class DebugConsole {
 public:
     /// Before any subsystem exists.
     static void Init() {}
+
+    /// Opens the console on its options page.
+    static void ShowOptions() {}
 };
 
 } // namespace lorimel

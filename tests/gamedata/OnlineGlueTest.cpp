@@ -9,7 +9,7 @@
 #include "gamedata/online/SingleResDownloader.h"
 #include "protocol/mail.pb.h"
 #include "protocol/user_complain.pb.h"
-#include "screens/RedSpotSystem.h"
+#include "screens/prompts/RedSpotSystem.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/StorageManager.h"

@@ -13,7 +13,7 @@
 #include "home/screen/UIDecorationMainController.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/story/StorySubSystem.h"
-#include "screens/UIPopupManager.h"
+#include "screens/prompts/UIPopupManager.h"
 #include "sdk/core/storage/records/StorageDayTask.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/window/UIManager.h"

@@ -4,7 +4,7 @@
 #include "engine/object/Scene.h"
 #include "framework/shell/GameBase.h"
 #include "gamedata/notifications/NotificationSubsystem.h"
-#include "screens/PopupSubSystem.h"
+#include "screens/prompts/PopupSubSystem.h"
 #include "ui/window/UISubSystem.h"
 
 namespace lorimel {

@@ -3,7 +3,7 @@
 #include "framework/systems/NetworkSubSystem.h"
 #include "gamedata/online/ServerCMD.h"
 #include "protocol/mail.pb.h"
-#include "screens/RedSpotSystem.h"
+#include "screens/prompts/RedSpotSystem.h"
 
 namespace lorimel {
 

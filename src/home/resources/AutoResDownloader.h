@@ -1,11 +1,32 @@
 #pragma once
 
 #include "framework/application/GlobalSystem.h"
+#include "gamedata/online/SingleResDownloader.h"
+
+#include <map>
+#include <set>
 
 namespace lorimel {
 
-/// Fetches a room's missing bundles in the background.
-// TODO(AutoResDownloader): all of it.
-class AutoResDownloader final : public GlobalSystem<AutoResDownloader> {};
+/// Fetches a room's missing and outdated bundles in the background.
+class AutoResDownloader final : public GlobalSystem<AutoResDownloader> {
+public:
+    /// A room is handled once in a run, unless one of its files fails: then it may be asked for again.
+    void DownLoadRoomRes(int roomId);
+    void AllowAgain(int roomId) { records_.erase(roomId); }
+
+    /// Whether any of the room's files is still queued.
+    bool IsDownloading(int roomId) const;
+
+    /// From 0 to 1; 1 when there is nothing to do.
+    float GetProgress() const { return downloader_.GetProcess(); }
+
+private:
+    void OnFileDone(const DownloadInfo& download);
+
+    std::set<int> records_;
+    std::map<std::string, int> roomOfQueuedFile_;
+    SingleResDownloader downloader_;
+};
 
 } // namespace lorimel

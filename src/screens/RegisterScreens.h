@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lorimel {
+
+/// The loading screens, the login window and the system panels.
+void RegisterScreens();
+
+} // namespace lorimel

@@ -1,0 +1,206 @@
+#include "screens/loading/UIGameLoadController.h"
+
+#include "ads/AubrellAdConfig.h"
+#include "analytics/BIGameEvent.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/states/StateLogout.h"
+#include "framework/systems/NetworkSubSystem.h"
+#include "gamedata/family/AubrellCommon.h"
+#include "gamedata/online/DownloadRecorder.h"
+#include "gamedata/text/LocalizationManager.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/online/bundles/AssetConfigController.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionManager.h"
+#include "sdk/online/download/DownloadManager.h"
+#include "shop/IAPSubSystem.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr float kDownloadTimeoutSeconds = 200;
+
+Routine LoadLocalLocale(float, float)
+{
+    LocalizationManager::Instance().InitConfig(true);
+    co_return;
+}
+
+/// A manifest that cannot be fetched is no error: the packaged one stands in for it.
+Routine LoadVersionFile(float, float)
+{
+    const auto loaded = std::make_shared<bool>(false);
+    VersionManager::Instance().LoadVersionFile([loaded](bool result) {
+        DebugUtil::Log(" Online LoadVersionFile result : {}", result);
+        *loaded = true;
+    });
+    while (!*loaded)
+        co_yield NextFrame{};
+}
+
+/// The answer is not waited for; the SDK's event handler deals with it.
+Routine AppVersionCheck(float, float)
+{
+    if (NetworkSubSystem::Instance().UseNetwork() && !UIGameLoadController::versionChecked)
+        VersionManager::Instance().CheckAppVersion();
+    co_return;
+}
+
+Routine LoadRemoteLocale(float, float)
+{
+    LocalizationManager::Instance().InitConfig(false);
+    AubrellCommon::Instance().UpdateAdConfigs([] { DebugUtil::Log("step UpdateAdConfigs end"); });
+    co_return;
+}
+
+/// By name, with their digests. Rooms are fetched later, one at a time.
+OrderedMap<std::string, std::string> ChangedBundles()
+{
+    OrderedMap<std::string, std::string> bundles;
+    for (const char* group : {"UI", "Data"}) {
+        for (const auto& [name, md5] : VersionManager::Instance().GetUpdateFilesDict(group))
+            bundles[name] = md5;
+    }
+    return bundles;
+}
+
+} // namespace
+
+/// One attempt at fetching the changed bundles.
+struct UIGameLoadController::Update {
+    float Ratio() const
+    {
+        double done = 0;
+        double total = 0;
+        for (const DownloadManager::Job& task : allTask) {
+            done += task->downloadedSize;
+            total += task->downloadSize;
+        }
+        return total < 1 ? 0 : static_cast<float>(done / total);
+    }
+
+    std::vector<DownloadManager::Job> allTask;
+    std::vector<std::string> arrived;
+};
+
+void UIGameLoadController::OnEnable()
+{
+    EventManager::Instance().Subscribe<DownloadFileEvent>(this);
+}
+
+void UIGameLoadController::OnDestroy()
+{
+    EventManager::Instance().Unsubscribe<DownloadFileEvent>(this);
+}
+
+void UIGameLoadController::OnNotify(const DownloadFileEvent& event)
+{
+    if (event.stage == "failure")
+        TipNetworkError(DownloadResult::Unknown);
+}
+
+std::vector<UILoadBase::Step> UIGameLoadController::Steps()
+{
+    const StepFunction copyFiles = [this](float, float) { return CopyFilesToDownloadPath(); };
+    const StepFunction download = std::bind_front(&UIGameLoadController::DownloadFile, this);
+    const StepFunction advertLimits = std::bind_front(&AubrellAdConfig::GameStartLoad, &AubrellAdConfig::Instance());
+    const StepFunction catalogue = std::bind_front(&IAPSubSystem::GameStartLoad, &IAPSubSystem::Instance());
+    return {
+        {{LoadLocalLocale}, 1},
+        {{copyFiles}, 10},
+        {{LoadVersionFile}, 20},
+        {{download}, 50},
+        {{AppVersionCheck, LoadRemoteLocale, advertLimits, catalogue}, 90},
+        {{AppVersionCheck}, SliderFullValue},
+    };
+}
+
+Routine UIGameLoadController::CopyFilesToDownloadPath()
+{
+    if (!VersionManager::IsNeedCopyFilesToDownloadPath())
+        co_return;
+
+    std::vector<std::string> names;
+    for (const BundleGroup& group : AssetConfigController::Instance().Groups)
+        std::ranges::copy(group.GetInInitialPacketPaths(), std::back_inserter(names));
+
+    const auto copied = std::make_shared<bool>(false);
+    const auto onComplete = WhileAlive(this, [this, copied](bool allWritten) {
+        *copied = allWritten;
+        if (!allWritten)
+            TipError("&key.UI_POPUP_FAILED_Title", "&key.UI_LOADING_DISK_Content");
+    });
+    DownloadManager::Instance().CopyBundleToDownloadFolder(FilePathTools::PackagedAssetsPathPlatformForWebLoad(),
+                                                           FilePathTools::PersistentFolderPathPlatform(),
+                                                           std::move(names), onComplete, {}, true);
+    while (!*copied)
+        co_yield EndOfFrame{};
+    VersionManager::Instance().SaveInitialVersionFileToDownloadPath();
+}
+
+Routine UIGameLoadController::DownloadFile(float start, float end)
+{
+    if (!NetworkSubSystem::Instance().UseNetwork())
+        co_return;
+    const auto needDownloadFiles = ChangedBundles();
+    if (!AssetConfigController::Instance().UseAssetBundle || needDownloadFiles.empty()) {
+        DebugLog("No file need update");
+        co_return;
+    }
+
+    const auto update = std::make_shared<Update>();
+    try {
+        for (const auto& [name, md5] : needDownloadFiles)
+            StartDownload(update, name, md5);
+    } catch (const std::exception& error) {
+        DebugUtil::LogError("exception{}", error.what());
+        TipNetworkError(DownloadResult::Unknown);
+    }
+
+    while (update->arrived.size() < needDownloadFiles.size()) {
+        SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio())));
+        co_yield EndOfFrame{};
+    }
+    VersionManager::Instance().RefreshRemoteToLocal(update->arrived);
+}
+
+void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, const std::string& name,
+                                         const std::string& md5)
+{
+    using enum bi::GameEventType;
+    BIGameEvent::LogEvent(GameEventDownloadStart, true, {}, 0, {name});
+    DownloadRecorder::Instance().Start(name);
+
+    // Held weakly: a download that outlasts its attempt must not fail the next one.
+    const auto onComplete = [this, name, attempt = std::weak_ptr{update}](const DownloadInfo& info) {
+        const bool succeeded = info.result == DownloadResult::Success;
+        DebugLog(fmt::format("download file {} {}", name, succeeded ? "success" : "fail"));
+        if (const std::shared_ptr<Update> running = attempt.lock()) {
+            if (succeeded)
+                running->arrived.push_back(name);
+            else
+                TipNetworkError(info.result);
+        }
+        BIGameEvent::LogEvent(succeeded ? GameEventDownloadFinish : GameEventDownloadFailure, true, {},
+                              DownloadRecorder::Instance().End(name), {name});
+    };
+    update->allTask.push_back(DownloadManager::Instance().DownloadInSeconds(name, md5, WhileAlive(this, onComplete)));
+    update->allTask.back()->timeout = kDownloadTimeoutSeconds;
+}
+
+void UIGameLoadController::OnChooseRetry()
+{
+    StopAllRoutines();
+    StartRoutine(RunLogic());
+}
+
+Routine UIGameLoadController::CoChangeLogoutState()
+{
+    co_yield EndOfFrame{};
+    Main::Game().ChangeState(StateLogout::Instance());
+}
+
+} // namespace lorimel

@@ -1,0 +1,105 @@
+#include "screens/prompts/PopupSubSystem.h"
+
+#include "framework/systems/StorageSubSystem.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/CachedTable.h"
+#include "gamedata/tables/PromptTables.h"
+#include "screens/prompts/UIPopupManager.h"
+#include "sdk/core/storage/records/StorageDeco.h"
+#include "sdk/core/storage/records/StorageMain.h"
+#include "sdk/online/account/AccountManager.h"
+
+namespace lorimel {
+
+namespace {
+
+using PopupType = PopupSubSystem::PopupType;
+
+struct SavedPrompt {
+    SavedAtOnce<bool>& finished;
+    SavedAtOnce<std::string>& nextTime;
+};
+
+SavedPrompt SavedStateOf(PopupType type)
+{
+    StorageCommonData& save = StorageSubSystem::Instance().mStorageMain().commonData;
+    if (type == PopupType::RateUs)
+        return {save.rateUs, save.lastPopupRateUs};
+    if (type == PopupType::BindFacebook)
+        return {save.connectFacebook, save.lastPopupConnectFacebook};
+    return {save.likeUs, save.lastPopupLikeUs};
+}
+
+PopupType TypeNamed(std::string_view name)
+{
+    if (name == "BindFB")
+        return PopupType::BindFacebook;
+    return name == "rate_us" ? PopupType::RateUs : PopupType::LikeUs;
+}
+
+} // namespace
+
+void PopupSubSystem::OnGameResReady()
+{
+    popupCfgs_.clear();
+    for (const TableGlobal_Popup& row : CachedTable<TableGlobal_Popup>::Rows())
+        popupCfgs_.push_back({TypeNamed(row.type), row.priority, row.place, row.limit_per_day});
+}
+
+void PopupSubSystem::OnLevelFinished()
+{
+    StorageOldCommonData& save = StorageSubSystem::Instance().mStorageDeco().commonData;
+    const std::string today = DateTime::Now().Format("yyyyMMdd");
+    const int earlierToday = save.lastCompleteMatchDay.Get() == today ? save.todayCompleteLevelNumber.Get() : 0;
+    save.lastCompleteMatchDay = today;
+    save.todayCompleteLevelNumber = earlierToday + 1;
+    OnWordLevelFinished(MUserInfoManager::Instance().GetLevel() - 1, earlierToday + 1);
+}
+
+void PopupSubSystem::OnWordLevelFinished(int levelCount, int todayLevelCount)
+{
+    const auto enqueue = [this](auto isDue) {
+        for (const PopupData& data : popupCfgs_) {
+            if (isDue(data) && CanPopUp(data))
+                UIPopupManager::Instance().Add({.type = data.type, .priority = data.priority});
+        }
+    };
+    // Of two prompts with the same priority only the first is queued, so the order matters.
+    enqueue([&](const PopupData& data) { return todayLevelCount == data.limitPerDay && levelCount >= data.place; });
+    enqueue([&](const PopupData& data) { return levelCount == data.place; });
+}
+
+bool PopupSubSystem::CanPopUp(const PopupData& data) const
+{
+    if (DateTime::Parse(SavedStateOf(data.type).nextTime.Get()).value_or(DateTime{}) > DateTime::Now())
+        return false;
+
+    const bool bound = AccountManager::Instance().HasBindFacebook();
+    if (data.type == PopupType::BindFacebook)
+        return !bound;
+    return !HasFinished(data.type) && (bound || data.type != PopupType::LikeUs);
+}
+
+void PopupSubSystem::SetNextPopupTime(PopupType type, const DateTime& time)
+{
+    if (std::ranges::count(popupCfgs_, type, &PopupData::type) > 0)
+        SavedStateOf(type).nextTime = time.Format("u");
+}
+
+void PopupSubSystem::ClearPopupIntervalTime()
+{
+    for (const PopupData& data : popupCfgs_)
+        SetNextPopupTime(data.type, DateTime{});
+}
+
+void PopupSubSystem::Finished(PopupType type)
+{
+    SavedStateOf(type).finished = true;
+}
+
+bool PopupSubSystem::HasFinished(PopupType type) const
+{
+    return SavedStateOf(type).finished;
+}
+
+} // namespace lorimel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lorimel {
+
+void RegisterBoard();
+
+} // namespace lorimel

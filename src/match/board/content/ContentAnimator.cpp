@@ -1,0 +1,67 @@
+#include "match/board/content/ContentAnimator.h"
+
+#include "engine/animation/clip/ClipPlayer.h"
+
+namespace lorimel {
+namespace {
+
+/// This early in a cycle, a clip can be rewound without a visible jump.
+constexpr float kCycleStartSeconds = 0.1f;
+
+} // namespace
+
+void ContentAnimator::OnCreate()
+{
+    anim_ = Owner().GetOrAddComponent<ClipPlayer>();
+    for (const AssetRef<AnimationClip>& clip : clips_.All())
+        anim_->AddClip(clip, clip->Name());
+    if (ignoreTimeScale_)
+        anim_->SetUnscaled(true);
+}
+
+void ContentAnimator::Play(const std::string& clipName)
+{
+    if (anim_->Play(clipName))
+        currentClip_ = clipName;
+}
+
+While ContentAnimator::PlayAndWait(const std::string& clipName)
+{
+    Play(clipName);
+    return anim_->WhilePlaying(clipName);
+}
+
+void ContentAnimator::Stop(const std::string& clipName)
+{
+    anim_->Stop(clipName);
+    currentClip_.clear();
+}
+
+void ContentAnimator::Complete(const std::string& clipName)
+{
+    if (anim_->Clip(clipName))
+        StartRoutine(CompleteRoutine(clipName));
+}
+
+Routine ContentAnimator::CompleteRoutine(std::string clipName)
+{
+    const float length = anim_->Clip(clipName)->Length();
+    while (IsPlaying(clipName) && std::fmod(anim_->ClipTime(), length) > kCycleStartSeconds)
+        co_yield NextFrame{};
+    if (IsPlaying(clipName))
+        anim_->SetClipTime(0);
+    co_yield NextFrame{};
+    Stop(clipName);
+}
+
+bool ContentAnimator::IsPlaying(std::string_view clipName) const
+{
+    return anim_->IsPlaying(clipName);
+}
+
+bool ContentAnimator::IsPlaying() const
+{
+    return anim_->IsPlaying();
+}
+
+} // namespace lorimel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "match/board/kit/SortingLayerAndOrder.h"
+
+namespace lorimel {
+
+/// A flat mesh of separate quads, being put together.
+class QuadMesh {
+public:
+    /// Each rectangle may run backwards along an axis, which mirrors it.
+    void Add(Rect place, Rect uv, Rect uv2 = {});
+
+    /// Gives the quads to the object's MeshFilter, to be drawn in the order added.
+    void ShowOn(SceneObject& object, std::string_view nameSuffix, const SortingLayerAndOrder& sorting) &&;
+
+private:
+    MeshData data_{.submeshes = {{}}};
+};
+
+inline Rect RectAround(Vec2 centre, Vec2 size)
+{
+    return Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f);
+}
+
+} // namespace lorimel

@@ -30,7 +30,8 @@ struct Model::Paint {
 namespace {
 
 constexpr std::string_view kObjectKeys[] = {"name", "active", "layer", "position", "rotation", "scale"};
-constexpr std::string_view kOtherKeys[] = {"children", "mirror", "restsOn", "shadesOthers", "collider", "picture"};
+constexpr std::string_view kOtherKeys[] = {"children", "mirror",  "restsOn", "shadesOthers",
+                                           "collider", "picture", "pictured"};
 
 bool IsObjectKey(const std::string& key)
 {
@@ -129,7 +130,7 @@ Json Model::BuildObject(const Json& node, const Mat4& parentToModel, Paint paint
         parts_.push_back({.toModel = parentToModel * PoseOf(node),
                           .support = SupportOf(node),
                           .shadesOthers = node.value("shadesOthers", false),
-                          .visible = visible && node.value("active", true)});
+                          .visible = visible && node.value("active", true) && node.value("pictured", true)});
         Json children = Json::array();
         AddGeometry(node, part, Mat4{1}, paint, children);
         object["children"] = std::move(children);

@@ -7,6 +7,7 @@
 #include "framework/RegisterFramework.h"
 #include "gamedata/RegisterGameData.h"
 #include "home/tasks/RegisterTasks.h"
+#include "match/board/RegisterBoard.h"
 #include "platform/RegisterPlatform.h"
 #include "screens/RegisterScreens.h"
 #include "sdk/core/RegisterSdkCore.h"
@@ -25,6 +26,7 @@ void RegisterModules()
     RegisterFramework();
     RegisterGameData();
     RegisterUi();
+    RegisterBoard();
     RegisterTasks();
     RegisterScreens();
     RegisterDebug();

@@ -73,7 +73,8 @@ public:
     /// The point at `delta` on the Bezier curve of two or more control points.
     static Vec3 GetLerpPoint(std::span<const Vec3> points, float delta);
 
-    /// A curved path in `pointCount` steps, both ends included, less any point at the origin or equal to the last.
+    /// A curved path in so many steps, both ends included, less any point at the origin or equal to the last.
+    static std::vector<Vec3> SampleCurve(Vec3 start, Vec3 control, Vec3 end, int steps);
     static std::vector<Vec3> GenerateBezierPoints(Vec3 start, Vec3 end, int pointCount);
     static std::vector<Vec3> GenerateBezierPoints1(Vec3 start, Vec3 end, int pointCount);
 };

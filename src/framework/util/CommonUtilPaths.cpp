@@ -16,19 +16,6 @@ bool IsSamePoint(Vec3 a, Vec3 b)
     return glm::distance(a, b) < kTolerance;
 }
 
-std::vector<Vec3> SampleCurve(Vec3 start, Vec3 control, Vec3 end, int steps)
-{
-    const Vec3 controls[] = {start, control, end};
-    std::vector<Vec3> path;
-    for (int step = 0; step <= steps; ++step) {
-        const float delta = steps > 0 ? static_cast<float>(step) / static_cast<float>(steps) : 0;
-        const Vec3 point = CommonUtil::GetLerpPoint(controls, delta);
-        if (!IsSamePoint(point, kZero) && (path.empty() || !IsSamePoint(point, path.back())))
-            path.push_back(point);
-    }
-    return path;
-}
-
 } // namespace
 
 Vec3 CommonUtil::midPoint(Vec3 first, Vec3 second)
@@ -56,6 +43,19 @@ Vec3 CommonUtil::GetLerpPoint(std::span<const Vec3> points, float delta)
             level[i] = Lerp(level[i], level[i + 1], delta);
     }
     return level.at(0);
+}
+
+std::vector<Vec3> CommonUtil::SampleCurve(Vec3 start, Vec3 control, Vec3 end, int steps)
+{
+    const Vec3 controls[] = {start, control, end};
+    std::vector<Vec3> path;
+    for (int step = 0; step <= steps; ++step) {
+        const float delta = steps > 0 ? static_cast<float>(step) / static_cast<float>(steps) : 0;
+        const Vec3 point = GetLerpPoint(controls, delta);
+        if (!IsSamePoint(point, kZero) && (path.empty() || !IsSamePoint(point, path.back())))
+            path.push_back(point);
+    }
+    return path;
 }
 
 std::vector<Vec3> CommonUtil::GenerateBezierPoints(Vec3 start, Vec3 end, int pointCount)

@@ -58,7 +58,8 @@ void GrantRewardOnce()
         DataVisiter::Instance().GetGlobalStringConfig(ColorGlobalStringConfigKey::link_fb_reward));
 
     // The flights note the amounts from which the counters rise, so they come before the grant.
-    UIPublicRewardController::Data shown{.viewType = RewardViewType::Better, .hideCurrencyFinish = true};
+    UIPublicRewardController::Data shown{
+        .viewType = RewardViewType::Better, .hideCurrencyFinish = true, .credited = true};
     for (const ItemData& reward : rewards)
         shown.rewards.emplace_back(reward.id, reward.count);
     for (const ItemData& reward : rewards)

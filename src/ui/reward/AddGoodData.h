@@ -17,6 +17,9 @@ struct AddGoodData {
     int addValue = 0;
     AubrellPos pos{};
 
+    /// The player has it already, so a reward window only shows it.
+    bool credited = false;
+
     /// A gain on top of what the player has now.
     static AddGoodData Of(GoodId type, int amount, AubrellPos pos = {});
 };

@@ -4,6 +4,7 @@
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/reward/RewardRow.h"
+#include "ui/reward/UIPublicRewardController.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIRoot.h"
 
@@ -55,6 +56,15 @@ void Toast(Driver& driver, const Arguments& arguments)
     driver.Wait(kSettleSeconds);
 }
 
+void Prize(Driver& driver, const Arguments& arguments)
+{
+    UIPublicRewardController::Data prize{.viewType = RewardViewType{arguments.Integer(0)}};
+    for (const AddGoodData& reward : RewardRow::Parse(arguments.Text(1)))
+        prize.rewards.emplace_back(reward.type, reward.addValue);
+    UIPublicRewardController::Show(std::move(prize), {});
+    driver.Wait(kSettleSeconds);
+}
+
 void Curtain(Driver&, const Arguments&)
 {
     UIRoot::Instance().ShowLoadingAni({});
@@ -68,6 +78,7 @@ std::vector<Command> WindowCommands()
         {"open-window NAME [INTENT...]",
          "opens a window directly, with numbers, texts, rewards or title|message|ok|cancel", OpenWindow},
         {"close-window [NAME]", "closes it, or all windows", CloseWindow},
+        {"prize GRADE REWARDS", "presents a reward string in the prize window of grade 0, 1 or 2", Prize},
         {"toast TEXT...", "shows a toast", Toast},
         {"curtain", "starts the loading curtain", Curtain},
     };

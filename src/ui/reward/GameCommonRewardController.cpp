@@ -1,0 +1,112 @@
+#include "ui/reward/GameCommonRewardController.h"
+
+#include "engine/ui/graphics/LabelBase.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "framework/routines/TimeSheduler.h"
+#include "gamedata/family/Sound.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "sdk/core/DebugUtil.h"
+#include "ui/currency/PublicTitleBar.h"
+#include "ui/reward/RewardItem.h"
+#include "ui/widgets/UIUtils.h"
+
+namespace lorimel {
+
+namespace {
+
+/// From the landing to the end of the window.
+constexpr float kLandedSeconds = 0.5f;
+
+} // namespace
+
+void GameCommonRewardController::Initialize()
+{
+    currencyGroup_ = Child("UICurrencyGroup")->AddComponent<PublicTitleBar>();
+    SetText("MatchGoods/LevelText", std::to_string(MUserInfoManager::Instance().GetLevel()));
+    OnClick("ContinueGroup/ContinueButton", &GameCommonRewardController::ContinueButtonClicked);
+}
+
+void GameCommonRewardController::Show(const IntentData& objs)
+{
+    const RewardList* rewards = objs.Find<RewardList>(0);
+    if (!rewards)
+        return;
+    if (RewardCallback callback = objs.GetOr<RewardCallback>(1))
+        callbacks_.push_back(std::move(callback));
+
+    ++timesShown_;
+    clicked_ = false;
+    PlayAnimation("GameTaskReward_appear");
+    PlaySound(Sound::DayRewardOpen);
+    for (const AddGoodData& reward : *rewards)
+        Take(reward);
+    ArrangeItems();
+}
+
+void GameCommonRewardController::Take(const AddGoodData& reward)
+{
+    if (!reward.credited)
+        MUserInfoManager::Instance().AddGoods(reward.type, reward.addValue, PosOf(reward));
+    else if (reward.type == GoodId::Coin)
+        currencyGroup_->CoinText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
+    awardList_.push_back(RewardItem::Create(reward, Child("RewardGroup")));
+}
+
+void GameCommonRewardController::ArrangeItems() const
+{
+    constexpr int kMostInOneRow = 5;
+    constexpr float kTwoRowScale = 0.78f;
+    constexpr float kSecondsApart = 0.09f;
+
+    const int count = static_cast<int>(awardList_.size());
+    GridLayout& grid = *Child<GridLayout>("RewardGroup");
+    grid.SetEnabled(true);
+    grid.SetColumns(count <= kMostInOneRow ? std::max(count, 1) : (count + 1) / 2);
+    grid.Owner().SetLocalScale(count <= kMostInOneRow ? 1 : kTwoRowScale);
+    for (int index = 0; index < count; ++index)
+        awardList_[index]->PopIn(kSecondsApart * static_cast<float>(index));
+}
+
+void GameCommonRewardController::ContinueButtonClicked()
+{
+    if (std::exchange(clicked_, true))
+        return;
+    if (awardList_.empty()) {
+        DebugUtil::Log("错误，没有奖励");
+        FinishAnim();
+        return;
+    }
+
+    Child<GridLayout>("RewardGroup")->SetEnabled(false);
+    for (const Handle<RewardItem>& item : std::exchange(awardList_, {})) {
+        const GoodId goods = item->Reward().type;
+        const Handle<SceneObject> counter = currencyGroup_->TargetOf(goods);
+        item->FlyTo(counter ? counter : Child("MatchGoods"), [this, goods] { playHitAnim(goods); });
+    }
+    PlayAnimation("GameTaskReward_disappear");
+
+    // Whoever waits for the callback gets it even if a change of scene takes the window away first.
+    TimeSheduler::Schedule(RewardItem::kFlySeconds + kLandedSeconds, KeepingAlive(this, [this, shown = timesShown_] {
+                               if (shown == timesShown_)
+                                   FinishAnim();
+                           }));
+}
+
+void GameCommonRewardController::playHitAnim(GoodId goods) const
+{
+    currencyGroup_->PlayArrival(goods);
+    currencyGroup_->UpdateAllLabel();
+    if (!currencyGroup_->TargetOf(goods)) {
+        SetVisible("MatchGoods/tools_boom", true);
+        PlayAnimation("Punch", "MatchGoods");
+    }
+}
+
+void GameCommonRewardController::FinishAnim()
+{
+    CloseWindowWithinUIMgr(true);
+    for (const RewardCallback& callback : std::exchange(callbacks_, {}))
+        callback(0);
+}
+
+} // namespace lorimel

@@ -6,6 +6,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "framework/RegisterFramework.h"
 #include "gamedata/RegisterGameData.h"
+#include "home/RegisterHome.h"
 #include "home/tasks/RegisterTasks.h"
 #include "match/board/RegisterBoard.h"
 #include "platform/RegisterPlatform.h"
@@ -27,6 +28,7 @@ void RegisterModules()
     RegisterGameData();
     RegisterUi();
     RegisterBoard();
+    RegisterHome();
     RegisterTasks();
     RegisterScreens();
     RegisterDebug();

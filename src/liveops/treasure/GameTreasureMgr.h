@@ -24,6 +24,12 @@ public:
         return IsTreasureMode() ? GetLevel(GetTreasureLevel()) : MUserInfoManager::Instance().GetLevel();
     }
 
+    /// How many runs the player has finished.
+    int CompletedRuns() const { return 0; }
+
+    /// Opens the run's chest panel over the home.
+    void OpenChestPanel() {}
+
 private:
     bool treasureMode_ = false;
 };

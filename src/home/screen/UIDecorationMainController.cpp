@@ -1,0 +1,337 @@
+#include "home/screen/UIDecorationMainController.h"
+
+#include "analytics/BIGameEvent.h"
+#include "engine/animation/clip/Animator.h"
+#include "engine/render/Camera.h"
+#include "framework/application/Game.h"
+#include "framework/application/ITinyGame.h"
+#include "framework/application/Main.h"
+#include "framework/events/EventBusManager.h"
+#include "framework/routines/TimeSheduler.h"
+#include "framework/states/StateLoginMain.h"
+#include "framework/systems/AudioSubSystem.h"
+#include "framework/util/ColorUtils.h"
+#include "framework/util/CommonUtil.h"
+#include "gamedata/constants/ColorAudioConst.h"
+#include "gamedata/constants/ColorUINameConst.h"
+#include "gamedata/constants/ConfigKeys.h"
+#include "gamedata/family/AubrellCommon.h"
+#include "gamedata/family/AubrellUIBase.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/DataVisiter.h"
+#include "home/progress/LevelManager.h"
+#include "home/room/Room.h"
+#include "home/room/RoomManager.h"
+#include "home/room/RoomModeController.h"
+#include "home/screen/RoomTapArea.h"
+#include "home/screen/UIItemGroup.h"
+#include "home/screen/bubbles/BubbleLayer.h"
+#include "home/tasks/GameTaskSubSystem.h"
+#include "home/tasks/guide/GuideSubSystem.h"
+#include "home/tasks/guide/UIGuidePortraitController.h"
+#include "sdk/core/storage/records/StorageDayTask.h"
+#include "shop/GameShopPanelController.h"
+#include "ui/currency/PublicTitleBar.h"
+#include "ui/feedback/ToastManager.h"
+#include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/UINameConst.h"
+#include "ui/window/UIRoot.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr Vec3 kTaskTipOffset{60, 130, 0};
+
+/// How many things the player could do in the task list right now.
+int AffordableTaskCount()
+{
+    const GameTaskSubSystem& tasks = GameTaskSubSystem::Instance();
+    const auto day = tasks.CurrentDayStorage();
+    if (!day)
+        return 0;
+    const int stars = MUserInfoManager::Instance().GetStars();
+    const auto isAffordable = [&](int id) {
+        const auto task = tasks.GetTaskById(id);
+        return task && task->Star <= stars && !tasks.isTaskDone(id);
+    };
+    return static_cast<int>(std::ranges::count_if(day->doingTaskIds, isAffordable) +
+                            std::ranges::count_if(day->todoTaskIds, isAffordable));
+}
+
+} // namespace
+
+UIDecorationMainController::UIDecorationMainController() = default;
+UIDecorationMainController::~UIDecorationMainController() = default;
+
+void UIDecorationMainController::PrivateAwake()
+{
+    currencyGroup = Child("TitleBar/UICurrencyGroup")->GetOrAddComponent<PublicTitleBar>();
+    currencyGroup->SetClicked(true);
+
+    bubbles_ = std::make_unique<BubbleLayer>(OwnerHandle());
+    uiItemsSelection_ = std::make_unique<UIItemGroup>(Child("SelectUI"), [this](UIItemGroup::Event event) {
+        OnSelectionEnded(event == UIItemGroup::Event::SelectionConfirm);
+    });
+    uiItemsSelection_->SetActive(false);
+
+    BindButtons();
+    Child<RoomTapArea>("RoomTapArea")->onTap.Add(this, &UIDecorationMainController::OnRoomTapped);
+
+    using Self = UIDecorationMainController;
+    EventBusManager::Subscribe(EventManagerType::SelectDecoration_DoTask, this, &Self::TaskCallBack);
+    EventBusManager::Subscribe(EventManagerType::GameTaskCountChange, this, &Self::TaskCountChanged);
+    EventBusManager::Subscribe(EventManagerType::ShowUIDecorationMain, this, &Self::ShowUIDecorationMain);
+}
+
+void UIDecorationMainController::BindButtons()
+{
+    using Self = UIDecorationMainController;
+    OnClick("Bottom/MsgUI/BtnNextGoToLevel", &Self::OnButtonGoToTinyGame);
+    OnClick("Bottom/MsgUI/BtnRoomList", &Self::OnButtonGameTask);
+    OnClick("Bottom/MsgUI/BtnBluePrint", &Self::OnButtonShowMap);
+    OnClick("Bottom/MsgUI/BtnWatch", [this] { LeaveFor([] { RoomModeController::StartAShowOfRoom(); }); });
+    OnClick("TitleBar/BtnSet",
+            [this] { LeaveFor([] { PopWindowBuilder::Instance().Pop(PopName::GameSettingPanel); }); });
+    OnClick("TitleBar/BtnShop",
+            [this] { LeaveFor([] { GameShopPanelController::Show(ShopPanelSource::PublicTitleBar); }); });
+    OnClick("TitleBar/BtnGallery", [] { UIManager::Instance().OpenWindow(ColorUINameConst::UIGallery); });
+    OnClick("SideColumn/SpinButton", &Self::ShowSpin);
+    OnClick("SideColumn/ButtonKittyFeeder", &Self::ShowCat);
+}
+
+void UIDecorationMainController::OnOpenWindow(const IntentData&)
+{
+    SetVisible("EffectClean", false);
+    GalleryButton()->SetActive(false);
+    uiItemsSelection_->SetActive(false);
+    ShowRoomInfo(true);
+    SetText("Bottom/MsgUI/BtnNextGoToLevel/Txt", std::to_string(Main::Game().GetTinyGame().GetCurrentLevel()));
+    playAnim(kAppear);
+    CommonUtil::allowClickItem = true;
+
+    if (!std::exchange(FromMatchGame, false))
+        return;
+    PlayMusic(Sound::HomeMusic);
+    if (!GuideSubSystem::Instance().IsFinished(GuideId::TaskFrist)) {
+        UIGuidePortraitController::TryShowGuide(GameTaskRectTrans(), GuideId::TaskThird);
+        BIGameEvent::LogEvent(bi::GameEventType::GameEventFteTaskButton, true);
+    }
+}
+
+void UIDecorationMainController::OnReloadWindow()
+{
+    CommonUtil::allowClickItem = true;
+}
+
+void UIDecorationMainController::OnCloseWindow(bool destroy)
+{
+    CommonUtil::allowClickItem = false;
+    UIGuidePortraitController::HideGuide();
+    if (!destroy)
+        return;
+
+    // The object lasts until the end of the frame, by when its successor may be listening too.
+    using Self = UIDecorationMainController;
+    EventBusManager::Unsubscribe(EventManagerType::SelectDecoration_DoTask, this, &Self::TaskCallBack);
+    EventBusManager::Unsubscribe(EventManagerType::GameTaskCountChange, this, &Self::TaskCountChanged);
+    EventBusManager::Unsubscribe(EventManagerType::ShowUIDecorationMain, this, &Self::ShowUIDecorationMain);
+}
+
+bool UIDecorationMainController::OnBack()
+{
+    if (!uiItemsSelection_->IsActive())
+        return IsLocked();
+    if (uiItemsSelection_->CanCancel())
+        uiItemsSelection_->OnSelectionCancel();
+    return true;
+}
+
+void UIDecorationMainController::OnUpdate()
+{
+    bubbles_->Update();
+    UpdateTaskBadge();
+}
+
+void UIDecorationMainController::UpdateTaskBadge()
+{
+    const int count = AffordableTaskCount();
+    if (std::exchange(badgeCount_, count) == count)
+        return;
+    SetVisible("Bottom/MsgUI/BtnRoomList/Badge", count > 0);
+    SetText("Bottom/MsgUI/BtnRoomList/Badge/Text", std::to_string(count));
+}
+
+void UIDecorationMainController::ShowRoomInfo(bool show, bool ignoreCurrency)
+{
+    for (const char* group : {"Bottom/MsgUI", "TitleBar", "EntryColumn"})
+        SetVisible(group, show);
+    SetKittyVisible(show);
+    TryShowSpinButton(show);
+    if (!ignoreCurrency)
+        currencyGroup->UpdateAllLabel();
+}
+
+void UIDecorationMainController::SetKittyVisible(bool show)
+{
+    KittyButton()->SetActive(show &&
+                             ColorUtils::GetColorExtensionData(ColorExtensionDataKey::CanCatIconShow) == "true");
+}
+
+void UIDecorationMainController::TryShowSpinButton(bool show)
+{
+    const int from = DataVisiter::Instance().GetGlobalNumberConfig(ColorGlobalNumberConfigKey::spin_unlcok_level);
+    SetVisible("SideColumn/SpinButton", show && MUserInfoManager::Instance().GetLevel() >= from);
+}
+
+void UIDecorationMainController::ShowUIDecorationMain(const std::any& args)
+{
+    // A window that closes over the map must not bring the room's buttons there.
+    if (!RoomManager::Instance().GetCurrentRoom())
+        return;
+    if (!Owner().ActiveSelf())
+        UIManager::Instance().OpenWindow(UINameConst::UIDecorationMain);
+
+    if (!args.has_value())
+        playAnim(kAppear);
+    else if (const auto* clip = std::any_cast<std::string>(&args))
+        playAnim(*clip);
+    else if (const auto* action = std::any_cast<std::function<void()>>(&args))
+        playAnim(kDisappear, *action);
+    else
+        playAnim(kDisappear);
+}
+
+bool UIDecorationMainController::IsSlidAway() const
+{
+    const std::string& state = GetComponent<Animator>()->CurrentState();
+    return state == kDisappear || state == kTaskDisappear;
+}
+
+void UIDecorationMainController::playAnim(const std::string& name, std::function<void()> action)
+{
+    const Handle<Animator> animator = GetComponent<Animator>();
+    if (name == kAppear || name == kTaskAppear) {
+        // Only what has left comes back, and what is there already does not jump.
+        if (IsSlidAway())
+            animator->Play(animator->CurrentState() == kDisappear ? kAppear : kTaskAppear);
+    } else {
+        animator->Play(name);
+    }
+    if (action)
+        TimeSheduler::Schedule(CommonUtil::GetAnimTime(animator, name), std::move(action));
+}
+
+bool UIDecorationMainController::IsLocked() const
+{
+    return !CommonUtil::allowClickItem || bubbles_->IsShowGuide() || IsSlidAway();
+}
+
+void UIDecorationMainController::LeaveFor(std::function<void()> action)
+{
+    if (IsLocked())
+        return;
+    CommonUtil::allowClickItem = false;
+    playAnim(kDisappear, std::move(action));
+}
+
+void UIDecorationMainController::OnButtonGoToTinyGame()
+{
+    if (IsLocked())
+        return;
+    UIGuidePortraitController::HideGuide();
+    GuideSubSystem::Instance().SetFinished(GuideId::FirstClickGotoTinyGame);
+    LeaveFor([] { AubrellCommon::Instance().m_UI->ShowMatchStartPanel(); });
+}
+
+void UIDecorationMainController::OnButtonGameTask()
+{
+    const auto showTip = [this](const char* text) {
+        ToastManager::Instance().ShowCustomMessage(text, kTaskTipOffset, GameTaskRectTrans());
+    };
+    const LevelManager& levels = LevelManager::Instance();
+    if (levels.CurrentInRoomId() < levels.GetCurrentRoomId()) {
+        showTip("&key.UI_TIPS_TASK_MSG");
+    } else if (IsLocked()) {
+        return;
+    } else if (GameTaskSubSystem::Instance().allTaskIsFinish()) {
+        showTip("&key.UI_TASK_COMPLETE");
+    } else {
+        CommonUtil::allowClickItem = false;
+        PopWindowBuilder::Instance().Pop(PopName::GameTask);
+    }
+}
+
+void UIDecorationMainController::OnButtonShowMap()
+{
+    if (IsLocked())
+        return;
+    CommonUtil::allowClickItem = false;
+    Main::Game().ChangeState(StateLoginMain::Instance());
+}
+
+void UIDecorationMainController::ShowCat()
+{
+    UIGuidePortraitController::HideGuide();
+    GuideSubSystem::Instance().SetFinished(GuideId::CatIcon);
+    UIManager::Instance().OpenWindow(UINameConst::UIKittyFeeder);
+}
+
+void UIDecorationMainController::ShowSpin()
+{
+    if (!IsLocked())
+        UIManager::Instance().OpenWindow(UINameConst::UISpin);
+}
+
+void UIDecorationMainController::OnRoomTapped(Vec2 screenPosition)
+{
+    const auto room = RoomManager::Instance().GetCurrentRoom();
+    if (IsLocked() || uiItemsSelection_->IsActive() || !room)
+        return;
+    const auto node = RoomTapArea::NodeAt(*room, screenPosition);
+    if (!node || node->InstallType() != RoomNode::NodeInstallType::Selection ||
+        !LevelManager::Instance().RoomInView().IsNodeDecoed(node->ID()))
+        return;
+
+    room->PlayAnimation(node->ID(), Room::ItemSelectionAnimation);
+    room->PlayGFX(node->ID(), Room::ItemTapGfx);
+    bubbles_->HidePanel();
+    bubbles_->ShowAllBubbles(false);
+    ShowNodeItems(node->Cfg());
+}
+
+void UIDecorationMainController::ShowNodeItems(const TableRoom_Node& node)
+{
+    const UIRoot& root = UIRoot::Instance();
+    const Vec2 screenPosition = RoomManager::Instance().GetCurrentRoom()->GetRoomNodeScreenPos(node.id);
+    bubbles_->SetOpenBubbleOperationPanelPos(screenPosition / root.GetScreenCanvasScale());
+    AudioSubSystem::Instance().PlayHomeSoundByName(ColorAudioConst::Room_item_tap);
+    ShowRoomInfo(false);
+
+    UIItemGroup& strip = *uiItemsSelection_;
+    strip.SetActive(true);
+    strip.SetPosition(bubbles_->MarkPosition(), Space::World);
+    root.FitUIPos(strip.GetSceneObject(), 0, 0, 0, 0);
+    strip.SetData(node);
+
+    const int saved = LevelManager::Instance().RoomInView().GetNodeFinishedIndex(node.id);
+    if (RoomLevel::IsLegalSelectedIndex(saved))
+        strip.SetUISelect(saved);
+    else
+        strip.SelectItem(RoomLevel::NodeDefaultItemIndex);
+}
+
+void UIDecorationMainController::OnSelectionEnded(bool confirmed)
+{
+    uiItemsSelection_->SetActive(false);
+    ShowRoomInfo(true);
+    bubbles_->ShowAllBubbles(true);
+    bubbles_->ShowDragBubbleSuccessEffect(kZero, false);
+    if (!confirmed) {
+        bubbles_->HidePanel();
+        CommonUtil::allowClickItem = true;
+    }
+}
+
+} // namespace lorimel

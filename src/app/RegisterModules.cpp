@@ -9,6 +9,8 @@
 #include "home/RegisterHome.h"
 #include "home/tasks/RegisterTasks.h"
 #include "match/board/RegisterBoard.h"
+#include "match/pieces/RegisterPieces.h"
+#include "match/session/RegisterMatchSession.h"
 #include "platform/RegisterPlatform.h"
 #include "screens/RegisterScreens.h"
 #include "sdk/core/RegisterSdkCore.h"
@@ -29,6 +31,8 @@ void RegisterModules()
     RegisterUi();
     RegisterBoard();
     RegisterHome();
+    RegisterMatchSession();
+    RegisterPieces();
     RegisterTasks();
     RegisterScreens();
     RegisterDebug();

@@ -4,6 +4,8 @@
 #include "framework/singleton/BaseManager.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 
+#include <fmt/format.h>
+
 namespace lorimel {
 
 // TODO(GameTreasureMgr): the run's levels, keys and chests.
@@ -14,7 +16,10 @@ public:
     void SetTreasureMode(bool on) { treasureMode_ = on; }
 
     /// The position of the run's next level.
-    int GetTreasureLevel() const { return 0; }
+    int GetTreasureLevel() const { return treasureLevel_; }
+    void SetTreasureLevel(int levelIndex) { treasureLevel_ = levelIndex; }
+    /// The next position and the length of the run, as "1/15".
+    std::string TreasureLevelStr() const { return fmt::format("{}/15", GetTreasureLevel() + 1); }
     /// The level at that position of the run; past its end, the player's level.
     int GetLevel(int index) const { return MUserInfoManager::Instance().GetLevel(); }
 
@@ -32,6 +37,7 @@ public:
 
 private:
     bool treasureMode_ = false;
+    int treasureLevel_ = 0;
 };
 
 } // namespace lorimel

@@ -21,7 +21,7 @@ void RegisterBoard()
 {
     RegisterClasses<Content, Project, FieldAssistant, TemplateAssistant, FieldArea, GameCamera, MoveAnimator>();
     RegisterClasses<Slot, SlotRenderer, ContentAnimator, ContentSound, ContentVibration>();
-    RegisterClasses<SlotElementGroup, SetSpriteColor>();
+    RegisterClasses<SlotElementGroup>();
 }
 
 } // namespace lorimel

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "engine/object/Component.h"
 #include "gamedata/inventory/GoodId.h"
+#include "ui/window/UIView.h"
 
 namespace lorimel {
 
 /// Says what the selected booster does, while it waits for its target.
-class BoosterTip final : public Component {
-public:
-    /// Also lifts the board above the veil that the tip lays over the bars.
-    void show(GoodId booster);
+class BoosterTip final : public UIView {
+    LORIMEL_DESCRIBE(BoosterTip, Component, OnHidden)
 
-    /// The board stays lifted from the first tip to the end of the scene.
+public:
+    /// Also lifts the board above the veil that comes with the tip.
+    void show(GoodId booster);
+    /// Called by the clip that takes the tip away.
+    void OnHidden();
+
+    /// While set, the board stays lifted.
     bool selected = false;
 };
 

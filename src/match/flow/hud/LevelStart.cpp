@@ -10,4 +10,16 @@ void LevelStart::OnCreate()
 
 void LevelStart::OnStart() {}
 
+void LevelStart::OnDestroy() {}
+
+Vec3 LevelStart::EffectPointOf(const SceneObject& element) const
+{
+    return element.Position();
+}
+
+Vec3 LevelStart::CoinPoint() const
+{
+    return kZero;
+}
+
 } // namespace lorimel

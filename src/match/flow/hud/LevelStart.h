@@ -6,7 +6,6 @@ namespace lorimel {
 
 class Animator;
 class BoosterTip;
-class Camera;
 class Canvas;
 class MatchLeftController;
 class MatchRightController;
@@ -31,6 +30,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void BoosterSelected(int packageId);
     void BoosterCancle();

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "match/board/ItemColor.h"
+#include "match/pieces/effects/AnimationEffect.h"
 
 namespace lorimel {
 
-/// The floating score label.
-// TODO(ScoreEffect): all of it.
-class ScoreEffect {
+class LabelBase;
+
+/// A score that floats over the board. Every scoring hit is offered to it, but this game shows none of them.
+class ScoreEffect final : public AnimationEffect {
+    LORIMEL_DESCRIBE(ScoreEffect, AnimationEffect, label_)
+
 public:
-    static void ShowScore(Vec3 position, int score, ItemColor color, float scale) {}
+    static void ShowScore(Vec3 position, int score, ItemColor color, float scale = 1) {}
+
+    void SetScore(const std::string& score);
+
+private:
+    Handle<LabelBase> label_;
 };
 
 } // namespace lorimel

@@ -9,6 +9,7 @@
 namespace lorimel {
 
 class CollectionEffect;
+class ISlotContent;
 class LevelDesign;
 class SessionInfo;
 class Slot;
@@ -68,8 +69,16 @@ protected:
     /// What the goal asks for in that level.
     virtual int AmountIn(const LevelDesign& design, const LevelGoalInfo& info) const;
 
+    /// A piece has counted for the goal: that makes the move a valid one, and a bomb's hit a useful one.
+    static void Credit(const ISlotContent& piece);
+
+    /// The progress of a goal that collects one element, as analytics takes it.
+    std::string ProgressText(int collected, int move) const;
+
     /// The counter that shows the element `goalId`.
     Handle<TargetCounter> MakeCounter(int goalId);
+    /// Shows what is left or, with a smile from the dog, the tick.
+    static void ShowRemaining(TargetCounter& counter, int remaining);
     /// Lets `counter` be where icons fly to, unless `target` is still in use.
     static void Nominate(Handle<TargetCounter>& target, const Handle<TargetCounter>& counter);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+/// A banner that comes in, stays a moment and leaves by itself; sooner if it is hurried, and after five seconds
+/// whatever happens.
+class BannerWindow : public PopWindow {
+public:
+    bool OnBack() override;
+
+protected:
+    /// How long a banner takes to come in, and to leave.
+    static constexpr float kSlideSeconds = 0.5f;
+
+    /// Call this as the banner starts to come in.
+    void StayFor(float seconds);
+    /// Takes effect as soon as it has come in.
+    void Hurry() { speedUp_ = true; }
+    /// Starts the animation of its leaving.
+    virtual void HideAnimation() = 0;
+
+private:
+    Routine WaitToHide(float seconds);
+
+    bool finishShow_ = false;
+    bool speedUp_ = false;
+};
+
+} // namespace lorimel

@@ -1,0 +1,35 @@
+#include "match/pieces/chips/StoneChip.h"
+
+#include "match/board/Slot.h"
+#include "match/board/content/ContentAnimator.h"
+#include "match/pieces/reactions/AdjacentMatch.h"
+
+namespace lorimel {
+
+void StoneChip::Initialize()
+{
+    IChip::Initialize();
+    if (!sign.empty())
+        destroyCount_ = std::stoi(sign);
+    ListenForAdjacentMatches(*this, WhenCaged::Listen, [this](ISlotContent&) { OnAdjacentMatch(); });
+}
+
+void StoneChip::OnAdjacentMatch()
+{
+    if (destroyCount_ <= 0) {
+        slot->HitAndScore();
+        return;
+    }
+    --destroyCount_;
+    if (const Handle<SceneObject> cracks = Owner().Find("Icon/Cracks"))
+        cracks->SetActive(true);
+    PlayClip("LayerDown");
+}
+
+Routine StoneChip::Destroying()
+{
+    if (animator)
+        co_yield animator->PlayAndWait("Destroying");
+}
+
+} // namespace lorimel

@@ -1,0 +1,45 @@
+#include "match/pieces/reactions/AdjacentMatch.h"
+
+#include "match/board/Project.h"
+#include "match/board/Slot.h"
+#include "match/pieces/chips/StoneChip.h"
+
+namespace lorimel {
+namespace {
+
+bool IsMatchedChip(const ISlotContent& content)
+{
+    return content.hitReason == HitReason::Matching && !content.Bomb() && dynamic_cast<const IChip*>(&content) &&
+           !dynamic_cast<const StoneChip*>(&content);
+}
+
+/// A killed piece lingers until the end of the frame, but has left the registry.
+bool IsKilled(ISlotContent& piece)
+{
+    return std::ranges::find(ILiveContent::all, Handle<ILiveContent>{&piece}) == ILiveContent::all.end();
+}
+
+} // namespace
+
+bool IsAdjacentMatch(const ISlotContent& piece, const ISlotContent& destroyed)
+{
+    if (&piece == &destroyed || !piece.slot || !destroyed.slot || !IsMatchedChip(destroyed))
+        return false;
+    const auto touches = [&](const Handle<Slot>& cell) {
+        return cell && cell->position.FourSideDistanceTo(destroyed.slot->position) <= 1;
+    };
+    return touches(piece.slot) || (piece.IsBig() && std::ranges::any_of(piece.slot->Colonies(), touches));
+}
+
+void ListenForAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged, std::function<void(ISlotContent&)> onMatch)
+{
+    Project::onSlotContentPrepareToDestroy.Add(
+        &piece, [&piece, whenCaged, onMatch = std::move(onMatch)](const Handle<ISlotContent>& destroyed) {
+            if (!destroyed || piece.IsDestroying() || !IsAdjacentMatch(piece, *destroyed) || IsKilled(piece))
+                return;
+            if (whenCaged == WhenCaged::Listen || !piece.slot->Cage())
+                onMatch(*destroyed);
+        });
+}
+
+} // namespace lorimel

@@ -1,0 +1,25 @@
+/// The rule by which pieces feel the matches beside them.
+///
+///     void Egg::Initialize()
+///     {
+///         IChip::Initialize();
+///         ListenForAdjacentMatches(*this, WhenCaged::Ignore, [this](ISlotContent&) { slot->HitAndScore(); });
+///     }
+#pragma once
+
+#include <functional>
+
+namespace lorimel {
+
+class ISlotContent;
+
+/// Whether a piece in a cage still feels them. If it then hits its own cell, the cage takes the hit.
+enum class WhenCaged { Ignore, Listen };
+
+/// Whether `destroyed` is a chip that was matched, and no bomb or stone, on or straight beside a cell of `piece`.
+bool IsAdjacentMatch(const ISlotContent& piece, const ISlotContent& destroyed);
+
+/// Calls `onMatch` for each such chip, until the piece begins to be destroyed or is killed.
+void ListenForAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged, std::function<void(ISlotContent&)> onMatch);
+
+} // namespace lorimel

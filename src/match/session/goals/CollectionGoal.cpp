@@ -1,0 +1,116 @@
+#include "match/session/goals/CollectionGoal.h"
+
+#include "match/board/Project.h"
+#include "match/board/Slot.h"
+#include "match/board/level/LevelDesign.h"
+#include "match/session/PieceRoles.h"
+#include "match/session/SessionInfo.h"
+#include "match/session/goals/GoalIcon.h"
+#include "match/session/goals/TargetCounter.h"
+
+namespace lorimel {
+
+void CollectionGoal::SetInfo(const LevelGoalInfo& info, const SessionInfo& session)
+{
+    ILevelGoal::SetInfo(info, session);
+    count = info[targetCount_parameter].Int();
+    totalCount = count;
+    collectCount = 0;
+    Project::onSlotContentPrepareToDestroy.Add(this, &CollectionGoal::OnSlotContentPrepareToDestroy);
+    Project::onSlotContentIncreate.Add(this, &CollectionGoal::Control);
+    if (!sourceGoal.empty())
+        Project::OnISlotContentDestroy.Add(this, [this](const auto&) { OnPiecesReleased(); });
+}
+
+bool CollectionGoal::IsComplete() const
+{
+    return (toDestroyAllTargets ? CountOnBoard() : count) < 1;
+}
+
+void CollectionGoal::ShowValue(TargetCounter& counter)
+{
+    // Pieces that others still hold are not on the board, so such a goal keeps its own count.
+    if (toDestroyAllTargets && sourceGoal.empty())
+        count = CountOnBoard();
+    if (count < 1)
+        Project::OnSingleTargetReached.Raise(target);
+    ShowRemaining(counter, count);
+}
+
+std::string CollectionGoal::GetInfo() const
+{
+    return fmt::format("{{{}:{}}}", goalInfo.goalId, count);
+}
+
+std::string CollectionGoal::GetProgressInfo(int move)
+{
+    if (collectCount >= totalCount && whenFinish_ == 0)
+        whenFinish_ = move;
+    return ProgressText(collectCount, whenFinish_ > 0 ? whenFinish_ : move);
+}
+
+std::string CollectionGoal::GetUnfinishedCount() const
+{
+    return std::to_string(IsComplete() ? 0 : totalCount - collectCount);
+}
+
+bool CollectionGoal::Wants(const Slot& slot) const
+{
+    const Handle<ISlotContent> top = slot.GetCurrentContent();
+    return top && top->Destroyable() &&
+           std::ranges::any_of(slot.Content(), [this](const auto& piece) { return target->EqualContent(piece); });
+}
+
+int CollectionGoal::AmountIn(const LevelDesign& design, const LevelGoalInfo& info) const
+{
+    if (!toDestroyAllTargets)
+        return ILevelGoal::AmountIn(design, info);
+    return static_cast<int>(std::ranges::count_if(
+        design.slots, [this](const SlotSettings& cell) { return cell.HasContent(target->Owner().Name()); }));
+}
+
+void CollectionGoal::OnSlotContentPrepareToDestroy(const Handle<ISlotContent>& content)
+{
+    if ((!toDestroyAllTargets && count < 1) || !target->EqualContent(content))
+        return;
+    --count;
+    ++collectCount;
+    Credit(*content);
+    SendIcon(content);
+}
+
+void CollectionGoal::SendIcon(const Handle<ISlotContent>& content)
+{
+    const std::string iconName = content->GetGoalIconName(GoalIconNameOf(goalInfo.goalId));
+    if (!collectionEffect_ || !targetCounter_)
+        StartRoutine(RefreshAfterHit());
+    else if (const Handle<ICollectedLate> late = content.As<ICollectedLate>())
+        StartRoutine(late->PlayEffect([this, iconName](Vec3 from) { FlyIcon(from, iconName); }));
+    else
+        FlyIcon(content->Owner().Position(), iconName);
+}
+
+Routine CollectionGoal::RefreshAfterHit()
+{
+    // The piece is announced before it starts to die, and until then would still be counted as on the board.
+    if (toDestroyAllTargets)
+        co_yield EndOfFrame{};
+    Control();
+}
+
+void CollectionGoal::OnPiecesReleased()
+{
+    if (toDestroyAllTargets)
+        count = CountOnBoard();
+    else if (count < 1)
+        return;
+    count += piecesPerSource * std::max(SessionInfo::current->LevelGoalRemainCollectCount(sourceGoal), 0);
+    Control();
+}
+
+int CollectionGoal::CountOnBoard() const
+{
+    return ILiveContent::Count<ISlotContent>([](const auto& piece) { return !piece->IsDestroying(); }, target);
+}
+
+} // namespace lorimel

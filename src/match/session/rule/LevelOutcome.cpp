@@ -1,0 +1,106 @@
+#include "match/session/rule/LevelOutcome.h"
+
+#include "analytics/BIMatchLevel.h"
+#include "gamedata/family/Sound.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/StoreManager.h"
+#include "liveops/EActivityType.h"
+#include "liveops/pass/OneTimePassMgr.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
+#include "liveops/streak/WinStreekMgr.h"
+#include "liveops/treasure/GameTreasureMgr.h"
+#include "liveops/treasure/RandomLevelHelper.h"
+#include "match/board/Project.h"
+#include "match/flow/LevelHelper.h"
+#include "match/session/LevelRule.h"
+#include "match/session/LevelScreen.h"
+#include "match/session/MatchRecord.h"
+#include "match/session/SessionAssistant.h"
+#include "match/session/SessionInfo.h"
+
+namespace lorimel {
+
+void LevelOutcome::GameSuccess()
+{
+    MatchRecord::End("PASS");
+    BIMatchLevel::Info.coin = LevelHelper::Instance().LevelClearReward;
+    LevelScreen::ShowSkipTip(false);
+
+    const int wonLevel = AdvancePlayer();
+    Project::onLevelComplete.Raise();
+    Project::onLevelEnd.Raise();
+    Project::ClearDelegates();
+
+    RewardList rewards = PayLevel(wonLevel);
+    PlaySound(Sound::LevelWon);
+    MatchRecord::SendMatchLevelBI();
+    LevelScreen::HideBars();
+    PayActivities(wonLevel, rewards);
+
+    LevelScreen::Pop(PopName::GameWinPanel, {rewards});
+    SessionAssistant::main->Quit();
+    LevelRule::Log("Win and Quit");
+}
+
+int LevelOutcome::AdvancePlayer()
+{
+    GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+    if (treasure.IsTreasureMode()) {
+        treasure.SetTreasureLevel(treasure.GetTreasureLevel() + 1);
+        return 0;
+    }
+
+    MUserInfoManager& player = MUserInfoManager::Instance();
+    const int level = player.GetLevel();
+    if (level > StoreManager::Instance().LastGameConfig()->levelMax)
+        return 0;
+    player.AddLevel(1);
+    return level;
+}
+
+RewardList LevelOutcome::PayLevel(int wonLevel)
+{
+    const TableGame& game = *StoreManager::Instance().LastGameConfig();
+    MUserInfoManager& player = MUserInfoManager::Instance();
+    LevelHelper& attempt = LevelHelper::Instance();
+    attempt.cash = game.win_reward_star;
+    attempt.CacheUserBanknode = player.GetStars();
+    attempt.CacheUserCoin = player.GetCoins();
+
+    player.AddCoin(attempt.LevelClearReward, AubrellPos::CompleteLevelGotCoin);
+    if (wonLevel < game.levelMax)
+        BIMatchLevel::Info.levelDifficulty = RandomLevelHelper::Instance().getLevelDiffcult(wonLevel);
+    if (!GameTreasureMgr::Instance().IsTreasureMode()) {
+        BIMatchLevel::Info.cash = attempt.cash;
+        player.AddCash(attempt.cash, AubrellPos::CompleteLevelGotCash);
+    }
+    player.AddEnergy(1, AubrellPos::CompleteLevelGotEnergy);
+
+    return {{GoodId::Star, attempt.CacheUserBanknode, attempt.cash},
+            {GoodId::Coin, attempt.CacheUserCoin, attempt.LevelClearReward}};
+}
+
+void LevelOutcome::PayActivities(int wonLevel, RewardList& rewards)
+{
+    WinStreekMgr::Instance().SetStreakLevel(WinStreekMgr::LastStreakLevel());
+
+    if (OneTimePassMgr& pass = OneTimePassMgr::Instance(); pass.isActiveStart()) {
+        const int medals = pass.AddRewardCount(pass.EnterCount(wonLevel));
+        rewards.push_back(AddGoodData::Of(GoodId::event_blueprint, medals));
+        const AubrellPosData reason{
+            AubrellPos::ItemChangeReason_PassLevel,
+            {wonLevel, pass.OneTimePlayCount(), static_cast<int>(EActivityType::OPS_EVENT_TYPE_ONE_TIME_PASS)}};
+        MUserInfoManager::Instance().AddGoods(GoodId::event_blueprint, medals, reason);
+    }
+    PiggyBankActivityMgr::Instance().AddCoin2Saved();
+}
+
+void LevelOutcome::WinStreakFailCallback()
+{
+    MatchRecord::End("FAIL");
+    BIMatchLevel::Info.playerMove = SessionInfo::current->rule->UsedMoves;
+    MatchRecord::SendMatchLevelBI();
+    LevelScreen::ShowRetryPanel();
+}
+
+} // namespace lorimel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/reward/AddGoodData.h"
+
+namespace lorimel {
+
+/// Settles the account of the current session's level.
+class LevelOutcome {
+public:
+    /// Advances and pays the player, shows the win panel, and quits the session.
+    static void GameSuccess();
+
+    /// The player has declined extra moves.
+    static void WinStreakFailCallback();
+
+private:
+    /// Gives the number of the level won; 0 when that was not the player's next of the main levels.
+    static int AdvancePlayer();
+
+    static RewardList PayLevel(int wonLevel);
+    static void PayActivities(int wonLevel, RewardList& rewards);
+};
+
+} // namespace lorimel

@@ -1,0 +1,100 @@
+#include "match/session/tap/TapEffects.h"
+
+#include "engine/animation/tween/Tweens.h"
+#include "engine/object/Layers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/routines/TimeSheduler.h"
+#include "gamedata/family/MatchCue.h"
+#include "match/board/Project.h"
+#include "match/board/Slot.h"
+#include "match/board/scene/MoveAnimator.h"
+#include "match/pieces/effects/Burst.h"
+#include "match/pieces/effects/EffectManager.h"
+
+namespace lorimel {
+namespace {
+
+constexpr char kGlow[] = "UI/Match3Submodule/Export/Effect/MatchEffect/SimpleChipGlow-FX";
+constexpr char kAboveBoardLayer[] = "Fight2";
+constexpr int kGatheredOrder = 100;
+
+constexpr MatchCue kRowRocket{13};
+constexpr MatchCue kColumnRocket{43};
+constexpr float kRocketLaunchDelay = 1.5f;
+constexpr float kRocketSeconds = 2.1f;
+
+constexpr MatchCue kFullScreenBlast{17};
+constexpr float kFullScreenBlastDelay = 0.8f;
+
+struct MixOpening {
+    std::string_view mixName;
+    MatchCue cue;
+    float effectSeconds;
+    float secondsToStrike;
+};
+
+constexpr MixOpening kMixOpenings[] = {
+    {"BigExplosionMix", MatchCue{52}, 2.8f, 2.08f},
+    {"CrossExplosionMix", MatchCue{53}, 2.5f, 0.1f},
+    {"CrossBigExplosionMix", MatchCue{54}, 3.6f, 1.3f},
+    {"FullScreenExplosionMix", MatchCue{55}, 5, 1.94f},
+};
+
+void AddGlow(const ISlotContent& piece)
+{
+    const Handle<SceneObject> glow = EffectManager::Instance().GetFightEffect(kGlow);
+    if (!glow)
+        return;
+    glow->SetParent(piece.OwnerHandle());
+    glow->ResetLocalPose();
+    if (const Handle<SpriteRenderer> sprite = glow->Find<SpriteRenderer>("GlowSprite"))
+        sprite->SetSortingOrder(kGatheredOrder - 1);
+}
+
+/// Three rockets each way, side by side.
+Routine AddRocketLauntchEff(Handle<Slot> slot)
+{
+    co_yield Seconds{kRocketLaunchDelay};
+    const auto launch = [&slot](MatchCue rocket, Vec3 offset) {
+        if (const Handle<SceneObject> effect = ShowEffect(rocket, slot->OwnerHandle(), kRocketSeconds))
+            effect->SetLocalPosition(offset);
+    };
+    for (const float lane : {-Project::slot_offset, 0.0f, Project::slot_offset}) {
+        launch(kRowRocket, {0, lane, 0});
+        launch(kColumnRocket, {lane, 0, 0});
+    }
+}
+
+} // namespace
+
+Routine CombineAnimator(std::vector<Handle<ISlotContent>> content, Handle<Slot> slot, Gathering look)
+{
+    for (const Handle<ISlotContent>& piece : content) {
+        if (const Handle<SpriteRenderer> icon = piece->IconRenderer) {
+            icon->SetSortingOrder(kGatheredOrder);
+            icon->Owner().SetLayerOfTree(Layers::Id(kAboveBoardLayer));
+        }
+        if (look == Gathering::Glowing)
+            AddGlow(*piece);
+        piece->otherMoving = true;
+        Tweens::Move(piece, slot->Owner().Position(), Project::chip_mix_waiting_time)
+            .Eased(MoveAnimator::main->CombineCurve);
+    }
+    co_yield Seconds{Project::chip_mix_waiting_time};
+}
+
+float PlayMixEffect(std::string_view mixName, const Handle<Slot>& slot, Component& host)
+{
+    const auto opening = std::ranges::find(kMixOpenings, mixName, &MixOpening::mixName);
+    if (opening == std::end(kMixOpenings))
+        return 0;
+
+    ShowBurst(opening->cue, slot->OwnerHandle(), opening->effectSeconds);
+    if (mixName == "CrossBigExplosionMix")
+        host.StartRoutine(AddRocketLauntchEff(slot));
+    if (mixName == "FullScreenExplosionMix")
+        TimeSheduler::Schedule(kFullScreenBlastDelay, WhileAlive(&host, [] { kFullScreenBlast.PlaySound(); }));
+    return opening->secondsToStrike;
+}
+
+} // namespace lorimel

@@ -84,6 +84,7 @@ void Like()
     UIPublicRewardController::Data reward;
     reward.viewType = RewardViewType::Best;
     reward.hideCurrencyFinish = true;
+    reward.credited = true;
     for (const ItemData& item : StringUtils::StringToAwards(Setting(ColorGlobalStringConfigKey::link_fb_reward))) {
         reward.rewards.emplace_back(item.id, item.count);
         UserData::Instance().AddRes(item.id, item.count, {bi::ItemChangeReason::LikeUs});

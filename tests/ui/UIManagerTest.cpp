@@ -1,0 +1,203 @@
+#include "ui/WindowTest.h"
+
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/systems/BackEventManager.h"
+#include "framework/util/Global.h"
+#include "ui/dialogs/UIMsgBoxController.h"
+#include "ui/feedback/ToastManager.h"
+#include "ui/popup/PopWindowBuilder.h"
+#include "ui/reward/UIPublicRewardController.h"
+#include "ui/window/UIRoot.h"
+
+namespace lorimel {
+namespace {
+
+using UIManagerTest = WindowTest;
+
+constexpr char kDialog[] = "CommonDialogPanel";
+constexpr char kBox[] = "UIMsgBox";
+constexpr char kPrize[] = "UIPublicRewardNormal";
+
+/// The window that a tap on the middle of the screen reaches.
+std::string WindowInFront()
+{
+    const Handle<SceneObject> hit = EventSystem::TapAt({667, 375}).hit;
+    return hit ? hit->GetComponentInParent<UIWindow>()->WindowName() : "";
+}
+
+TEST_F(UIManagerTest, WindowsStackByLayerAndThenByTheirLastOpening)
+{
+    UIManager& windows = UIManager::Instance();
+    const Handle<UIWindow> dialog = windows.OpenWindow(kDialog);
+    UIPublicRewardController::Show({}, {});
+    RunSeconds(1);
+    EXPECT_EQ(WindowInFront(), kDialog) << "a lower layer, though opened later";
+
+    windows.OpenWindow(kBox);
+    RunSeconds(1);
+    EXPECT_EQ(WindowInFront(), kBox);
+
+    windows.CloseWindow(kDialog, false);
+    EXPECT_FALSE(dialog->Owner().ActiveSelf());
+    EXPECT_EQ(windows.OpenWindow(kDialog), dialog) << "a hidden window is used again";
+    RunSeconds(1);
+    EXPECT_EQ(WindowInFront(), kDialog);
+    EXPECT_EQ(windows.GetTopWindow(UIManager::LayerMask(UIWindowLayer::Tips)), Window(kPrize));
+
+    EXPECT_TRUE(windows.CloseWindow(kDialog, true));
+    EXPECT_FALSE(windows.CloseWindow(kDialog, true));
+    RunFrames();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(WindowInFront(), kBox);
+
+    windows.ClearAllWindows();
+    RunFrames();
+    EXPECT_EQ(WindowInFront(), "");
+    EXPECT_EQ(UIRoot::Instance().mCanvasOrder, UIRoot::kFirstCanvasOrder);
+}
+
+TEST_F(UIManagerTest, MistakesAreNamed)
+{
+    UIManager& windows = UIManager::Instance();
+    EXPECT_FALSE(windows.OpenWindow("UINowhere"));
+    EXPECT_FALSE(windows.OpenWindow("GameNoWifiTipPanel"));
+    EXPECT_TRUE(windows.Windows().empty());
+
+    EXPECT_THROW(windows.OpenWindow(kDialog, {7}), std::invalid_argument);
+    try {
+        Window(kDialog)->Child("BaseBoard/Nothing");
+        FAIL();
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string{error.what()}.find(kDialog), std::string::npos);
+        EXPECT_NE(std::string{error.what()}.find("BaseBoard/Nothing"), std::string::npos);
+    }
+}
+
+TEST_F(UIManagerTest, EachDialogButtonRunsItsListenerOnceAndCloses)
+{
+    struct Case {
+        const char* button;
+        bool hasCloseListener;
+        const char* heard;
+    };
+    const Case kCases[] = {
+        {"btn_connect2/OkBtn", true, "ok while open"},
+        {"btn_connect2/CancelBtn", true, "cancel"},
+        {"BaseBoard/CloseButton", true, "close"},
+        {"BaseBoard/CloseButton", false, "cancel"},
+    };
+    for (const Case& test : kCases) {
+        std::string log;
+        const auto note = [&](const char* word) -> std::function<void()> {
+            return [&log, word] { log += word + std::string{Window(kDialog) ? " while open" : ""}; };
+        };
+        PopWindowBuilder::Instance().ShowDialog({.okBtnName = "&key.UI_BUTTON_Retry",
+                                                 .cancelBtnName = "No",
+                                                 .thirdBtnListener = test.hasCloseListener ? note("close") : nullptr,
+                                                 .cancelListener = note("cancel"),
+                                                 .okListener = note("ok")});
+        EXPECT_EQ(TextOf(kDialog, "btn_connect2/OkBtn/ok"), "Try again");
+        Tap(kDialog, test.button);
+        EXPECT_EQ(log, test.heard);
+        EXPECT_FALSE(Window(kDialog));
+    }
+}
+
+TEST_F(UIManagerTest, ADialogsListenerMayAskTheNextQuestion)
+{
+    const auto askAgain = [] { PopWindowBuilder::Instance().ShowMsgBox("Second", "", "OK"); };
+    for (const char* button : {"btn_connect/OkBtn", "BaseBoard/CloseButton"}) {
+        PopWindowBuilder::Instance().ShowMsgBox("First", "", "OK", askAgain, true, askAgain);
+        Tap(kDialog, button);
+        ASSERT_TRUE(Window(kDialog)) << button;
+        EXPECT_EQ(TextOf(kDialog, "BaseBoard/TitleText"), "Second");
+    }
+}
+
+TEST_F(UIManagerTest, TheBackActionGoesToTheFrontWindowWhichMayRefuseIt)
+{
+    bool cancelled = false;
+    PopWindowBuilder::Instance().ShowDialog(
+        {.displayCloseBtn = false, .cancelBtnName = "No", .cancelListener = [&] { cancelled = true; }});
+    UIMsgBoxController::Popup({.canBackClose = false});
+    EXPECT_TRUE(UIManager::Instance().Back());
+    EXPECT_TRUE(Window(kBox) && !cancelled);
+
+    Tap(kBox, "ButtonGroup/BtnSure");
+    EXPECT_TRUE(UIManager::Instance().Back());
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(UIManager::Instance().Back());
+}
+
+TEST_F(UIManagerTest, ATapClicksUnlessItsListenerMakesASound)
+{
+    UIMsgBoxController::Popup({});
+    Tap(kBox, "ButtonGroup/BtnSure");
+    EXPECT_EQ(TimesHeard(Sound::ButtonTap), 1);
+
+    UIMsgBoxController::Popup({.onButtonOk = [] { PlaySound(Sound::PaidWithCoins); }});
+    Tap(kBox, "ButtonGroup/BtnSure");
+    EXPECT_EQ(TimesHeard(Sound::ButtonTap), 1);
+}
+
+TEST_F(UIManagerTest, TheCurtainOpensAgainWhateverHappensBehindIt)
+{
+    UIRoot& root = UIRoot::Instance();
+    bool worked = false;
+    ExpectFaults(1);
+    root.ShowLoadingAni([&] {
+        worked = true;
+        throw std::runtime_error("no such room");
+    });
+    RunSeconds(1.6f);
+    EXPECT_FALSE(worked);
+    EXPECT_TRUE(EventSystem::IsOverUi({10, 10}));
+    RunSeconds(1);
+    EXPECT_TRUE(worked);
+
+    // The end of the first curtain must not take the second away.
+    root.ShowLoadingAni({});
+    RunSeconds(1.7f);
+    EXPECT_TRUE(root.IsCurtainShown());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(root.IsCurtainShown());
+}
+
+TEST_F(UIManagerTest, ObjectsAreFittedOntoTheScreen)
+{
+    const Handle<SceneObject> tip = SceneObject::Create("Tip", UIRoot::Instance().mRoot);
+    RectTransform::Of(*tip).SetSize({200, 100});
+    const std::pair<Vec2, Vec2> kCases[] = {{{700, 0}, {527, 0}}, {{-700, -400}, {-537, -305}}, {{10, 400}, {10, 315}}};
+    for (const auto& [before, after] : kCases) {
+        tip->SetLocalPosition({before, 0});
+        UIRoot::Instance().FitUIPos(tip, 10, 20, 30, 40);
+        EXPECT_LT(glm::distance(Vec2{tip->LocalPosition()}, after), 0.1f) << before.x;
+    }
+}
+
+TEST_F(UIManagerTest, PassingMessagesGoAwayByThemselves)
+{
+    ToastManager::Instance().ShowMessage("First");
+    ToastManager::Instance().ShowMessage("&key.UI_BUTTON_Retry");
+    const auto toasts = [] { return ToastManager::Instance().Owner().GetComponentsInChildren<LabelBase>(); };
+    ASSERT_EQ(toasts().size(), 1);
+    EXPECT_EQ(toasts()[0]->Text(), "Try again");
+
+    for (int line = 0; line < 11; ++line)
+        Global::ShowHint("Ahoy");
+    EXPECT_EQ(Window("UIPublicTextFly")->Owner().GetComponentsInChildren<LabelBase>().size(), 10);
+    RunFrames();
+    EXPECT_FALSE(EventSystem::IsOverUi({667, 375})) << "messages let taps through";
+
+    Global::ShowUIWaiting(5);
+    RunSeconds(4.8f);
+    EXPECT_TRUE(EventSystem::IsOverUi({10, 10}));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Global::IsUIWaiting() || BackEventManager::Instance().ForbidenExit);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_FALSE(Window("UIPublicTextFly"));
+}
+
+} // namespace
+} // namespace lorimel

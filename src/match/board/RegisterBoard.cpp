@@ -5,7 +5,10 @@
 #include "match/board/Slot.h"
 #include "match/board/content/ContentAnimator.h"
 #include "match/board/content/ContentSound.h"
+#include "match/board/editor/LevelEditorAssistant.h"
+#include "match/board/extensions/AntiGravitation.h"
 #include "match/board/extensions/SlotElementGroup.h"
+#include "match/board/outline/BorderRenderer.h"
 #include "match/board/outline/SlotRenderer.h"
 #include "match/board/scene/Content.h"
 #include "match/board/scene/FieldArea.h"
@@ -21,7 +24,7 @@ void RegisterBoard()
 {
     RegisterClasses<Content, Project, FieldAssistant, TemplateAssistant, FieldArea, GameCamera, MoveAnimator>();
     RegisterClasses<Slot, SlotRenderer, ContentAnimator, ContentSound, ContentVibration>();
-    RegisterClasses<SlotElementGroup>();
+    RegisterClasses<SlotElementGroup, AntiGravitation, BorderRenderer, LevelEditorAssistant>();
 }
 
 } // namespace lorimel

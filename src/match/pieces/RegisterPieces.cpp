@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/graphics/Label.h"
+#include "match/board/editor/SlotTagRendererAttribute.h"
 #include "match/pieces/bombs/CrossBomb.h"
 #include "match/pieces/bombs/GrayBomb.h"
 #include "match/pieces/bombs/HorVCrossGrayBomb.h"
@@ -42,6 +43,10 @@ void RegisterPieces()
     RegisterClasses<CrossGrayBomb, HorVCrossGrayBomb, CrossBomb, GrayBomb, SimpleBomb, NodeBomb, ColoredNodeBomb,
                     NodeGrayBomb>();
     RegisterClasses<IMixableChipMix, CrossExplosionMix, BigExplosionMix, FullScreenExplosionMix>();
+
+    SlotTagRendererAttribute::Declare({'I', ConsoleColor::Cyan, &IngredientChip::IsTagVisible});
+    SlotTagRendererAttribute::Declare({'I', ConsoleColor::Cyan}); // The big ingredient's.
+    SlotTagRendererAttribute::Declare({'I', ConsoleColor::Yellow, &IngredientHolder::IsTagVisible});
 }
 
 } // namespace lorimel

@@ -38,6 +38,7 @@ struct Command {
 
 /// Each file of this folder gives one list; Commands.cpp joins them.
 std::vector<Command> InputCommands();
+std::vector<Command> LevelCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> StageCommands();
 std::vector<Command> TimeCommands();

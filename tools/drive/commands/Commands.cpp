@@ -22,7 +22,7 @@ const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
-            InputCommands(), TimeCommands(), LookCommands(), StageCommands(), WindowCommands(),
+            InputCommands(), TimeCommands(), LookCommands(), StageCommands(), WindowCommands(), LevelCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

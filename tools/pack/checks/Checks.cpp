@@ -8,10 +8,7 @@ void RunChecks(Content& content)
 {
     using Check = void (*)(Content&);
     const Check checks[] = {
-        CheckTexts,
-        CheckRowIds,
-        CheckGoodsIcons,
-        CheckSounds,
+        CheckTexts, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckLevels,
     };
     for (const Check check : checks)
         content.problems.Catch("", [&] { check(content); });

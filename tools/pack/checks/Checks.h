@@ -24,4 +24,7 @@ void CheckGoodsIcons(Content& content);
 /// Every sound row has its clip, and every match event that names a sound id has such a row.
 void CheckSounds(Content& content);
 
+/// Every piece and goal of a level has its template, and every row of the level lists has its level.
+void CheckLevels(Content& content);
+
 } // namespace lorimel::pack

@@ -1,16 +1,6 @@
 #include "support/GameTest.h"
 
-#include "engine/core/FrameLoop.h"
 #include "engine/host/Application.h"
-#include "engine/http/Http.h"
-#include "engine/object/Scene.h"
-#include "framework/routines/RoutineManager.h"
-#include "framework/states/StateLoading.h"
-#include "gamedata/text/LocalizationManager.h"
-#include "home/progress/LevelManager.h"
-#include "match/board/MatchGameSystem.h"
-#include "sdk/online/bundles/DownloadedBundles.h"
-#include "sdk/online/bundles/VersionManager.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -37,11 +27,8 @@ bool PassesInOwnProcess(const testing::TestInfo& test)
 
 void GameTest::RunFrames(int count, float frameSeconds)
 {
-    while (count-- > 0) {
-        Http::Settle();
-        clock_->Advance(frameSeconds);
-        FrameLoop::Step(frameSeconds);
-    }
+    while (count-- > 0)
+        game_->RunFrame(frameSeconds);
 }
 
 void GameTest::RunSeconds(float seconds)
@@ -64,47 +51,20 @@ void GameTest::SetUp()
         GTEST_SKIP() << "passed in a process of its own";
     }
 
-    Clock::Replace(clock_);
     Application::SetDataFolder(dataFolder_.Path());
-    launch_.emplace(ServerChoice{.offline = network_ == Network::Offline});
-    LinkPackagedBundles();
+    game_.emplace(ServerChoice{.offline = network_ == Network::Offline});
 
     BeforeBoot();
-    Boot();
+    game_->Boot();
     AfterBoot();
 }
 
 void GameTest::TearDown()
 {
-    if (!launch_)
+    if (!game_)
         return;
-    launch_.reset();
+    game_.reset();
     EXPECT_EQ(Faults::Count(), expectedFaults_) << Faults::LastMessage();
-}
-
-void GameTest::Boot()
-{
-    // A game that counts as loading already shows no loading screen when its subsystems start.
-    StateLoading& loading = StateLoading::Instance();
-    Subscription skip = Scene::Loaded().Subscribe([&](auto&) { Main::Game().Fsm().SetCurrentState(&loading); });
-    RunFrames();
-    skip.Reset();
-
-    // What the loading screens would have done.
-    VersionManager& versions = VersionManager::Instance();
-    versions.SaveInitialVersionFileToDownloadPath();
-    const RoutineHandle local = RoutineManager::Instance().StartRoutine(versions.LoadLocalVersionFile([] {}));
-    const RoutineHandle remote =
-        network_ == Network::Offline
-            ? RoutineHandle{}
-            : RoutineManager::Instance().StartRoutine(versions.LoadRemoteVersionFile([](bool) {}));
-    ASSERT_TRUE(RunUntil([&] { return !local.IsRunning() && !remote.IsRunning(); }));
-    LocalizationManager::Instance().InitConfig(false);
-    loading.Exit(Main::Game());
-    Main::Game().Fsm().SetCurrentState(nullptr);
-    LevelManager::Instance().InitStorageAndOpenLevel();
-    MatchGameSystem::Instance().PreloadAsset();
-    RunFrames();
 }
 
 } // namespace lorimel

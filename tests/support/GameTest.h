@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/Launch.h"
-#include "engine/time/ManualClock.h"
+#include "app/HeadlessGame.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ class GameTest : public testing::Test {
 protected:
     enum class Network { Offline, OwnServer };
 
-    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr float kFrameSeconds = HeadlessGame::kFrameSeconds;
 
     explicit GameTest(Network network = Network::Offline) : network_(network) {}
 
@@ -39,20 +38,18 @@ protected:
 
     void ExpectFaults(int count) { expectedFaults_ += count; }
 
-    ManualClock& TheClock() const { return *clock_; }
+    ManualClock& TheClock() const { return game_->TheClock(); }
     const std::filesystem::path& DataFolder() const { return dataFolder_.Path(); }
-    server::LocalServer& Server() const { return *launch_->Server(); }
+    server::LocalServer& Server() const { return *game_->Server(); }
 
 private:
     void SetUp() final;
     void TearDown() final;
-    void Boot();
 
     Network network_;
     int expectedFaults_ = 0;
-    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
     TemporaryFolder dataFolder_;
-    std::optional<Launch> launch_;
+    std::optional<HeadlessGame> game_;
 };
 
 } // namespace lorimel

@@ -56,6 +56,8 @@ void TemplateAssistant::InitScriptByTemplate()
     bgCanvas = CreatePart("BGCanvas")->GetComponent<Canvas>();
     bgCanvas->SetWorldCamera(cameras->fightBgCamera);
 
+    if (!buildsMenu)
+        return;
     const Handle<SceneObject> menu = CreatePart("LevelMenuCanvas");
     menu->GetComponent<Canvas>()->SetWorldCamera(cameras->menuCamera);
     menu->GetOrAddComponent<LevelStart>();

@@ -15,6 +15,9 @@ class IChipMix;
 /// It stands last in the scene, since what it builds needs the other assistants.
 class TemplateAssistant final : public SceneAssistant<TemplateAssistant> {
 public:
+    /// Tools and tests that play the bare board switch this off before they load the scene.
+    static inline bool buildsMenu = true;
+
     /// By goods id.
     std::map<int, Handle<IBooster>> gameBoosters;
 

@@ -1,20 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace lorimel {
 
 class LevelDesign;
 
+/// How the bot's attempt at a level went.
+struct Playthrough {
+    /// A stall is an attempt that never ended, or in which an exception reached the engine: always a bug.
+    enum class Outcome { Stalled, Won, Lost };
+
+    bool operator==(const Playthrough&) const = default;
+
+    Outcome outcome = Outcome::Stalled;
+    /// Tapped by the bot; those that the bonus spends do not count.
+    int moves = 0;
+    int frames = 0;
+};
+
 /// The match scene without its bars, panels and guides, for tools and tests: the real rules on a real board.
-namespace BareMatch {
+class BareMatch {
+public:
+    /// Loads the scene. The game must have been booted; `runFrame` advances it by a sixtieth of a second.
+    explicit BareMatch(std::function<void()> runFrame);
 
-/// Loads the scene, which takes a few calls of `runFrame`. The game must have been booted.
-void Open(const std::function<void()>& runFrame);
+    /// Starts a level, in place of any other.
+    void Start(const LevelDesign& design, std::uint64_t seed) const;
 
-/// Starts a level in it, in place of any other.
-void Start(const LevelDesign& design);
+    /// Lets the bot play the started level until it is lost, or won and past its bonus. Nothing has been paid then.
+    Playthrough PlayOut() const;
 
-} // namespace BareMatch
+private:
+    std::function<void()> runFrame_;
+};
 
 } // namespace lorimel

@@ -9,6 +9,7 @@
 #include "home/RegisterHome.h"
 #include "home/tasks/RegisterTasks.h"
 #include "match/board/RegisterBoard.h"
+#include "match/flow/RegisterFlow.h"
 #include "match/pieces/RegisterPieces.h"
 #include "match/session/RegisterMatchSession.h"
 #include "platform/RegisterPlatform.h"
@@ -33,6 +34,7 @@ void RegisterModules()
     RegisterHome();
     RegisterMatchSession();
     RegisterPieces();
+    RegisterFlow();
     RegisterTasks();
     RegisterScreens();
     RegisterDebug();

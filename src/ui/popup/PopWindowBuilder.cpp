@@ -1,5 +1,6 @@
 #include "ui/popup/PopWindowBuilder.h"
 
+#include "framework/shell/GameBase.h"
 #include "framework/util/Global.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
@@ -39,7 +40,7 @@ void PopWindowBuilder::ShowGameRetryPanel()
 
 void PopWindowBuilder::checkShowRetryPanel()
 {
-    if (std::exchange(needReOpenRetryPanel, false))
+    if (std::exchange(needReOpenRetryPanel, false) && GameBase::InGame())
         ShowGameRetryPanel();
 }
 

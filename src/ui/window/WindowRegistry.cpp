@@ -23,6 +23,7 @@ UIWindowLayer LayerOf(PopName pop)
         return UIWindowLayer::Tips;
     case PopName::GameStartPanel:
     case PopName::GameStartPanelDifficult:
+    case PopName::GameBuyItemPanel: // The start panel opens it, and it must come in front.
     case PopName::GameShopPanel:
     case PopName::GameTask:
         return UIWindowLayer::ForeGround;

@@ -50,7 +50,7 @@ class Field : public GameTest {
 protected:
     void AfterBoot() override
     {
-        BareMatch::Open([this] { RunFrames(); });
+        const BareMatch scene{[this] { RunFrames(); }};
     }
 
     void Build(const std::string& source)

@@ -40,6 +40,7 @@ struct Command {
 std::vector<Command> InputCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> LookCommands();
+std::vector<Command> PlayerCommands();
 std::vector<Command> StageCommands();
 std::vector<Command> TimeCommands();
 std::vector<Command> WindowCommands();

@@ -22,7 +22,8 @@ const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
-            InputCommands(), TimeCommands(), LookCommands(), StageCommands(), WindowCommands(), LevelCommands(),
+            InputCommands(),  TimeCommands(),   LookCommands(),  StageCommands(),
+            WindowCommands(), PlayerCommands(), LevelCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

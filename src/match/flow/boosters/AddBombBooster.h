@@ -1,10 +1,10 @@
 #pragma once
 
+#include "match/board/content/IChip.h"
 #include "match/flow/boosters/IBooster.h"
 
 namespace lorimel {
 
-class IChip;
 class MatchCue;
 
 /// Turns a plain chip, picked at random, into a bomb: the boosters of the start panel, and the gifts of a win streak.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "match/board/content/IChip.h"
 #include "match/flow/boosters/IBooster.h"
 
 namespace lorimel {
-
-class IChip;
 
 /// Adds moves, quickly one after the other, and may then put bombs on the board.
 class AddMoveBooster final : public ISingleUseBooster {

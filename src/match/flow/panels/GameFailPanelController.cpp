@@ -1,0 +1,117 @@
+#include "match/flow/panels/GameFailPanelController.h"
+
+#include "engine/ui/widgets/Button.h"
+#include "framework/text/StringUtils.h"
+#include "gamedata/family/Sound.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/StoreManager.h"
+#include "match/flow/LevelHelper.h"
+#include "match/flow/LevelInPlay.h"
+#include "match/flow/boosters/AddMoveBooster.h"
+#include "match/flow/panels/GoalItem.h"
+#include "match/session/LevelRule.h"
+#include "match/session/RestartConfig.h"
+#include "match/session/SessionInfo.h"
+#include "shop/ShopPanelSource.h"
+#include "ui/popup/PopWindowBuilder.h"
+
+namespace lorimel {
+
+namespace {
+
+/// The row of the coin shop that sells the moves.
+constexpr int kPlayOnItem = 1010;
+constexpr int kVideoMoves = 3;
+/// Why the shop is shown, as it reports it.
+constexpr int kShortOfCoins = 2;
+
+constexpr char kBuyButton[] = "ButtonLayoutGroup/BuyItemButton/GreenImage";
+constexpr char kVideoButton[] = "ButtonLayoutGroup/ContinueButton";
+
+const TableGlobal_Gameshop& Offer()
+{
+    return *StoreManager::Instance().ShopItemById(kPlayOnItem);
+}
+
+} // namespace
+
+void GameFailPanelController::Initialize()
+{
+    OnClick("BaseBoard/CloseButton", &GameFailPanelController::CloseButtonClick);
+    OnClick(kVideoButton, &GameFailPanelController::showAds);
+    OnClick(kBuyButton, &GameFailPanelController::buyAddMoves);
+    GoalItem::PlaceRemainingGoals(Child("TargetContainer"));
+
+    const bool video = LevelInPlay::HasMovesVideo();
+    SetVisible(kVideoButton, video);
+    SetVisible("Offers/GetExtraThreeStepGroup", video);
+}
+
+void GameFailPanelController::Show(const IntentData&)
+{
+    StartRoutine(ControlButtonInteractable());
+    SetText("ButtonLayoutGroup/BuyItemButton/GreenImage/QuantityText", std::to_string(Offer().price));
+    SetText("Offers/GetExtraThreeStepGroup/PlusTargetStepText", std::to_string(kVideoMoves));
+    SetText("Offers/GetExtraFiveStepGroup/PlusTargetStepText", Offer().itemNum);
+    PlaySound(Sound::FailPanelOpen);
+}
+
+void GameFailPanelController::OnCloseWindow(bool)
+{
+    PopWindowBuilder::Instance().needReOpenRetryPanel = false;
+}
+
+Routine GameFailPanelController::ControlButtonInteractable()
+{
+    // A last hasty tap at the board must not spend coins.
+    const Handle<Button> buy = Child<Button>(kBuyButton);
+    buy->SetInteractable(false);
+    co_yield Seconds{0.7};
+    buy->SetInteractable(true);
+}
+
+bool GameFailPanelController::OnBack()
+{
+    CloseButtonClick();
+    return true;
+}
+
+void GameFailPanelController::CloseButtonClick()
+{
+    CloseWindowWithinUIMgr();
+    LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
+    SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::UnUse;
+}
+
+void GameFailPanelController::showAds()
+{
+    if (!LevelInPlay::HasMovesVideo()) {
+        CloseButtonClick();
+        return;
+    }
+    PopWindowBuilder::Instance().ShowWatchVideoAddMoves(0);
+    CloseWindowWithinUIMgr();
+}
+
+void GameFailPanelController::buyAddMoves()
+{
+    MUserInfoManager& user = MUserInfoManager::Instance();
+    const int price = Offer().price;
+    if (user.GetCoins() < price) {
+        LevelRule::gameFailUsedEnergy = false;
+        PopWindowBuilder::Instance().Pop(PopName::GameShopPanel, {ShopPanelSource::GameFailPanel, kShortOfCoins});
+        PopWindowBuilder::Instance().needReOpenRetryPanel = true;
+        return;
+    }
+
+    LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
+    if (!user.ConsumeCoin(price, {AubrellPos::UseCoinPlayOn, {kPlayOnItem}}))
+        return;
+    RestartConfig::ConsumeCoin += price;
+    AddMoveBooster::Queue(StringUtils::StringToInt(Offer().itemNum));
+    CloseWindowWithinUIMgr();
+    SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Use;
+    PlaySound(Sound::PaidWithCoins);
+}
+
+} // namespace lorimel

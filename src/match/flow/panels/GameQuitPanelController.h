@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+/// Asks whether the player really means to give up the running level.
+class GameQuitPanelController final : public PopWindow {
+    void Initialize() override;
+    void QuitButtonClick();
+};
+
+} // namespace lorimel

@@ -1,0 +1,44 @@
+#include "match/flow/panels/GameTargetPanelController.h"
+
+#include "engine/input/Input.h"
+#include "gamedata/family/MatchCue.h"
+#include "gamedata/family/Sound.h"
+#include "match/flow/LevelsManager.h"
+#include "match/flow/panels/GoalItem.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr MatchCue kGoalsComeIn{48};
+constexpr MatchCue kGoalsLeave{49};
+constexpr float kStaySeconds = 0.7f;
+
+} // namespace
+
+void GameTargetPanelController::Initialize()
+{
+    if (const auto design = LevelsManager::Instance().CurrLevelDesign())
+        GoalItem::PlaceGoalsOf(*design, Child("content/TargetBg/TargetContainer"));
+}
+
+void GameTargetPanelController::Show(const IntentData&)
+{
+    PlaySound(Sound::GoalsShown);
+    kGoalsComeIn.PlaySound();
+    StayFor(kStaySeconds);
+}
+
+void GameTargetPanelController::OnUpdate()
+{
+    if (Input::PointerUp())
+        Hurry();
+}
+
+void GameTargetPanelController::HideAnimation()
+{
+    kGoalsLeave.PlaySound();
+    PlayAnimation("GameTargetPanel_disappear");
+}
+
+} // namespace lorimel

@@ -1,0 +1,187 @@
+#include "match/flow/panels/GameWinPanelController.h"
+
+#include "engine/animation/clip/Animator.h"
+#include "engine/animation/tween/Tweens.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/shell/GameBase.h"
+#include "framework/util/CommonUtil.h"
+#include "gamedata/family/Sound.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/lives/MLifeManager.h"
+#include "liveops/pass/OneTimePassMgr.h"
+#include "match/flow/boosters/BarBooster.h"
+#include "match/flow/panels/CommonItem.h"
+#include "screens/prompts/PopupSubSystem.h"
+#include "ui/popup/PopWindowBuilder.h"
+#include "ui/widgets/UIUtils.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr char kLifeTimer[] = "UICurrencyGroup/EnergyButton/BackgroundImage/TimerText";
+constexpr char kLifeCount[] = "UICurrencyGroup/EnergyButton/BackgroundImage/IconImage/QuantityText";
+constexpr char kCoinIcon[] = "UICurrencyGroup/CoinButton/BackgroundImage/IconImage";
+constexpr char kCoinCount[] = "UICurrencyGroup/CoinButton/BackgroundImage/QuantityText";
+constexpr char kStarIcon[] = "UICurrencyGroup/StarButton/BackgroundImage/IconImage";
+constexpr char kStarCount[] = "UICurrencyGroup/StarButton/BackgroundImage/QuantityText";
+constexpr char kCoinAward[] = "content1/AwardGroup/LowerGroup/AwardItemLower";
+constexpr char kContinueButton[] = "content1/ContinueGroup/ContinueButton";
+
+constexpr float kFlySeconds = 0.8f;
+
+struct Gift {
+    int level;
+    int shopItemId;
+};
+
+/// The booster that is announced on reaching a level.
+constexpr Gift kGifts[] = {
+    {BarBooster::kGloveLevel, 1006},
+    {BarBooster::kAnchorLevel, 1007},
+    {BarBooster::kCannonLevel, 1008},
+    {BarBooster::kBombLevel, 1009},
+};
+
+/// Flies an award to a counter's icon, by way of a point `bend` from its start. There it swells and fades away.
+void Fly(const Handle<SceneObject>& award, Vec3 bend, const Handle<SceneObject>& icon, float endScale,
+         float fadeSeconds)
+{
+    Sequence{}
+        .Then(
+            Tweens::FollowPath(award, {award->Position() + bend, icon->Position()}, kFlySeconds, PathType::CatmullRom))
+        .Call([icon] { icon->GetComponent<Animator>()->Play("Punch"); })
+        .Then(Tweens::Scale(award, endScale, fadeSeconds))
+        .With(Tweens::Fade(award, 0, fadeSeconds))
+        .Call([award] { Destroy(award); })
+        .BoundTo(award);
+}
+
+void UpdateOneTimePass(int level)
+{
+    OneTimePassMgr& pass = OneTimePassMgr::Instance();
+    if (pass.needShowOpenPanel())
+        pass.Active();
+    else if (level >= pass.StartMinLevel && CommonUtil::IsActivityEndZone(pass.m_EndTime))
+        pass.DisActive();
+}
+
+} // namespace
+
+void GameWinPanelController::Initialize()
+{
+    OnClick(kContinueButton, &GameWinPanelController::ClickContineBtn);
+    PopupSubSystem::Instance().OnLevelFinished();
+}
+
+void GameWinPanelController::Show(const IntentData& objs)
+{
+    if (const RewardList* rewards = objs.Find<RewardList>(0)) {
+        coins_ = rewards->at(1);
+        SetText(kStarCount, std::to_string(rewards->at(0).beforeValue));
+        SetText(kCoinCount, UIUtils::FormatNumber(coins_.beforeValue));
+        Child(kCoinAward)->Require<LabelBase>("BgImage/AwardNumText")->SetText(std::to_string(coins_.addValue));
+    }
+    StartRoutine(KeepEnergyFresh());
+    PlaySound(Sound::WinPanelOpen);
+}
+
+bool GameWinPanelController::OnBack()
+{
+    ClickContineBtn();
+    return true;
+}
+
+Routine GameWinPanelController::KeepEnergyFresh()
+{
+    for (;;) {
+        UpdateEnergy();
+        co_yield Seconds{0.3};
+    }
+}
+
+void GameWinPanelController::UpdateEnergy()
+{
+    const MLifeManager& lives = MLifeManager::Instance();
+    if (lives.InfiniteLife()) {
+        SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
+        SetText(kLifeCount, "");
+    } else if (lives.LifeFull()) {
+        SetText(kLifeTimer, "Full");
+        SetText(kLifeCount, std::to_string(MLife::LifeMaxCount));
+    } else {
+        SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));
+        SetText(kLifeCount, std::to_string(MUserInfoManager::Instance().GetEnergys()));
+    }
+}
+
+void GameWinPanelController::ClickContineBtn()
+{
+    if (std::exchange(leaving_, true))
+        return;
+    Child<Button>(kContinueButton)->SetInteractable(false);
+    PlaySound(Sound::WinPanelContinue);
+    flyStar();
+    StartRoutine(flyCoin());
+}
+
+void GameWinPanelController::flyStar()
+{
+    constexpr Vec3 kBend{-0.5f, 2.5f, 0};
+    constexpr Vec3 kSpin{0, 0, -215};
+
+    const Handle<SceneObject> award = Child("content1/AwardItem");
+    const Handle<SceneObject> star = Instantiate(award, Child("content1"));
+    star->ResetLocalPose();
+    star->SetPosition(award->Position());
+    award->SetActive(false);
+    SetVisible("content1/win", false);
+
+    Tweens::Scale(star, 0.25f, kFlySeconds);
+    Tweens::LocalRotate(star, kSpin, kFlySeconds);
+    Fly(star, kBend, Child(kStarIcon), 0.4f, 0.6f);
+    Tweens::DelayedCall(kFlySeconds, [this] {
+        SetText(kStarCount, std::to_string(MUserInfoManager::Instance().GetStars()));
+    }).BoundTo(this);
+}
+
+Routine GameWinPanelController::flyCoin()
+{
+    constexpr int kFlyingCoins = 5;
+    constexpr Vec3 kBend{-1.5f, 3.9f, 0};
+    constexpr double kSecondsPerCoin = 0.01;
+    constexpr double kShortestCountSeconds = 1;
+
+    const Vec3 start = Child(kCoinAward)->Require("AwardImage")->Position();
+    SetVisible(kCoinAward, false);
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        const Handle<SceneObject> coin = PlaceCommonItem("AwardItemLower", Child("content1"));
+        coin->SetPosition(start);
+        Fly(coin, kBend, Child(kCoinIcon), 1.1f, 0.5f);
+        co_yield Seconds{0.1};
+    }
+
+    for (int counted = 1; counted <= coins_.addValue; ++counted) {
+        SetText(kCoinCount, UIUtils::FormatNumber(coins_.beforeValue + counted));
+        co_yield Seconds{kSecondsPerCoin};
+    }
+    if (const double rest = kShortestCountSeconds - coins_.addValue * kSecondsPerCoin; rest > 0)
+        co_yield Seconds{rest};
+    backhome();
+}
+
+void GameWinPanelController::backhome()
+{
+    const int level = MUserInfoManager::Instance().GetLevel();
+    if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {
+        SetVisible("content1", false);
+        SetVisible("CharacterImage", false);
+        PopWindowBuilder::Instance().Pop(PopName::GameGiveBoosterPanel, {gift->shopItemId});
+        return;
+    }
+    UpdateOneTimePass(level);
+    GameBase::Instance().SwitchScene(GameBase::Scenes::Home);
+}
+
+} // namespace lorimel

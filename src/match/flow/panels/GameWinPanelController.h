@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/reward/AddGoodData.h"
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+/// Closes a won level. Opened with a RewardList, stars first and coins second, which has been paid already: the
+/// counters start from what the player had before, and Continue flies the rewards into them.
+class GameWinPanelController final : public PopWindow {
+public:
+    /// Continues, since there is nothing to go back to.
+    bool OnBack() override;
+
+private:
+    void Initialize() override;
+    void Show(const IntentData& objs) override;
+
+    Routine KeepEnergyFresh();
+    void UpdateEnergy();
+    void ClickContineBtn();
+    void flyStar();
+    Routine flyCoin();
+    void backhome();
+
+    AddGoodData coins_;
+    bool leaving_ = false;
+};
+
+} // namespace lorimel

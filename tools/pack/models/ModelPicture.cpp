@@ -25,7 +25,7 @@ Vec4 Trace(const RayScene& scene, Vec3 origin, Vec3 direction, Vec3 toSun)
     normal = Normalized(normal);
     const bool shadowed = scene.Cast(origin + direction * hit->distance + normal * 0.02f, toSun, kFar).has_value();
     const float sun = std::max(glm::dot(normal, toSun), 0.0f) * (shadowed ? 0.45f : 1);
-    const Vec3 light = Vec3{0.76f, 0.74f, 0.76f} * Lerp(0.5f, 1.0f, color.a) + Vec3{0.42f, 0.39f, 0.32f} * sun;
+    const Vec3 light = Vec3{0.88f, 0.86f, 0.87f} * Lerp(0.58f, 1.0f, color.a) + Vec3{0.34f, 0.32f, 0.26f} * sun;
     return {glm::min(Vec3{color} * light, kOne), 1};
 }
 

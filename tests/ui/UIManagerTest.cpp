@@ -1,6 +1,6 @@
 #include "ui/WindowTest.h"
 
-#include "engine/time/Time.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
@@ -55,6 +55,15 @@ TEST_F(UIManagerTest, WindowsStackByLayerAndThenByTheirLastOpening)
     RunFrames();
     EXPECT_EQ(WindowInFront(), "");
     EXPECT_EQ(UIRoot::Instance().mCanvasOrder, UIRoot::kFirstCanvasOrder);
+}
+
+TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
+{
+    EXPECT_TRUE(Resources::Load<SceneObject>("UI/CommonDialogPanel"));
+    PopWindowBuilder::Instance().ShowMsgBox("", "", "OK");
+    Instantiate(Resources::Load<SceneObject>("UI/UIGameLoad"), UIRoot::Instance().mRoot);
+    Tap(kDialog, "btn_connect/OkBtn");
+    EXPECT_FALSE(Window(kDialog));
 }
 
 TEST_F(UIManagerTest, MistakesAreNamed)

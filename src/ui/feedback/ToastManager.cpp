@@ -43,7 +43,8 @@ void ToastManager::ShowCustomMessage(std::string_view str, Vec3 offset, Vec3 pos
 
 Vec3 ToastManager::GetUIPosition1(const Handle<SceneObject>& target) const
 {
-    return {Vec2{UIRoot::Instance().mRoot->InverseTransformPoint(target->Position())}, 0};
+    const Handle<RectTransform> rect = target->GetComponent<RectTransform>();
+    return {Vec2{UIRoot::Instance().mRoot->InverseTransformPoint(rect ? rect->WorldCenter() : target->Position())}, 0};
 }
 
 Vec3 ToastManager::GetLocalPosition(const Handle<SceneObject>& target) const

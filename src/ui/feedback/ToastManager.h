@@ -16,7 +16,7 @@ public:
                            TipArrow dir = TipArrow::Bottom);
     void ShowCustomMessage(std::string_view str, Vec3 offset, Vec3 position, TipArrow dir = TipArrow::Bottom);
 
-    /// Where an object's pivot is on the root canvas.
+    /// Where an object's middle is on the root canvas.
     Vec3 GetUIPosition1(const Handle<SceneObject>& target) const;
 
     /// Where the middle of its rectangle is in the toast area.

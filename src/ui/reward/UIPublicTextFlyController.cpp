@@ -1,5 +1,6 @@
 #include "ui/reward/UIPublicTextFlyController.h"
 
+#include "engine/animation/tween/Tweens.h"
 #include "ui/window/UIManager.h"
 #include "ui/wrappers/UISceneObjectWrapper.h"
 
@@ -8,7 +9,9 @@ namespace lorimel {
 namespace {
 
 constexpr float kLateCloseSeconds = 5;
-constexpr int kMaxMsgCount = 10;
+constexpr std::size_t kMaxMsgCount = 10;
+constexpr float kLinePitch = 104;
+constexpr float kMakeRoomSeconds = 0.25f;
 
 } // namespace
 
@@ -20,11 +23,17 @@ void UIPublicTextFlyController::Popup(const std::string& msg)
 
 void UIPublicTextFlyController::OnPopup(const std::string& msg)
 {
-    if (curCount_ >= kMaxMsgCount)
+    if (lines_.size() >= kMaxMsgCount)
         return;
-    ++curCount_;
 
-    UISceneObjectWrapper line{Instantiate(Child("Animator"), OwnerHandle())};
+    // The clip moves a line within its holder, so that earlier lines can make room meanwhile.
+    float height = static_cast<float>(lines_.size()) * kLinePitch;
+    for (const Handle<SceneObject>& earlier : lines_) {
+        Tweens::LocalMoveY(earlier, height, kMakeRoomSeconds);
+        height -= kLinePitch;
+    }
+    const Handle<SceneObject> holder = lines_.emplace_back(SceneObject::Create("Line", OwnerHandle()));
+    UISceneObjectWrapper line{Instantiate(Child("Animator"), holder)};
     line.SetText("TxtType", msg);
     line.SetActive(true);
 

@@ -15,7 +15,7 @@ private:
     void OnPopup(const std::string& msg);
     Routine LateClose();
 
-    int curCount_ = 0;
+    std::vector<Handle<SceneObject>> lines_;
     RoutineHandle lateClose_;
 };
 

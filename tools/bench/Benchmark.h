@@ -10,6 +10,7 @@ namespace lorimel::bench {
 /// its figures with `Report`. A new one is a function here and a line in main.cpp.
 void MeasureSprites();
 void MeasureRoom();
+void MeasureHeadlessSpeed();
 
 void Report(std::string_view name, double value);
 

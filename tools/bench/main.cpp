@@ -13,6 +13,7 @@ namespace lorimel::bench {
 namespace {
 
 const std::map<std::string, void (*)()> kBenchmarks = {
+    {"headless", MeasureHeadlessSpeed},
     {"room", MeasureRoom},
     {"sprites", MeasureSprites},
 };

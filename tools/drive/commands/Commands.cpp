@@ -23,7 +23,7 @@ const std::vector<Command>& AllCommands()
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
             InputCommands(),  TimeCommands(),   LookCommands(),  StageCommands(),
-            WindowCommands(), PlayerCommands(), LevelCommands(),
+            WindowCommands(), PlayerCommands(), LevelCommands(), PlayCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

@@ -41,7 +41,7 @@ void BareMatch::Start(const LevelDesign& design, std::uint64_t seed) const
     LevelsManager::Instance().StartLevel(design);
 }
 
-Playthrough BareMatch::PlayOut() const
+Playthrough BareMatch::PlayOut(End end) const
 {
     const Handle<MatchClickRule> rule = SessionInfo::current->rule.As<MatchClickRule>();
     const int knownFaults = Faults::Count();
@@ -55,7 +55,7 @@ Playthrough BareMatch::PlayOut() const
 
         const PlayingMode mode = rule->GetMode();
         framesLost = mode == PlayingMode::YouLose ? framesLost + 1 : 0;
-        if (mode == PlayingMode::YouWin) {
+        if (mode == PlayingMode::YouWin || (end == End::AtGoals && rule->targetIsReached)) {
             attempt.outcome = Playthrough::Outcome::Won;
             break;
         }

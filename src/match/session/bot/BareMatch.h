@@ -23,14 +23,17 @@ struct Playthrough {
 /// The match scene without its bars, panels and guides, for tools and tests: the real rules on a real board.
 class BareMatch {
 public:
+    /// Where a won level is left.
+    enum class End { AtGoals, AfterBonus };
+
     /// Loads the scene. The game must have been booted; `runFrame` advances it by a sixtieth of a second.
     explicit BareMatch(std::function<void()> runFrame);
 
     /// Starts a level, in place of any other.
     void Start(const LevelDesign& design, std::uint64_t seed) const;
 
-    /// Lets the bot play the started level until it is lost, or won and past its bonus. Nothing has been paid then.
-    Playthrough PlayOut() const;
+    /// Lets the bot play the started level until it is won or lost. Nothing has been paid by then.
+    Playthrough PlayOut(End end = End::AfterBonus) const;
 
 private:
     std::function<void()> runFrame_;

@@ -53,6 +53,8 @@ void CreateCover(const Handle<Slot>& slot, const SlotContent& record)
         cover->Owner().SetParent(chip->OwnerHandle());
         cover->Owner().ResetLocalPose();
         chip->SetChipModifier(cover.As<IChipModifier>());
+        // Once more, so that the cover's sprites get their place over the chip's.
+        chip->slot->AttachContent(chip);
     }
     if (const auto setup = cover.As<INeedToBeSetup>())
         setup->OnSetupByContentInfo(slot, record);

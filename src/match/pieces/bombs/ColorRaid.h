@@ -11,7 +11,10 @@ struct ColorRaid {
     static bool HasLiveChip(const Handle<Slot>& cell) { return cell && cell->Chip() && !cell->Chip()->IsDestroying(); }
 
     /// Turns the cell's plain chip into a copy of the partner. False when there is no partner or no such chip.
-    bool EmitBomb(const Handle<Slot>& cell) const;
+    bool EmitBomb(const Handle<Slot>& cell, HitReason reason = HitReason::BombExplosion) const;
+
+    /// The same, but sets the new bomb off a moment later; any other cell is hit at once.
+    static Routine EmitBomb_back(ColorRaid raid, Handle<Slot> cell);
 
     ItemColor color = ItemColor::Unknown;
     /// The cell from which it starts.

@@ -33,7 +33,10 @@ ServerLink::ServerLink(const ServerChoice& choice)
         PointSettingsAt(choice.url);
         Reachability::Watch(choice.url);
     } else {
-        StartOwnServer(DefaultOptions());
+        server::ServerOptions options = DefaultOptions();
+        if (!choice.assetFolder.empty())
+            options.assetFolder = choice.assetFolder;
+        StartOwnServer(std::move(options));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Checked.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct ServerChoice {
     std::string url;
     /// No server at all.
     bool offline = false;
+    /// What its own server offers for download, in place of the packaged content.
+    std::filesystem::path assetFolder;
 };
 
 /// Connects the game to its server for as long as it lives: points the settings at it, and decides `Reachability`.

@@ -3,6 +3,7 @@
 #include "app/Launch.h"
 #include "app/RegisterModules.h"
 #include "drive/Script.h"
+#include "drive/ServerSetup.h"
 #include "drive/commands/Command.h"
 #include "engine/host/Application.h"
 #include "engine/host/Engine.h"
@@ -82,7 +83,7 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
         const BareStage stage;
         progress = Play(script, options.progress, driver);
     } else {
-        const Launch game{{options.serverUrl, options.offline}};
+        const Launch game{ChooseServer(script, options)};
         progress = Play(script, options.progress, driver);
     }
     driver.CheckFaults();

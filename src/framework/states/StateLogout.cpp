@@ -1,10 +1,22 @@
 #include "framework/states/StateLogout.h"
 
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/shell/GameBase.h"
 #include "gamedata/family/Sound.h"
 #include "home/progress/LevelManager.h"
 #include "ui/window/UISubSystem.h"
 
 namespace lorimel {
+
+void StateLogout::EnterFromAnyScene()
+{
+    const auto showLogin = [] { Main::Game().ChangeState(Instance()); };
+    if (GameBase::InHome())
+        showLogin();
+    else
+        GameBase::Instance().SwitchScene(GameBase::Scenes::Home, false, showLogin);
+}
 
 void StateLogout::Enter(Game&)
 {

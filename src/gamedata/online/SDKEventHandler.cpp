@@ -2,9 +2,6 @@
 
 #include "analytics/BIGameEvent.h"
 #include "engine/object/Scene.h"
-#include "framework/application/Game.h"
-#include "framework/application/Main.h"
-#include "framework/shell/GameBase.h"
 #include "framework/states/StateLogout.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Attempt.h"
@@ -22,15 +19,6 @@
 namespace lorimel {
 
 namespace {
-
-void Logout()
-{
-    const auto showLogin = [] { Main::Game().ChangeState(StateLogout::Instance()); };
-    if (GameBase::InHome())
-        showLogin();
-    else
-        GameBase::Instance().SwitchScene(GameBase::Scenes::Home, false, showLogin);
-}
 
 void ShowNotice(std::string_view messageKey, std::function<void()> onOk)
 {
@@ -104,7 +92,7 @@ void SDKEventHandler::OnNotify(const ProfileReplacedEvent& replaced)
         return;
     Attempt([] {
         DebugUtil::Log("profile clear data");
-        Logout();
+        StateLogout::EnterFromAnyScene();
         ShowNotice("&key.UI_CHOOSE_PROFILE_POPUP_SUCCESS_Content", [] {});
     });
 }
@@ -113,7 +101,7 @@ void SDKEventHandler::OnNotify(const AccountLoginOtherDeviceEvent&)
 {
     Attempt([] {
         DebugUtil::Log("AccountLoginOtherDeviceEvent:  scenename = {}", Scene::ActiveName());
-        ShowNotice("&key.UI_MULTIDEVICE_LOGIN_Msg", Logout);
+        ShowNotice("&key.UI_MULTIDEVICE_LOGIN_Msg", StateLogout::EnterFromAnyScene);
     });
 }
 

@@ -83,7 +83,7 @@ struct UIGameLoadController::Update {
     }
 
     std::vector<DownloadManager::Job> allTask;
-    std::vector<std::string> arrived;
+    std::size_t arrived = 0;
 };
 
 void UIGameLoadController::OnEnable()
@@ -160,11 +160,10 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
         TipNetworkError(DownloadResult::Unknown);
     }
 
-    while (update->arrived.size() < needDownloadFiles.size()) {
+    while (update->arrived < needDownloadFiles.size()) {
         SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio())));
         co_yield EndOfFrame{};
     }
-    VersionManager::Instance().RefreshRemoteToLocal(update->arrived);
 }
 
 void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, const std::string& name,
@@ -178,9 +177,12 @@ void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, 
     const auto onComplete = [this, name, attempt = std::weak_ptr{update}](const DownloadInfo& info) {
         const bool succeeded = info.result == DownloadResult::Success;
         DebugLog(fmt::format("download file {} {}", name, succeeded ? "success" : "fail"));
+        // Entered one by one, so that an update that breaks off goes on with the rest.
+        if (succeeded)
+            VersionManager::Instance().RefreshRemoteToLocal(std::vector{name});
         if (const std::shared_ptr<Update> running = attempt.lock()) {
             if (succeeded)
-                running->arrived.push_back(name);
+                ++running->arrived;
             else
                 TipNetworkError(info.result);
         }

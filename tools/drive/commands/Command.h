@@ -42,6 +42,7 @@ std::vector<Command> LevelCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> PlayerCommands();
 std::vector<Command> PlayCommands();
+std::vector<Command> ServerCommands();
 std::vector<Command> StageCommands();
 std::vector<Command> TimeCommands();
 std::vector<Command> WindowCommands();

@@ -22,8 +22,8 @@ const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
-            InputCommands(),  TimeCommands(),   LookCommands(),  StageCommands(),
-            WindowCommands(), PlayerCommands(), LevelCommands(), PlayCommands(),
+            InputCommands(),  LevelCommands(), LookCommands(), PlayerCommands(), PlayCommands(),
+            ServerCommands(), StageCommands(), TimeCommands(), WindowCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

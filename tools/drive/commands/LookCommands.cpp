@@ -3,6 +3,8 @@
 #include "drive/ObjectSearch.h"
 #include "drive/Probe.h"
 #include "engine/object/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +49,18 @@ void Expect(Driver& driver, const Arguments& arguments)
 {
     const std::string& path = arguments.Text(0);
     driver.Insist([&] { return arguments.Has(1) ? UnlessReading(path, arguments.Rest(1)) : UnlessPresent(path); });
+}
+
+void ExpectSprite(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([&]() -> std::string {
+        const std::vector<Handle<SceneObject>> found = FindObjects(arguments.Text(0));
+        if (found.empty())
+            return WhyAbsent(arguments.Text(0));
+        const AssetRef<Sprite> sprite = found.front()->Require<Image>(".")->GetSprite();
+        const std::string name = sprite ? sprite->Name() : "nothing";
+        return name == arguments.Text(1) ? "" : "it shows " + name;
+    });
 }
 
 void ExpectNo(Driver& driver, const Arguments& arguments)
@@ -106,6 +120,7 @@ std::vector<Command> LookCommands()
     return {
         {"expect PATH [TEXT...]", "it is active, and it or a label in it reads TEXT; \"~TEXT\" need only occur",
          Expect},
+        {"expect-sprite PATH NAME", "its image shows that sprite", ExpectSprite},
         {"expect-no PATH...", "nothing active has that path", ExpectNo},
         {"wait-for PATH...", "like expect, with two minutes of patience", WaitFor},
         {"shot NAME", "saves the screen as NAME.png", Shot},

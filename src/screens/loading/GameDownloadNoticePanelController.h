@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+/// Asks to download the next room, shows how far that has come, and closes once all of it is there. A download that
+/// fails brings the question back.
+class GameDownloadNoticePanelController final : public PopWindow {
+    void Initialize() override;
+
+    void onConfirmButtonClick();
+    Routine updateProgress(int roomId);
+    void ShowProgress(float progress) const;
+    void SetDownloading(bool downloading) const;
+    void ShowTip(std::string_view key) const;
+};
+
+} // namespace lorimel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+/// Says that the account is in use on another device.
+class LoginOtherDevicePanelController final : public PopWindow {
+    void Initialize() override { OnClick("btn_connect/GreenImage", &PopWindow::CloseButtonClick); }
+};
+
+} // namespace lorimel

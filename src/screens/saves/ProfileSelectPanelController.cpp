@@ -1,0 +1,87 @@
+#include "screens/saves/ProfileSelectPanelController.h"
+
+#include "analytics/BIGameEvent.h"
+#include "engine/core/Json.h"
+#include "framework/shell/GameBase.h"
+#include "framework/states/StateLogout.h"
+#include "framework/systems/BackEventManager.h"
+#include "framework/util/Attempt.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "liveops/ActivityRequest.h"
+#include "protocol/profile.pb.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageDeco.h"
+#include "ui/widgets/UIUtils.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr char kServerCard[] = "BgImage0";
+constexpr char kDeviceCard[] = "BgImage1";
+
+struct Standing {
+    int level = 0;
+    int coins = 0;
+};
+
+/// Nothing of the save is logged: it holds the player's ids.
+Standing StandingIn(const proto::Profile& profile)
+{
+    const Json save = Json::parse(profile.json(), nullptr, false);
+    if (!save.is_object() || !save.contains("StorageDeco"))
+        return {};
+    StorageDeco deco;
+    deco.FromJson(save["StorageDeco"]);
+    return {deco.aubrellCommonProtect.level, deco.aubrellCommonProtect.coin};
+}
+
+} // namespace
+
+void ProfileSelectPanelController::Initialize()
+{
+    OnClick(kServerCard, [this] { Choose(true); });
+    OnClick(kDeviceCard, [this] { Choose(false); });
+}
+
+void ProfileSelectPanelController::Show(const IntentData& objs)
+{
+    const auto* conflict = objs.Find<ProfileConflictEvent>(0);
+    if (!conflict || !conflict->ServerProfile)
+        return;
+    profile_ = conflict->ServerProfile;
+
+    const Standing server = Attempt([this] { return StandingIn(*profile_); });
+    FillCard(kServerCard, server.level, server.coins);
+    FillCard(kDeviceCard, MUserInfoManager::Instance().GetLevel(), MUserInfoManager::Instance().GetCoins());
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventProfilePop, true);
+}
+
+void ProfileSelectPanelController::FillCard(const std::string& card, int level, int coins) const
+{
+    SetText(card + "/level", fmt::format("level{0}", level));
+    SetText(card + "/coins/999", UIUtils::FormatNumber(coins));
+}
+
+void ProfileSelectPanelController::Choose(bool useServer)
+{
+    if (!profile_)
+        return CloseButtonClick();
+
+    StorageManager::Instance().ResolveProfileConfict(*profile_, useServer);
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventProfileChoose, false, {}, 0, {useServer ? "server" : "local"});
+    CloseButtonClick();
+    if (useServer) {
+        StateLogout::EnterFromAnyScene();
+        ActivityRequest::Instance().resetStorage();
+    }
+}
+
+void ProfileSelectPanelController::OnRelease()
+{
+    if (BackEventManager::HasInstance())
+        BackEventManager::Instance().ForbidenExit = false;
+}
+
+} // namespace lorimel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "screens/settings/SettingsWindow.h"
+
+namespace lorimel {
+
+/// The home's settings: three switches, the ways to support and to the rating, and the player's id.
+class GameSettingPanelController final : public SettingsWindow {
+    void Initialize() override;
+    void OnRelease() override { ReturnToHomeScreen(); }
+
+    void FbState() const;
+    void ShowUnavailableTip(std::string_view button) const;
+};
+
+} // namespace lorimel

@@ -1,0 +1,92 @@
+#include "screens/support/GameRateUsPanelController.h"
+
+#include "analytics/BIGameEvent.h"
+#include "framework/shell/GameBase.h"
+#include "gamedata/family/AubrellCommon.h"
+#include "screens/UIInterface.h"
+#include "screens/prompts/PopupSubSystem.h"
+#include "sdk/core/storage/records/StorageDeco.h"
+#include "sdk/online/api/APIManager.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr int kStarCount = 5;
+/// Long enough to see the stars light up.
+constexpr float kGlowSeconds = 0.4f;
+
+std::string StarPath(int index)
+{
+    return fmt::format("BaseBoard/StartsBackgroundGroup/StarButton{}", index);
+}
+
+void MarkRated()
+{
+    GameBase::mStorageDeco().commonData.rateUs = true;
+    PopupSubSystem::Instance().Finished(PopupSubSystem::PopupType::RateUs);
+}
+
+void FiveStarFunc()
+{
+    AubrellCommon::Instance().OpenAppStore();
+    MarkRated();
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventRateUs5, true);
+}
+
+void OneToFourStarFunc()
+{
+    if (APIManager::Instance().HasNetwork()) {
+        MarkRated();
+        UIInterface::Instance().ShowContactUS(true);
+    } else {
+        UIInterface::Instance().ShowMsgBox("&key.UI_NTWORKOVERTIME_TItle", "&key.UI_NTWORKOVERTIME_Content",
+                                           "&key.UI_GENERAL_BUTTON_Ok");
+    }
+}
+
+} // namespace
+
+void GameRateUsPanelController::Initialize()
+{
+    OnClick("BaseBoard/CloseButton", &PopWindow::CloseButtonClick);
+    for (int index = 0; index < kStarCount; ++index)
+        OnClick(StarPath(index), [this, index] { StartRoutine(Rate(index + 1)); });
+}
+
+void GameRateUsPanelController::Show(const IntentData& objs)
+{
+    callback_ = objs.GetOr<std::function<void()>>(0);
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventRateUsPop, true);
+}
+
+Routine GameRateUsPanelController::Rate(int stars)
+{
+    if (std::exchange(rated_, true))
+        co_return;
+    for (int index = 0; index < stars; ++index)
+        SetVisible(fmt::format("{}/StarLight{}", StarPath(index), index), true);
+    co_yield RealSeconds{kGlowSeconds};
+
+    CloseButtonClick();
+    if (stars == kStarCount)
+        FiveStarFunc();
+    else
+        OneToFourStarFunc();
+}
+
+bool GameRateUsPanelController::OnBack()
+{
+    CloseButtonClick();
+    if (const std::function<void()> callback = std::exchange(callback_, nullptr))
+        callback();
+    return true;
+}
+
+void GameRateUsPanelController::OnCloseWindow(bool destroy)
+{
+    BIGameEvent::LogEvent(bi::GameEventType::GameEventRateUsClose, true);
+    PopWindow::OnCloseWindow(destroy);
+}
+
+} // namespace lorimel

@@ -1,0 +1,121 @@
+#include "drive/commands/Command.h"
+
+#include "drive/ServerSetup.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/http/Reachability.h"
+#include "protocol/profile.pb.h"
+#include "sdk/core/crypto/Digest.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/online/api/APIManager.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionManager.h"
+
+namespace lorimel::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, std::string_view bytes)
+{
+    if (!WriteFile(file, bytes))
+        throw Failure("cannot write " + file.string());
+}
+
+std::string PackagedBytes(const std::string& bundle)
+{
+    if (auto bytes = ReadFile(fs::path{FilePathTools::PackagedAssetsPathPlatform()} / bundle))
+        return std::move(*bytes);
+    throw Failure("there is no such bundle");
+}
+
+fs::path PublishedFile(const std::string& bundle)
+{
+    const fs::path folder = PublishedFolder() / FilePathTools::kTargetName;
+    if (fs::create_directories(folder))
+        fs::copy(FilePathTools::PackagedAssetsPathPlatform(), folder,
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    return folder / bundle;
+}
+
+void Outdate(Driver&, const Arguments& arguments)
+{
+    constexpr char kOldBytes[] = "an older version";
+    const std::string& bundle = arguments.Text(0);
+    const fs::path folder = FilePathTools::PersistentFolderPathPlatform();
+    VersionInfo manifest = VersionManager::LoadVersionFileInDownloadPath().value();
+    for (auto& [name, group] : manifest.ResGroups) {
+        if (group.AssetBundles.contains(bundle))
+            group.AssetBundles[bundle].HashString = Digest::Md5Hex(kOldBytes);
+    }
+    Write(folder / VersionManager::kVersionFileName, manifest.ToText());
+    Write(folder / bundle, kOldBytes);
+}
+
+void Withhold(Driver&, const Arguments& arguments)
+{
+    if (!fs::remove(PublishedFile(arguments.Text(0))))
+        throw Failure("it is not on offer");
+}
+
+void Publish(Driver&, const Arguments& arguments)
+{
+    Write(PublishedFile(arguments.Text(0)), PackagedBytes(arguments.Text(0)));
+}
+
+void ExpectBundle(Driver& driver, const Arguments& arguments)
+{
+    const std::string packaged = PackagedBytes(arguments.Text(0));
+    driver.Insist([&] {
+        const std::string state =
+            ReadFile(FilePathTools::GetBundleLoadPath(arguments.Text(0))) == packaged ? "current" : "outdated";
+        return state == arguments.Text(1) ? "" : "it is " + state;
+    });
+}
+
+void SetConnection(Driver&, const Arguments& arguments)
+{
+    Reachability::Assume(arguments.Text(0) == "up");
+}
+
+void SaveElsewhere(Driver& driver, const Arguments& arguments)
+{
+    // Far enough ahead not to be taken for this device's own upload.
+    constexpr int kVersionsAhead = 1000;
+
+    const StorageManager& storage = StorageManager::Instance();
+    driver.Insist([&] { return storage.SyncLock() ? "an upload is under way" : ""; });
+
+    Json save = Json::parse(storage.ToJson());
+    save["StorageDeco"]["aubrellCommonProtect"]["level"] = arguments.Integer(0);
+    save["StorageDeco"]["aubrellCommonProtect"]["coin"] = arguments.Integer(1);
+    proto::CUpdateProfile request;
+    request.set_old_version(storage.RemoteVersionACK());
+    request.mutable_profile()->set_version(storage.LocalVersion() + kVersionsAhead);
+    request.mutable_profile()->set_json(save.dump());
+
+    const auto objection = std::make_shared<std::string>("the server does not answer");
+    APIManager::Instance().Send(
+        request, [objection](const proto::SUpdateProfile&) { objection->clear(); },
+        [objection](ErrorCode, const std::string& message, const proto::SUpdateProfile*) { *objection = message; });
+    driver.Insist([&] { return *objection; });
+}
+
+} // namespace
+
+std::vector<Command> ServerCommands()
+{
+    return {
+        // ChooseServer has read this one before the game started.
+        {"network KIND", "own, offline or unreachable; as the first line, or right after a restart",
+         [](Driver&, const Arguments&) {}},
+        {"connection STATE", "down or up: the network goes or returns while the game runs", SetConnection},
+        {"outdate BUNDLE", "makes the downloaded copy an older one, for the next start to find", Outdate},
+        {"withhold BUNDLE", "the server stops offering it; the first use counts from the next start", Withhold},
+        {"publish BUNDLE", "the server offers it again", Publish},
+        {"expect-bundle BUNDLE STATE", "the downloaded copy is current, or outdated", ExpectBundle},
+        {"save-elsewhere LEVEL COINS", "another device uploads the player's save with these changes", SaveElsewhere},
+    };
+}
+
+} // namespace lorimel::drive

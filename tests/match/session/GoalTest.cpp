@@ -76,6 +76,13 @@ TEST_F(GoalTest, AnIngredientCollectedWithTheLastMoveWinsTheLevel)
     EXPECT_TRUE(RunUntilMode(PlayingMode::YouWin));
 }
 
+TEST_F(GoalTest, AnIngredientThatIsHeldUpAboveItsCollectorDoesNotHoldUpTheLevel)
+{
+    ExpectCases({{"boat - B B; lighthouse = Y Y; = = P P; R G O O; collector+R B P P",
+                  {{0, 0}, {2, 4}},
+                  "boat - _ _; lighthouse = Y Y; = = P P; _ G O O; collector B P P"}});
+}
+
 TEST_F(GoalTest, CountersChangeWhenTheIconsReachTheGoalBar)
 {
     Start("goal R 5, G 2; R R G G B B");

@@ -146,6 +146,15 @@ TEST_F(LevelRuleTest, ALossWaitsForThePlayerToPlayOnOrGiveUp)
     EXPECT_EQ(BIMatchLevel::Info.boostPlayOn, 0) << "the record has been sent";
 }
 
+TEST_F(LevelRuleTest, AGoalThatIsMetJustAfterTheLastMoveStillWins)
+{
+    Start("moves 1; goal R 3; R R G R");
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntilMode(PlayingMode::YouLose));
+    Cell(3, 0)->Hit(HitReason::BombExplosion);
+    EXPECT_TRUE(RunUntilMode(PlayingMode::YouWin));
+}
+
 TEST_F(LevelRuleTest, ADeadBoardIsShuffledUntilItHasAMove)
 {
     Start("R G R G B");

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "match/board/content/IChipModifier.h"
 #include "match/board/scene/GameCamera.h"
 #include "match/session/ControlAssistant.h"
 
@@ -78,6 +79,43 @@ TEST_F(TapRuleTest, TouchingBombsGoOffAsOneMoveByTheirStrongestPair)
     for (const BoardCase& each : cases) {
         ExpectCases({each});
         EXPECT_EQ(Rule().UsedMoves, 1);
+    }
+}
+
+template <class Layer>
+class Lid final : public Layer {
+public:
+    bool CanItContainChip() const override { return true; }
+};
+
+TEST_F(TapRuleTest, ABoardIsDeadWhenEveryTapWouldBeRefused)
+{
+    const auto cage = [](int x) { Cell(x, 0)->SetCage(SceneObject::Create("Cage")->AddComponent<Lid<ICage>>()); };
+    const auto block = [](int x) { Cell(x, 0)->SetBlock(SceneObject::Create("Block")->AddComponent<Lid<IBlock>>()); };
+    const auto cover = [](int x) {
+        const Handle<IChip> chip = Cell(x, 0)->Chip();
+        chip->SetChipModifier(SceneObject::Create("Cover", chip->OwnerHandle())->AddComponent<IChipModifier>());
+    };
+    struct Case {
+        const char* board;
+        std::function<void(int)> obstruct;
+        std::vector<int> columns;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"R R G", cage, {0}, false},  {"R R G", cage, {1}, false},     {"R R R", cage, {0}, true},
+        {"R R G", block, {1}, false}, {"R > G", cage, {1}, false},     {"R > G", block, {1}, false},
+        {"R R G", cover, {0}, true},  {"R R G", cover, {0, 1}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        Start(each.board);
+        std::ranges::for_each(each.columns, each.obstruct);
+        EXPECT_EQ(Rule().IsThereAnySolutions(), each.playable);
+
+        for (int x = 0; x < 3; ++x)
+            Tap({x, 0});
+        EXPECT_EQ(Rule().UsedMoves > 0, each.playable);
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 /// Lets what a move set off get going before it is looked for.
 constexpr Seconds kHeadStart{0.05};
 constexpr float kRestSeconds = 1;
+constexpr float kStuckSeconds = 0.2f;
 
 template <class Piece, class Test>
 While WhileAny(Test test)
@@ -28,6 +29,17 @@ Routine LetFall()
         chip->prepareFalling = true;
     co_yield WhileAny<Chip>(&Chip::prepareFalling);
     co_yield WhileAny<Chip>(&Chip::falling);
+}
+
+/// Gives up on an ingredient that has a clear way to a collector but never takes it, as one does that lies on a big
+/// ingredient of which only half has room to fall.
+Until WaitForCollections()
+{
+    const While isDue = WhileAny<IngredientChip>(&IngredientChip::willBeCollected);
+    const While isFalling = WhileAny<IngredientChip>(&IngredientChip::falling);
+    const Until isStuck =
+        WaitWithDelay([isFalling] { return !isFalling.busy() && ISlotContent::gravityLockers.empty(); }, kStuckSeconds);
+    return {[isDue, isStuck] { return !isDue.busy() || isStuck.done(); }};
 }
 
 } // namespace
@@ -53,7 +65,7 @@ Routine WaitForIngredint()
         co_return;
     co_yield kHeadStart;
     co_yield LetFall<IngredientChip>();
-    co_yield WhileAny<IngredientChip>(&IngredientChip::willBeCollected);
+    co_yield WaitForCollections();
     co_yield LetFall<IngredientChip>();
 }
 

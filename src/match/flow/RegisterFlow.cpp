@@ -3,7 +3,7 @@
 #include "engine/reflect/ClassRegistry.h"
 #include "match/flow/boosters/AddBombBooster.h"
 #include "match/flow/boosters/AddMoveBooster.h"
-#include "match/flow/boosters/Anchor.h"
+#include "match/flow/boosters/AnchorBooster.h"
 #include "match/flow/boosters/BombBooster.h"
 #include "match/flow/boosters/BoosterAssistant.h"
 #include "match/flow/boosters/Cannon.h"
@@ -34,7 +34,7 @@ namespace lorimel {
 void RegisterFlow()
 {
     RegisterClasses<BoosterAssistant, AddBombBooster, AddMoveBooster, ExtraMovesBooster, GloveBooster, BombBooster,
-                    Anchor, Cannon, FireworkBooster, TornadoBooster>();
+                    AnchorBooster, Cannon, FireworkBooster, TornadoBooster>();
     RegisterClasses<AllGoalCompleteAnimEvent, BoosterTip, DogController, LoadingTip, TargetPanel, TargetPanelPreview>();
     RegisterWindows<GameStartPanelController, GameStartPanelDifficultController, GameTargetPanelController,
                     GameWinPanelController, GameFailPanelController, GameRestartPanelController,

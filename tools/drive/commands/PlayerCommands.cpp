@@ -1,10 +1,11 @@
+#include "debug/DebugConfig.h"
 #include "drive/commands/Command.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/level/LevelFile.h"
 #include "match/board/source/LevelSource.h"
-#include "match/flow/LevelInPlay.h"
 #include "match/flow/LevelsManager.h"
+#include "match/session/bot/Bot.h"
 
 namespace lorimel::drive {
 namespace {
@@ -22,8 +23,11 @@ void SetLevel(Driver&, const Arguments& arguments)
     MUserInfoManager& user = MUserInfoManager::Instance();
     user.SetLevel(arguments.Integer(0));
     LevelsManager::Instance().SetCurrLevelDesign(nullptr);
-    if (arguments.Has(1))
-        LevelsManager::Instance().loadLevel(user.GetLevel(), LevelFile::Write(LevelSource::Parse(arguments.Rest(1))));
+    if (!arguments.Has(1))
+        return;
+    LevelsManager::Instance().loadLevel(user.GetLevel(), LevelFile::Write(LevelSource::Parse(arguments.Rest(1))));
+    // A guide fits only the board that it was written for.
+    DebugConfig::Instance().hideGuide = true;
 }
 
 void SetGoods(Driver&, const Arguments& arguments)
@@ -41,9 +45,8 @@ void ExpectGoods(Driver& driver, const Arguments& arguments)
 
 void WaitTurn(Driver& driver, const Arguments&)
 {
-    driver.Insist([] { return LevelInPlay::IsPlayersTurn() ? "" : "it is not the player's turn"; });
-    // The board takes no taps in the first moment of a level.
-    driver.Wait(0.5f);
+    Bot watcher;
+    driver.Insist([&] { return watcher.WatchBoard() ? "" : "it is not the player's turn"; });
 }
 
 } // namespace
@@ -55,7 +58,7 @@ std::vector<Command> PlayerCommands()
          "puts the player at that level; a level written in place stands in for its file", SetLevel},
         {"set-goods NAME COUNT", "gives the player that many of a GoodId, such as Coin, Energy or Hammer", SetGoods},
         {"expect-goods NAME COUNT", "the player has that many", ExpectGoods},
-        {"wait-turn", "until the level waits for the player's move", WaitTurn},
+        {"wait-turn", "until the board is at rest and waits for the player's move", WaitTurn},
     };
 }
 

@@ -122,6 +122,7 @@ void GameWinPanelController::ClickContineBtn()
         return;
     Child<Button>(kContinueButton)->SetInteractable(false);
     PlaySound(Sound::WinPanelContinue);
+    PlayAnimation("leave");
     flyStar();
     StartRoutine(flyCoin());
 }
@@ -175,7 +176,6 @@ void GameWinPanelController::backhome()
 {
     const int level = MUserInfoManager::Instance().GetLevel();
     if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {
-        SetVisible("content1", false);
         SetVisible("CharacterImage", false);
         PopWindowBuilder::Instance().Pop(PopName::GameGiveBoosterPanel, {gift->shopItemId});
         return;

@@ -1,4 +1,4 @@
-#include "match/flow/boosters/Anchor.h"
+#include "match/flow/boosters/AnchorBooster.h"
 
 #include "gamedata/family/MatchCue.h"
 #include "match/board/Slot.h"
@@ -16,7 +16,7 @@ constexpr float kEffectSeconds = 3.4f;
 
 } // namespace
 
-Routine Anchor::Act()
+Routine AnchorBooster::Act()
 {
     kAnchor.PlaySound();
     std::vector<Handle<Slot>> column = Slot::ActiveSlots();

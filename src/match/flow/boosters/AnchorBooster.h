@@ -5,9 +5,9 @@
 namespace lorimel {
 
 /// Drops through the chosen cell's column, and hits each of its cells once, from the top down.
-class Anchor final : public BarBooster {
+class AnchorBooster final : public BarBooster {
 public:
-    Anchor() : BarBooster{GoodId::Rake, kAnchorLevel} {}
+    AnchorBooster() : BarBooster{GoodId::Rake, kAnchorLevel} {}
 
 private:
     Routine Act() override;

@@ -1,0 +1,145 @@
+#include "engine/host/Application.h"
+#include "framework/events/EventBusManager.h"
+#include "framework/shell/GameBase.h"
+#include "match/board/scene/Content.h"
+#include "match/flow/LevelHelper.h"
+#include "match/flow/LevelScreenTest.h"
+#include "match/flow/panels/GameTargetPanelController.h"
+#include "ui/popup/PopWindowBuilder.h"
+
+namespace lorimel {
+
+namespace {
+
+using Panels = LevelScreenTest;
+
+constexpr char kPlayButton[] = "content1/BottomGroup/PlayButton/GreenImage";
+
+TEST_F(Panels, ARetryAskedForInALevelIsForgottenAtHome)
+{
+    Start("R R G G");
+    User().SetGoodsCount(GoodId::Energy, 0);
+    Click(Open("GameStartPanel", {1}), kPlayButton);
+    PopWindowBuilder& popups = PopWindowBuilder::Instance();
+    ASSERT_TRUE(popups.needReOpenRetryPanel);
+
+    GameBase::Instance().SwitchScene(GameBase::Scenes::Home, false);
+    ASSERT_TRUE(RunUntil(GameBase::InHome));
+    RunFrames(2);
+    EXPECT_FALSE(popups.needReOpenRetryPanel);
+}
+
+TEST_F(Panels, TheFailPanelTakesNeitherAHastyTapNorCoinsThatAreNotThere)
+{
+    constexpr char kBuyButton[] = "ButtonLayoutGroup/BuyItemButton/GreenImage";
+    Start("R R G G");
+    User().SetGoodsCount(GoodId::Coin, 100);
+    const Handle<UIWindow> panel = Open("GameFailPanel", {0});
+    Click(panel, kBuyButton);
+    EXPECT_EQ(User().GetCoins(), 100);
+
+    RunSeconds(1);
+    User().SetGoodsCount(GoodId::Coin, 99);
+    Click(panel, kBuyButton);
+    EXPECT_EQ(User().GetCoins(), 99);
+    EXPECT_EQ(Session().selectMoveBoosterResult, SessionInfo::SelectMoveBooster::Wait);
+
+    panel->OnBack();
+    EXPECT_EQ(Session().selectMoveBoosterResult, SessionInfo::SelectMoveBooster::UnUse);
+    EXPECT_FALSE(PopWindowBuilder::Instance().needReOpenRetryPanel);
+}
+
+TEST_F(Panels, ABoughtBoosterIsPickedAtOnceAndPlacedAgainAfterARestart)
+{
+    Start("R R G G");
+    const Handle<UIWindow> retry = Open("GameStartPanel", {1});
+    User().SetGoodsCount(GoodId::Bomb, 3);
+    EventBusManager::Fire(EventManagerType::BuyBoosterSuccess, static_cast<int>(GoodId::Bomb));
+    Click(retry, kPlayButton);
+    WaitForTurn();
+    ASSERT_EQ(User().GetGoodsCount(GoodId::Bomb), 2);
+
+    const int lives = User().GetEnergys();
+    Open("GameRestartPanel")->OnBack();
+    RunSeconds(1);
+    WaitForTurn();
+    EXPECT_EQ(User().GetGoodsCount(GoodId::Bomb), 2);
+    EXPECT_EQ(User().GetEnergys(), lives);
+    EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), 1u);
+}
+
+TEST_F(Panels, BannersLeaveByThemselvesAndSoonerWhenHurried)
+{
+    Start("R R G G");
+    for (const std::string name : {"GameTargetPanel", "AllGoalCompletePanel"}) {
+        SCOPED_TRACE(name);
+        // Too early to count.
+        Open(name)->OnBack();
+        RunSeconds(1.2f);
+        EXPECT_TRUE(Window(name));
+        RunSeconds(0.6f);
+        EXPECT_FALSE(Window(name));
+
+        const Handle<UIWindow> banner = Open(name);
+        RunSeconds(0.6f);
+        banner->OnBack();
+        RunSeconds(0.6f);
+        EXPECT_FALSE(Window(name));
+    }
+    EXPECT_EQ(LevelHelper::Instance().LevelClearReward, 0);
+
+    // The session waits for the goal banner however it goes.
+    GameTargetPanelController::End = false;
+    Open("GameTargetPanel");
+    UIManager::Instance().ClearAllWindows();
+    EXPECT_TRUE(GameTargetPanelController::End);
+}
+
+TEST_F(Panels, TheBackKeyAnswersTheFreeMovesNotice)
+{
+    const struct {
+        bool closeButton;
+        bool okKeepsOpen;
+        std::string answer;
+    } kCases[] = {{true, false, "cancel"}, {false, false, "ok"}, {false, true, ""}};
+
+    for (const auto& each : kCases) {
+        std::string answer;
+        Open("MatchFreeMovesPanel", {CommonPanelData{.displayCloseBtn = each.closeButton,
+                                                     .clickOkNotClose = each.okKeepsOpen,
+                                                     .cancelListener = [&] { answer = "cancel"; },
+                                                     .okListener = [&] { answer = "ok"; }}})
+            ->OnBack();
+        EXPECT_EQ(answer, each.answer);
+        EXPECT_EQ(static_cast<bool>(Window("MatchFreeMovesPanel")), each.answer.empty());
+    }
+}
+
+TEST_F(Panels, TheOtherWaysOutLeadToTheRetryPanelAndToTheDesktop)
+{
+    Start("R R G G");
+    const Handle<UIWindow> quit = Open("GameNewQuitPanel");
+    EXPECT_EQ(quit->Child("BaseBoard/ItemContainer")->ChildCount(), 1);
+    Click(quit, "QuitButton/GreenImage");
+    EXPECT_TRUE(Window("GameStartPanel") || Window("GameStartPanelDifficult"));
+
+    Click(Open("GameExitGamePanel"), "BottomGroup/ExitButton/TargetGraphic");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Panels, TheLoadingOverlayShowsATipAndTakesItAway)
+{
+    Start("R R G G");
+    const Handle<SceneObject> overlay = Content::GetSceneObject("LoadingOverlay", ContentType::UIComponent);
+    RunSeconds(1);
+    EXPECT_EQ(overlay->Require("Tip/Loading")->LocalScale(), kOne);
+    EXPECT_TRUE(overlay->Require("Tip/LoadingText")->ActiveInHierarchy());
+
+    overlay->SendMessage("Play", {std::string{"hide"}});
+    RunSeconds(1);
+    EXPECT_FALSE(overlay->Require("Tip/Loading")->ActiveSelf());
+}
+
+} // namespace
+
+} // namespace lorimel

@@ -393,7 +393,7 @@ void GameTaskSubSystem::resetTaskByDay(int day)
 
 void GameTaskSubSystem::ResetRoom(int roomId)
 {
-    // TODO(GameTaskSubSystem): LevelManager::Instance().GetRoomLevel(roomId).Reset();
+    LevelManager::Instance().GetRoomLevel(roomId).Reset();
     Main::Game().ChangeState(StateLoginMain::Instance());
     Home().currentRoom = roomId;
     Home().rooms.Remove(roomId);
@@ -402,7 +402,11 @@ void GameTaskSubSystem::ResetRoom(int roomId)
 
 void GameTaskSubSystem::FinishRoom(int roomId)
 {
-    // TODO(GameTaskSubSystem): open the room and finish its nodes.
+    LevelManager& levels = LevelManager::Instance();
+    RoomLevel& room = levels.GetRoomLevel(roomId);
+    room.Open();
+    for (const auto& node : room.GetAllNodeItems())
+        levels.FinishRoomNode(roomId, node->id, RoomLevel::NodeDefaultItemIndex);
 }
 
 } // namespace lorimel

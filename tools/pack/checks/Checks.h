@@ -27,4 +27,13 @@ void CheckSounds(Content& content);
 /// Every piece and goal of a level has its template, and every row of the level lists has its level.
 void CheckLevels(Content& content);
 
+/// Every day can be played from its first task to its closing one, and the rooms, nodes and stories of its tasks exist.
+void CheckTasks(Content& content);
+
+/// Every story ends, and every line has its speaker and its pictures.
+void CheckStory(Content& content);
+
+/// The home guides that the code relies on exist, and the player can reach and leave every step of a match guide.
+void CheckGuides(Content& content);
+
 } // namespace lorimel::pack

@@ -20,8 +20,7 @@ LORIMEL_ENUM(GuideType, InHome, InGame)
 ///
 /// Step N of a guide is the row of "mguide" named like "GuideInGame10_N"; the first number without a row ends it.
 class GuideManager final : public SceneSingleton<GuideManager> {
-    LORIMEL_DESCRIBE(GuideManager, Component, guideCamera, guideCamera2, guideCanvas_, guideElementContainer_,
-                     guideUiContainer_)
+    LORIMEL_DESCRIBE(GuideManager, Component, guideCamera, guideCamera2, guideElementContainer_, guideUiContainer_)
 
 public:
     using Rows = std::map<std::string, const TableMGuide*>;
@@ -55,6 +54,8 @@ public:
     bool isBeenOccupied(const int2& slotPos) const;
 
     bool Back();
+
+    /// Ends the guide wherever it is, as the scene changes.
     void ClearGuideUI();
 
     /// Both follow the board's cameras. The first draws the veil and the hand, the second the texts over them.
@@ -64,9 +65,11 @@ public:
 private:
     Routine Advance();
     Handle<GuideView> CreateGuideView();
+    void EndGuide();
+    void ClearStep();
+    void RecordFinishLevel() const;
     void SetGuiding(bool guiding);
 
-    Handle<SceneObject> guideCanvas_;
     Handle<SceneObject> guideElementContainer_;
     Handle<SceneObject> guideUiContainer_;
 
@@ -77,6 +80,7 @@ private:
     int currentGuideID_ = 0;
     int guideStep_ = -1;
     bool isGuiding_ = false;
+    bool inGap_ = false;
 };
 
 } // namespace lorimel

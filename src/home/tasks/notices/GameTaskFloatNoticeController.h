@@ -1,14 +1,22 @@
 #pragma once
 
-#include "ui/window/UIWindow.h"
+#include "ui/window/PopWindow.h"
 
 namespace lorimel {
 
-/// The banner that announces a new task.
-// TODO(GameTaskFloatNoticeController): the window.
-class GameTaskFloatNoticeController final : public UIWindow {
+/// The banner that announces a new task, and leaves by itself. Opened with the task's id.
+class GameTaskFloatNoticeController final : public PopWindow {
 public:
-    void HideNoti() {}
+    /// Sends it away before its time.
+    void HideNoti();
+
+private:
+    void Show(const IntentData& objs) override;
+
+    Routine Linger();
+    Routine Leave();
+
+    bool leaving_ = false;
 };
 
 } // namespace lorimel

@@ -1,0 +1,99 @@
+#include "home/tasks/list/GameTaskRewardController.h"
+
+#include "engine/ui/layout/LinearLayout.h"
+#include "gamedata/family/Sound.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "home/tasks/GameTaskSubSystem.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/core/storage/records/StorageDayTask.h"
+#include "ui/currency/PublicTitleBar.h"
+#include "ui/reward/RewardItem.h"
+
+namespace lorimel {
+
+namespace {
+
+/// Where goods fly to that have no counter in the bar.
+constexpr char kMatchGoods[] = "MatchGoods";
+constexpr char kMatchGoodsBurst[] = "MatchGoods/tools_boom";
+
+constexpr float kNumIncreaseTime = 0.5f;
+
+} // namespace
+
+void GameTaskRewardController::Initialize()
+{
+    currencyGroup_ = Child("UICurrencyGroup")->AddComponent<PublicTitleBar>();
+    SetText("MatchGoods/LevelText", std::to_string(MUserInfoManager::Instance().GetLevel()));
+    SetVisible(kMatchGoodsBurst, false);
+    OnClick("ContinueGroup/ContinueButton", &GameTaskRewardController::Continue);
+}
+
+void GameTaskRewardController::Show(const IntentData& objs)
+{
+    PlaySound(Sound::DayRewardOpen);
+    if (objs.size() < 2)
+        return;
+
+    callback_ = objs.GetOr<RewardCallback>(1);
+    for (const AddGoodData& gain : objs.Get<RewardList>(0)) {
+        awardList_.push_back(RewardItem::Create(gain, Child("RewardGroup")));
+        MUserInfoManager::Instance().AddGoods(gain.type, gain.addValue, AubrellPos::TaskRewardGift);
+    }
+    GameTaskSubSystem& tasks = GameTaskSubSystem::Instance();
+    tasks.CurrentDayStorage()->awards = true;
+    tasks.StartAnotherDayTask();
+}
+
+bool GameTaskRewardController::OnBack()
+{
+    Continue();
+    return true;
+}
+
+void GameTaskRewardController::Continue()
+{
+    if (std::exchange(clicked_, true))
+        return;
+    if (awardList_.empty()) {
+        DebugUtil::LogError("错误，没有奖励");
+        FinishAnim();
+        return;
+    }
+    StartRoutine(PlayAwardFlyEffect());
+}
+
+Routine GameTaskRewardController::PlayAwardFlyEffect()
+{
+    Child<RowLayout>("RewardGroup")->SetEnabled(false);
+    for (const Handle<RewardItem>& item : awardList_)
+        PlayFlyAnim(*item);
+    PlaySound(Sound::DayRewardFlies);
+    PlayAnimation("GameTaskReward_disappear");
+    co_yield Seconds{RewardItem::kFlySeconds + kNumIncreaseTime};
+    FinishAnim();
+}
+
+void GameTaskRewardController::PlayFlyAnim(RewardItem& item)
+{
+    const GoodId goods = item.Reward().type;
+    const Handle<SceneObject> counter = currencyGroup_->TargetOf(goods);
+    item.FlyTo(counter ? counter : Child(kMatchGoods), [this, goods] { playHitAnim(goods); });
+}
+
+void GameTaskRewardController::playHitAnim(GoodId goods)
+{
+    currencyGroup_->UpdateAllLabel();
+    currencyGroup_->PlayArrival(goods);
+    if (!currencyGroup_->TargetOf(goods))
+        SetVisible(kMatchGoodsBurst, true);
+}
+
+void GameTaskRewardController::FinishAnim()
+{
+    CloseWindowWithinUIMgr();
+    if (callback_)
+        callback_(0);
+}
+
+} // namespace lorimel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/reward/AddGoodData.h"
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+class PublicTitleBar;
+class RewardItem;
+
+/// The reward for a complete day. Opened with a RewardList and a RewardCallback.
+///
+/// Opening it is the claim: the goods are credited, and the closing task is offered, before anything moves.
+class GameTaskRewardController final : public PopWindow {
+public:
+    bool OnBack() override;
+
+private:
+    void Initialize() override;
+    void Show(const IntentData& objs) override;
+
+    void Continue();
+    Routine PlayAwardFlyEffect();
+    void PlayFlyAnim(RewardItem& item);
+    void playHitAnim(GoodId goods);
+    void FinishAnim();
+
+    Handle<PublicTitleBar> currencyGroup_;
+    std::vector<Handle<RewardItem>> awardList_;
+    RewardCallback callback_;
+    bool clicked_ = false;
+};
+
+} // namespace lorimel

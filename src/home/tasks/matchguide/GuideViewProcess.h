@@ -1,0 +1,34 @@
+#pragma once
+
+#include "home/tasks/matchguide/GuideView.h"
+
+namespace lorimel {
+
+struct TableMGuide;
+
+/// Builds a step of a match guide from its row; docs/content/guides.md explains the columns.
+class GuideViewProcess final : public GuideView {
+public:
+    /// How the pictures of highlighted pieces are chosen.
+    enum class ElementCreateSpriteCondition { Default = 1, ColorBlue, Box, Hydrant };
+
+    /// Once, on a fresh copy of the template that is already on its canvas.
+    void SetConfig(const TableMGuide& guide);
+
+private:
+    /// Lays "Content" over the board, and scales it down with a narrow one.
+    void AdjustContainer(const TableMGuide& guide);
+    void SetDescription(const TableMGuide& guide);
+    void SetGuideMask(const TableMGuide& guide);
+    void SetUIMask(const TableMGuide& guide);
+    void SetSpriteElement(const TableMGuide& guide);
+    void SetGuideHoles(const TableMGuide& guide);
+    void SetArrowPos(const TableMGuide& guide);
+    void SetSingleArrow(SceneObject& arrow, std::string_view entry);
+    void SetGuideFX(const TableMGuide& guide);
+
+    /// The one of the two text panels that the step uses.
+    std::string panel_;
+};
+
+} // namespace lorimel

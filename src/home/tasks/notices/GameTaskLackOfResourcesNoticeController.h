@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/window/PopWindow.h"
+
+namespace lorimel {
+
+/// Tells a player who cannot pay for a task that levels give stars. Until the very first task is done, playing one is
+/// the only way on.
+class GameTaskLackOfResourcesNoticeController final : public PopWindow {
+public:
+    bool OnBack() override;
+
+private:
+    void Initialize() override;
+    void Show(const IntentData& objs) override;
+
+    void CloseButtonClicked();
+    void GreenImageClicked();
+};
+
+} // namespace lorimel

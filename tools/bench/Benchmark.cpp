@@ -31,6 +31,12 @@ double Percentile(std::vector<double> samples, double percent)
     return samples.at(std::max(CeilToInt(percent / 100 * static_cast<double>(samples.size())), 1) - 1);
 }
 
+double MillisSinceStart()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void RunWholeFrame()
 {
     FrameLoop::Step(1.0f / 60);

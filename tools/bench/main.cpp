@@ -12,32 +12,41 @@
 namespace lorimel::bench {
 namespace {
 
-const std::map<std::string, void (*)()> kBenchmarks = {
-    {"headless", MeasureHeadlessSpeed},
-    {"room", MeasureRoom},
-    {"sprites", MeasureSprites},
+/// The runs of a benchmark follow each other on one data folder.
+using Runs = std::vector<void (*)()>;
+
+const std::map<std::string, Runs> kBenchmarks = {
+    {"headless", {MeasureHeadlessSpeed}},
+    {"room", {MeasureRoom}},
+    {"sprites", {MeasureSprites}},
+    {"start", {MeasureFirstStart, MeasureSecondStart}},
 };
 
-/// The game's services last as long as their process, so each benchmark gets a new one.
-bool RunApart(void (*benchmark)())
+/// The game's services last as long as their process, so each run gets a new one.
+bool RunInChild(void (*run)(), const std::string& folder)
 {
-    std::string folder = std::filesystem::temp_directory_path() / "lorimel-bench-XXXXXX";
-    if (!::mkdtemp(folder.data()))
-        return false;
-    const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
-
     const pid_t child = ::fork();
     if (child == 0) {
         Guard([&] {
+            MillisSinceStart();
             Application::SetDataFolder(folder);
             const Window window;
-            benchmark();
+            run();
         });
         std::fflush(stdout);
         std::_Exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
+}
+
+bool RunApart(const Runs& runs)
+{
+    std::string folder = std::filesystem::temp_directory_path() / "lorimel-bench-XXXXXX";
+    if (!::mkdtemp(folder.data()))
+        return false;
+    const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
+    return std::ranges::all_of(runs, [&](auto run) { return RunInChild(run, folder); });
 }
 
 } // namespace

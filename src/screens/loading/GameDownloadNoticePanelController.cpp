@@ -80,7 +80,7 @@ void GameDownloadNoticePanelController::SetDownloading(bool downloading) const
 
 void GameDownloadNoticePanelController::ShowTip(std::string_view key) const
 {
-    constexpr Vec3 kAboveButton{0, 40, 0};
+    constexpr Vec3 kAboveButton{0, 100, 0};
     ToastManager::Instance().ShowCustomMessage(key, kAboveButton, Child(kConfirmButton));
 }
 

@@ -70,7 +70,7 @@ void GameSettingPanelController::FbState() const
 
 void GameSettingPanelController::ShowUnavailableTip(std::string_view button) const
 {
-    constexpr Vec3 kAboveButton{0, 36, 0};
+    constexpr Vec3 kAboveButton{0, 100, 0};
     ToastManager::Instance().ShowCustomMessage("&key.UI_TIPS_FUNCTION_MSG", kAboveButton, Child(button));
 }
 

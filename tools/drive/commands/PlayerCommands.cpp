@@ -1,11 +1,16 @@
 #include "debug/DebugConfig.h"
 #include "drive/commands/Command.h"
+#include "framework/systems/StorageSubSystem.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/CachedTable.h"
+#include "gamedata/tables/GuideTables.h"
+#include "gamedata/tables/StoryTables.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/level/LevelFile.h"
 #include "match/board/source/LevelSource.h"
 #include "match/flow/LevelsManager.h"
 #include "match/session/bot/Bot.h"
+#include "sdk/core/storage/records/StorageMain.h"
 
 namespace lorimel::drive {
 namespace {
@@ -43,6 +48,15 @@ void ExpectGoods(Driver& driver, const Arguments& arguments)
     });
 }
 
+void SkipTutorials(Driver&, const Arguments&)
+{
+    StorageMain& save = StorageSubSystem::Instance().mStorageMain();
+    for (const TableStory& line : CachedTable<TableStory>::Rows())
+        save.dialogData.finishedDialog.Set(std::to_string(line.id), line.id);
+    for (const TableGuide& guide : CachedTable<TableGuide>::Rows())
+        save.guide.guideFinished.Set(std::to_string(guide.id), guide.id);
+}
+
 void WaitTurn(Driver& driver, const Arguments&)
 {
     Bot watcher;
@@ -59,6 +73,7 @@ std::vector<Command> PlayerCommands()
         {"set-goods NAME COUNT", "gives the player that many of a GoodId, such as Coin, Energy or Hammer", SetGoods},
         {"expect-goods NAME COUNT", "the player has that many", ExpectGoods},
         {"wait-turn", "until the board is at rest and waits for the player's move", WaitTurn},
+        {"skip-tutorials", "counts every story and every guide of the home as seen", SkipTutorials},
     };
 }
 

@@ -1,0 +1,128 @@
+#include "engine/ui/widgets/Button.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/states/StateLoading2.h"
+#include "framework/states/StateLogout.h"
+#include "framework/util/Global.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "screens/lives/LivesWindow.h"
+#include "support/GameTest.h"
+#include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/UIManager.h"
+
+namespace lorimel {
+namespace {
+
+Handle<UIWindow> Window(const std::string& name)
+{
+    return UIManager::Instance().GetUIWindow(name);
+}
+
+void Press(const std::string& window, std::string_view button)
+{
+    Window(window)->Child<Button>(button)->Click();
+}
+
+class LivesPanelTest : public GameTest {
+protected:
+    static constexpr char kPanel[] = "GameLifeSimplePanel";
+
+    void OpenForRetry(int lives, int coins)
+    {
+        Player().SetGoodsCount(GoodId::Energy, lives);
+        Player().SetGoodsCount(GoodId::Coin, coins);
+        const RewardCallback note = [this](int answer) { answers_.push_back(answer); };
+        PopWindowBuilder::Instance().Pop(PopName::GameLifeSimplePanel, {note, 1});
+    }
+
+    static MUserInfoManager& Player() { return MUserInfoManager::Instance(); }
+
+    std::vector<int> answers_;
+};
+
+TEST_F(LivesPanelTest, ARefillOnTheWayToARetryArrivesAtOnce)
+{
+    OpenForRetry(0, 300);
+    Press(kPanel, "FillLifeButton");
+    RunSeconds(2);
+    EXPECT_EQ(Player().GetEnergys(), 5);
+    EXPECT_EQ(Player().GetCoins(), 0);
+    EXPECT_EQ(answers_, std::vector{LivesWindow::kGotLives});
+}
+
+TEST_F(LivesPanelTest, NothingIsTakenWhenTheCoinsAreShortOrTheLivesFull)
+{
+    OpenForRetry(0, 299);
+    Press(kPanel, "FillLifeButton");
+    EXPECT_EQ(Player().GetCoins(), 299);
+    EXPECT_EQ(Player().GetEnergys(), 0);
+
+    Player().AddGoods(GoodId::InfiniteEnergy, 600, AubrellPos::CreateGot);
+    OpenForRetry(5, 900);
+    Press(kPanel, "FillLifeButton");
+    EXPECT_EQ(Player().GetCoins(), 900);
+}
+
+TEST_F(LivesPanelTest, EveryWayOutWithoutLivesAnswersOnce)
+{
+    OpenForRetry(0, 0);
+    Press(kPanel, "BaseBoard/CloseButton");
+    OpenForRetry(0, 0);
+    Window(kPanel)->OnBack();
+    OpenForRetry(5, 0);
+    RunSeconds(2);
+    EXPECT_FALSE(Window(kPanel));
+    EXPECT_EQ(answers_, std::vector(3, LivesWindow::kNoLives));
+}
+
+using SystemPanelTest = GameTest;
+
+TEST_F(SystemPanelTest, AVideoOfferRunsTheActionsOfItsOpener)
+{
+    std::string heard;
+    const CommonPanelData offer{.clickOkNotClose = true,
+                                .thirdBtnListener = [&] { heard += "close "; },
+                                .okListener = [&] { heard += "watch "; }};
+
+    PopWindowBuilder::Instance().Pop(PopName::GameFreeCoinsPanel, {offer});
+    Press("GameFreeCoinsPanel", "QuitButton/GreenImage");
+    Window("GameFreeCoinsPanel")->OnBack();
+    PopWindowBuilder::Instance().Pop(PopName::GameFreeEnergyPanel, {offer});
+    Press("GameFreeEnergyPanel", "WatchVideoButton");
+
+    EXPECT_EQ(heard, "watch close watch ");
+    EXPECT_FALSE(Window("GameFreeCoinsPanel"));
+    EXPECT_FALSE(Window("GameFreeEnergyPanel"));
+}
+
+TEST_F(SystemPanelTest, ASaveChoiceWithoutAProfileKeepsTheDevicesSave)
+{
+    MUserInfoManager::Instance().SetGoodsCount(GoodId::Coin, 70);
+    PopWindowBuilder::Instance().Pop(PopName::ProfileSelectPanel);
+    Press("ProfileSelectPanel", "BgImage0");
+    EXPECT_FALSE(Window("ProfileSelectPanel"));
+    EXPECT_FALSE(Window("UILogin"));
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), 70);
+}
+
+class LoginTest : public GameTest {
+protected:
+    LoginTest() : GameTest(Network::OwnServer) {}
+};
+
+TEST_F(LoginTest, ASecondPlayWaitsForTheLoginThatIsUnderWay)
+{
+    Main::Game().ChangeState(StateLogout::Instance());
+    Press("UILogin", "BtnPlaygame");
+    Global::HideUIWaiting();
+    Press("UILogin", "BtnPlaygame");
+    EXPECT_TRUE(Main::Game().IsIn(StateLogout::Instance()));
+    EXPECT_TRUE(Global::IsUIWaiting());
+
+    ASSERT_TRUE(RunUntil([] { return Main::Game().IsIn(StateLoading2::Instance()); }));
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), 500);
+    EXPECT_FALSE(Global::IsUIWaiting());
+}
+
+} // namespace
+} // namespace lorimel

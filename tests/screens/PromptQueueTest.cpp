@@ -1,0 +1,122 @@
+#include "engine/ui/widgets/Button.h"
+#include "framework/systems/StorageSubSystem.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "home/tasks/guide/GuideSubSystem.h"
+#include "platform/Links.h"
+#include "screens/UIInterface.h"
+#include "screens/prompts/RedSpotSystem.h"
+#include "screens/prompts/UIPopupManager.h"
+#include "sdk/core/storage/records/StorageMain.h"
+#include "support/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace lorimel {
+namespace {
+
+using PopupType = PopupSubSystem::PopupType;
+
+constexpr char kRatePanel[] = "GameRateUsPanel";
+constexpr char kPictureBox[] = "UIMsgBoxWithTexture";
+
+/// The table has the rating at 30 levels or 25 a day, the account at 45 or 30, and the page at 70 or 35.
+class PromptQueueTest : public GameTest {
+protected:
+    /// What entering a room brings up; empty for nothing.
+    std::string NextPrompt()
+    {
+        UIPopupManager::Instance().TryPopup();
+        RunFrames(2);
+        for (const char* window : {kRatePanel, kPictureBox}) {
+            if (UIManager::Instance().CloseWindow(window, true))
+                return window;
+        }
+        return "";
+    }
+
+    std::string PromptAfter(int levels, int levelsToday)
+    {
+        PopupSubSystem::Instance().OnWordLevelFinished(levels, levelsToday);
+        return NextPrompt();
+    }
+};
+
+TEST_F(PromptQueueTest, APromptIsDueAtItsLevelAndAfterThatOnALongDay)
+{
+    const struct {
+        int levels;
+        int today;
+        const char* prompt;
+    } kCases[] = {
+        {29, 1, ""},          {30, 1, kRatePanel}, {31, 1, ""}, {29, 25, ""},
+        {31, 25, kRatePanel}, {32, 26, ""},        {70, 1, ""}, // The page is only for players who have bound their
+                                                                // account.
+    };
+    for (const auto& [levels, today, prompt] : kCases)
+        EXPECT_EQ(PromptAfter(levels, today), prompt) << levels << " levels, " << today << " today";
+
+    PopupSubSystem::Instance().Finished(PopupType::RateUs);
+    EXPECT_EQ(PromptAfter(30, 25), "");
+}
+
+TEST_F(PromptQueueTest, PromptsWaitForAGuideAndComeOneAtATimeByPriority)
+{
+    PopupSubSystem::Instance().OnWordLevelFinished(45, 1);
+    PopupSubSystem::Instance().OnWordLevelFinished(46, 25);
+
+    GuideSubSystem::Instance().SetShowingGuide(GuideId::HomeCoin);
+    EXPECT_EQ(NextPrompt(), "");
+    GuideSubSystem::Instance().ClearShowingGuide();
+    EXPECT_EQ(NextPrompt(), kRatePanel);
+    EXPECT_EQ(NextPrompt(), kPictureBox);
+    EXPECT_EQ(NextPrompt(), "");
+}
+
+TEST_F(PromptQueueTest, AReminderThatWasShownRestsForADay)
+{
+    EXPECT_EQ(PromptAfter(45, 1), kPictureBox);
+    TheClock().Advance(23.9 * 3600);
+    EXPECT_EQ(PromptAfter(50, 30), "");
+    TheClock().Advance(0.2 * 3600);
+    EXPECT_EQ(PromptAfter(50, 30), kPictureBox);
+}
+
+TEST_F(PromptQueueTest, TheDaysCountStartsAnewEachDay)
+{
+    const auto win = [](int levels) {
+        while (levels-- > 0)
+            PopupSubSystem::Instance().OnLevelFinished();
+    };
+    MUserInfoManager::Instance().SetLevel(40);
+    win(24);
+    TheClock().Advance(24 * 3600);
+    win(24);
+    EXPECT_EQ(NextPrompt(), "");
+    win(1);
+    EXPECT_EQ(NextPrompt(), kRatePanel);
+}
+
+TEST_F(PromptQueueTest, LikingThePageOpensItAndPaysOnce)
+{
+    UIInterface::Instance().ShowLikeUsUI(true);
+    UIManager::Instance().GetUIWindow(kPictureBox)->Child<Button>("ButtonGroup/ConfirmButton")->Click();
+    RunSeconds(5);
+
+    EXPECT_EQ(Links::Opened().size(), 1u);
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), 300);
+    EXPECT_TRUE(PopupSubSystem::Instance().HasFinished(PopupType::LikeUs));
+}
+
+TEST_F(PromptQueueTest, TheMailDotIsOnWhileAnyMailIsUnread)
+{
+    std::vector<bool> heard;
+    RedSpotSystem& dots = RedSpotSystem::Instance();
+    const Subscription listening = dots.DlgtHasRedSpotEmail.Subscribe([&](bool on) { heard.push_back(on); });
+    StorageSubSystem::Instance().mStorageMain().mailData.mailState.Set("read", 1);
+
+    dots.SetEmailRedSpot({{"read", nullptr}, {"new", nullptr}});
+    dots.SetEmailRedSpot({{"read", nullptr}});
+    EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+} // namespace
+} // namespace lorimel

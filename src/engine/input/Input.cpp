@@ -10,10 +10,10 @@
 namespace lorimel {
 namespace {
 
-constexpr std::array<std::string_view, 15> kKeyNames = {"escape", "enter", "backspace", "delete", "tab",
-                                                        "space",  "left",  "right",     "up",     "down",
-                                                        "home",   "end",   "backquote", "f1",     "f11"};
-static_assert(kKeyNames.size() == static_cast<std::size_t>(Key::F11) + 1);
+constexpr std::array<std::string_view, 21> kKeyNames = {
+    "escape", "enter",     "backspace", "delete", "tab", "space", "left", "right", "up", "down", "home",
+    "end",    "backquote", "f1",        "f11",    "w",   "a",     "s",    "d",     "q",  "e"};
+static_assert(kKeyNames.size() == static_cast<std::size_t>(Key::E) + 1);
 
 struct PointerMoved {
     Vec2 position;

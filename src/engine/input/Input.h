@@ -8,7 +8,29 @@
 
 namespace lorimel {
 
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, Backquote, F1, F11 };
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Backquote,
+    F1,
+    F11,
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E
+};
 
 /// The key with that name, in any case ("Escape", "enter").
 std::optional<Key> ParseKey(std::string_view name);

@@ -22,7 +22,7 @@ const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
-            InputCommands(), LevelCommands(),  LookCommands(),  PlayerCommands(), StoryCommands(),
+            InputCommands(), LevelCommands(),  LookCommands(),  PlayerCommands(), HomeCommands(),   StoryCommands(),
             PlayCommands(),  ServerCommands(), StageCommands(), TimeCommands(),   WindowCommands(),
         };
         std::vector<Command> commands;

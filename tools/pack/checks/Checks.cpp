@@ -8,8 +8,8 @@ void RunChecks(Content& content)
 {
     using Check = void (*)(Content&);
     const Check checks[] = {
-        CheckTexts,  CheckRowIds,     CheckGoodsIcons, CheckSounds, CheckLevels, CheckTexts,
-        CheckRowIds, CheckGoodsIcons, CheckSounds,     CheckTasks,  CheckStory,  CheckGuides,
+        CheckTexts, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckLevels,
+        CheckRooms, CheckTasks,  CheckStory,      CheckGuides,
     };
     for (const Check check : checks)
         content.problems.Catch("", [&] { check(content); });

@@ -36,4 +36,8 @@ void CheckStory(Content& content);
 /// The home guides that the code relies on exist, and the player can reach and leave every step of a match guide.
 void CheckGuides(Content& content);
 
+/// Every room has its models, pictures and camera flights; every node its bone, and every style its model or materials,
+/// its icon and a box to tap.
+void CheckRooms(Content& content);
+
 } // namespace lorimel::pack

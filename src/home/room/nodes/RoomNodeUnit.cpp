@@ -26,9 +26,10 @@ int RoomNodeUnit::GetItemInstanceID() const
 
 void RoomNodeUnit::ShowCurrentItem(const OnItemUpdate& onItemUpdate)
 {
-    if (itemUnit_) {
-        DropItem();
+    // The room is told first, so that it can take off what stands on the item before that is destroyed.
+    if (const std::unique_ptr<Unit> last = std::move(itemUnit_)) {
         onItemUpdate();
+        last->Dispose();
     }
     if (IsIndexLegal(CurrentItemIndex())) {
         itemUnit_ = std::make_unique<Unit>();
@@ -41,10 +42,8 @@ void RoomNodeUnit::ShowCurrentItem(const OnItemUpdate& onItemUpdate)
 
 void RoomNodeUnit::DropItem()
 {
-    if (const std::unique_ptr<Unit> item = std::move(itemUnit_)) {
-        item->GetNode().SetParent(Handle<SceneObject>{}, true);
+    if (const std::unique_ptr<Unit> item = std::move(itemUnit_))
         item->Dispose();
-    }
 }
 
 void RoomNodeUnit::SetHideWithoutParent(bool hide)

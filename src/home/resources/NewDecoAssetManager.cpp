@@ -1,0 +1,205 @@
+#include "home/resources/NewDecoAssetManager.h"
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "framework/render/Texture2DFactory.h"
+#include "framework/routines/RoutineManager.h"
+#include "framework/util/Attempt.h"
+#include "framework/util/CommonUtil.h"
+#include "framework/util/GlobalData.h"
+#include "gamedata/constants/PathManager.h"
+#include "gamedata/online/CustomDownloadSubsystem.h"
+#include "sdk/online/bundles/AssetUtils.h"
+#include "sdk/online/bundles/DownloadedBundles.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/download/DownloadManager.h"
+
+namespace lorimel {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Done = NewDecoAssetManager::Done;
+
+constexpr int kDownloadsAtOnce = 4;
+constexpr const char* kDynamicFolders[] = {"ui/remotedyn", "scene/remotedyn"};
+
+/// Empty for an unknown key. The table comes from the server, so a path that leaves the download folder is unknown too.
+std::string GetFilePath(const std::string& resKey)
+{
+    const std::string path = GlobalData::g_pathFile.PathOf(ToLower(resKey));
+    return FilePathTools::IsSafeBundleName(path) ? path : std::string{};
+}
+
+/// Each file's digest is published beside it, as a text.
+void FetchMd5(const std::string& filePath, std::function<void(std::optional<std::string>)> callback)
+{
+    const std::string url = fmt::format("{}/{}/{}", FilePathTools::AssetBundleDownloadPath(), PathManager::dynSubPath,
+                                        fs::path{filePath}.replace_extension("txt").string());
+    CustomDownloadSubsystem::Instance().Download(url, [callback](std::optional<std::string> text) {
+        callback(text ? std::optional{std::string{Trim(*text)}} : std::nullopt);
+    });
+}
+
+void DownResources(const std::string& filePath, const std::string& md5, Done callback)
+{
+    const auto onComplete = [callback](const DownloadInfo& download) {
+        if (download.result != DownloadResult::Success)
+            Log::Info("下载失败");
+        callback(download.result == DownloadResult::Success);
+    };
+    DownloadManager::Instance().DownloadInSeconds(PathManager::dynSubPath, filePath, md5, onComplete, {});
+}
+
+void DownloadIfMissing(const std::string& filePath, Done callback)
+{
+    if (FilePathTools::IsFileExists(filePath)) {
+        callback(true);
+        return;
+    }
+    FetchMd5(filePath, [filePath, callback](std::optional<std::string> md5) {
+        if (md5)
+            DownResources(filePath, *md5, callback);
+        else
+            callback(false);
+    });
+}
+
+/// The bundle "folder/name.ab" holds the asset "folder/name/name".
+Resource LoadAsset(const std::string& bundleFilePath, const AssetKind& kind)
+{
+    const fs::path folder = fs::path{bundleFilePath}.replace_extension();
+    const std::shared_ptr<AssetBundle> bundle = OpenDownloadedBundle(bundleFilePath);
+    const AssetRef<Asset> asset = bundle ? bundle->Load((folder / folder.filename()).string(), kind) : nullptr;
+    if (!asset)
+        return {};
+    if (const Handle<SceneObject> root = AsLoaded<SceneObject>(asset))
+        return root;
+    return asset;
+}
+
+Resource LoadJpgAsset(const std::string& path)
+{
+    const std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(FilePathTools::GetBundleLoadPath(path));
+    const AssetRef<Texture> texture = Texture2DFactory::CreateTexture(path);
+    if (!bytes || !texture->LoadImage(CommonUtil::ToBytes(*bytes)))
+        return {};
+    return AssetRef<Asset>{MakeAsset<Sprite>(texture, Rect::FromCorners({0, 0}, texture->Size()), Vec2{0, 0})};
+}
+
+bool LocalLoadPathFile()
+{
+    return Attempt([] {
+        const std::optional<std::string> json = ReadFile(FilePathTools::GetBundleLoadPath(PathManager::dynPathFile));
+        if (json)
+            GlobalData::g_pathFile.Populate(*json);
+        return json.has_value();
+    });
+}
+
+} // namespace
+
+void NewDecoAssetManager::Init()
+{
+    ClearDownloadDir();
+    cleaner_ = RoutineManager::Instance().StartRoutine(TimerCleanUnusedAsset());
+    DownloadManager::Instance().SetMaxDownloadsCount(kDownloadsAtOnce);
+}
+
+NewDecoAssetManager::Hold NewDecoAssetManager::LoadFromBundle(const std::string& resKey, const AssetKind& kind,
+                                                              ResObject::Callback callback)
+{
+    return Request(resKey, [&kind](const std::string& path) { return LoadAsset(path, kind); }, std::move(callback));
+}
+
+NewDecoAssetManager::Hold NewDecoAssetManager::LoadJpeg(const std::string& resKey, ResObject::Callback callback)
+{
+    if (GetFilePath(resKey).ends_with(".ab"))
+        return Load<Sprite>(resKey, std::move(callback));
+    return Request(resKey, LoadJpgAsset, std::move(callback));
+}
+
+NewDecoAssetManager::Hold NewDecoAssetManager::Request(const std::string& resKey, Decoder decode,
+                                                       ResObject::Callback callback)
+{
+    const std::string filePath = GetFilePath(resKey);
+    if (!IsCached(resKey) && filePath.empty()) {
+        if (callback)
+            callback({});
+        return nullptr;
+    }
+
+    const auto hold = std::make_shared<ResObject>(std::move(callback));
+    const auto deliver = [this, resKey, filePath, decode, wanted = std::weak_ptr{hold}](bool downloaded) {
+        const Hold asker = wanted.lock();
+        if (!downloaded || !asker || asker->Disposed())
+            return;
+        std::shared_ptr<AssetData>& entry = allRes_[resKey];
+        if (!entry)
+            entry = std::make_shared<AssetData>(AssetData{resKey, Attempt([&] { return decode(filePath); })});
+        asker->Load(entry);
+    };
+    if (IsCached(resKey))
+        deliver(true);
+    else
+        DownloadIfMissing(filePath, deliver);
+    return hold;
+}
+
+void NewDecoAssetManager::Download(const std::string& resKey, Done callback)
+{
+    if (const std::string filePath = GetFilePath(resKey); !filePath.empty())
+        DownloadIfMissing(filePath, std::move(callback));
+    else
+        callback(false);
+}
+
+void NewDecoAssetManager::DownPathFile(Done callback)
+{
+    FetchMd5(PathManager::dynPathFile, [callback](std::optional<std::string> md5) {
+        const auto load = [callback](bool current) { callback(current && LocalLoadPathFile()); };
+        if (md5 && md5 != AssetUtils::BuildFileMd5(FilePathTools::GetBundleLoadPath(PathManager::dynPathFile)))
+            DownResources(PathManager::dynPathFile, *md5, load);
+        else
+            load(md5.has_value());
+    });
+}
+
+Routine NewDecoAssetManager::TimerCleanUnusedAsset()
+{
+    while (true) {
+        co_yield Seconds{cleanInterval};
+        CleanUnusedAsset(savedAssetOnClean);
+    }
+}
+
+void NewDecoAssetManager::CleanUnusedAsset(std::size_t saveCount)
+{
+    std::multimap<double, std::string> unusedSince;
+    for (const auto& [key, entry] : allRes_) {
+        if (entry->refCount < 1)
+            unusedSince.emplace(entry->lastUsingTime, key);
+    }
+    for (; unusedSince.size() > saveCount; unusedSince.erase(unusedSince.begin()))
+        allRes_.erase(unusedSince.begin()->second);
+}
+
+void NewDecoAssetManager::ClearDownloadDir()
+{
+    Attempt([this] {
+        for (const char* folder : kDynamicFolders)
+            fs::remove_all(FilePathTools::GetBundleLoadPath(folder));
+        allRes_.clear();
+    });
+}
+
+void NewDecoAssetManager::LoadDummyMaterialAssetBundle() const
+{
+    if (const std::string filePath = GetFilePath(PathManager::DummyMaterialBundleName); !filePath.empty())
+        OpenDownloadedBundle(filePath);
+}
+
+} // namespace lorimel

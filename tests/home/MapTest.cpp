@@ -1,0 +1,120 @@
+#include "engine/core/Files.h"
+#include "home/HomeTest.h"
+#include "home/chapters/UIChapterColorRoomListItem.h"
+#include "home/chapters/UIChapterSelectColorController.h"
+#include "home/chapters/UIChapterSelectController.h"
+#include "home/map/GameLevelSelectionMainController.h"
+#include "home/map/RoomTaskStateItem.h"
+#include "home/resources/AutoResDownloader.h"
+#include "sdk/core/ConfigurationController.h"
+#include "sdk/online/bundles/FilePathTools.h"
+
+namespace lorimel {
+namespace {
+
+class MapTest : public HomeTest {
+protected:
+    MapTest() : HomeTest(Network::OwnServer) {}
+
+    static Handle<SceneObject> Card(int index, const std::string& part)
+    {
+        const auto map = UIManager::Instance().GetOpenedWindow<GameLevelSelectionMainController>();
+        return map->Owner().GetComponentsInChildren<RoomTaskStateItem>().at(index)->Child("Background/" + part);
+    }
+};
+
+TEST_F(MapTest, ABrokenRoomIsOfferedForDownloadUntilThatSucceeds)
+{
+    ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath("scene/room20001/model.ab"), "not a bundle"));
+    EXPECT_FALSE(Levels().EnterRoomLevel(kParlour));
+    RunSeconds(1);
+    const Handle<SceneObject> download = Card(0, "StateGroup/DownloadState/DownloadButton");
+    const auto downloadAndWait = [&] {
+        Click(download);
+        EXPECT_FALSE(download->ActiveInHierarchy());
+        EXPECT_TRUE(RunUntil([] { return !AutoResDownloader::Instance().IsDownloading(kParlour); }, 120));
+        RunSeconds(1);
+    };
+
+    ConfigurationController& settings = ConfigurationController::Instance();
+    const std::string url = settings.ResServerURL();
+    settings.Res_Server_URL_Release = settings.Res_Server_URL_Beta = url + "nowhere/";
+    downloadAndWait();
+    settings.Res_Server_URL_Release = settings.Res_Server_URL_Beta = url;
+    downloadAndWait();
+
+    EXPECT_FALSE(download->ActiveInHierarchy());
+    Click(Card(0, "MainGroup/SelectButton"));
+    EXPECT_TRUE(RunUntil([] { return IsOpen("UIDecorationMain") && !IsOpen("GameLevelSelectionMain"); }));
+}
+
+using ChapterWindowTest = HomeTest;
+
+TEST_F(ChapterWindowTest, TheAlbumScrollsToASideCardAndEntersOnlyAnOpenRoom)
+{
+    Levels().OpenRoom(kBedroom);
+    const auto album = UIManager::Instance().OpenWindow<UIChapterSelectController>();
+    RunSeconds(1);
+    EXPECT_EQ(album->CurrentChapterId(), 2);
+    const Handle<SceneObject> bedroom = album->CurrentRoomItem()->GetSceneObject();
+
+    album->ScrollToRoom(1);
+    RunSeconds(1);
+    Click(album->CurrentRoomItem()->GetSceneObject());
+    ASSERT_TRUE(IsOpen("CommonDialogPanel"));
+    UIManager::Instance().CloseWindow("CommonDialogPanel");
+
+    Click(bedroom);
+    RunSeconds(30);
+    EXPECT_EQ(album->CurrentRoomIndex(), 0);
+    EXPECT_TRUE(bedroom->Require("NoticeGroup")->ActiveSelf());
+    UIRoomItem& card = *album->CurrentRoomItem();
+    for (const float seconds :
+         {card.PlaySliderAnimator(), card.PlayCompleteAnimator(), card.PlayUnlockAnimator(), card.PlayNewAnimator()})
+        EXPECT_GT(seconds, 0);
+    RunSeconds(2);
+
+    EXPECT_EQ(Levels().CurrentInRoomId(), 0);
+    Click(bedroom);
+    EXPECT_EQ(Levels().CurrentInRoomId(), kBedroom);
+}
+
+TEST_F(ChapterWindowTest, TheCardsOpenTheNextChapterWhenAllRoomsAreFinishedAndEnterOnADoubleTap)
+{
+    for (const int room : {kParlour, kKitchen}) {
+        Levels().OpenRoom(room);
+        Levels().GetRoomLevel(room).SetFinished(true);
+    }
+    const auto cards = UIManager::Instance().OpenWindow<UIChapterSelectColorController>();
+    RunSeconds(1);
+    EXPECT_EQ(cards->CurrentChapterId(), 2);
+    EXPECT_EQ(cards->CurrentSelectRoomId(), kBedroom);
+
+    std::map<int, Handle<SceneObject>> thumbnails;
+    for (const auto& item : cards->Owner().GetComponentsInChildren<UIChapterColorRoomListItem>())
+        thumbnails[item->Level().GetID()] = item->OwnerHandle();
+    Click(thumbnails[kTerrace]);
+    Click(thumbnails[kTerrace]);
+    EXPECT_FALSE(cards->Child("Bottom/EnterButton")->ActiveSelf());
+
+    Click(thumbnails[kBedroom]);
+    EXPECT_TRUE(cards->Child("Bottom/EnterButton")->ActiveSelf());
+    EXPECT_EQ(Levels().CurrentInRoomId(), 0);
+    Click(thumbnails[kBedroom]);
+    EXPECT_EQ(Levels().CurrentInRoomId(), kBedroom);
+}
+
+TEST_F(ChapterWindowTest, ThePostcardHidesTheHomeScreenUntilItIsClosed)
+{
+    EnterClean(kParlour);
+    bool closedFirst = false;
+    const std::function<void()> done = [&] { closedFirst = !IsOpen("UIFinishedRoomSaveShare"); };
+    const auto postcard = UIManager::Instance().OpenWindow("UIFinishedRoomSaveShare", {done});
+    EXPECT_FALSE(HomeScreen().MatchGameTrans()->ActiveInHierarchy());
+    Click(postcard->Child("Top/CloseButton"));
+    EXPECT_TRUE(closedFirst);
+    EXPECT_TRUE(HomeScreen().MatchGameTrans()->ActiveInHierarchy());
+}
+
+} // namespace
+} // namespace lorimel

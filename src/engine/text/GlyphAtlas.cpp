@@ -6,7 +6,9 @@ namespace lorimel {
 
 namespace {
 
-constexpr int kSide = 2048;
+/// It starts small, which the first frame gains from, and doubles whenever it is full.
+constexpr int kFirstSide = 512;
+constexpr int kLargestSide = 2048;
 constexpr int kWhiteSide = 4;
 constexpr int kShelfStep = 8;
 constexpr float kOutlineStepsPerPixel = 4;
@@ -33,8 +35,8 @@ const AssetRef<Texture>& GlyphAtlas::GetTexture()
 
 Rect GlyphAtlas::WhiteUv() const
 {
-    constexpr float kMiddle = kWhiteSide / 2.0f / kSide;
-    return {kMiddle, kMiddle, 0, 0};
+    const float middle = kWhiteSide / 2.0f / static_cast<float>(Side());
+    return {middle, middle, 0, 0};
 }
 
 GlyphAtlas::Picture GlyphAtlas::Get(const Font& font, unsigned glyph, int pixelsPerEm, float outlinePixels)
@@ -48,9 +50,15 @@ GlyphAtlas::Picture GlyphAtlas::Get(const Font& font, unsigned glyph, int pixels
     return pictures_[key] = picture;
 }
 
+int GlyphAtlas::Side() const
+{
+    return texture_ ? texture_->Width() : kFirstSide;
+}
+
 void GlyphAtlas::StartAfresh()
 {
-    texture_ = MakeAsset<Texture>(kSide, kSide, std::vector<Color32>(kSide * kSide, kClear));
+    const int side = texture_ ? std::min(2 * Side(), kLargestSide) : kFirstSide;
+    texture_ = MakeAsset<Texture>(side, side, std::vector<Color32>(side * side, kClear));
     texture_->SetName("Glyphs");
     texture_->SetPixels(0, 0, kWhiteSide, kWhiteSide, std::vector<Color32>(kWhiteSide * kWhiteSide));
     shelves_ = {{0, kShelfStep, kWhiteSide}};
@@ -61,11 +69,11 @@ GlyphAtlas::Picture GlyphAtlas::Store(const Coverage& coverage, int pixelsPerEm)
 {
     const int width = coverage.width + 2 * kRim;
     const int height = coverage.height + 2 * kRim;
-    if (coverage.values.empty() || std::max(width, height) > kSide / 2)
+    if (coverage.values.empty() || std::max(width, height) > kLargestSide / 2)
         return {};
     GetTexture();
     Shelf* shelf = FindShelf(width, height);
-    if (!shelf) {
+    while (!shelf) {
         StartAfresh();
         textureRebuilt.Raise();
         shelf = FindShelf(width, height);
@@ -82,18 +90,18 @@ GlyphAtlas::Picture GlyphAtlas::Store(const Coverage& coverage, int pixelsPerEm)
         const Vec2 size(coverage.width, coverage.height);
         return Rect::FromCorners((corner - Vec2{kDrawnRim}) / unit, (corner + size + Vec2{kDrawnRim}) / unit);
     };
-    return {drawnArea({coverage.left, coverage.bottom}, pixelsPerEm), drawnArea({x, y}, kSide)};
+    return {drawnArea({coverage.left, coverage.bottom}, pixelsPerEm), drawnArea({x, y}, Side())};
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height)
 {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.used + width <= kSide)
+        if (shelf.height == height && shelf.used + width <= Side())
             return &shelf;
     }
     const int top = shelves_.back().y + shelves_.back().height;
-    return top + height <= kSide ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
+    return width <= Side() && top + height <= Side() ? &shelves_.emplace_back(Shelf{top, height, 0}) : nullptr;
 }
 
 } // namespace lorimel

@@ -39,6 +39,7 @@ private:
         int used;
     };
 
+    int Side() const;
     void StartAfresh();
     Picture Store(const Coverage& coverage, int pixelsPerEm);
     Shelf* FindShelf(int width, int height);

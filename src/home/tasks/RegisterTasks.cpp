@@ -11,7 +11,7 @@
 #include "home/tasks/notices/GameNewDayNoticePanelController.h"
 #include "home/tasks/notices/GameTaskFloatNoticeController.h"
 #include "home/tasks/notices/GameTaskLackOfResourcesNoticeController.h"
-#include "home/tasks/story/CoverParent.h"
+#include "home/tasks/story/FitPicture.h"
 #include "home/tasks/story/UIStoryController.h"
 #include "ui/window/WindowRegistry.h"
 
@@ -22,7 +22,7 @@ void RegisterTasks()
     RegisterWindows<GameTaskController, GameTaskRewardController, GameTaskFloatNoticeController,
                     GameTaskLackOfResourcesNoticeController, GameNewDayNoticePanelController, UIStoryController,
                     UIGuidePortraitController>();
-    RegisterClasses<CoverParent, GameScene, GuideManager, GuideViewProcess, GuideHand, Guide7_0>();
+    RegisterClasses<FitPicture, GameScene, GuideManager, GuideViewProcess, GuideHand, Guide7_0>();
 }
 
 } // namespace lorimel

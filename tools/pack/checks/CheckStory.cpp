@@ -54,7 +54,7 @@ void CheckMatchGuides(Content& content)
         const auto text = [&](const char* column) { return step.fields.value(column, ""); };
         const auto expect = [&](bool holds, const char* column, const char* reason) {
             if (!holds)
-                content.problems.Report(step.source, column, reason);
+                content.problems.Report(step.source, text("name") + "." + column, reason);
         };
 
         const std::string name = text("name");
@@ -86,7 +86,8 @@ void CheckStory(Content& content)
     for (const TableRow& line : content.tables["story"]) {
         story.Expect(line, "next_id");
         if (!Ends(story, &line))
-            content.problems.Report(line.source, "next_id", "the story goes round in a circle");
+            content.problems.Report(line.source, "next_id",
+                                    fmt::format("the story from {} never ends", line.fields.value("id", 0)));
 
         const auto expectAsset = [&](const char* kind, const std::string& folder, const char* column) {
             const std::string path = folder + "/" + line.fields.value(column, "");

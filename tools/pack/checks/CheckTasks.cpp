@@ -64,8 +64,9 @@ void CheckDay(Content& content, const RowsById& tasks, const TableRow& day)
     std::set<int> reached;
     Reach(tasks, day.fields.value("First_id", 0), reached);
     for (const TableRow* task : own) {
-        if (reached.erase(task->fields.value("id", 0)) == 0)
-            content.problems.Report(task->source, "id", "no task of its day leads to this one");
+        const int id = task->fields.value("id", 0);
+        if (reached.erase(id) == 0)
+            content.problems.Report(task->source, "id", fmt::format("no task of its day leads to {}", id));
     }
     for (const int stray : reached)
         content.problems.Report(day.source, "First_id", fmt::format("leads to {}, no regular task of this day", stray));

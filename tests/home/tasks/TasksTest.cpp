@@ -1,0 +1,165 @@
+#include "engine/core/Json.h"
+#include "engine/ui/graphics/Label.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/CachedTable.h"
+#include "home/HomeTest.h"
+#include "home/tasks/GameTaskSubSystem.h"
+#include "home/tasks/list/GameTaskController.h"
+#include "home/tasks/list/TaskItemIpml.h"
+
+namespace lorimel {
+namespace {
+
+constexpr int kSweep = 100101;
+constexpr int kWallpaper = 100105;
+constexpr int kFloor = 100106;
+constexpr int kTableTask = 100107;
+constexpr int kFirstClosingTask = 100108;
+
+using Ids = std::vector<int>;
+
+class Tasks : public HomeTest {
+protected:
+    static GameTaskSubSystem& System() { return GameTaskSubSystem::Instance(); }
+    static StorageDayTask& Day() { return *System().CurrentDayStorage(); }
+    static int Stars() { return MUserInfoManager::Instance().GetStars(); }
+
+    void StartAt(int taskId, int stars)
+    {
+        EnterClean(kParlour);
+        System().resetTask(taskId);
+        MUserInfoManager::Instance().SetGoodsCount(GoodId::Star, stars);
+    }
+
+    static Handle<GameTaskController> OpenList() { return UIManager::Instance().OpenWindow<GameTaskController>(); }
+
+    static std::vector<Handle<TaskItemIpml>> Cards()
+    {
+        return UIManager::Instance().GetUIWindow("GameTask")->Owner().GetComponentsInChildren<TaskItemIpml>();
+    }
+
+    /// For shapes of task that the game's own table does not have.
+    static TableGlobal_Task& Edit(int taskId) { return const_cast<TableGlobal_Task&>(*System().GetTaskById(taskId)); }
+};
+
+TEST_F(Tasks, AFailedStepChangesNothingAndASuccessfulOneIsPaidAndLeadsOn)
+{
+    StartAt(kWallpaper, 3);
+    System().markFinishTask(kWallpaper, false);
+    EXPECT_EQ(Stars(), 3);
+    EXPECT_FALSE(System().isTaskDone(kWallpaper));
+
+    GameTaskSubSystem::allowShowTaskPanel = false;
+    System().markFinishTask(kWallpaper, true);
+    EXPECT_EQ(Stars(), 2);
+    EXPECT_EQ(Day().todoTaskIds.Items(), (Ids{kFloor, kTableTask}));
+    EXPECT_TRUE(IsOpen("GameTaskFloatNotice"));
+    RunSeconds(3);
+    EXPECT_FALSE(IsOpen("GameTaskFloatNotice"));
+    EXPECT_FALSE(IsOpen("GameTask"));
+
+    // The card of a task that is done cannot be paid for again while it waits to be ticked off.
+    OpenList();
+    Cards().at(0)->click();
+    EXPECT_FALSE(GameTaskController::clickDoTask);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Day().doingTaskIds.Items(), (Ids{kFloor, kTableTask}));
+    EXPECT_EQ(System().FinishTaskCount(), 1);
+}
+
+TEST_F(Tasks, ProgressGoesToTheSaveThatReplacedTheLocalOne)
+{
+    StartAt(kWallpaper, 1);
+    const Json cloud = Save().homeData.ToJson();
+    Save().homeData.Clear();
+    Save().homeData.FromJson(cloud);
+    System().markFinishTask(kWallpaper, true);
+    EXPECT_TRUE(Save().homeData.dayTasks[GameTaskSubSystem::FirstDayId]->doneTaskIds.Contains(kWallpaper));
+
+    Save().homeData.dayTasks.Clear();
+    Save().homeData.currentDayTaskId = 0;
+    System().checkNextTask(GameTaskSubSystem::kOnEnteringHome);
+    System().checkNextTask(GameTaskSubSystem::kOnEnteringHome);
+    EXPECT_EQ(System().GetCurrentTasks(), Ids{kSweep});
+}
+
+TEST_F(Tasks, NothingInterruptsATaskThatIsBeingPaidFor)
+{
+    StartAt(kSweep, 1);
+    const Handle<GameTaskController> list = OpenList();
+    Cards().at(0)->click();
+    RunSeconds(0.3f);
+
+    Cards().at(0)->click();
+    list->OnBack();
+    OpenList();
+    EXPECT_TRUE(RunUntil([] { return System().isTaskDone(kSweep); }, 10));
+    EXPECT_EQ(Day().doneTaskIds.Items(), Ids{kSweep});
+    EXPECT_EQ(Stars(), 0);
+}
+
+TEST_F(Tasks, AGroupOffersItsStepsInOrderAndLeavesWithTheLast)
+{
+    Edit(kWallpaper).Type = static_cast<int>(TaskType::fin_submission);
+    Edit(kWallpaper).Type_value = {kFloor, kTableTask};
+    for (const int step : {kFloor, kTableTask}) {
+        Edit(step).Type = static_cast<int>(TaskType::start_anim);
+        Edit(step).RearStory_id = 0;
+    }
+    Edit(kTableTask).Star = 4;
+    StartAt(kWallpaper, 5);
+    EXPECT_EQ(System().getMainTaskId(kTableTask), kWallpaper);
+
+    OpenList();
+    Cards().at(0)->click();
+    ASSERT_TRUE(RunUntil([] { return System().isTaskFinished(kFloor); }));
+    const Handle<TaskItemIpml> card = Cards().at(0);
+    EXPECT_EQ(card->Child("BgImage/TargetGroup/StepGroup")->GetComponentInChildren<Label>()->Text(), "1/2");
+    EXPECT_EQ(card->LabelAt("BgImage/InteractableGroup/DoButton/QuantityText")->Text(), "4");
+
+    card->click();
+    ASSERT_TRUE(RunUntil([] { return System().isTaskFinished(kWallpaper); }));
+    EXPECT_TRUE(Day().doingTaskIds.Empty());
+    EXPECT_EQ(Stars(), 0);
+}
+
+TEST_F(Tasks, ACompleteDayPaysOnceAndAtOnce)
+{
+    StartAt(kTableTask, 0);
+    for (const auto& [id, task] : Day().tasks)
+        task->finished = id != kFirstClosingTask;
+    Day().doingTaskIds.Clear();
+    const int coins = MUserInfoManager::Instance().GetCoins();
+
+    OpenList();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("GameTaskReward"); }));
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), coins + 150);
+    EXPECT_EQ(Day().doingTaskIds.Items(), Ids{kFirstClosingTask});
+
+    UIManager::Instance().Back();
+    UIManager::Instance().Back();
+    ASSERT_TRUE(RunUntil([] { return !IsOpen("GameTask"); }));
+    EXPECT_TRUE(IsOpen("UIDecorationMain"));
+    OpenList();
+    RunSeconds(4);
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), coins + 150);
+}
+
+TEST_F(Tasks, TheLastDayStaysCurrentOnceItIsOver)
+{
+    const TableGlobal_Task& last = CachedTable<TableGlobal_Task>::Rows().back();
+    StartAt(last.id, last.Star);
+    EXPECT_TRUE(System().isDayFinish());
+    EXPECT_FALSE(System().allTaskIsFinish());
+
+    System().markFinishTask(last.id, true);
+    System().startNewDay();
+    EXPECT_EQ(System().CurrentDayId(), last.Group_id);
+    EXPECT_TRUE(System().allTaskIsFinish());
+
+    System().resetTaskByDay(0);
+    EXPECT_EQ(System().GetCurrentTasks(), Ids{100201});
+}
+
+} // namespace
+} // namespace lorimel

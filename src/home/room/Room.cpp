@@ -241,6 +241,24 @@ Vec2 Room::GetRoomNodeScreenPos(int nodeId) const
     return camera_->WorldToScreenPoint(point->TransformPoint(box ? box->Center() : kZero));
 }
 
+Rect Room::GetItemScreenRect(int nodeId) const
+{
+    const auto node = UnitNode(nodeId);
+    const auto box = node && node->HasItem() ? RoomTemplateUtils::GetItemBox(*node->GetCurrentItem()) : nullptr;
+    if (!box || !camera_)
+        return {};
+
+    Vec2 low = Screen::Size();
+    Vec2 high{0};
+    for (const Vec3& side : RoomTemplateUtils::kBoxCorners) {
+        const Vec3 corner = box->Owner().TransformPoint(box->Center() + box->Size() * side);
+        const Vec2 pixel = camera_->WorldToScreenPoint(corner);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return Rect::FromCorners(low, high);
+}
+
 void Room::Update()
 {
     if (!cameraAnimated_ && fittedScreen_ != Screen::Size())

@@ -69,6 +69,9 @@ public:
     /// In pixels; zero for a node that has no place.
     Vec2 GetRoomNodeScreenPos(int nodeId) const;
 
+    /// The pixels that the box of the node's item covers; empty for a node without one.
+    Rect GetItemScreenRect(int nodeId) const;
+
     /// Raised at most once a frame, with the nodes whose items have changed.
     Signal<const std::set<int>&> onNodesChange;
 

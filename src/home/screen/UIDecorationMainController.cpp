@@ -2,7 +2,7 @@
 
 #include "analytics/BIGameEvent.h"
 #include "engine/animation/clip/Animator.h"
-#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/application/Game.h"
 #include "framework/application/ITinyGame.h"
 #include "framework/application/Main.h"
@@ -58,6 +58,23 @@ int AffordableTaskCount()
     };
     return static_cast<int>(std::ranges::count_if(day->doingTaskIds, isAffordable) +
                             std::ranges::count_if(day->todoTaskIds, isAffordable));
+}
+
+/// Where the middle of the strip goes so as not to hide the item that is being chosen: where it is wanted if that is
+/// free, or else below or above the item, or else beside it. In canvas units from the bottom left.
+Vec2 ClearOf(Rect item, Vec2 wanted, Vec2 size)
+{
+    const Vec2 half = size / 2.0f;
+    const Vec2 low = item.Min() - half;
+    const Vec2 high = item.Max() + half;
+    const Vec2 furthest = UIRoot::Instance().CanvasSize() - half;
+    const Vec2 candidates[] = {wanted, {wanted.x, low.y}, {wanted.x, high.y}, {low.x, wanted.y}, {high.x, wanted.y}};
+    for (const Vec2& candidate : candidates) {
+        const Vec2 place = glm::clamp(candidate, half, furthest);
+        if (place.x <= low.x || place.x >= high.x || place.y <= low.y || place.y >= high.y)
+            return place;
+    }
+    return wanted;
 }
 
 } // namespace
@@ -303,23 +320,35 @@ void UIDecorationMainController::OnRoomTapped(Vec2 screenPosition)
 
 void UIDecorationMainController::ShowNodeItems(const TableRoom_Node& node)
 {
-    const UIRoot& root = UIRoot::Instance();
-    const Vec2 screenPosition = RoomManager::Instance().GetCurrentRoom()->GetRoomNodeScreenPos(node.id);
-    bubbles_->SetOpenBubbleOperationPanelPos(screenPosition / root.GetScreenCanvasScale());
     AudioSubSystem::Instance().PlayHomeSoundByName(ColorAudioConst::Room_item_tap);
     ShowRoomInfo(false);
 
     UIItemGroup& strip = *uiItemsSelection_;
     strip.SetActive(true);
-    strip.SetPosition(bubbles_->MarkPosition(), Space::World);
-    root.FitUIPos(strip.GetSceneObject(), 0, 0, 0, 0);
     strip.SetData(node);
-
     const int saved = LevelManager::Instance().RoomInView().GetNodeFinishedIndex(node.id);
     if (RoomLevel::IsLegalSelectedIndex(saved))
         strip.SetUISelect(saved);
     else
         strip.SelectItem(RoomLevel::NodeDefaultItemIndex);
+    PlaceStrip(node.id);
+}
+
+void UIDecorationMainController::PlaceStrip(int nodeId)
+{
+    const UIRoot& root = UIRoot::Instance();
+    const Room& room = *RoomManager::Instance().GetCurrentRoom();
+    const Vec2 pixelsPerUnit = root.GetScreenCanvasScale();
+    bubbles_->SetOpenBubbleOperationPanelPos(room.GetRoomNodeScreenPos(nodeId) / pixelsPerUnit);
+
+    const Handle<SceneObject> origin = Child("ScreenOrigin");
+    const Handle<SceneObject> strip = uiItemsSelection_->GetSceneObject();
+    const Rect item = room.GetItemScreenRect(nodeId);
+    const Vec2 place =
+        ClearOf(Rect::FromCorners(item.Min() / pixelsPerUnit, item.Max() / pixelsPerUnit),
+                origin->InverseTransformPoint(bubbles_->MarkPosition()), RectTransform::Of(*strip).Size());
+    strip->SetPosition(origin->TransformPoint({place, 0}));
+    root.FitUIPos(strip, 0, 0, 0, 0);
 }
 
 void UIDecorationMainController::OnSelectionEnded(bool confirmed)

@@ -81,6 +81,7 @@ private:
 
     void OnRoomTapped(Vec2 screenPosition);
     void ShowNodeItems(const TableRoom_Node& node);
+    void PlaceStrip(int nodeId);
     void OnSelectionEnded(bool confirmed);
 
     void TaskCallBack(const TableGlobal_Task& task);

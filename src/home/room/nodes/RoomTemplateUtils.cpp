@@ -80,11 +80,10 @@ void RoomTemplateUtils::AdjustUnitPosition(Unit& slave, Unit& master)
     const Vec3 normal = DominantAxis(masterNode.InverseTransformPoint(slaveCentre) - masterBox->Center());
     const Vec3 face = masterBox->Center() + masterBox->Size() / 2.0f * normal;
 
-    const Vec3 reach = slaveNode.TransformVector(slaveBox->Size()) / 2.0f;
+    const Vec3 size = slaveNode.TransformVector(slaveBox->Size());
     float clearance = adjustSpace;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 side{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
-        const Vec3 point = masterNode.InverseTransformPoint(slaveCentre + reach * side);
+    for (const Vec3& side : kBoxCorners) {
+        const Vec3 point = masterNode.InverseTransformPoint(slaveCentre + size * side);
         clearance = std::min(clearance, glm::dot(point - face, normal));
     }
 

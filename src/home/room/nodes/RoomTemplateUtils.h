@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Checked.h"
+#include "engine/core/Math.h"
 #include "engine/object/Handle.h"
 
 namespace lorimel {
@@ -17,6 +18,11 @@ public:
     static constexpr float ItemBoxColliderFloatZero = 0.001f;
     /// The clearance between neighbours.
     static constexpr float adjustSpace = 0.05f;
+
+    /// Of a box of size 1, from its middle.
+    static constexpr Vec3 kBoxCorners[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                                           {0.5f, 0.5f, -0.5f},   {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},
+                                           {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f}};
 
     /// The first box on the item layer, or nothing.
     static Handle<BoxCollider> GetItemBox(const Unit& unit);

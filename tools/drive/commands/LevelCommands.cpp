@@ -1,3 +1,4 @@
+#include "debug/DebugConfig.h"
 #include "drive/commands/Command.h"
 #include "engine/core/Files.h"
 #include "gamedata/inventory/MUserInfoManager.h"
@@ -24,6 +25,8 @@ void TryLevel(Driver& driver, const Arguments& arguments)
 {
     LevelDesign design = LevelSource::Parse(SourceOf(arguments.Rest(0)));
     design.number = MUserInfoManager::Instance().GetLevel();
+    // A guide fits only the board that it was written for.
+    DebugConfig::Instance().hideGuide = true;
     if (SessionAssistant::main)
         SessionAssistant::main->Quit();
     LevelsManager::Instance().StartLevel(design);

@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -149,6 +150,24 @@ TEST_F(RoomTest, TheShowsLeaveTheRoomAsItWas)
         EXPECT_TRUE(TheRoom().GetRoomOldItem(kSofa)->ActiveInHierarchy());
         EXPECT_FALSE(IsOpen("UITransitionToBluePrint"));
     }
+}
+
+TEST_F(RoomTest, TheRoomComesToRestAfterItsFurnitureHasBounced)
+{
+    EnterClean(kParlour);
+    const auto passesOverASecond = [this] {
+        const std::int64_t before = Graphics::Stats().solidPasses;
+        for (int picture = 0; picture < 4; ++picture) {
+            RunSeconds(0.25f);
+            Graphics::CaptureScreen();
+        }
+        return Graphics::Stats().solidPasses - before;
+    };
+    TheRoom().ChangeItem(kSofa, 0);
+    TheRoom().PlayAnimation(kSofa, Room::ItemConfirmAnimation);
+    TheRoom().PlayGFX(kSofa, Room::ItemConfirmGfx);
+    EXPECT_GT(passesOverASecond(), 1);
+    EXPECT_EQ(passesOverASecond(), 0);
 }
 
 TEST_F(RoomTest, TheCameraFollowsTheShapeOfTheWindow)

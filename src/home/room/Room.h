@@ -89,7 +89,7 @@ public:
     /// There is one of each effect, which moves to wherever it was played last.
     void PlayGFX(int nodeId, const std::string& gfxPath);
 
-    /// Puts one material on everything, and takes it off again.
+    /// Puts one material on all that is opaque, and takes it off again.
     void ChangeMaterial(const AssetRef<Material>& material);
     void ResetMaterial();
 

@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/lighting/Lighting.h"
 #include "framework/render/CameraManager.h"
 #include "framework/text/StringUtils.h"
@@ -153,7 +155,9 @@ void Room::PlayGFX(int nodeId, const std::string& gfxPath)
 
 std::vector<Unit*> Room::LoadedUnits() const
 {
-    std::vector<Unit*> units{room_.get()};
+    std::vector<Unit*> units;
+    if (room_->IsLoaded())
+        units.push_back(room_.get());
     for (const auto& [id, any] : curRoomNode_) {
         if (const auto node = UnitNode(id); node && node->IsItemLoaded())
             units.push_back(node->GetCurrentItem().Get());
@@ -163,8 +167,15 @@ std::vector<Unit*> Room::LoadedUnits() const
 
 void Room::ChangeMaterial(const AssetRef<Material>& material)
 {
-    for (Unit* unit : LoadedUnits())
-        unit->GetRendererWrapper().SetMaterial(material);
+    // What is see-through stays as it is: a contact shadow would turn into a slab.
+    const auto isOpaque = [](const AssetRef<Material>& slot) { return !slot || slot->GetBlend() == Blend::Opaque; };
+    for (const Unit* unit : LoadedUnits()) {
+        for (const Handle<Renderer>& renderer : unit->Parts().Renderers) {
+            std::vector<AssetRef<Material>> slots = renderer->Materials();
+            std::ranges::replace_if(slots, isOpaque, material);
+            renderer->SetMaterials(std::move(slots));
+        }
+    }
 }
 
 void Room::ResetMaterial()

@@ -9,5 +9,8 @@ vec4 Shade()
     float grid = 0.4 * max(lines.x, max(lines.y, lines.z));
 
     vec3 paper = vec3(0.16, 0.42, 0.86) + 0.07 * (facing.y - facing.z);
-    return vec4(mix(paper, vec3(0.9, 0.97, 1.0), max(edge, grid)), 1.0);
+
+    // Of the surface's own colour, which is multiplied in afterwards, only a hint of the brightness is left.
+    paper *= mix(0.6, 1.15, dot(v_shaded.rgb, vec3(0.333)));
+    return vec4(mix(paper, vec3(0.9, 0.97, 1.0), max(edge, grid)) / max(v_shaded.rgb, 0.01), 1.0);
 }

@@ -8,6 +8,7 @@
 #include "gamedata/RegisterGameData.h"
 #include "home/RegisterHome.h"
 #include "home/tasks/RegisterTasks.h"
+#include "liveops/RegisterLiveOps.h"
 #include "match/board/RegisterBoard.h"
 #include "match/flow/RegisterFlow.h"
 #include "match/pieces/RegisterPieces.h"
@@ -37,6 +38,7 @@ void RegisterModules()
     RegisterFlow();
     RegisterTasks();
     RegisterScreens();
+    RegisterLiveOps();
     RegisterDebug();
     RegisterClasses<MyMain>();
 }

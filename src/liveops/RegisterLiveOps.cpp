@@ -1,0 +1,7 @@
+#include "liveops/RegisterLiveOps.h"
+
+namespace lorimel {
+
+void RegisterLiveOps() {}
+
+} // namespace lorimel

@@ -1,13 +1,49 @@
-// The operations of the family facade that concern adverts and the store.
+// The operations of the family facade that concern adverts.
+#include "ads/AubrellAdConfig.h"
+#include "ads/mediation/AdConfig.h"
+#include "engine/core/Json.h"
+#include "framework/util/Attempt.h"
+#include "gamedata/constants/AubrellCommonConst.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "protocol/others.pb.h"
+#include "sdk/core/DebugUtil.h"
+#include "sdk/online/api/APIManager.h"
 
 namespace lorimel {
+namespace {
+
+/// An entry that cannot be read is logged and skipped; the others still apply.
+void ApplyServerEntries(const Json& config)
+{
+    const auto apply = [&](const char* key, auto update) {
+        if (config.contains(key))
+            Attempt([&] { update(config[key]); }, fmt::format("The server's \"{}\" is ignored: ", key));
+    };
+    AubrellAdConfig& limits = AubrellAdConfig::Instance();
+    apply(AubrellCommonConst::AD_INTERSTITIAL_KEY, [&](const Json& entry) { limits.UpdateInterstitialConfig(entry); });
+    apply(AubrellCommonConst::AD_REWARD_VIDEO_KEY, [&](const Json& entry) { limits.UpdateRewardConfig(entry); });
+    apply(AdConfig::AD_GLOBAL_KEY,
+          [](const Json& entry) { AdConfig::Instance().UpdateAdConfig(AdConfig::ParseWeights(entry)); });
+    apply(AdConfig::AD_INTERSIT_GLOBAL,
+          [](const Json& entry) { AdConfig::Instance().UpdateInterstitialConfig(AdConfig::ParseWeights(entry)); });
+}
+
+} // namespace
 
 void AubrellCommon::UpdateAdConfigs(std::function<void()> callback)
 {
-    // TODO(AubrellAdConfig): fetch the server's configuration and apply its advert entries first.
-    if (callback)
-        callback();
+    const auto onReply = [callback](const proto::SGetConfig& reply) {
+        Attempt([&] { ApplyServerEntries(ParseJson(reply.config().json())); },
+                "The server's configuration is ignored: ");
+        if (callback)
+            callback();
+    };
+    const auto onError = [callback](ErrorCode code, const std::string& message, const proto::SGetConfig*) {
+        DebugUtil::Log("CGetConfig Error {} {}", static_cast<int>(code), message);
+        if (callback)
+            callback();
+    };
+    APIManager::Instance().Send(proto::CGetConfig{}, onReply, onError);
 }
 
 std::string AubrellCommon::GetLocalePriceStringByID(int id) const

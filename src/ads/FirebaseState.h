@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Immortal.h"
+#include "platform/measurement/AppServices.h"
 
 #include <atomic>
 #include <exception>
@@ -15,8 +16,8 @@ public:
     bool Initialized() const { return initialized_; }
     void SetInitialized(bool initialized) { initialized_ = initialized; }
 
-    // TODO(FirebaseState): hand the exception to crash reporting, as one that the game survived.
-    void LogException(const std::exception& exception) {}
+    /// Hands crash reporting an exception that the game survived.
+    void LogException(const std::exception& exception) const { AppServices::LogException(exception.what()); }
 
 private:
     /// The provider's start-up check may end on another thread.

@@ -1,16 +1,14 @@
-/// A provider of attribution or analytics.
 #pragma once
 
+#include "ads/plugins/IServiceProvider.h"
+
 #include <cstdint>
-#include <string>
 
 namespace lorimel {
 
-// TODO(IDataStatProvider): derive from IServiceProvider.
-class IDataStatProvider {
+/// A provider of attribution or analytics.
+class IDataStatProvider : public IServiceProvider {
 public:
-    virtual ~IDataStatProvider() = default;
-
     virtual void Initialize() = 0;
     virtual void TrackEvent(const std::string& eventId, std::int64_t secondsInUTC, const std::string& info) = 0;
     virtual std::string GetTrackeeID() const = 0;

@@ -4,13 +4,15 @@
 
 namespace lorimel {
 
-/// Offers coins for a video.
-// TODO(UIFreeDiamondsPopupController): the window.
+/// A message box with a picture and a button that starts a video. It has no title and no cancel button.
 class UIFreeDiamondsPopupController final : public UIMsgBoxController {
 public:
     using PopupInfo = UIMsgBoxWithTextureController::PopupInfo;
 
-    static void Popup(const PopupInfo& info) {}
+    static void Popup(const PopupInfo& info);
+
+private:
+    void PrivateAwake() override;
 };
 
 } // namespace lorimel

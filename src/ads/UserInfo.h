@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,9 @@ namespace lorimel {
 
 /// Who is logged in with a login provider.
 struct UserInfo {
-    // TODO(UserInfo): Decode.
+    /// Reads the fields in order, for as long as there are texts; the permissions are one comma-separated text.
+    static std::optional<UserInfo> Decode(std::span<const std::string> texts, std::size_t startIndex);
+
     std::string userId;
     std::string userName;
     std::string userToken;

@@ -1,5 +1,6 @@
 #include "app/RegisterModules.h"
 
+#include "ads/RegisterAds.h"
 #include "app/MyMain.h"
 #include "debug/RegisterDebug.h"
 #include "engine/host/RegisterEngine.h"
@@ -31,6 +32,7 @@ void RegisterModules()
     RegisterFramework();
     RegisterGameData();
     RegisterUi();
+    RegisterAds();
     RegisterBoard();
     RegisterHome();
     RegisterMatchSession();

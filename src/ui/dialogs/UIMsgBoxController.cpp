@@ -25,18 +25,22 @@ void UIMsgBoxController::BindBox(Paths paths)
 {
     paths_ = std::move(paths);
     OnClick(paths_.ok, &UIMsgBoxController::BtnSure_Click);
-    OnClick(paths_.cancel, &UIMsgBoxController::BtnClose_Click);
+    if (!paths_.cancel.empty())
+        OnClick(paths_.cancel, &UIMsgBoxController::BtnClose_Click);
     OnClick(paths_.close, &UIMsgBoxController::BtnClose_Click);
 }
 
 void UIMsgBoxController::Fill(const PopupInfo& info)
 {
     info_ = info;
-    LabelAt(paths_.title)->SetText(info.title);
+    if (!paths_.title.empty())
+        LabelAt(paths_.title)->SetText(info.title);
     LabelAt(paths_.content)->SetText(info.content);
     LabelAt(paths_.ok + "/Text")->SetText(info.txtOk);
-    LabelAt(paths_.cancel + "/Text")->SetText(info.txtCancel);
-    SetVisible(paths_.cancel, info.showCancel);
+    if (!paths_.cancel.empty()) {
+        LabelAt(paths_.cancel + "/Text")->SetText(info.txtCancel);
+        SetVisible(paths_.cancel, info.showCancel);
+    }
     SetVisible(paths_.close, info.showClose);
 }
 

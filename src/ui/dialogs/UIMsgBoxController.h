@@ -37,7 +37,7 @@ public:
     bool OnBack() override;
 
 protected:
-    /// Where a box's template has its parts. Each button holds a label "Text".
+    /// Where a box's template has its parts. Each button holds a label "Text". A box may lack title and cancel.
     struct Paths {
         std::string title;
         std::string content;

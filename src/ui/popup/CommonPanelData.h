@@ -27,6 +27,9 @@ struct CommonPanelData {
 
     /// For the notice after a video: whether it paid.
     bool success = false;
+
+    /// Means what the window that is opened says it does.
+    int tag = 0;
 };
 
 } // namespace lorimel

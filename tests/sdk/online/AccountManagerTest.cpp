@@ -1,10 +1,10 @@
 #include "sdk/online/account/AccountManager.h"
-#include "ads/IUserLogin.h"
 #include "ads/SDK.h"
 #include "ads/UserLoginDispatcher.h"
+#include "ads/services/FacebookSDKPlugin.h"
 #include "engine/http/Reachability.h"
 #include "engine/preferences/Preferences.h"
-#include "platform/AnswerLater.h"
+#include "platform/SocialLogin.h"
 #include "platform/SocialNetwork.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/events/EventManager.h"
@@ -20,42 +20,22 @@
 namespace lorimel {
 namespace {
 
-/// Stands in for the login provider while it lives.
-class WillingProvider final : public IUserLogin {
-public:
+/// Installs the login provider, with somebody to log in, while it lives.
+struct WillingProvider {
     WillingProvider()
     {
-        SDK::GetInstance().loginService = this;
-        SDK::GetInstance().loginDispatcher = &dispatcher_;
+        SocialLogin::SetDevelopmentToken("one person's token");
+        SDK::GetInstance().loginService = &plugin;
+        SDK::GetInstance().loginDispatcher = &UserLoginDispatcher::GetInstance();
     }
 
-    ~WillingProvider() override
+    ~WillingProvider()
     {
+        SocialLogin::LogOut();
         SDK::GetInstance().loginService = nullptr;
-        SDK::GetInstance().loginDispatcher = nullptr;
     }
 
-    std::shared_ptr<UserInfo> GetUserInfo() const override { return user_; }
-    bool CheckLoggedIn() const override { return user_ != nullptr; }
-
-    void Login(const std::vector<int>& permissions) override
-    {
-        EXPECT_EQ(permissions, (std::vector{1, 2, 4}));
-        AnswerLater([this] {
-            user_ = std::make_shared<UserInfo>(UserInfo{.userToken = "one person's token"});
-            dispatcher_.onLoginOver.Raise("FaceBook", user_, {});
-        });
-    }
-
-    void Logout() override
-    {
-        user_.reset();
-        dispatcher_.onLogoutOver.Raise("FaceBook", nullptr, {});
-    }
-
-private:
-    UserLoginDispatcher dispatcher_;
-    std::shared_ptr<UserInfo> user_;
+    FacebookSDKPlugin plugin;
 };
 
 class AccountManagerTest : public OnlineTest {
@@ -190,7 +170,7 @@ TEST_F(AccountManagerTest, UnbindingFacebookWipesTheDevice)
     EXPECT_TRUE(Account().HasBindFacebook());
 
     EXPECT_TRUE(Await([](auto answer) { Account().LogoutWithFacebook(answer); }));
-    EXPECT_FALSE(facebook.CheckLoggedIn());
+    EXPECT_FALSE(facebook.plugin.CheckLoggedIn());
     EXPECT_FALSE(Account().HasLogin());
     EXPECT_FALSE(Account().HasBindFacebook());
     EXPECT_FALSE(Preferences::HasKey("token"));

@@ -2,6 +2,7 @@
 #include "pack/steps/DocumentStep.h"
 #include "pack/steps/LevelStep.h"
 #include "pack/steps/ModelStep.h"
+#include "pack/steps/PluginStep.h"
 #include "pack/steps/SoundStep.h"
 #include "pack/steps/TableStep.h"
 
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<ContentStep>> MakeSteps()
     steps.push_back(std::make_unique<ModelStep>());
     steps.push_back(std::make_unique<ArtStep>());
     steps.push_back(std::make_unique<SoundStep>());
+    steps.push_back(std::make_unique<PluginStep>());
     steps.push_back(std::make_unique<DocumentStep>());
     return steps;
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lorimel {
+
+void RegisterAds();
+
+} // namespace lorimel

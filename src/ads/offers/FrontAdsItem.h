@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/window/UIView.h"
+
+namespace lorimel {
+
+/// An item for a level's start screen that trades one video for extra moves.
+class FrontAdsItem final : public UIView {
+    LORIMEL_DESCRIBE(FrontAdsItem, UIView)
+
+public:
+    void ClickItem();
+    bool IsSelected() const { return isSelected_; }
+
+private:
+    void OnCreate() override;
+    void SetSelected(bool selected);
+
+    bool isSelected_ = false;
+};
+
+} // namespace lorimel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ads/IDataStatProvider.h"
+#include "engine/core/Checked.h"
+
+namespace lorimel {
+
+struct AdjustConfigInfo;
+
+/// The attribution provider: passes events on under their configured tokens, and learns who invited the player.
+class AdjustPlugin final : public IDataStatProvider {
+public:
+    void Initialize() override;
+
+    /// `info` is a JSON object. That of a "purchase" needs "price", "currency", "transactionId" and "isTest".
+    void TrackEvent(const std::string& eventId, std::int64_t secondsInUTC, const std::string& info) override;
+    std::string GetTrackeeID() const override;
+    std::string GetTrackerUrl(const std::string& name) const override;
+    std::string GetInviteCode() const override { return inviteCode_; }
+
+private:
+    Checked<const AdjustConfigInfo> config_;
+    std::string inviteCode_;
+};
+
+} // namespace lorimel

@@ -1,0 +1,92 @@
+#include "ads/Constants.h"
+#include "ads/IUserLogin.h"
+#include "ads/SDK.h"
+#include "ads/UserLoginDispatcher.h"
+#include "ads/services/DeepLinkPlugin.h"
+#include "engine/host/Application.h"
+#include "engine/preferences/Preferences.h"
+#include "platform/SocialLogin.h"
+#include "platform/SocialNetwork.h"
+#include "platform/measurement/AttributionService.h"
+#include "platform/measurement/MeasurementLog.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace lorimel {
+namespace {
+
+using namespace Constants;
+
+class Services : public GameTest {
+protected:
+    void BeforeBoot() override { Application::SetLaunchLink("lorimel://open?route=none&title=Hello"); }
+
+    static std::string LastMeasurement()
+    {
+        std::ifstream file{MeasurementLog::File()};
+        std::string last;
+        for (std::string line; std::getline(file, line);)
+            last = line;
+        return last;
+    }
+};
+
+TEST_F(Services, TheSocialLoginNeedsADevelopmentToken)
+{
+    IUserLogin& login = *SDK::GetInstance().loginService;
+    UserLoginDispatcher& dispatcher = *SDK::GetInstance().loginDispatcher;
+    std::vector<int> outcomes;
+    const auto note = [&](const std::string&, const auto&, const SDKError& error) { outcomes.push_back(error.err); };
+    const Subscription logins = dispatcher.onLoginOver.Subscribe(note);
+    const Subscription refreshes = dispatcher.onRefreshUserInfoOver.Subscribe(note);
+    SocialNetwork::SimulateGraph("/me?fields=name,id,email,picture", R"({"name": "Wren"})");
+
+    for (const char* token : {"", "wren"}) {
+        SocialLogin::SetDevelopmentToken(token);
+        login.Login({kUserPermissionBasicInfo});
+        login.RefreshUserInfo();
+        RunFrames(2);
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre(kErrorChannelError, kErrorNotLogin, kErrorSuccess, kErrorSuccess));
+    EXPECT_EQ(login.GetUserInfo()->userName, "Wren");
+
+    outcomes.clear();
+    login.Login({kUserPermissionBasicInfo});
+    EXPECT_EQ(outcomes.size(), 1u) << "what is granted already needs no dialog";
+    login.Login({kUserPermissionFriendList});
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(Services, AttributionEarnsOnlyFromRealPurchases)
+{
+    RunFrames(3);
+    IDataStatProvider& attribution = *SDK::GetInstance().DataProvider();
+    const auto track = [&](const char* event, const char* info) {
+        MeasurementLog::Write("test", "nothing");
+        attribution.TrackEvent(event, 0, info);
+        return LastMeasurement();
+    };
+    EXPECT_THAT(track("purchase", R"({"price": "4.99", "currency": "USD", "transactionId": "t1", "isTest": false})"),
+                testing::EndsWith("earning 4.99 USD in t1"));
+    EXPECT_THAT(track("purchase", R"({"price": 4.99, "currency": "USD", "transactionId": "t1", "isTest": "True"})"),
+                testing::EndsWith("isTest=True"));
+    EXPECT_EQ(track("purchase", R"({"priceUS": 4.99})"), "test: nothing");
+    EXPECT_EQ(track("not configured", "{}"), "test: nothing");
+
+    AttributionService::SimulateAttribution({.trackerName = "Invite", .clickLabel = "7F"});
+    AttributionService::SimulateAttribution({.trackerName = "Poster", .clickLabel = "other"});
+    RunFrames(2);
+    EXPECT_EQ(attribution.GetInviteCode(), "7F");
+}
+
+TEST_F(Services, TheLaunchLinkIsRemembered)
+{
+    RunFrames(2);
+    EXPECT_EQ(Preferences::GetString(DeepLinkPlugin::kStoredQueryKey), "route=none&title=Hello");
+}
+
+} // namespace
+} // namespace lorimel

@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "debug/gui/RegisterDevTools.h"
 #include "engine/host/Application.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
@@ -47,6 +48,8 @@ int Play(int argc, char** argv)
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     Application::SetDevelopment(kDevelopment);
+    if constexpr (kDevelopment)
+        RegisterDevTools();
 
     // The window comes first, so that the game starts up knowing the screen's size.
     Window window(windowOptions);

@@ -2,6 +2,7 @@
 
 #include "app/Launch.h"
 #include "app/RegisterModules.h"
+#include "debug/gui/RegisterDevTools.h"
 #include "drive/Script.h"
 #include "drive/ServerSetup.h"
 #include "drive/commands/Command.h"
@@ -76,6 +77,8 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
     const Script script = ReadScript(options);
     Application::SetDataFolder(options.dataFolder.empty() ? options.progress.temporaryFolder : options.dataFolder);
     Application::SetDevelopment(options.development);
+    if (options.development)
+        RegisterDevTools();
 
     Driver driver(options.progress.utcMillis, options.seed + options.progress.nextLine, options.shotFolder);
     std::optional<Progress> progress;

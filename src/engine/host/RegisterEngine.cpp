@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterCanvas.h"
 
@@ -22,6 +23,10 @@ void RegisterEngine()
 
     // First, so that every other system of the input phase sees this frame's input.
     FrameLoop::On(FramePhase::Input, Input::BeginFrame);
+    FrameLoop::On(FramePhase::Input, [] {
+        if (Overlay* overlay = Overlay::Current())
+            overlay->Update();
+    });
     RegisterClasses<BoxCollider, BoxCollider2D>();
     RegisterRender();
     RegisterAssets();

@@ -77,16 +77,8 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window()
 {
-    overlay_.reset();
     AudioDevice::Close();
     Graphics::Close();
-}
-
-void Window::SetOverlay(std::unique_ptr<Overlay> overlay)
-{
-    overlay_ = std::move(overlay);
-    if (overlay_)
-        overlay_->Attach(context_->SdlWindow(), context_->SdlContext());
 }
 
 void Window::PumpEvents()
@@ -98,15 +90,10 @@ void Window::PumpEvents()
 
 bool Window::Present()
 {
-    const bool overlayVisible = overlay_ && overlay_->IsVisible();
-    if (std::exchange(overlayShown_, overlayVisible) || overlayVisible)
-        Graphics::Invalidate();
     if (!Graphics::PrepareFrame())
         return false;
 
     Graphics::DrawFrame();
-    if (overlayVisible)
-        overlay_->Draw();
     SDL_GL_SwapWindow(context_->SdlWindow());
     return true;
 }
@@ -120,15 +107,13 @@ int Window::RefreshRate() const
 
 void Window::Handle(const SDL_Event& event)
 {
-    const bool taken = overlay_ && overlay_->HandleEvent(event);
     if (event.type == SDL_QUIT)
         Application::Quit();
     else if (event.type == SDL_WINDOWEVENT)
         HandleWindowEvent(event.window);
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         ToggleFullscreen();
-    // What the game saw go down, it must see come up.
-    else if (!taken || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP)
+    else
         FeedInput(event);
 }
 

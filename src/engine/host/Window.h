@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/host/Overlay.h"
 #include "engine/render/Screen.h"
 
 #include <memory>
 
+union SDL_Event;
 struct SDL_WindowEvent;
 
 namespace lorimel {
@@ -26,8 +26,6 @@ public:
     explicit Window(const WindowOptions& options = {});
     ~Window();
 
-    void SetOverlay(std::unique_ptr<Overlay> overlay);
-
     /// Takes in all that has happened.
     void PumpEvents();
     /// Draws and shows the frame, unless it would look like the last. True when it did.
@@ -47,8 +45,6 @@ private:
     void ToggleFullscreen();
 
     std::unique_ptr<GlContext> context_;
-    std::unique_ptr<Overlay> overlay_;
-    bool overlayShown_ = false;
     int swapInterval_ = -1;
 };
 

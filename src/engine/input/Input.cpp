@@ -45,6 +45,8 @@ struct State {
     Vec2 wheel{0, 0};
     KeySet keysDown;
     std::string text;
+    bool pointerWithheld = false;
+    bool keyboardWithheld = false;
 
     // Each of these takes an event into the frame, or returns false when it has to wait for the next one.
 
@@ -115,27 +117,27 @@ Vec2 Input::PointerPosition()
 }
 bool Input::PointerDown()
 {
-    return state.buttonChanged && state.held;
+    return state.buttonChanged && PointerHeld();
 }
 bool Input::PointerHeld()
 {
-    return state.held;
+    return state.held && !state.pointerWithheld;
 }
 bool Input::PointerUp()
 {
-    return state.buttonChanged && !state.held;
+    return state.buttonChanged && !state.held && !state.pointerWithheld;
 }
 Vec2 Input::Wheel()
 {
-    return state.wheel;
+    return state.pointerWithheld ? Vec2{0, 0} : state.wheel;
 }
 bool Input::KeyDown(Key key)
 {
-    return state.keysDown[static_cast<std::size_t>(key)];
+    return !state.keyboardWithheld && state.keysDown[static_cast<std::size_t>(key)];
 }
 bool Input::KeyHeld(Key key)
 {
-    return state.keysHeld[static_cast<std::size_t>(key)];
+    return !state.keyboardWithheld && state.keysHeld[static_cast<std::size_t>(key)];
 }
 const std::string& Input::TypedText()
 {
@@ -188,10 +190,19 @@ void Input::BeginFrame()
     state.wheel = {0, 0};
     state.keysDown.reset();
     state.text.clear();
+    Withhold(false, false);
 
     const auto take = [](const auto& event) { return state.Take(event); };
     while (!state.pending.empty() && std::visit(take, state.pending.front()))
         state.pending.pop_front();
+}
+
+void Input::Withhold(bool pointer, bool keyboard)
+{
+    state.pointerWithheld = pointer;
+    state.keyboardWithheld = keyboard;
+    if (keyboard)
+        state.text.clear();
 }
 
 void Input::Reset()

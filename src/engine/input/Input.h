@@ -74,6 +74,8 @@ public:
 
     /// Takes in the events for a new frame. The frame loop calls this.
     static void BeginFrame();
+    /// For the rest of this frame, the button and wheel, or the keys and text, read as untouched: an overlay took them.
+    static void Withhold(bool pointer, bool keyboard);
     /// Forgets all state and pending events.
     static void Reset();
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Fingerprint.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlDevice.h"
@@ -30,13 +31,21 @@ State& Current()
     return Immortal<State>();
 }
 
+bool IsOverlayVisible()
+{
+    return Overlay::Current() && Overlay::Current()->IsVisible();
+}
+
 bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
 {
     State& state = Current();
     state.stats.drawCalls = 0;
     state.stats.triangles = 0;
     ++state.stats.framesDrawn;
-    return state.device->DrawFrame(state.frame, screen, detail);
+    const bool isFinal = state.device->DrawFrame(state.frame, screen, detail);
+    if (IsOverlayVisible())
+        Overlay::Current()->Draw(screen);
+    return isFinal;
 }
 
 } // namespace
@@ -73,6 +82,8 @@ bool Graphics::PrepareFrame()
 
     Fingerprint fingerprint;
     fingerprint.Add(Screen::Size());
+    if (IsOverlayVisible())
+        fingerprint.Add(state.stats.framesDrawn);
     for (const Handle<Camera>& camera : Camera::All()) {
         CameraView& view = state.views[camera.Id()];
         view.Gather(*camera);

@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include "engine/text/FontFiles.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -11,9 +13,6 @@
 namespace lorimel {
 
 namespace {
-
-constexpr std::string_view kFamilyPrefix = "/usr/share/fonts/opentype/mplus/Mplus1-";
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 /// Off, so that a caret can stand between any two letters.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
@@ -55,7 +54,7 @@ const Font& Font::Get(FontWeight weight)
     static std::array<const Font*, static_cast<int>(FontWeight::Black) + 1> fonts{};
     const Font*& font = fonts.at(static_cast<int>(weight));
     if (!font)
-        font = new Font(std::string{kFamilyPrefix} + EnumName(weight) + ".otf");
+        font = new Font(FontFileOfWeight(EnumName(weight)));
     return *font;
 }
 
@@ -63,7 +62,8 @@ const Font& Font::For(char32_t character) const
 {
     if (character < U' ' || Has(character))
         return *this;
-    static const Font* const fallback = std::filesystem::exists(kFallbackFile) ? new Font(kFallbackFile) : nullptr;
+    static const Font* const fallback =
+        std::filesystem::exists(kFallbackFontFile) ? new Font(kFallbackFontFile) : nullptr;
     return fallback && fallback->Has(character) ? *fallback : *this;
 }
 

@@ -10,12 +10,13 @@ namespace lorimel::bench {
 /// its figures with `Report`. A new one is a function here and a line in main.cpp.
 void MeasureSprites();
 void MeasureRoom();
+void MeasurePlay();
+void MeasureHeadlessSpeed();
 void MeasureFirstStart();
 void MeasureSecondStart();
 
 /// Counts from its first call, which a run's process makes before it opens the window.
 double MillisSinceStart();
-void MeasureHeadlessSpeed();
 
 void Report(std::string_view name, double value);
 

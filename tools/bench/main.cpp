@@ -17,6 +17,7 @@ using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
     {"headless", {MeasureHeadlessSpeed}},
+    {"play", {MeasurePlay}},
     {"room", {MeasureRoom}},
     {"sprites", {MeasureSprites}},
     {"start", {MeasureFirstStart, MeasureSecondStart}},

@@ -20,7 +20,8 @@ constexpr int kDragRestFrames = 12;
 } // namespace
 
 Driver::Driver(std::int64_t utcMillis, std::uint64_t seed, std::filesystem::path shotFolder)
-    : clock_(std::make_shared<ManualClock>(utcMillis)),
+    : runFrame([] { FrameLoop::Step(kFrameSeconds); }),
+      clock_(std::make_shared<ManualClock>(utcMillis)),
       chance_(~seed),
       shotFolder_(std::move(shotFolder)),
       knownFaults_(Faults::Count())
@@ -34,7 +35,7 @@ void Driver::Step(int frames)
     for (; frames > 0; --frames) {
         Http::Settle();
         clock_->Advance(kFrameSeconds);
-        FrameLoop::Step(kFrameSeconds);
+        runFrame();
         CheckFaults();
     }
 }

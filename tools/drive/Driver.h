@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Checked.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/time/ManualClock.h"
@@ -7,6 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+
+namespace lorimel::server {
+class LocalServer;
+}
 
 namespace lorimel::drive {
 
@@ -52,6 +57,12 @@ public:
     /// Makes the script go on in a new process after this line.
     void RequestRestart() { restartRequested_ = true; }
     bool IsRestartRequested() const { return restartRequested_; }
+
+    /// What makes a frame. By default it advances the world and draws nothing.
+    std::function<void()> runFrame;
+
+    /// Empty unless the server runs inside the process.
+    Checked<server::LocalServer> server;
 
 private:
     std::shared_ptr<ManualClock> clock_;

@@ -87,6 +87,7 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
         progress = Play(script, options.progress, driver);
     } else {
         const Launch game{ChooseServer(script, options)};
+        driver.server = game.Server();
         progress = Play(script, options.progress, driver);
     }
     driver.CheckFaults();

@@ -1,6 +1,14 @@
 #include "drive/commands/Command.h"
+#include "engine/core/Strings.h"
 #include "platform/SocialLogin.h"
 #include "platform/adverts/AdExchange.h"
+
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
+#include "server/LocalServer.h"
+
+#include <fmt/ranges.h>
 
 #include <map>
 
@@ -22,12 +30,48 @@ void SocialToken(Driver&, const Arguments& arguments)
     SocialLogin::SetDevelopmentToken(arguments.Text(0));
 }
 
+/// Every analytics event that the server holds, each as a line of "field:value" words.
+std::vector<std::string> ReceivedEvents(server::LocalServer& server)
+{
+    std::vector<std::string> lines;
+    for (const std::string& bytes : server.AnalyticsBatches()) {
+        const auto batch = proto::Parse<proto::CSendEvents>(bytes).value();
+        for (const proto::BiEvent& event : batch.bi_events()) {
+            const bool common = event.payload_type() == proto::NameOf(proto::BiEventCommon{});
+            const std::string text = common ? proto::Parse<proto::BiEventCommon>(event.payload())->ShortDebugString()
+                                            : proto::Parse<proto::BiEventLorimel>(event.payload())->ShortDebugString();
+            lines.push_back(" " + ReplaceAll(ReplaceAll(text, ": ", ":"), "\"", "") + " ");
+        }
+    }
+    return lines;
+}
+
+void ExpectReport(Driver& driver, const Arguments& arguments)
+{
+    constexpr int kUploadsToWait = 3;
+    constexpr float kUploadSeconds = 8;
+    const auto matches = [&](const std::string& line) {
+        for (std::size_t index = 0; arguments.Has(index); ++index) {
+            if (line.find(" " + arguments.Text(index) + " ") == std::string::npos)
+                return false;
+        }
+        return true;
+    };
+    for (int upload = 0; upload < kUploadsToWait; ++upload) {
+        if (std::ranges::any_of(ReceivedEvents(*driver.server), matches))
+            return;
+        driver.Wait(kUploadSeconds);
+    }
+    throw Failure(fmt::format("the server has only:\n{}", fmt::join(ReceivedEvents(*driver.server), "\n")));
+}
+
 } // namespace
 
 std::vector<Command> ServiceCommands()
 {
     return {
         {"adverts SUPPLY", "sets what the networks do from now on: fill, no-fill, or fail when showing", Adverts},
+        {"expect-report FIELD:VALUE...", "an analytics event with all these reaches the server", ExpectReport},
         {"social-token TOKEN", "lets the social login succeed, as the person that the token stands for", SocialToken},
     };
 }

@@ -1,0 +1,154 @@
+#include "app/Launch.h"
+#include "bench/Benchmark.h"
+#include "drive/Script.h"
+#include "drive/commands/Command.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/render/Graphics.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace lorimel::bench {
+namespace {
+
+constexpr std::int64_t kSomeDayMillis = 1'800'000'000'000;
+constexpr int kWarmUpLevels = 10;
+constexpr int kCountedLevels = 100;
+
+/// A full board with `middle` in its middle row.
+std::string Board(std::string_view rules, std::string_view middle = ". . .")
+{
+    constexpr std::string_view kFourRows =
+        "; . . . . . . . . .; . . . . . . . . .; . . . . . . . . .; . . . . . . . . .";
+    return fmt::format("{0}{1}; . . . {2} . . .{1}", rules, kFourRows, middle);
+}
+
+/// A line of /proc/self/status, such as "VmRSS:".
+double Megabytes(std::string_view field)
+{
+    constexpr double kKilobytesEach = 1024;
+    std::ifstream status{"/proc/self/status"};
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == field && status >> kilobytes)
+            return kilobytes / kKilobytesEach;
+    }
+    throw std::runtime_error("the memory in use cannot be read");
+}
+
+struct Frames {
+    /// The update and the making of the draw list; then the whole frame, for those that were drawn.
+    std::vector<double> updateMillis;
+    std::vector<double> wholeMillis;
+    int mostDrawCalls = 0;
+};
+
+/// The real game, played by the driver's commands.
+class Player {
+public:
+    Player() { driver_.Step(); }
+
+    void Play(const std::vector<std::string>& lines)
+    {
+        drive::Script script;
+        for (const std::string& line : lines)
+            script.AddLine(line, "benchmark", {});
+        for (const drive::ScriptLine& line : script.Lines())
+            drive::CommandFor(line.words).run(driver_, drive::Arguments(std::span(line.words).subspan(1)));
+    }
+
+    /// The same, drawing and timing each frame.
+    void Watch(Frames& frames, const std::vector<std::string>& lines)
+    {
+        RunWholeFrame();
+        const auto unseen = std::exchange(driver_.runFrame, [&frames] { TimeFrame(frames); });
+        Play(lines);
+        driver_.runFrame = unseen;
+    }
+
+    /// From the home screen and back to it, with a look at each scene so that its pictures are loaded.
+    void WinALevel()
+    {
+        Play({"set-level 2 " + Board("moves 9; colors 3; goal R 8"), "close-window", "open-window GameStartPanel 0",
+              "tap GameStartPanel/**/PlayButton/GreenImage", "wait-for GameTargetPanel", "wait-turn"});
+        RunWholeFrame();
+        Play({"play-level", "tap GameWinPanel/**/ContinueButton", "wait-for UIDecorationMain", "wait 2"});
+        RunWholeFrame();
+    }
+
+private:
+    static void TimeFrame(Frames& frames)
+    {
+        const double start = MillisSinceStart();
+        FrameLoop::Step(drive::Driver::kFrameSeconds);
+        const bool changed = Graphics::PrepareFrame();
+        frames.updateMillis.push_back(MillisSinceStart() - start);
+        if (!changed)
+            return;
+        Graphics::DrawFrame();
+        Graphics::Finish();
+        frames.wholeMillis.push_back(MillisSinceStart() - start);
+        frames.mostDrawCalls = std::max(frames.mostDrawCalls, Graphics::Stats().drawCalls);
+    }
+
+    drive::Driver driver_{kSomeDayMillis, 1, {}};
+    Launch game_;
+};
+
+void MeasureHome(Player& player)
+{
+    Frames frames;
+    player.Play({"set-goods Star 1", "wait 5"});
+    player.Watch(frames,
+                 {"wait 2", "tap UIDecorationMain/**/BtnRoomList", "wait 1", "tap GameTask/**/DoButton", "wait 5"});
+    Report("room_frame_p95_ms", Percentile(frames.wholeMillis, 95));
+    Report("room_frame_median_ms", Percentile(frames.wholeMillis, 50));
+}
+
+void MeasureMatch(Player& player)
+{
+    constexpr std::string_view kEndless = "moves 50; colors 5; goal R 999";
+    Frames entering;
+    player.Play({"set-level 2 " + Board(kEndless), "close-window", "open-window GameStartPanel 0"});
+    player.Watch(entering, {"tap GameStartPanel/**/PlayButton/GreenImage", "wait-for GameTargetPanel", "wait-turn"});
+    Report("level_load_ms", Percentile(entering.wholeMillis, 100));
+
+    Frames mixes;
+    for (const std::string_view pair : {"% % .", "% > .", "% @ .", "@ @ ."}) {
+        player.Play({"try-level " + Board(kEndless, pair), "wait 4"});
+        player.Watch(mixes, {"tap-cell 4 4", "wait 1", "wait-turn"});
+    }
+    Report("match_update_p99_ms", Percentile(mixes.updateMillis, 99));
+    Report("match_draw_calls", mixes.mostDrawCalls);
+    Report("match_frame_p95_ms", Percentile(mixes.wholeMillis, 95));
+    Report("match_frame_median_ms", Percentile(mixes.wholeMillis, 50));
+
+    player.Play({"try-level " + Board("moves 9; colors 3; goal R 8"), "play-level",
+                 "tap GameWinPanel/**/ContinueButton", "wait-for UIDecorationMain", "wait 2"});
+}
+
+void MeasureMemory(Player& player)
+{
+    for (int level = 0; level < kWarmUpLevels; ++level)
+        player.WinALevel();
+    Report("peak_rss_mb", Megabytes("VmHWM:"));
+
+    const double before = Megabytes("VmRSS:");
+    for (int level = 0; level < kCountedLevels; ++level)
+        player.WinALevel();
+    Report("growth_mb_per_100_levels", Megabytes("VmRSS:") - before);
+}
+
+} // namespace
+
+void MeasurePlay()
+{
+    Player player;
+    player.Play({"wait-for PrivacyDialog", "tap PrivacyDialog/Panel/AgreeButton", "skip-tutorials", "wait-for UILogin",
+                 "tap UILogin/BtnPlaygame", "wait-for UIDecorationMain"});
+    MeasureHome(player);
+    MeasureMatch(player);
+    MeasureMemory(player);
+}
+
+} // namespace lorimel::bench

@@ -52,6 +52,11 @@ std::optional<std::size_t> TakeOrdinal(std::string_view& tail)
 
 } // namespace
 
+bool HasPath(const SceneObject& object, std::string_view tail)
+{
+    return EndsIn(&object, Split(tail, '/'));
+}
+
 void ForEachObject(Search search, const std::function<void(SceneObject&)>& visit)
 {
     Walk(Scene::Roots(), search, visit);

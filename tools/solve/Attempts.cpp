@@ -45,7 +45,7 @@ void Collect(std::map<pid_t, Worker>& workers)
 
 } // namespace
 
-void PlayAttempts(const BareMatch& match, std::vector<Attempt>& attempts, int jobs, BareMatch::End end)
+void PlayAttempts(const BareMatch& match, std::span<Attempt> attempts, int jobs, BareMatch::End end)
 {
     std::map<pid_t, Worker> workers;
     for (Attempt& attempt : attempts) {

@@ -3,7 +3,7 @@
 #include "match/session/bot/BareMatch.h"
 
 #include <memory>
-#include <vector>
+#include <span>
 
 namespace lorimel::solve {
 
@@ -15,6 +15,6 @@ struct Attempt {
 
 /// Lets the bot play the attempts, `jobs` at a time. Each is played in a fork of this process, so that all start from
 /// the same state, whatever their order; one that crashes or hangs counts as a stall.
-void PlayAttempts(const BareMatch& match, std::vector<Attempt>& attempts, int jobs, BareMatch::End end);
+void PlayAttempts(const BareMatch& match, std::span<Attempt> attempts, int jobs, BareMatch::End end);
 
 } // namespace lorimel::solve

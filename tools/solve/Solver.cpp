@@ -35,6 +35,26 @@ std::vector<int> AllLevels()
     return levels;
 }
 
+bool HasWin(std::span<const Attempt> attempts)
+{
+    return std::ranges::any_of(attempts, [](const Attempt& attempt) { return attempt.result.outcome == Outcome::Won; });
+}
+
+std::vector<Attempt> PlaySeeds(const BareMatch& match, const std::shared_ptr<LevelDesign>& design,
+                               const SolveOptions& options)
+{
+    const int batchSize = options.untilWon ? options.jobs : options.seeds;
+    std::vector<Attempt> attempts;
+    while (std::ssize(attempts) < options.seeds && !HasWin(attempts)) {
+        const int played = static_cast<int>(attempts.size());
+        for (int i = played; i < std::min(played + batchSize, options.seeds); ++i)
+            attempts.push_back({design, static_cast<std::uint64_t>(options.firstSeed + i)});
+        PlayAttempts(match, std::span{attempts}.subspan(played), options.jobs,
+                     options.needed ? BareMatch::End::AtGoals : BareMatch::End::AfterBonus);
+    }
+    return attempts;
+}
+
 /// Gives the stalls.
 int Report(int level, int budget, std::span<const Attempt> attempts, bool needed)
 {
@@ -85,24 +105,25 @@ int Solve(const SolveOptions& options)
     Preferences::Close();
     const BareMatch match{[&game] { game.RunFrame(); }};
 
-    const std::vector<int> levels = options.levels.empty() ? AllLevels() : options.levels;
+    std::vector<int> levels = options.levels.empty() ? AllLevels() : options.levels;
+    std::erase_if(levels, [&](int level) { return level % options.shards != options.shard; });
     std::vector<std::shared_ptr<LevelDesign>> designs;
     std::ranges::transform(levels, std::back_inserter(designs), Load);
 
-    int stalls = 0;
+    int faults = 0;
     for (const std::shared_ptr<LevelDesign>& design : designs) {
         const int budget = design->movesCount;
         if (options.needed)
             design->movesCount = std::max(budget, kGenerousMoves);
 
-        std::vector<Attempt> attempts;
-        for (int i = 0; i < options.seeds; ++i)
-            attempts.push_back({design, static_cast<std::uint64_t>(options.firstSeed + i)});
-        PlayAttempts(match, attempts, options.jobs,
-                     options.needed ? BareMatch::End::AtGoals : BareMatch::End::AfterBonus);
-        stalls += Report(design->number, budget, attempts, options.needed);
+        const std::vector<Attempt> attempts = PlaySeeds(match, design, options);
+        faults += Report(design->number, budget, attempts, options.needed);
+        if (options.untilWon && !HasWin(attempts)) {
+            ++faults;
+            fmt::print(stderr, "Level {} is never won.\n", design->number);
+        }
     }
-    return stalls;
+    return faults;
 }
 
 } // namespace lorimel::solve

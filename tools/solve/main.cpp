@@ -20,10 +20,15 @@ int main(int argc, char** argv)
     app.add_option("--first-seed", options.firstSeed, "The seed of the first try")->capture_default_str();
     app.add_option("-j,--jobs", options.jobs, "Tries at a time")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_flag("--needed", options.needed, "Play on past the budget, and list the moves that the wins took");
+    app.add_flag("--until-won", options.untilWon, "Leave a level at its first win; fail when there is none");
+    app.add_option("--shards", options.shards, "Deal the levels into so many shares")->check(CLI::PositiveNumber);
+    app.add_option("--shard", options.shard, "The share to play, counted from 0")->check(CLI::NonNegativeNumber);
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (options.shard >= options.shards)
+            throw std::invalid_argument("there is no such shard");
         if (!levels.empty())
             options.levels = solve::ParseLevels(levels);
 

@@ -137,6 +137,22 @@ TEST_F(PackerTest, JoinsTheFilesOfATable)
               R"([{"key":"UI_SHOP","en":"Shop"}])");
 }
 
+TEST_F(PackerTest, FindsLevelsThatShareABoard)
+{
+    const std::set<std::string> problems = Run(
+        {
+            {"levels/legend/chips.legend.json",
+             R"({"pieces": {".": {"piece": "Chip", "element": 1, "colorGoal": "Goal"}}, "shorthands": {"R": ".R"}})"},
+            {"levels/1.level", "goal R 2; refill none; . . .; . . ."},
+            {"levels/2.level", "goal R 2; refill none; . . .; . - ."},
+            {"levels/3.level", "goal R 9; refill none; moves 5; R R .; . . ."},
+        },
+        true);
+
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("same board")).Times(1));
+    EXPECT_THAT(problems, testing::Contains(testing::AllOf(HasSubstr("3.level"), HasSubstr("1.level"))));
+}
+
 TEST_F(PackerTest, GivesTheSameContentTheSameVersionEvenFromADamagedCache)
 {
     const Files files{{"art/a/dot.svg", kDot}, {"notes/a.txt", "one"}};

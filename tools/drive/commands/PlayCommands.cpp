@@ -1,13 +1,8 @@
 #include "drive/commands/Command.h"
 
-#include "drive/ObjectSearch.h"
-#include "drive/Probe.h"
-#include "engine/ui/events/EventSystem.h"
-#include "gamedata/inventory/GoodId.h"
-#include "home/tasks/matchguide/GuideManager.h"
+#include "drive/BoardAim.h"
+#include "drive/Campaign.h"
 #include "match/board/Slot.h"
-#include "match/board/scene/GameCamera.h"
-#include "match/session/ControlAssistant.h"
 #include "match/session/LevelRule.h"
 #include "match/session/SessionInfo.h"
 #include "match/session/bot/Bot.h"
@@ -25,56 +20,6 @@ constexpr float kLossIsFinalSeconds = 2;
 Handle<LevelRule> RunningRule()
 {
     return SessionInfo::current ? SessionInfo::current->rule : nullptr;
-}
-
-bool IsAiming()
-{
-    return ControlAssistant::main && ControlAssistant::main->GetMode() == ControlAssistant::ControlMode::Click;
-}
-
-Aim AimAtCell(const Slot& cell)
-{
-    const Vec2 point = GameCamera::main->fieldCamera->WorldToScreenPoint(cell.Owner().Position());
-    if (!GuideManager::Instance().CanInteractive(cell.position))
-        return {point, "a guide forbids that cell"};
-    if (const Handle<SceneObject> cover = EventSystem::TapAt(point).hit)
-        return {point, "the cell is covered by " + cover->Path()};
-    return {point, {}};
-}
-
-bool IsOpen(const Slot& cell)
-{
-    return AimAtCell(cell).objection.empty();
-}
-
-std::optional<Vec2> AimAtAny(std::string_view path)
-{
-    for (const Handle<SceneObject>& object : FindObjects(path)) {
-        if (const Aim aim = AimAt(*object); aim.objection.empty())
-            return aim.point;
-    }
-    return std::nullopt;
-}
-
-/// What the guide on the screen asks for, when that is not a move.
-std::optional<Vec2> AimAsGuided()
-{
-    const GuideManager& guide = GuideManager::Instance();
-    if (guide.CanInteractive())
-        return std::nullopt;
-
-    if (IsAiming()) {
-        for (const Handle<Slot>& cell : Slot::ActiveSlots()) {
-            if (IsOpen(*cell))
-                return AimAtCell(*cell).point;
-        }
-    } else if (Bot::IsPlayersTurn()) {
-        for (const GoodId booster : {GoodId::Hammer, GoodId::Rake, GoodId::Trolley, GoodId::TNT}) {
-            if (guide.CanInteractive(static_cast<int>(booster)))
-                return AimAtAny(EnumName(booster) + "/BoosterIcon");
-        }
-    }
-    return AimAtAny("ButtonContinue");
 }
 
 void TapCell(Driver& driver, const Arguments& arguments)
@@ -108,9 +53,8 @@ void PlayLevel(Driver& driver, const Arguments&)
             throw Failure("the level is stuck in the mode " + EnumName(rule->GetMode()));
 
         const int usedMoves = rule->UsedMoves;
-        const Handle<Slot> cell = bot.WatchBoard() ? bot.ChooseCell(IsOpen) : nullptr;
         float seconds = Driver::kFrameSeconds;
-        if (const std::optional<Vec2> point = cell ? AimAtCell(*cell).point : AimAsGuided()) {
+        if (const std::optional<Vec2> point = AimAtMove(bot)) {
             driver.Tap(*point);
             seconds = kGlanceSeconds;
         }
@@ -121,6 +65,15 @@ void PlayLevel(Driver& driver, const Arguments&)
     }
 }
 
+void PlayThrough(Driver& driver, const Arguments& arguments)
+{
+    Campaign campaign{driver};
+    if (arguments.Has(0))
+        campaign.PlayPast(arguments.Integer(0));
+    else
+        campaign.PlayToTheEnd();
+}
+
 } // namespace
 
 std::vector<Command> PlayCommands()
@@ -128,6 +81,8 @@ std::vector<Command> PlayCommands()
     return {
         {"tap-cell X Y", "taps a cell once the board is at rest; 0 0 is the bottom left", TapCell},
         {"play-level", "the bot plays the open level until it is won or lost, obeying guides", PlayLevel},
+        {"play-through [LEVEL]", "plays levels and tasks by taps alone, until that level is won or nothing is left",
+         PlayThrough},
     };
 }
 

@@ -23,14 +23,32 @@ std::set<std::string> TemplatesOf(const LevelDesign& design)
     return paths;
 }
 
+/// Each cell with the pieces on it. Other colours, layers or goals do not make another board.
+using Board = std::map<std::pair<int, int>, std::set<std::string>>;
+
+Board BoardOf(const LevelDesign& design)
+{
+    Board board;
+    for (const SlotSettings& cell : design.slots) {
+        std::set<std::string>& pieces = board[{cell.position.x, cell.position.y}];
+        for (const SlotContent& piece : cell.content)
+            pieces.insert(piece.name);
+    }
+    return board;
+}
+
 } // namespace
 
 void CheckLevels(Content& content)
 {
+    std::map<Board, std::string> sourceOfBoard;
     for (const PackedAsset& asset : content.Assets()) {
         if (!asset.source.ends_with(".level"))
             continue;
-        for (const std::string& path : TemplatesOf(LevelFile::Read(asset.bytes))) {
+        const LevelDesign design = LevelFile::Read(asset.bytes);
+        if (const auto [first, isNew] = sourceOfBoard.emplace(BoardOf(design), asset.source); !isNew)
+            content.problems.Report(asset.source, "", "it has the same board as " + first->second);
+        for (const std::string& path : TemplatesOf(design)) {
             if (!content.Has(kTemplateKind, path))
                 content.problems.Report(asset.source, "", "there is no template " + path);
         }

@@ -1,10 +1,13 @@
 #include "match/session/bot/Bot.h"
 
+#include "match/pieces/bombs/GrayBomb.h"
+#include "match/pieces/bombs/HorVCrossGrayBomb.h"
 #include "match/session/LevelRule.h"
 #include "match/session/SessionAssistant.h"
 #include "match/session/SessionInfo.h"
 #include "match/session/bot/MovesConfig.h"
 #include "match/session/bot/MovesFinder.h"
+#include "match/session/goals/ILevelGoal.h"
 
 namespace lorimel {
 namespace {
@@ -18,6 +21,39 @@ bool IsBusy(const Handle<Slot>& slot)
     const Handle<IChip> chip = slot->Chip();
     return (top && top->willbeDestroyed) || (chip && (chip->falling || chip->prepareFalling || chip->otherMoving)) ||
            Slot::IsOccupied(slot);
+}
+
+std::vector<Handle<Slot>> WantedCells()
+{
+    std::vector<Handle<Slot>> cells = Slot::ActiveSlots();
+    std::erase_if(cells, [](const Handle<Slot>& cell) {
+        return std::ranges::none_of(SessionInfo::current->goals,
+                                    [&](const Handle<ILevelGoal>& goal) { return goal->GetAssess(*cell, false) > 0; });
+    });
+    return cells;
+}
+
+/// What a move's own rating overlooks: where a power-up is aimed, and the fresh chips that a group brings to the goals.
+float Foresight(const Move& move, const std::vector<Handle<Slot>>& wanted)
+{
+    constexpr float kBlastedGoal = 6;
+    constexpr float kWastedPowerUp = -30;
+    constexpr float kStirredGoal = 8;
+
+    const Handle<IChip> first = move.slots.front()->Chip();
+    if (move.slots.size() == 1 && (first.Is<GrayBomb>() || first.Is<HorVCrossGrayBomb>())) {
+        const auto hits = std::ranges::count_if(first->Bomb()->GetExplodeScope(), [&](const Handle<Slot>& hit) {
+            return std::ranges::count(wanted, hit) > 0;
+        });
+        return hits > 0 ? kBlastedGoal * static_cast<float>(hits) : kWastedPowerUp;
+    }
+
+    const auto stirsAGoal = [&](const Handle<Slot>& slot) {
+        return std::ranges::any_of(wanted, [&](const Handle<Slot>& goal) {
+            return std::abs(goal->X() - slot->X()) <= 1 && slot->Y() <= goal->Y() + 1;
+        });
+    };
+    return std::ranges::any_of(move.slots, stirsAGoal) ? kStirredGoal : 0;
 }
 
 } // namespace
@@ -69,6 +105,9 @@ Handle<Slot> Bot::ChooseCell(const Allowed& allowed) const
             move.clickSlot = move.slots.front();
         return !isOpen(move.clickSlot);
     });
+    const std::vector<Handle<Slot>> wanted = WantedCells();
+    for (Move& move : moves)
+        move.potential += Foresight(move, wanted);
     if (!moves.empty())
         return std::ranges::max_element(moves, {}, &Move::potential)->clickSlot;
 

@@ -1,7 +1,12 @@
 #include "liveops/RegisterLiveOps.h"
 
+#include "liveops/RegisterTreats.h"
+
 namespace lorimel {
 
-void RegisterLiveOps() {}
+void RegisterLiveOps()
+{
+    RegisterTreats();
+}
 
 } // namespace lorimel

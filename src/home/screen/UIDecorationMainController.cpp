@@ -18,7 +18,6 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/family/AubrellUIBase.h"
 #include "gamedata/inventory/MUserInfoManager.h"
-#include "gamedata/tables/DataVisiter.h"
 #include "home/progress/LevelManager.h"
 #include "home/room/Room.h"
 #include "home/room/RoomManager.h"
@@ -29,6 +28,10 @@
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
+#include "liveops/treasure/GameTreasureMgr.h"
+#include "liveops/wheel/PrizeWheel.h"
+#include "liveops/wheel/UISpinController.h"
+#include "liveops/wheel/WheelReminder.h"
 #include "sdk/core/storage/records/StorageDayTask.h"
 #include "shop/GameShopPanelController.h"
 #include "ui/currency/PublicTitleBar.h"
@@ -124,6 +127,8 @@ void UIDecorationMainController::OnOpenWindow(const IntentData&)
     GalleryButton()->SetActive(false);
     uiItemsSelection_->SetActive(false);
     ShowRoomInfo(true);
+    GameTreasureMgr::Instance().checkIconInMain(Child("SideColumn"));
+    Owner().GetOrAddComponent<WheelReminder>()->OnHomeEntered();
     SetText("Bottom/MsgUI/BtnNextGoToLevel/Txt", std::to_string(Main::Game().GetTinyGame().GetCurrentLevel()));
     playAnim(kAppear);
     CommonUtil::allowClickItem = true;
@@ -182,7 +187,7 @@ void UIDecorationMainController::UpdateTaskBadge()
 
 void UIDecorationMainController::ShowRoomInfo(bool show, bool ignoreCurrency)
 {
-    for (const char* group : {"Bottom/MsgUI", "TitleBar", "EntryColumn"})
+    for (const char* group : {"Bottom/MsgUI", "TitleBar", "EntryColumn", "SideColumn/BtnChest"})
         SetVisible(group, show);
     SetKittyVisible(show);
     TryShowSpinButton(show);
@@ -198,8 +203,7 @@ void UIDecorationMainController::SetKittyVisible(bool show)
 
 void UIDecorationMainController::TryShowSpinButton(bool show)
 {
-    const int from = DataVisiter::Instance().GetGlobalNumberConfig(ColorGlobalNumberConfigKey::spin_unlcok_level);
-    SetVisible("SideColumn/SpinButton", show && MUserInfoManager::Instance().GetLevel() >= from);
+    SetVisible("SideColumn/SpinButton", show && PrizeWheel::IsUnlocked());
 }
 
 void UIDecorationMainController::ShowUIDecorationMain(const std::any& args)
@@ -297,8 +301,10 @@ void UIDecorationMainController::ShowCat()
 
 void UIDecorationMainController::ShowSpin()
 {
-    if (!IsLocked())
-        UIManager::Instance().OpenWindow(UINameConst::UISpin);
+    if (IsLocked())
+        return;
+    GuideSubSystem::Instance().SetFinished(GuideId::Spin);
+    UISpinController::Show();
 }
 
 void UIDecorationMainController::OnRoomTapped(Vec2 screenPosition)

@@ -67,6 +67,12 @@ void GameCommonRewardController::ArrangeItems() const
         awardList_[index]->PopIn(kSecondsApart * static_cast<float>(index));
 }
 
+bool GameCommonRewardController::OnBack()
+{
+    ContinueButtonClicked();
+    return true;
+}
+
 void GameCommonRewardController::ContinueButtonClicked()
 {
     if (std::exchange(clicked_, true))

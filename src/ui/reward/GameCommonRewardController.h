@@ -13,6 +13,10 @@ class RewardItem;
 /// The goods are credited as it opens, but its bar shows the old amounts until they have flown there. Opened again
 /// before it has finished, it takes the new goods in, and calls everybody back in the end.
 class GameCommonRewardController : public PopWindow {
+public:
+    /// Collects the goods, so that whoever waits for the callback gets it.
+    bool OnBack() override;
+
 protected:
     void Initialize() override;
     void Show(const IntentData& objs) override;

@@ -61,6 +61,12 @@ void UIPublicRewardController::ShowReward(const std::string& cell, const FlyAnim
     SetText(cell + "/QuantityText", isTime ? CommonUtil::TimeFormat(item.deltaCount) : std::to_string(item.deltaCount));
 }
 
+bool UIPublicRewardController::OnBack()
+{
+    OnClaimBtnClick();
+    return true;
+}
+
 void UIPublicRewardController::OnClaimBtnClick()
 {
     if (std::exchange(animating_, true))
@@ -70,6 +76,8 @@ void UIPublicRewardController::OnClaimBtnClick()
     RewardList rewards;
     for (const FlyAnimationData& reward : data.rewards)
         rewards.push_back({reward.resourceId, reward.currentCount, reward.deltaCount, {}, data.credited});
+    if (data.claimed)
+        data.claimed();
 
     // The same goods would show through the next window's veil.
     SetVisible(body_, false);

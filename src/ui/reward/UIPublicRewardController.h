@@ -21,10 +21,15 @@ public:
 
         /// The caller has credited the rewards. Otherwise the claim does.
         bool credited = false;
+        /// Called at the claim, in the same frame as the goods are credited.
+        std::function<void()> claimed;
     };
 
     /// Calls back when the rewards have landed. A prize that comes while another is shown waits for its turn.
     static void Show(Data data, std::function<void()> callback);
+
+    /// Claims the prize, which must not go with the window.
+    bool OnBack() override;
 
 protected:
     void PrivateAwake() override;

@@ -48,6 +48,7 @@ std::vector<Command> ServerCommands();
 std::vector<Command> StageCommands();
 std::vector<Command> TimeCommands();
 std::vector<Command> ToolCommands();
+std::vector<Command> TreatCommands();
 std::vector<Command> WindowCommands();
 std::vector<Command> ServiceCommands();
 

@@ -24,7 +24,7 @@ const std::vector<Command>& AllCommands()
         const std::vector<Command> lists[] = {
             InputCommands(), LevelCommands(), ServiceCommands(), LookCommands(),   PlayerCommands(),
             HomeCommands(),  StoryCommands(), PlayCommands(),    ServerCommands(), StageCommands(),
-            TimeCommands(),  ToolCommands(),  WindowCommands(),
+            TimeCommands(),  ToolCommands(),  TreatCommands(),   WindowCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

@@ -5,6 +5,7 @@
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/GuideTables.h"
 #include "gamedata/tables/StoryTables.h"
+#include "home/tasks/guide/GuideId.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/level/LevelFile.h"
 #include "match/board/source/LevelSource.h"
@@ -53,8 +54,11 @@ void SkipTutorials(Driver&, const Arguments&)
     StorageMain& save = StorageSubSystem::Instance().mStorageMain();
     for (const TableStory& line : CachedTable<TableStory>::Rows())
         save.dialogData.finishedDialog.Set(std::to_string(line.id), line.id);
-    for (const TableGuide& guide : CachedTable<TableGuide>::Rows())
-        save.guide.guideFinished.Set(std::to_string(guide.id), guide.id);
+    for (const TableGuide& guide : CachedTable<TableGuide>::Rows()) {
+        // That one shows nothing, and once it is finished the wheel opens by itself.
+        if (GuideId{guide.id} != GuideId::Spin)
+            save.guide.guideFinished.Set(std::to_string(guide.id), guide.id);
+    }
 }
 
 void WaitTurn(Driver& driver, const Arguments&)

@@ -1,0 +1,47 @@
+#include "liveops/cat/UIKittyRewardPopupController.h"
+
+#include "gamedata/inventory/UserData.h"
+#include "liveops/cat/KittySubSystem.h"
+#include "ui/popup/PopWindowBuilder.h"
+#include "ui/widgets/UIUtils.h"
+
+namespace lorimel {
+
+void UIKittyRewardPopupController::PrivateAwake()
+{
+    OnClick("GeneralPopupContent/Top/Btnclose", &UIKittyRewardPopupController::OnClaim);
+    OnClick("GeneralPopupContent/ButtonGroup/ClaimButton", &UIKittyRewardPopupController::OnClaim);
+}
+
+void UIKittyRewardPopupController::OnOpenWindow(const IntentData&)
+{
+    int number = 0;
+    for (const ItemData& item : KittySubSystem::Instance().GetCurrentReward()) {
+        const std::string slot = fmt::format("GeneralPopupContent/RewardGroup/Reward{}", ++number);
+        SetVisible(slot, true);
+        SetSprite(slot + "/RewardIcon", UserData::GetResourceIcon(item.id));
+        SetText(slot + "/Amount", UIUtils::FormatReward(item.id, item.count));
+    }
+}
+
+bool UIKittyRewardPopupController::OnBack()
+{
+    OnClaim();
+    return true;
+}
+
+void UIKittyRewardPopupController::OnClaim()
+{
+    if (std::exchange(animating_, true))
+        return;
+    RewardList rewards;
+    for (const ItemData& item : KittySubSystem::Instance().GetCurrentReward())
+        rewards.push_back(AddGoodData::Of(item.id, item.count, AubrellPos::ItemChangeReason_ClaimEventReward));
+
+    // The same goods would show through the next window's veil.
+    SetVisible("GeneralPopupContent", false);
+    PopWindowBuilder::Instance().ShowRewards(std::move(rewards),
+                                             WhileAlive(this, [this](int) { CloseWindowWithinUIMgr(); }));
+}
+
+} // namespace lorimel

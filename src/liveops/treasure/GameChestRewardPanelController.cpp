@@ -1,0 +1,56 @@
+#include "liveops/treasure/GameChestRewardPanelController.h"
+
+#include "gamedata/family/AubrellBIBase.h"
+#include "gamedata/family/Sound.h"
+#include "liveops/treasure/GameTreasureMgr.h"
+#include "ui/reward/RewardRow.h"
+
+namespace lorimel {
+
+void GameChestRewardPanelController::Initialize()
+{
+    OnClick("btn_confirm/GreenImage", &GameChestRewardPanelController::confirm);
+}
+
+void GameChestRewardPanelController::Show(const IntentData& objs)
+{
+    const ChestRewardObj* chest = objs.Find<ChestRewardObj>(0);
+    if (!chest)
+        return;
+    chest_ = *chest;
+    PlaySound("general_reward");
+    for (int number = 1; number <= TreasureInfo::kChestCount; ++number)
+        SetVisible(fmt::format("Chest/Chest0{}", number), number == std::min(chest_.type, TreasureInfo::kChestCount));
+
+    RewardList rewards;
+    const std::string rolled = RandomLevelHelper::Instance().RandomGroup(chest_.randomGoodGroupId);
+    for (const ItemData& item : RandomLevelHelper::ParseGoods(rolled)) {
+        rewards.push_back(AddGoodData::Of(item.id, item.count));
+        if (IsTreasureChest())
+            MUserInfoManager::Instance().AddGoods(item.id, item.count, AubrellPos::ItemChangeReasonAndLevelsReward);
+    }
+    Child<RewardRow>("ChestReward")->Show(rewards);
+}
+
+bool GameChestRewardPanelController::IsTreasureChest() const
+{
+    return chest_.type <= TreasureInfo::kChestCount;
+}
+
+bool GameChestRewardPanelController::OnBack()
+{
+    confirm();
+    return true;
+}
+
+void GameChestRewardPanelController::confirm()
+{
+    const auto action = std::exchange(chest_.action, {});
+    CloseButtonClick();
+    if (IsTreasureChest())
+        GameTreasureMgr::Instance().Report(OpsEventAction::ClaimReward, std::to_string(chest_.type));
+    if (action)
+        action(chest_.type);
+}
+
+} // namespace lorimel

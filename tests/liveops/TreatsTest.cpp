@@ -1,0 +1,109 @@
+#include "engine/time/DateTime.h"
+#include "gamedata/tables/StoreManager.h"
+#include "liveops/cat/KittySubSystem.h"
+#include "liveops/treasure/GameTreasureMgr.h"
+#include "liveops/wheel/PrizeWheel.h"
+#include "sdk/core/storage/records/StorageSpin.h"
+#include "support/GameTest.h"
+
+#include <set>
+
+namespace lorimel {
+namespace {
+
+using Treats = GameTest;
+
+TEST(TreasureDraw, FollowsTheSequenceWithoutRepeatsOrTheLastLevel)
+{
+    std::vector<TableLevelInfo> levels(7);
+    for (int id = 1; TableLevelInfo & level : levels) {
+        level.id = id++;
+        level.difficulty = (level.id - 1) % 3 + 1;
+    }
+
+    const auto run = RandomLevelHelper::RandomLevels(levels, 7, std::vector{1, 3, 9, 1, 3});
+    ASSERT_TRUE(run);
+    EXPECT_EQ((std::set{(*run)[0], (*run)[3]}), (std::set{1, 4}));
+    EXPECT_EQ((std::set{(*run)[1], (*run)[4]}), (std::set{3, 6}));
+    EXPECT_EQ(std::ranges::count(*run, 0), 11);
+
+    EXPECT_FALSE(RandomLevelHelper::RandomLevels(levels, 7, std::vector{1, 1, 1}));
+    EXPECT_FALSE(RandomLevelHelper::RandomLevels(levels, 7, std::vector(16, 0)));
+}
+
+TEST(TreasureDraw, CountsComeFromTheStepsAndTheEnd)
+{
+    const struct {
+        int start, end, step;
+        std::set<int> counts;
+    } kCases[] = {{1, 5, 2, {1, 3, 5}}, {1, 4, 2, {1, 3, 4}}, {5, 5, 1, {5}}, {7, 3, 2, {3, 7}}, {1, 9, 0, {1, 9}}};
+    for (const auto& [start, end, step, counts] : kCases) {
+        std::set<int> seen;
+        for (int roll = 0; roll < 200; ++roll)
+            seen.insert(RandomLevelHelper::RandomCountByStep(start, end, step));
+        EXPECT_EQ(seen, counts) << start << " to " << end << " by " << step;
+    }
+}
+
+TEST(TreasureDraw, OnlyTheFirstRollOfEachEntryIsRead)
+{
+    EXPECT_TRUE(RandomLevelHelper::ParseGoods("").empty());
+    EXPECT_EQ(RandomLevelHelper::ParseGoods("1001,50||2001,1,3001,2"),
+              (std::vector<ItemData>{{GoodId::Coin, 50}, {GoodId::Rocket, 1}}));
+}
+
+TEST_F(Treats, OnlyAReadableStartOfTodayHoldsTheNextRunBack)
+{
+    EXPECT_TRUE(GameTreasureMgr::todayAlreadyOpen(DateTime::Today().AddSeconds(1).Format()));
+    for (const std::string& start : {DateTime::Today().AddMinutes(-1).Format(), std::string{}, std::string{"noon"}})
+        EXPECT_FALSE(GameTreasureMgr::todayAlreadyOpen(start)) << start;
+}
+
+TEST_F(Treats, TheCatsRoundHasSixStagesThatFitItsWindow)
+{
+    KittySubSystem& kitty = KittySubSystem::Instance();
+    for (const int stage : {1, 2, 3, 4, 5, 6, 1}) {
+        EXPECT_EQ(kitty.AddStage(), stage);
+        EXPECT_LE(std::ssize(kitty.GetCurrentReward()), KittySubSystem::StageCount);
+    }
+}
+
+TEST_F(Treats, TheCatsVideosRunOutForTheDay)
+{
+    KittySubSystem& kitty = KittySubSystem::Instance();
+    EXPECT_FALSE(kitty.CheckRV());
+    EXPECT_TRUE(kitty.CheckRV());
+    for (int video = 0; video < kitty.GetMaxRVCount(); ++video)
+        kitty.CountRV();
+    EXPECT_EQ(kitty.GetLeftRVCount(), 0);
+    EXPECT_FALSE(kitty.CheckRV());
+}
+
+TEST_F(Treats, TheWheelsLastGiftWaitsForItsSpinToBeSettled)
+{
+    ASSERT_EQ(CachedTable<TableWheel>::Rows().size(), PrizeWheel::kCellCount);
+    const int goal = CachedTable<TableWheelProgress_Reward>::Find(2)->Open_Required_Count;
+    StorageSpin& record = PrizeWheel::Record();
+    record.rewardedID = 1;
+    record.totalCount = goal - 1;
+
+    PrizeWheel::Draw(false);
+    EXPECT_FALSE(PrizeWheel::CheckResetSpinProgress());
+    PrizeWheel::OnPrizeClaimed();
+    EXPECT_FALSE(PrizeWheel::UnclaimedPrize());
+    ASSERT_TRUE(PrizeWheel::DueGift());
+    PrizeWheel::OnGiftClaimed(2);
+    EXPECT_FALSE(PrizeWheel::DueGift());
+
+    PrizeWheel::Settle();
+    EXPECT_TRUE(PrizeWheel::CheckResetSpinProgress());
+    EXPECT_EQ(record.totalCount, 0);
+    EXPECT_EQ(record.rewardedID, 0);
+
+    // A count that was passed pays nothing.
+    record.totalCount = CachedTable<TableWheelProgress_Reward>::Find(1)->Open_Required_Count + 1;
+    EXPECT_FALSE(PrizeWheel::DueGift());
+}
+
+} // namespace
+} // namespace lorimel

@@ -11,7 +11,12 @@ namespace lorimel {
 void TableLoader::InitLocation(std::string path)
 {
     tableLocation_ = std::move(path);
-    testConfigPath_ = Application::DataFolder() / "TestConfig";
+    testConfigPath_ = TestConfigFolder();
+}
+
+std::filesystem::path TableLoader::TestConfigFolder()
+{
+    return Application::DataFolder() / "TestConfig";
 }
 
 bool TableLoader::CheckDebugConfigDirExists() const

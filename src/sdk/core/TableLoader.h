@@ -22,7 +22,8 @@ public:
 
     /// The resource folder that holds the tables.
     void InitLocation(std::string path);
-    /// Whether the data folder has a "TestConfig" folder. In development builds its files replace all the tables.
+    /// In development builds, the files of this folder replace all the tables for as long as it exists.
+    static std::filesystem::path TestConfigFolder();
     bool CheckDebugConfigDirExists() const;
 
     /// The class's name in lower case, without "table": `TableGlobal_Task` is read from "global_task".

@@ -1,0 +1,151 @@
+#include "debug/config/DebugConfigController.h"
+
+#include "debug/config/DebugConfigButtonItem.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/object/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/LabelBase.h"
+#include "engine/ui/widgets/InputField.h"
+#include "sdk/core/TableLoader.h"
+#include "ui/feedback/ToastManager.h"
+
+#include <set>
+
+namespace lorimel {
+namespace {
+
+constexpr int kIndent = 2;
+
+std::set<std::string> FileNames()
+{
+    std::set<std::string> names;
+    std::error_code countsAsEmpty;
+    for (const auto& entry : std::filesystem::directory_iterator(TableLoader::TestConfigFolder(), countsAsEmpty)) {
+        if (entry.is_regular_file())
+            names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::optional<Json> TryParse(std::string_view text)
+{
+    try {
+        return ParseJson(text);
+    } catch (const std::exception& error) {
+        Log::Warning("{}", error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void DebugConfigController::OnWindowOpen()
+{
+    if (!std::exchange(bound_, true))
+        BindControls();
+
+    for (const Handle<SceneObject>& item : m_LeftContent->Children())
+        Destroy(item);
+    const Handle<SceneObject> source = Resources::Load<SceneObject>("Debug/ConfigItem");
+    for (const std::string& name : FileNames()) {
+        const auto item = Instantiate(source, m_LeftContent)->GetComponent<DebugConfigButtonItem>();
+        item->SetData(name, [this](const std::string& chosen) { SetContent(chosen); });
+    }
+
+    m_CurrentConfigName.clear();
+    SetRows({});
+}
+
+void DebugConfigController::BindControls()
+{
+    OnClick("Close", &DebugConfigController::OnClose);
+    OnClick("Save", &DebugConfigController::OnSave);
+    OnClick("Jump", &DebugConfigController::OnJump);
+    OnClick("Last", &DebugConfigController::OnLast);
+    OnClick("Next", &DebugConfigController::OnNext);
+    m_RightContentText->onValueChanged.Add(this, &DebugConfigController::OnValueChanged);
+}
+
+void DebugConfigController::SetContent(const std::string& configName)
+{
+    std::vector<std::string> rows;
+    const std::optional<Json> table = TryParse(ReadFile(TableLoader::TestConfigFolder() / configName).value_or(""));
+    if (table && table->is_array()) {
+        for (const Json& row : *table)
+            rows.push_back(ToText(row, kIndent));
+    }
+    m_CurrentConfigName = configName;
+    SetRows(std::move(rows));
+}
+
+void DebugConfigController::SetRows(std::vector<std::string> rows)
+{
+    m_CurrentJsonList = std::move(rows);
+    m_CurrentIndex = 0;
+    SetText("FileName", m_CurrentConfigName);
+    m_Total->SetText(std::to_string(RowCount()));
+    ShowContent();
+}
+
+void DebugConfigController::ShowContent()
+{
+    const bool any = RowCount() > 0;
+    m_RightContentText->SetText(any ? std::string{m_CurrentJsonList[m_CurrentIndex]} : "");
+    m_Current->SetText(std::to_string(any ? m_CurrentIndex + 1 : 0));
+    FitEditor();
+}
+
+void DebugConfigController::FitEditor() const
+{
+    RectTransform& editor = RectTransform::Of(m_RightContentText->Owner());
+    editor.SetSize({editor.Width(), m_RightContentText->PreferredHeight()});
+}
+
+void DebugConfigController::OnValueChanged(const std::string& content)
+{
+    if (RowCount() > 0)
+        m_CurrentJsonList[m_CurrentIndex] = content;
+    FitEditor();
+}
+
+void DebugConfigController::OnSave()
+{
+    // A file that gave no rows may hold something else, which must not be written over.
+    if (RowCount() == 0)
+        return;
+
+    Json table = Json::array();
+    for (const std::string& text : m_CurrentJsonList) {
+        std::optional<Json> row = TryParse(text);
+        if (!row) {
+            ToastManager::Instance().ShowMessage(fmt::format("Not saved: row {} is not JSON", table.size() + 1));
+            return;
+        }
+        table.push_back(std::move(*row));
+    }
+    const bool written = WriteFile(TableLoader::TestConfigFolder() / m_CurrentConfigName, ToText(table));
+    ToastManager::Instance().ShowMessage((written ? "Saved " : "Cannot write ") + m_CurrentConfigName);
+}
+
+void DebugConfigController::OnJump()
+{
+    const int number = ParseNumber<int>(m_IDInput->Text()).value_or(0);
+    if (number < 1 || number > RowCount())
+        return;
+    m_CurrentIndex = number - 1;
+    ShowContent();
+}
+
+void DebugConfigController::Turn(int rows)
+{
+    if (RowCount() == 0)
+        return;
+    m_CurrentIndex = (m_CurrentIndex + rows + RowCount()) % RowCount();
+    ShowContent();
+}
+
+} // namespace lorimel

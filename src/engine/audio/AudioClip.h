@@ -4,7 +4,8 @@
 
 namespace lorimel {
 
-/// A sound or a piece of music in Ogg Vorbis. It is decoded only when a device first plays it.
+/// A sound or a piece of music in Ogg Vorbis. A sound is decoded when a device first plays it,
+/// and music as it plays.
 class AudioClip final : public Asset {
 public:
     static constexpr const char* kKind = "audio";

@@ -24,6 +24,10 @@ constexpr int kRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
+/// After the mixer's channels comes one that decodes as it plays. Decoding a whole piece of music would stall a frame.
+constexpr int kStream = kChannels;
+constexpr float kShortestStreamedSeconds = 12;
+
 /// Leaves room for many sounds at once.
 constexpr float kMasterVolume = 0.8f;
 /// A row of pieces that burst together would add up to one clipped blare.
@@ -38,7 +42,10 @@ struct Channel {
 };
 
 struct Mixer {
-    std::array<Channel, kChannels> channels;
+    std::array<Channel, kChannels + 1> channels;
+    /// What the stream plays, and the file that it reads from.
+    Mix_Music* music = nullptr;
+    std::string musicBytes;
     std::uint64_t lastTicket = 0;
     bool open = false;
     bool suspended = false;
@@ -105,7 +112,7 @@ int ChooseChannel(int priority)
 template <class Action>
 void WithChannel(std::uint64_t ticket, Action action)
 {
-    for (int i = 0; ticket != 0 && i < kChannels; ++i) {
+    for (int i = 0; ticket != 0 && i <= kStream; ++i) {
         if (TheMixer().channels[i].ticket == ticket)
             action(i, TheMixer().channels[i]);
     }
@@ -113,10 +120,41 @@ void WithChannel(std::uint64_t ticket, Action action)
 
 void ApplyPause(int index)
 {
-    if (TheMixer().suspended || TheMixer().channels[index].paused)
-        Mix_Pause(index);
+    const bool held = TheMixer().suspended || TheMixer().channels[index].paused;
+    if (index == kStream)
+        held ? Mix_PauseMusic() : Mix_ResumeMusic();
     else
-        Mix_Resume(index);
+        held ? Mix_Pause(index) : Mix_Resume(index);
+}
+
+void ApplyVolume(int index, float volume)
+{
+    const int level = RoundToInt(Clamp01(volume) * kMasterVolume * MIX_MAX_VOLUME);
+    index == kStream ? Mix_VolumeMusic(level) : Mix_Volume(index, level);
+}
+
+void StopStream()
+{
+    if (Mix_Music* music = std::exchange(TheMixer().music, nullptr)) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+    }
+}
+
+/// Plays it in a loop. There is one stream, so this ends whatever it was playing.
+std::uint64_t PlayStream(const AudioClip& clip, float volume)
+{
+    Mixer& mixer = TheMixer();
+    StopStream();
+    mixer.musicBytes = clip.Bytes();
+    const auto size = static_cast<int>(mixer.musicBytes.size());
+    mixer.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(mixer.musicBytes.data(), size), SDL_TRUE);
+    mixer.channels[kStream] = {++mixer.lastTicket};
+    ApplyVolume(kStream, volume);
+    if (!mixer.music || Mix_PlayMusic(mixer.music, -1) != 0)
+        Log::Warning("cannot play the music {}: {}", clip.Name(), Mix_GetError());
+    ApplyPause(kStream);
+    return mixer.lastTicket;
 }
 
 } // namespace
@@ -142,6 +180,7 @@ void AudioDevice::Close()
 {
     if (!std::exchange(TheMixer().open, false))
         return;
+    StopStream();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     TheMixer().channels = {};
@@ -155,7 +194,7 @@ bool AudioDevice::IsOpen()
 void AudioDevice::SetSuspended(bool suspended)
 {
     TheMixer().suspended = suspended;
-    for (int i = 0; IsOpen() && i < kChannels; ++i)
+    for (int i = 0; IsOpen() && i <= kStream; ++i)
         ApplyPause(i);
 }
 
@@ -169,6 +208,9 @@ AudioDevice::Ticket AudioDevice::Play(AudioClip& clip, float volume, float pitch
     Started().Raise(clip);
     if (!IsOpen() || clip.Bytes().empty())
         return 0;
+    // Music that is only paused keeps the stream, to go on from where it was.
+    if (loop && pitch == 1 && clip.Length() >= kShortestStreamedSeconds && !TheMixer().channels[kStream].paused)
+        return PlayStream(clip, volume);
     if (!clip.decoded_)
         clip.decoded_ = Decode(clip);
 
@@ -192,9 +234,7 @@ AudioDevice::Ticket AudioDevice::Play(AudioClip& clip, float volume, float pitch
 
 void AudioDevice::SetVolume(Ticket ticket, float volume)
 {
-    WithChannel(ticket, [&](int index, Channel&) {
-        Mix_Volume(index, RoundToInt(Clamp01(volume) * kMasterVolume * MIX_MAX_VOLUME));
-    });
+    WithChannel(ticket, [&](int index, Channel&) { ApplyVolume(index, volume); });
 }
 
 void AudioDevice::SetPriority(Ticket ticket, int priority)
@@ -213,7 +253,10 @@ void AudioDevice::SetPaused(Ticket ticket, bool paused)
 void AudioDevice::Stop(Ticket ticket)
 {
     WithChannel(ticket, [](int index, Channel& channel) {
-        Mix_HaltChannel(index);
+        if (index == kStream)
+            StopStream();
+        else
+            Mix_HaltChannel(index);
         channel = {};
     });
 }

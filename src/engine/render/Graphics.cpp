@@ -45,6 +45,7 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
     const bool isFinal = state.device->DrawFrame(state.frame, screen, detail);
     if (IsOverlayVisible())
         Overlay::Current()->Draw(screen);
+    GlTexture::EvictIdle();
     return isFinal;
 }
 

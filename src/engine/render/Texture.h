@@ -61,6 +61,7 @@ public:
     std::pair<int, int> TakePaintedRows() const;
     /// For the device: frees the pixels if they can be had again.
     void DropDecodedPixels() const;
+    bool CanDecodeAgain() const { return source_ != nullptr; }
     virtual bool IsRenderTarget() const { return false; }
 
 private:

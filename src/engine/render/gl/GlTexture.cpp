@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include "engine/time/Time.h"
+
 namespace lorimel {
 
 void GlTexture::Bind(const Texture& texture, int unit)
@@ -9,6 +11,27 @@ void GlTexture::Bind(const Texture& texture, int unit)
     glBindTexture(GL_TEXTURE_2D, copy.name_);
     if (copy.revision != texture.Revision())
         copy.Update(texture);
+    copy.evictable_ = texture.CanDecodeAgain() ? &texture : nullptr;
+    copy.lastBound_ = Time::UnscaledNow();
+}
+
+void GlTexture::EvictIdle()
+{
+    // Enough for the home and a level together, so that going between them decodes nothing.
+    constexpr std::size_t kBudgetPixels = 34'000'000;
+    constexpr double kLeastIdleSeconds = 5;
+
+    std::size_t pixels = 0;
+    GlTexture* idlest = nullptr;
+    for (GlTexture* copy : All()) {
+        if (!copy->evictable_)
+            continue;
+        pixels += static_cast<std::size_t>(copy->width_) * copy->height_;
+        if (!idlest || copy->lastBound_ < idlest->lastBound_)
+            idlest = copy;
+    }
+    if (pixels > kBudgetPixels && Time::UnscaledNow() - idlest->lastBound_ > kLeastIdleSeconds)
+        idlest->evictable_->GpuSlot().reset();
 }
 
 GlTarget GlTexture::TargetOf(const RenderTexture& texture)

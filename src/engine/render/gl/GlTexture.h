@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Immortal.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <optional>
+
+#include <set>
 
 namespace lorimel {
 
@@ -16,7 +19,16 @@ public:
     /// The pixels as they are stored.
     static std::vector<Color32> Download(const RenderTexture& texture);
 
+    /// While the pictures that can be decoded again take more than their share of the device, this frees those that
+    /// have gone unused for longest. To be called between frames.
+    static void EvictIdle();
+
+    GlTexture() { All().insert(this); }
+    ~GlTexture() override { All().erase(this); }
+
 private:
+    static std::set<GlTexture*>& All() { return Immortal<std::set<GlTexture*>>(); }
+
     void Update(const Texture& texture);
     void UploadRows(const Texture& texture, int first, int end);
 
@@ -24,6 +36,10 @@ private:
     std::optional<GlObject> framebuffer_;
     int width_ = 0;
     int height_ = 0;
+
+    /// Set only for a picture that can be decoded again. It owns this copy.
+    const Texture* evictable_ = nullptr;
+    double lastBound_ = 0;
 };
 
 /// Makes `texture` a render texture of this size, unless it already is.

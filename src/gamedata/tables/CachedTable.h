@@ -6,10 +6,11 @@
 #include "engine/core/Checked.h"
 #include "engine/core/Immortal.h"
 #include "gamedata/tables/CTableManager.h"
+#include "gamedata/tables/LoadedTable.h"
 #include "sdk/core/TableManager.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace lorimel {
@@ -25,7 +26,7 @@ public:
     {
         const auto& index = Loaded().byId_;
         const auto entry = index.find(id);
-        return entry == index.end() ? nullptr : entry->second;
+        return entry == index.end() ? nullptr : static_cast<const Row*>(entry->second);
     }
 
     template <class Predicate>
@@ -49,12 +50,13 @@ private:
     {
         const std::optional<std::string> text = TableManager::Instance().GetTextAsset(typeid(Row));
         rows_ = text ? TableLoader::DeSerialize<Row>(*text) : CTableManager::Instance().GetTable<Row>();
-        for (const Row& row : rows_)
+        for (Row& row : rows_)
             byId_.try_emplace(row.id, &row);
+        LoadedTable::All()[TypeOf<Row>().Name()] = {&TypeOf<Row>(), &byId_};
     }
 
     std::vector<Row> rows_;
-    std::unordered_map<int, const Row*> byId_;
+    std::map<int, void*> byId_;
 };
 
 } // namespace lorimel

@@ -1,0 +1,15 @@
+#include "debug/inspector/VisualizerBase.h"
+
+namespace lorimel::inspection {
+
+bool VisualizerBase::ApplyValueIfNotEqual(const InspectedValue& data, const Scalar& income)
+{
+    // By text, under which a NaN equals itself.
+    const auto& type = data.TypeAs<ScalarType>();
+    if (ScalarText(type.Get(data.address)) == ScalarText(income))
+        return false;
+    type.Edit(data.address, income);
+    return true;
+}
+
+} // namespace lorimel::inspection

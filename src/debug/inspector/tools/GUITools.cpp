@@ -1,0 +1,13 @@
+#include "debug/inspector/tools/GUITools.h"
+
+#include "debug/inspector/tools/GameGUITools.h"
+#include "engine/core/Immortal.h"
+
+namespace lorimel::inspection {
+
+GUITools::IGUITools& GUITools::Tools()
+{
+    return tools_ ? *tools_ : Immortal<GameGUITools>();
+}
+
+} // namespace lorimel::inspection

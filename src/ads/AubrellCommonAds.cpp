@@ -46,10 +46,4 @@ void AubrellCommon::UpdateAdConfigs(std::function<void()> callback)
     APIManager::Instance().Send(proto::CGetConfig{}, onReply, onError);
 }
 
-std::string AubrellCommon::GetLocalePriceStringByID(int id) const
-{
-    // TODO(IAPManager): ask the store for the price of the row's product.
-    return {};
-}
-
 } // namespace lorimel

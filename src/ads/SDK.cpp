@@ -14,6 +14,7 @@
 #include "framework/util/Attempt.h"
 #include "protocol/bi.pb.h"
 #include "sdk/core/DebugUtil.h"
+#include "shop/purchase/IAPManager.h"
 
 namespace lorimel {
 namespace {
@@ -88,7 +89,7 @@ void SDK::InitializeAllServices(bool isLowPowerDevice)
     Attempt(startAdverts, "广告系统初始化失败 原因：");
 
     logService = Create<GroupLogProvider>();
-    // TODO(IAPManager): Attempt([this] { iapManager = Create<IAPManager>(); }, "IAP初始化失败 原因：");
+    Attempt([this] { iapManager = Create<IAPManager>(); }, "IAP初始化失败 原因：");
 }
 
 void SDK::DisposePlugin(const std::string& pluginId)

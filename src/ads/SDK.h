@@ -12,6 +12,7 @@ namespace lorimel {
 class AdsEventDispatcher;
 class AdsManager;
 class GroupLogProvider;
+class IAPManager;
 class IUserLogin;
 class UserLoginDispatcher;
 
@@ -43,6 +44,7 @@ public:
     Checked<AdsEventDispatcher> m_AdsDispather;
     Checked<AdsManager> m_AdsManager;
     Checked<GroupLogProvider> logService;
+    Checked<IAPManager> iapManager;
 
 private:
     void InitializeAllServices(bool isLowPowerDevice);

@@ -17,6 +17,7 @@
 #include "platform/RegisterPlatform.h"
 #include "screens/RegisterScreens.h"
 #include "sdk/core/RegisterSdkCore.h"
+#include "shop/RegisterShop.h"
 #include "ui/RegisterUi.h"
 
 namespace lorimel {
@@ -40,6 +41,7 @@ void RegisterModules()
     RegisterFlow();
     RegisterTasks();
     RegisterScreens();
+    RegisterShop();
     RegisterLiveOps();
     RegisterDebug();
     RegisterClasses<MyMain>();

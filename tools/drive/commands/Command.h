@@ -51,6 +51,7 @@ std::vector<Command> ToolCommands();
 std::vector<Command> TreatCommands();
 std::vector<Command> WindowCommands();
 std::vector<Command> ServiceCommands();
+std::vector<Command> StoreCommands();
 
 const std::vector<Command>& AllCommands();
 

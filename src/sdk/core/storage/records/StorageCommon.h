@@ -37,11 +37,13 @@ struct StorageCommon final : StorageRecord<StorageCommon> {
     Saved<std::string> inviteCode{""};
     StorageDictionary<std::string, std::string> abtests; ///< The player's group in each A/B test.
     Saved<std::string> firebaseInstanceId{""};
+    /// The payments whose goods are in this save while the server has yet to close them, each with its product.
+    StorageDictionary<std::string, std::string> deliveredPayments;
 
     LORIMEL_DESCRIBE(StorageCommon, void, playerId, deviceId, email, facebookId, facebookName, facebookEmail, name,
                      revenueCount, revenueUSDCents, lastRevenueTime, installedAt, updatedAt, adjustId, adid, idfa, idfv,
                      gaid, platform, locale, origLocale, country, region, timeZone, resVersion, naviveVersion,
-                     deviceModel, deviceType, deviceMemory, inviteCode, abtests, firebaseInstanceId)
+                     deviceModel, deviceType, deviceMemory, inviteCode, abtests, firebaseInstanceId, deliveredPayments)
 };
 
 } // namespace lorimel

@@ -1,6 +1,7 @@
 #include "debug/console/DebugOptions.h"
 
 #include "debug/console/LightSettings.h"
+#include "debug/inspector/InGameMemInspector.h"
 #include "debug/menu/DebugButtonController.h"
 #include "debug/panel/DebugCmdExecute.h"
 #include "debug/panel/UIDebugPanelController.h"
@@ -193,6 +194,7 @@ std::span<const DebugOptions::Entry> DebugOptions::Entries()
         {"界面", "bind facebook", [] { UIInterface::Instance().ShowBindFaceBook("debug"); }},
         {"界面", "loading", [] { Global::ShowUIWaiting(kWaitingSeconds); }},
 
+        {"Tools", "Inspector", [] { InGameMemInspector::SetOn(true); }},
         {"Tools", "Table panel", [] { UIManager::Instance().OpenWindow<UIDebugPanelController>(); }},
         {"Tools", "Light tuner", LightSettings::OpenOnTheSun},
     };

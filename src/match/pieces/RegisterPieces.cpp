@@ -27,6 +27,7 @@
 #include "match/pieces/mixes/CrossExplosionMix.h"
 #include "match/pieces/mixes/FullScreenExplosionMix.h"
 #include "match/pieces/mixes/IMixableChipMix.h"
+#include "match/pieces/obstacles/RegisterObstacles.h"
 #include "match/pieces/strikes/RocketEffect.h"
 
 namespace lorimel {
@@ -43,6 +44,7 @@ void RegisterPieces()
     RegisterClasses<CrossGrayBomb, HorVCrossGrayBomb, CrossBomb, GrayBomb, SimpleBomb, NodeBomb, ColoredNodeBomb,
                     NodeGrayBomb>();
     RegisterClasses<IMixableChipMix, CrossExplosionMix, BigExplosionMix, FullScreenExplosionMix>();
+    RegisterObstacles();
 
     SlotTagRendererAttribute::Declare({'I', ConsoleColor::Cyan, &IngredientChip::IsTagVisible});
     SlotTagRendererAttribute::Declare({'I', ConsoleColor::Cyan}); // The big ingredient's.

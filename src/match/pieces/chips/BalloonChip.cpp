@@ -17,7 +17,7 @@ constexpr float kPopSeconds = 2;
 void BalloonChip::Initialize()
 {
     IChip::Initialize();
-    ListenForAdjacentMatches(*this, WhenCaged::Ignore, [this](ISlotContent&) { slot->HitAndScore(); });
+    BreakAtAdjacentMatches(*this, WhenCaged::Ignore);
 }
 
 void BalloonChip::OnSetupByContentInfo(const Handle<Slot>&, const SlotContent& info)

@@ -8,6 +8,11 @@
 
 namespace lorimel {
 
+ItemColor PieceColor(const ISlotContent& piece)
+{
+    return piece.Colored() ? piece.Colored()->GetColor() : ItemColor::Uncolored;
+}
+
 std::string ColorName(ItemColor color)
 {
     return ToLower(EnumName(color));

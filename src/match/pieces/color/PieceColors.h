@@ -7,6 +7,10 @@
 
 namespace lorimel {
 
+class ISlotContent;
+
+/// Uncolored for a piece without a colour.
+ItemColor PieceColor(const ISlotContent& piece);
 /// "red", "green" and so on, as the names of templates and sprites spell them.
 std::string ColorName(ItemColor color);
 

@@ -3,7 +3,7 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "match/pieces/obstacles/CanTower.h"
+#include "match/pieces/obstacles/big/CanTower.h"
 
 namespace lorimel {
 namespace {

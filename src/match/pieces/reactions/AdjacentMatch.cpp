@@ -42,4 +42,9 @@ void ListenForAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged, std::fun
         });
 }
 
+void BreakAtAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged)
+{
+    ListenForAdjacentMatches(piece, whenCaged, [&piece](ISlotContent&) { piece.slot->HitAndScore(); });
+}
+
 } // namespace lorimel

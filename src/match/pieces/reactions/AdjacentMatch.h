@@ -22,4 +22,7 @@ bool IsAdjacentMatch(const ISlotContent& piece, const ISlotContent& destroyed);
 /// Calls `onMatch` for each such chip, until the piece begins to be destroyed or is killed.
 void ListenForAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged, std::function<void(ISlotContent&)> onMatch);
 
+/// The commonest answer: each such chip hits the piece's cell.
+void BreakAtAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged);
+
 } // namespace lorimel

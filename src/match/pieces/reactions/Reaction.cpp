@@ -1,5 +1,17 @@
 #include "match/pieces/reactions/Reaction.h"
 
+#include "match/pieces/obstacles/big/HomochromyBookrack.h"
+#include "match/pieces/obstacles/big/RainbowSheep.h"
+#include "match/pieces/obstacles/big/SodaBottle.h"
+#include "match/pieces/obstacles/blocks/Slime.h"
+#include "match/pieces/obstacles/boxes/Box.h"
+#include "match/pieces/obstacles/covers/Ice.h"
+#include "match/pieces/obstacles/falling/Bulb.h"
+#include "match/pieces/obstacles/falling/DiscolorElement.h"
+#include "match/pieces/obstacles/falling/Egg.h"
+#include "match/pieces/obstacles/falling/Shell.h"
+#include "match/pieces/obstacles/falling/Watermelon.h"
+
 #include <algorithm>
 
 namespace lorimel {
@@ -20,9 +32,9 @@ std::vector<std::shared_ptr<Reaction>> ByPriority()
 
 std::vector<std::shared_ptr<Reaction>> Reaction::GetReactions()
 {
-    // TODO(Reaction): IceReaction, SlimeReaction, ShellReaction, RainbowSheepReaction, SodaReaction, EggReaction,
-    // BoxReaction, BulbReaction, WatermelonReaction, DiscolorElementReaction, HomochromyBookrackReaction.
-    return ByPriority<>();
+    return ByPriority<IceReaction, SlimeReaction, ShellReaction, RainbowSheepReaction, SodaReaction, EggReaction,
+                      BoxReaction, BulbReaction, WatermelonReaction, DiscolorElementReaction,
+                      HomochromyBookrackReaction>();
 }
 
 } // namespace lorimel

@@ -63,7 +63,7 @@ bool CollectionGoal::Wants(const Slot& slot) const
 
 int CollectionGoal::AmountIn(const LevelDesign& design, const LevelGoalInfo& info) const
 {
-    if (!toDestroyAllTargets)
+    if (!toDestroyAllTargets || !sourceGoal.empty())
         return ILevelGoal::AmountIn(design, info);
     return static_cast<int>(std::ranges::count_if(
         design.slots, [this](const SlotSettings& cell) { return cell.HasContent(target->Owner().Name()); }));

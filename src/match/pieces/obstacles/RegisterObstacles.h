@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lorimel {
+
+void RegisterObstacles();
+
+} // namespace lorimel

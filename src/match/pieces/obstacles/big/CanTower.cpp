@@ -1,0 +1,57 @@
+#include "match/pieces/obstacles/big/CanTower.h"
+
+#include "engine/animation/clip/Animator.h"
+#include "match/board/Project.h"
+#include "match/board/Slot.h"
+#include "match/pieces/effects/Burst.h"
+#include "match/pieces/reactions/AdjacentMatch.h"
+#include "ui/widgets/AnimEnd.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr MatchCue kCanFalls{25};
+constexpr float kBurstSeconds = 1;
+constexpr const char* kShake = "isShake";
+
+} // namespace
+
+void CanTower::Initialize()
+{
+    BigBlock::Initialize();
+    shakeAnimator_ = Owner().Find<Animator>("Icon");
+    Owner().Find<AnimEnd>("Icon")->Action0 = [this] { shakeAnimator_->SetBool(kShake, false); };
+    BreakAtAdjacentMatches(*this, WhenCaged::Listen);
+}
+
+void CanTower::OnSetup(const Handle<Slot>& cell)
+{
+    BigBlock::OnSetup(cell);
+    layer_ = GetLayerCount();
+}
+
+void CanTower::OnChangeLayer(int)
+{
+    const Handle<SceneObject> can = CurrentLayerObject();
+    can->SetActive(false);
+    // The last can is announced by the hit that ends the tower.
+    Project::onSlotContentPrepareToDestroy.Raise(this);
+    shakeAnimator_->SetBool(kShake, true);
+    if (const Handle<SceneObject> clatter = ShowBurst(kCanFalls, slot, kBurstSeconds))
+        clatter->SetPosition(can->Position());
+}
+
+Routine CanTower::PlayEffect(std::function<void(Vec3)> launchIcon)
+{
+    launchIcon(CurrentLayerObject()->Position());
+    co_return;
+}
+
+Handle<SceneObject> CanTower::CurrentLayerObject() const
+{
+    const int fallen = GetLayerCount() - layer_;
+    return fallen > 0 ? layerObjects_.at(fallen - 1) : nullptr;
+}
+
+} // namespace lorimel

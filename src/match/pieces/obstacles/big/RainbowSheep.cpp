@@ -1,0 +1,40 @@
+#include "match/pieces/obstacles/big/RainbowSheep.h"
+
+#include "match/board/Slot.h"
+#include "match/pieces/effects/Burst.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr MatchCue kShorn{36};
+constexpr MatchCue kLeaves{47};
+constexpr float kWoolSeconds = 1.5f;
+
+} // namespace
+
+void RainbowSheep::OnSetup(const Handle<Slot>& cell)
+{
+    BigBlock::OnSetup(cell);
+    layer_ = GetLayerCount();
+    ShowLayer(layer_);
+}
+
+int RainbowSheep::Hit(HitReason reason, const Handle<ILiveContent>& from, bool)
+{
+    // By its id, since a bomb is dead long before its blast has run out.
+    const bool hasSource = from.Id() != Handle<ILiveContent>{}.Id();
+    return IsBlast(reason) && hasSource && privBombs_.Admit(from) ? BigBlock::Hit(reason) : 0;
+}
+
+void RainbowSheep::OnChangeLayer(int layer)
+{
+    if (layer <= 1)
+        (layer == 1 ? kShorn : kLeaves).PlaySound();
+    PlayClip("LayerDown");
+    ShowLayer(layer);
+    if (const Handle<SceneObject> wool = ShowEffect(kShorn, slot, kWoolSeconds))
+        wool->SetPosition(Owner().Position());
+}
+
+} // namespace lorimel

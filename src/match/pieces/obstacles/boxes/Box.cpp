@@ -1,0 +1,22 @@
+#include "match/pieces/obstacles/boxes/Box.h"
+
+#include "match/board/Slot.h"
+#include "match/pieces/effects/Burst.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr MatchCue kBreaks{21};
+constexpr MatchCue kSplinters{22};
+constexpr float kBurstSeconds = 1.25f;
+
+} // namespace
+
+void Box::OnChangeLayer(int layer)
+{
+    Sandwich::OnChangeLayer(layer);
+    ShowBurst(layer > 0 ? kSplinters : kBreaks, slot, kBurstSeconds);
+}
+
+} // namespace lorimel

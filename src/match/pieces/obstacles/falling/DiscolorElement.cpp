@@ -1,0 +1,102 @@
+#include "match/pieces/obstacles/falling/DiscolorElement.h"
+
+#include "match/board/Slot.h"
+#include "match/board/level/SlotContent.h"
+#include "match/pieces/color/PieceColors.h"
+#include "match/pieces/color/SetSpriteColor.h"
+#include "match/pieces/effects/Burst.h"
+#include "match/pieces/reactions/AdjacentMatch.h"
+#include "match/session/SessionInfo.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr MatchCue kChanges{63};
+constexpr MatchCue kLeaves{64};
+constexpr float kChangeSeconds = 0.5f;
+constexpr float kLeaveSeconds = 1.25f;
+
+} // namespace
+
+void DiscolorElement::Initialize()
+{
+    IChip::Initialize();
+    ListenForAdjacentMatches(*this, WhenCaged::Ignore, [this](ISlotContent& matched) {
+        if (PieceColor(matched) == color_)
+            slot->HitAndScore();
+    });
+}
+
+void DiscolorElement::OnSetup(const Handle<Slot>&)
+{
+    Repaint(this, SettledColor(color_));
+}
+
+void DiscolorElement::OnSetupByContentInfo(const Handle<Slot>&, const SlotContent& info)
+{
+    discolorData_ = info["ActiveRandomDiscolor"].discolorExtension;
+    ItemColor first = info[info.HasParameter("ActiveRandomColor") ? "ActiveRandomColor" : "color"].ItemColor;
+    if (IsUnknown(first))
+        first = NextColor();
+    if (!IsUnknown(first))
+        Repaint(this, first);
+}
+
+std::string DiscolorElement::GetGoalIconName(const std::string& name) const
+{
+    return IsPhysicalColor(color_) ? name + ColorName(color_) : name;
+}
+
+Routine DiscolorElement::Destroying()
+{
+    SessionInfo::current->AddScorePoint(1);
+    if (const Handle<SceneObject> burst = ShowBurst(kLeaves, slot, kLeaveSeconds))
+        SetSpriteColor::PaintTree(*burst, color_);
+    co_return;
+}
+
+bool DiscolorElement::ElementDiscolor()
+{
+    if (!slot || IsDestroying() || (slot->Cage() && !slot->Cage()->IsDestroying()))
+        return false;
+    const ItemColor next = NextColor();
+    if (IsUnknown(next))
+        return false;
+    StopRoutine(change_);
+    change_ = StartRoutine(PlayChangeColorEffect(next));
+    return true;
+}
+
+ItemColor DiscolorElement::NextColor()
+{
+    if (discolorData_.activeDiscolorRandom) {
+        discolorData_.discolorElementOfGroup.Init();
+        return SettledColor(discolorData_.discolorElementOfGroup.GenerateItemColor());
+    }
+    const std::vector<ItemColor> colors = discolorData_.RandomItemColorList();
+    return colors.empty() ? ItemColor::Unknown : colors[index_++ % colors.size()];
+}
+
+Routine DiscolorElement::PlayChangeColorEffect(ItemColor discolor)
+{
+    if (const Handle<SceneObject> swirl = ShowEffect(kChanges, this, kChangeSeconds))
+        SetSpriteColor::PaintTree(*swirl, discolor);
+    PlayClip("Fading");
+    co_yield Seconds{kChangeSeconds};
+    Repaint(this, discolor);
+    PlayClip("Add");
+    Slot::dirty = true;
+}
+
+Routine DiscolorElementReaction::React()
+{
+    bool anyChanges = false;
+    for (const Handle<DiscolorElement>& element : ILiveContent::GetAll<DiscolorElement>())
+        anyChanges |= element->ElementDiscolor();
+    if (anyChanges)
+        kChanges.PlaySound();
+    co_return;
+}
+
+} // namespace lorimel

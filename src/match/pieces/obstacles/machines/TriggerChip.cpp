@@ -1,0 +1,53 @@
+#include "match/pieces/obstacles/machines/TriggerChip.h"
+
+#include "engine/animation/clip/Animator.h"
+#include "match/board/Project.h"
+#include "match/board/Slot.h"
+#include "match/pieces/effects/Burst.h"
+#include "match/pieces/reactions/AdjacentMatch.h"
+
+namespace lorimel {
+
+namespace {
+
+constexpr MatchCue kPopsUp{56};
+constexpr float kEffectSeconds = 1;
+constexpr Seconds kSliceRises{0.6};
+/// Where the effect leaves the slice.
+constexpr Vec3 kSliceTop{0, 0.6f, 0};
+
+} // namespace
+
+void TriggerChip::Initialize()
+{
+    IBlock::Initialize();
+    Project::OnSingleTargetReached.Add(this, &TriggerChip::OnTargetComplete);
+    BreakAtAdjacentMatches(*this, WhenCaged::Listen);
+}
+
+void TriggerChip::OnTargetComplete(const Handle<ISlotContent>& target)
+{
+    if (EqualContent(target) && !std::exchange(stopAnim_, true))
+        triggerAnima_->Play("Asleep");
+}
+
+void TriggerChip::OnChangeLayer(int layer)
+{
+    if (stopAnim_)
+        return;
+    kPopsUp.PlaySound();
+    if (layer > 0) {
+        triggerAnima_->Play("Trigger");
+        Project::onSlotContentPrepareToDestroy.Raise(this);
+    }
+}
+
+Routine TriggerChip::PlayEffect(std::function<void(Vec3)> launchIcon)
+{
+    const Vec3 top = Owner().Position() + kSliceTop;
+    ShowEffect(kPopsUp, slot, kEffectSeconds);
+    co_yield kSliceRises;
+    launchIcon(top);
+}
+
+} // namespace lorimel

@@ -2,7 +2,7 @@
 
 #include "debug/DebugConfig.h"
 #include "debug/config/DebugConfigButtonItem.h"
-#include "debug/config/DebugConfigController.h"
+#include "debug/config/TestConfigController.h"
 #include "debug/menu/DebugButtonController.h"
 #include "debug/menu/DebugCellUiController.h"
 #include "debug/menu/DebugUiController.h"
@@ -19,7 +19,7 @@ namespace lorimel {
 
 void RegisterDebug()
 {
-    RegisterClasses<DebugConfig, DebugButtonController, DebugUiController, DebugCellUiController, DebugConfigController,
+    RegisterClasses<DebugConfig, DebugButtonController, DebugUiController, DebugCellUiController, TestConfigController,
                     DebugConfigButtonItem, DebugPanel, DevLog>();
     RegisterWindows<UICameraDebugController, UIInDevelopingController>();
     RegisterWindows<UIDebugPanelController>(UIWindowLayer::Tips);

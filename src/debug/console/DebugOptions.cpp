@@ -60,7 +60,7 @@ void ClosePostProcess()
 
 void ClearCat()
 {
-    // TODO(DebugOptions): KittySubSystem::Instance().ResetAll();
+    KittySubSystem::Instance().ResetAll();
 }
 
 void ResetAllStorage()
@@ -133,6 +133,51 @@ void ResetDialog()
     MainRecord().dialogData.finishedDialog.Clear();
 }
 
+void PurchaseProduct0()
+{
+    Cmd::PurchaseProduct(2);
+}
+
+void ClearCoin()
+{
+    Cmd::SetUserCoin(0);
+}
+
+void ClearEnergy()
+{
+    Cmd::SetUserEnergy(0);
+}
+
+void ClearCash()
+{
+    Cmd::SetUserDiamond(0);
+}
+
+void OpenSettingWindow()
+{
+    UIManager::Instance().OpenWindow(UINameConst::UIGameSetting);
+}
+
+void OpenLikeUsWindow()
+{
+    UIInterface::Instance().ShowLikeUsUI(false);
+}
+
+void OpenRateUsWindow()
+{
+    UIInterface::Instance().ShowRateUsUI(false);
+}
+
+void OpenBindFBWindow()
+{
+    UIInterface::Instance().ShowBindFaceBook("debug");
+}
+
+void OpenLoadingWindow()
+{
+    Global::ShowUIWaiting(kWaitingSeconds);
+}
+
 } // namespace
 
 DebugOptions& DebugOptions::Current()
@@ -155,7 +200,7 @@ std::span<const DebugOptions::Entry> DebugOptions::Entries()
         {"应用", "抗锯齿应用", [] { Cmd::SetRenderTextureAntiAliasing(Current().AntiLevel); }},
         {"应用", "关闭后处理", ClosePostProcess},
 
-        {"IAP AD", "支付id", [] { Cmd::PurchaseProduct(2); }},
+        {"IAP AD", "支付id", PurchaseProduct0},
         {"IAP AD", "支付init ", Cmd::initIap},
 
         {"Common", "清所有档并退出", ResetAllStorage},
@@ -166,9 +211,9 @@ std::span<const DebugOptions::Entry> DebugOptions::Entries()
         {"背包", "10万Coin", [] { Cmd::SetUserCoin(100'000); }},
         {"背包", "1万Diamond", [] { Cmd::SetUserDiamond(10'000); }},
         {"背包", "100体力", [] { Cmd::SetUserEnergy(100); }},
-        {"背包", "清空Coin", [] { Cmd::SetUserCoin(0); }},
-        {"背包", "清空体力", [] { Cmd::SetUserEnergy(0); }},
-        {"背包", "清空钻石", [] { Cmd::SetUserDiamond(0); }},
+        {"背包", "清空Coin", ClearCoin},
+        {"背包", "清空体力", ClearEnergy},
+        {"背包", "清空钻石", ClearCash},
 
         {"Home", "清除所有章节存档", ClearChapterRoomStorage},
         {"Home", "清除猫存档", ClearCat},
@@ -188,11 +233,11 @@ std::span<const DebugOptions::Entry> DebugOptions::Entries()
         {"Tiny Game", "删除Color存档", Cmd::RemoveTinyGameStorage},
         {"Tiny Game", "跳到多少关", &DebugOptions::GotoRoomLevel},
 
-        {"界面", "设置界面", [] { UIManager::Instance().OpenWindow(UINameConst::UIGameSetting); }},
-        {"界面", "like us", [] { UIInterface::Instance().ShowLikeUsUI(false); }},
-        {"界面", "rate us", [] { UIInterface::Instance().ShowRateUsUI(false); }},
-        {"界面", "bind facebook", [] { UIInterface::Instance().ShowBindFaceBook("debug"); }},
-        {"界面", "loading", [] { Global::ShowUIWaiting(kWaitingSeconds); }},
+        {"界面", "设置界面", OpenSettingWindow},
+        {"界面", "like us", OpenLikeUsWindow},
+        {"界面", "rate us", OpenRateUsWindow},
+        {"界面", "bind facebook", OpenBindFBWindow},
+        {"界面", "loading", OpenLoadingWindow},
 
         {"Tools", "Inspector", [] { InGameMemInspector::SetOn(true); }},
         {"Tools", "Table panel", [] { UIManager::Instance().OpenWindow<UIDebugPanelController>(); }},

@@ -1,6 +1,6 @@
 #include "debug/menu/DebugButtonController.h"
 
-#include "debug/config/DebugConfigController.h"
+#include "debug/config/TestConfigController.h"
 #include "debug/menu/DebugUiController.h"
 #include "engine/host/Application.h"
 #include "engine/ui/widgets/Button.h"
@@ -33,7 +33,7 @@ void DebugButtonController::CloseUI()
 void DebugButtonController::ShowTestConfigPanel()
 {
     m_TestConfig->SetActive(true);
-    m_TestConfig->GetComponent<DebugConfigController>()->OnWindowOpen();
+    m_TestConfig->GetComponent<TestConfigController>()->OnWindowOpen();
 }
 
 } // namespace lorimel

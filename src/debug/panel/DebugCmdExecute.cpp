@@ -1,5 +1,6 @@
 #include "debug/panel/DebugCmdExecute.h"
 
+#include "ads/SDK.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
 #include "framework/render/CameraManager.h"
@@ -17,6 +18,7 @@
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "shop/IAPSubSystem.h"
+#include "shop/purchase/IAPManager.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
 
@@ -127,7 +129,7 @@ void DebugCmdExecute::RemoveTinyGameStorage()
 
 void DebugCmdExecute::PurchaseProduct(int cfgId)
 {
-    // TODO(DebugCmdExecute): IAPSubSystem::Instance().PurchaseProduct(cfgId);
+    IAPSubSystem::Instance().PurchaseProduct(cfgId);
 }
 
 void DebugCmdExecute::initIap()
@@ -135,7 +137,7 @@ void DebugCmdExecute::initIap()
     std::vector<std::string> products;
     for (const TableShop& row : TableManager::Instance().GetTable<TableShop>())
         products.push_back(row.product_id);
-    // TODO(DebugCmdExecute): SDK::GetInstance().iapManager->Init(products);
+    SDK::GetInstance().iapManager->Init(std::move(products));
 }
 
 void DebugCmdExecute::SetRenderTextureAntiAliasing(int level)

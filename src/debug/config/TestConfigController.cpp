@@ -1,4 +1,4 @@
-#include "debug/config/DebugConfigController.h"
+#include "debug/config/TestConfigController.h"
 
 #include "debug/config/DebugConfigButtonItem.h"
 #include "engine/assets/Resources.h"
@@ -43,7 +43,7 @@ std::optional<Json> TryParse(std::string_view text)
 
 } // namespace
 
-void DebugConfigController::OnWindowOpen()
+void TestConfigController::OnWindowOpen()
 {
     if (!std::exchange(bound_, true))
         BindControls();
@@ -60,17 +60,17 @@ void DebugConfigController::OnWindowOpen()
     SetRows({});
 }
 
-void DebugConfigController::BindControls()
+void TestConfigController::BindControls()
 {
-    OnClick("Close", &DebugConfigController::OnClose);
-    OnClick("Save", &DebugConfigController::OnSave);
-    OnClick("Jump", &DebugConfigController::OnJump);
-    OnClick("Last", &DebugConfigController::OnLast);
-    OnClick("Next", &DebugConfigController::OnNext);
-    m_RightContentText->onValueChanged.Add(this, &DebugConfigController::OnValueChanged);
+    OnClick("Close", &TestConfigController::OnClose);
+    OnClick("Save", &TestConfigController::OnSave);
+    OnClick("Jump", &TestConfigController::OnJump);
+    OnClick("Last", &TestConfigController::OnLast);
+    OnClick("Next", &TestConfigController::OnNext);
+    m_RightContentText->onValueChanged.Add(this, &TestConfigController::OnValueChanged);
 }
 
-void DebugConfigController::SetContent(const std::string& configName)
+void TestConfigController::SetContent(const std::string& configName)
 {
     std::vector<std::string> rows;
     const std::optional<Json> table = TryParse(ReadFile(TableLoader::TestConfigFolder() / configName).value_or(""));
@@ -82,7 +82,7 @@ void DebugConfigController::SetContent(const std::string& configName)
     SetRows(std::move(rows));
 }
 
-void DebugConfigController::SetRows(std::vector<std::string> rows)
+void TestConfigController::SetRows(std::vector<std::string> rows)
 {
     m_CurrentJsonList = std::move(rows);
     m_CurrentIndex = 0;
@@ -91,7 +91,7 @@ void DebugConfigController::SetRows(std::vector<std::string> rows)
     ShowContent();
 }
 
-void DebugConfigController::ShowContent()
+void TestConfigController::ShowContent()
 {
     const bool any = RowCount() > 0;
     m_RightContentText->SetText(any ? std::string{m_CurrentJsonList[m_CurrentIndex]} : "");
@@ -99,20 +99,20 @@ void DebugConfigController::ShowContent()
     FitEditor();
 }
 
-void DebugConfigController::FitEditor() const
+void TestConfigController::FitEditor() const
 {
     RectTransform& editor = RectTransform::Of(m_RightContentText->Owner());
     editor.SetSize({editor.Width(), m_RightContentText->PreferredHeight()});
 }
 
-void DebugConfigController::OnValueChanged(const std::string& content)
+void TestConfigController::OnValueChanged(const std::string& content)
 {
     if (RowCount() > 0)
         m_CurrentJsonList[m_CurrentIndex] = content;
     FitEditor();
 }
 
-void DebugConfigController::OnSave()
+void TestConfigController::OnSave()
 {
     // A file that gave no rows may hold something else, which must not be written over.
     if (RowCount() == 0)
@@ -131,7 +131,7 @@ void DebugConfigController::OnSave()
     ToastManager::Instance().ShowMessage((written ? "Saved " : "Cannot write ") + m_CurrentConfigName);
 }
 
-void DebugConfigController::OnJump()
+void TestConfigController::OnJump()
 {
     const int number = ParseNumber<int>(m_IDInput->Text()).value_or(0);
     if (number < 1 || number > RowCount())
@@ -140,7 +140,7 @@ void DebugConfigController::OnJump()
     ShowContent();
 }
 
-void DebugConfigController::Turn(int rows)
+void TestConfigController::Turn(int rows)
 {
     if (RowCount() == 0)
         return;

@@ -9,8 +9,8 @@ class LabelBase;
 
 /// Edits the files of the test folder, one row at a time. Edits are dropped unless they are saved before another file
 /// is opened or the editor is closed.
-class DebugConfigController final : public UIView {
-    LORIMEL_DESCRIBE(DebugConfigController, Component, m_LeftContent, m_RightContentText, m_Total, m_Current, m_IDInput)
+class TestConfigController final : public UIView {
+    LORIMEL_DESCRIBE(TestConfigController, Component, m_LeftContent, m_RightContentText, m_Total, m_Current, m_IDInput)
 
 public:
     /// Lists the files anew, with none of them open.

@@ -223,7 +223,7 @@ private:
         const bool byColor = IsPhysicalColor(color) && !meaning->colorGoal.empty();
         const std::string& templateName = byColor ? meaning->colorGoal : meaning->goal;
         Require(!templateName.empty(), "\"" + words[0] + "\" cannot be a goal");
-        const int amount = words.size() == 2 ? CellNotation::ReadNumber(words[1]) : CountPlaced(piece);
+        const int amount = words.size() == 2 ? CellNotation::ReadNumber(words[1]) : CountPlaced(piece, byColor);
         Require(amount > 0, "the goal \"" + words[0] + "\" needs an amount");
 
         auto goal = std::ranges::find(design_.goals, templateName, &LevelGoalInfo::templateName);
@@ -244,11 +244,11 @@ private:
         target.SetInt(amount);
     }
 
-    int CountPlaced(const SlotContent& wanted) const
+    int CountPlaced(const SlotContent& wanted, bool byColor) const
     {
         const ItemColor color = wanted["color"].ItemColor;
         const auto fits = [&](const SlotContent& piece) {
-            return piece.name == wanted.name && (IsUnknown(color) || piece["color"].ItemColor == color);
+            return piece.name == wanted.name && (!byColor || piece["color"].ItemColor == color);
         };
         int count = 0;
         for (const auto* cells : {&design_.slots, &design_.dropSlots}) {

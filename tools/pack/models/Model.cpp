@@ -205,7 +205,7 @@ void Model::AddRenderer(std::size_t part, const Json& node, Json& object) const
         object["BoxCollider"] = {{"center", ListOf(bounds.Center())}, {"size", ListOf(bounds.Size())}};
     }
     if (built.support != kZero) {
-        object["children"].push_back({{"name", "ContactShadow"},
+        object["children"].push_back({{"name", object.value("name", "") + "ContactShadow"},
                                       {"MeshFilter", {{"mesh", ShadowPath(part)}}},
                                       {"MeshRenderer", {{"materials", {"contact_shadow"}}}}});
     }

@@ -15,7 +15,7 @@ namespace lorimel::pack {
 namespace {
 
 /// Raise it when the same source would now bake differently.
-constexpr int kModelVersion = 3;
+constexpr int kModelVersion = 4;
 
 struct PictureRequest {
     LORIMEL_DESCRIBE(PictureRequest, void, view, size, only)

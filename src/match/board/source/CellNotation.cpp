@@ -129,7 +129,7 @@ CellNotation::Piece CellNotation::ReadExpanded(std::string_view text) const
             SetValue(record[meaning.number], std::string{digits});
             used = digits.size();
         } else if (ColorOfLetter(rest.front())) {
-            record["color"].ItemColor = ReadColor(rest.front());
+            record[meaning.color].ItemColor = ReadColor(rest.front());
         } else if (const auto mark = meaning.marks.find({rest.front()}); mark != meaning.marks.end()) {
             SetParameters(record, mark->second);
         } else if (const std::size_t close = rest.find(')'); rest.front() == '(' && close != rest.npos) {

@@ -9,7 +9,8 @@ namespace lorimel {
 
 /// What a word of a level's grid stands for.
 struct LegendPiece {
-    LORIMEL_DESCRIBE(LegendPiece, void, piece, element, type, goal, colorGoal, big, onChip, set, number, most, marks)
+    LORIMEL_DESCRIBE(LegendPiece, void, piece, element, type, goal, colorGoal, big, onChip, set, number, most, color,
+                     marks)
 
     /// Its template.
     std::string piece;
@@ -27,6 +28,8 @@ struct LegendPiece {
     /// The parameter that digits after the word set, and its highest value if it has one.
     std::string number = "layer";
     int most = 0;
+    /// The parameter that a colour's letter sets.
+    std::string color = "color";
     /// Signs that may follow the word, each with the parameters that it sets.
     std::map<std::string, std::string> marks;
 };

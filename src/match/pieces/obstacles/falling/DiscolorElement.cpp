@@ -36,7 +36,7 @@ void DiscolorElement::OnSetup(const Handle<Slot>&)
 void DiscolorElement::OnSetupByContentInfo(const Handle<Slot>&, const SlotContent& info)
 {
     discolorData_ = info["ActiveRandomDiscolor"].discolorExtension;
-    ItemColor first = info[info.HasParameter("ActiveRandomColor") ? "ActiveRandomColor" : "color"].ItemColor;
+    ItemColor first = info["ActiveRandomColor"].ItemColor;
     if (IsUnknown(first))
         first = NextColor();
     if (!IsUnknown(first))

@@ -1,0 +1,161 @@
+#include "match/pieces/obstacles/falling/Shell.h"
+#include "match/session/goals/ILevelGoal.h"
+#include "support/BoardTest.h"
+
+namespace lorimel {
+namespace {
+
+using Obstacles = BoardTest;
+
+TEST_F(Obstacles, BoxesLoseTheirLayers)
+{
+    ExpectCases({
+        // Two chips touch it, and it loses one layer; the next move takes another.
+        {"R R - - - -; R box3 G G B B", {{0, 0}}, "_ _ - - - -; _ box2 G G B B"},
+        {"R R box2 G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+        {"R R sandwich3 G G B B", {{0, 0}, {3, 0}}, "_ _ sandwich2 _ _ B B"},
+        {"R R - -; R colorbox2R B B", {{0, 0}}, "_ _ - -; _ _ B B"},
+        {"G G colorbox2R B B", {{0, 0}}, "_ _ colorbox2 B B"},
+        {"R R ironbox B B", {{0, 0}}, "_ _ ironbox B B"},
+        {"> box2 colorbox2R ironbox sandwich pillar B B", {{0, 0}}, "_ box1 colorbox1 _ _ pillar _ _"},
+    });
+}
+
+TEST_F(Obstacles, FallingOnesAnswerMatchesAndBlasts)
+{
+    ExpectCases({
+        {"R R - -; R melon B B", {{0, 0}}, "_ _ - -; _ melon2 B B"},
+        {"R R bulb G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+        // A cracked egg yields only to the colour that cracked it.
+        {"R R egg G G B B", {{0, 0}, {3, 0}}, "_ _ egg1 _ _ B B"},
+        {"R R egg R R B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+        {"> egg egg1G bulb B B", {{0, 0}}, "_ egg1 _ bulb1 _ _"},
+        {"R R - -; R shell B B", {{0, 0}}, "_ _ - -; _ shell B B"},
+        {"R R shell G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+        {"R R shell G G Y Y B B", {{0, 0}, {5, 0}, {3, 0}}, "_ _ shell _ _ _ _ B B"},
+        {"R R shell^ B B", {{0, 0}}, "_ _ _ B B"},
+        {"R R honeypot G G B B", {{0, 0}}, "_ _ honey G G B B"},
+        {"R R honeypot G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+        {"- cage+Y toaster - -; G pile R R B; - Y+bubble G - B",
+         {{2, 1}},
+         "- cage+Y toaster - -; G+bubble bubble bubble _ B; - Y+bubble G+bubble - B"},
+    });
+}
+
+TEST_F(Obstacles, AChameleonWalksItsListAndYieldsToItsPresentColour)
+{
+    Start("R R chameleon(ActiveRandomDiscolor=GY) Y Y cage+chameleonB B B");
+    Play({0, 0});
+    RunSeconds(0.6f);
+    ExpectBoard("_ _ chameleonY Y Y cage+chameleonB B B");
+    Play({3, 0});
+    ExpectBoard("_ _ _ _ _ * B B");
+}
+
+TEST_F(Obstacles, CoversKeepTheirChips)
+{
+    ExpectCases({
+        {"R+glass2 R+glass G+glass B B", {{0, 0}}, "glass1 _ G+glass1 B B"},
+        {"R+bubble R G+bubble B B", {{0, 0}}, "_ _ G+bubble B B"},
+        {">+bubble bubble+_ glass+_ box+glass B B", {{0, 0}}, "_ bubble _ glass1 _ _"},
+        {"R R frost2+G B B", {{0, 0}}, "_ _ frost+G B B"},
+        {"R R - -; R frost2+G B B", {{0, 0}}, "_ _ - -; _ G B B"},
+        {"> frost2+G cage+G ice+Y", {{0, 0}}, "_ _ G Y"},
+        {"ice+Y R R cage+box B B", {{1, 0}}, "Y _ _ box1 B B"},
+        {"lock2R+G - -; _ - -; R R -; - B B", {{0, 1}}, "lock2R+G - -; _ - -; _ _ -; - B B"},
+        {"R R lock2R+G B B", {{0, 0}}, "_ _ lock1R+G B B"},
+        {"R R lock1R+G B; - - _ B", {{0, 1}}, "_ _ _ B; - - G B"},
+        {"G - _ B; R - _ B; R+teleport(target=2:1) - _ -", {{0, 0}}, "_ - _ B; _ - _ B; teleport - G -"},
+        {"R+teleport(target=9:9) B B", {}, "R B B"},
+    });
+}
+
+TEST_F(Obstacles, SlimeSpreadsOnlyAfterAnIdleMove)
+{
+    ExpectCases({
+        {"slime Y R R B B", {{2, 0}}, "slime slime _ _ B B"},
+        {"slime Y R R slime B B", {{2, 0}}, "slime Y _ _ _ B B"},
+        {"slime Y R R slime B B G G P P", {{2, 0}, {7, 0}}, "slime slime _ _ _ B B _ _ P P"},
+        {"ice+Y slime bulb - R R B B", {{4, 0}}, "ice+Y slime bulb2 - _ _ B B"},
+    });
+}
+
+TEST_F(Obstacles, WallsFallByTheGroup)
+{
+    ExpectCases({
+        {"wall1 R R wall2 G G wall1 B B", {{1, 0}}, "wall _ _ _ G G wall B B"},
+        {"wall1 R R wall2 G G wall1 B B", {{1, 0}, {4, 0}}, "_ _ _ _ _ _ _ B B"},
+        // The cage takes the first hit, and the wall is still there to take the second.
+        {"R R cage+wall G G B B", {{0, 0}}, "_ _ wall G G B B"},
+        {"R R cage+wall G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+    });
+}
+
+TEST_F(Obstacles, BigOnesLimitTheirHits)
+{
+    ExpectCases({
+        {"R cans = B; R = = B", {{0, 0}}, "_ cans7 = B; _ = = B"},
+        {"- cans = B; > = = B", {{0, 0}}, "- cans7 = _; _ = = B"},
+        {"R sheep = B; R = = B", {{0, 0}}, "_ sheep3 = B; _ = = B"},
+        {"- sheep = B; > = = B", {{0, 0}}, "- sheep2 = _; _ = = B"},
+        // The second red match finds its bottle gone.
+        {"R soda = R B; R = = R B", {{0, 0}, {3, 0}}, "_ soda5 = _ B; _ = = _ B"},
+        {"R soda = G B; R = = G B", {{0, 0}, {3, 0}}, "_ soda4 = _ B; _ = = _ B"},
+        {"- soda = B; > = = B", {{0, 0}}, "- soda5 = _; _ = = B"},
+        {"R bookrackR = G B; R = = G B", {{0, 0}, {3, 0}}, "_ bookrack3R = _ B; _ = = _ B"},
+        {"R bookrack1R = B; R = = B", {{0, 0}}, "_ _ _ B; _ _ _ B"},
+        {"bookrackR(BookCount=9) = B; = = B", {}, "bookrack6R = B; = = B"},
+    });
+}
+
+TEST_F(Obstacles, ASheepGoesWithItsThirdBomb)
+{
+    Start("goal sheep 2; > - - - - -; > - - - - -; > - sheep = - B; - - = = - B");
+    for (int i = 0; i < 3; ++i)
+        Cell(2, 1)->Hit(HitReason::BombExplosion, Cell(0, 1 + i)->Chip());
+    Settle();
+    EXPECT_TRUE(Cell(3, 0)->IsEmpty());
+    EXPECT_EQ(Session().goals.front()->GetUnfinishedCount(), "1");
+}
+
+TEST_F(Obstacles, AFullHydrantSpraysItsLines)
+{
+    ExpectCases({
+        {"Y hydrant3R> G box2 -; R R - B B", {{0, 0}}, "_ hydrantR G box2 -; Y _ - B B"},
+        {"- Y - - - -; G hydrant2R~ - box2 shell -; - - R R B B",
+         {{2, 0}},
+         "- Y - - - -; _ hydrantR - _ shell -; - - _ _ B B"},
+    });
+    EXPECT_TRUE(Cell(4, 1)->Chip().As<Shell>()->IsOpen());
+}
+
+TEST_F(Obstacles, AnOctopusBlowsNoMoreBubblesThanTheGoalAsks)
+{
+    Start("goal bubble 2; R R R B; R octopus R B");
+    Play({0, 0});
+    RunSeconds(2);
+    EXPECT_EQ(std::ranges::count_if(Slot::ActiveSlots(), [](const auto& cell) { return !cell->Modifiers().empty(); }),
+              2);
+}
+
+TEST_F(Obstacles, CountForTheirGoals)
+{
+    const auto expectLeft = [this](const std::string& board, const char* left) {
+        SCOPED_TRACE(board);
+        Start(board);
+        Play({0, 0});
+        RunSeconds(1);
+        EXPECT_EQ(Session().goals.front()->GetUnfinishedCount(), left);
+    };
+    for (const std::string piece :
+         {"box", "colorboxR", "ironbox", "sandwich", "bulb1", "melon1", "egg1R", "shell^", "honeypot", "honey", "pile",
+          "chameleon", "glass", "bubble", "cage", "ice", "lock", "toaster", "wall"})
+        expectLeft(fmt::format("goal {0} 5; > {0} {0} B B", piece), "3");
+    expectLeft("goal slime; - slime B; > slime B", "1");
+    expectLeft("goal cans 9; - cans = B; > = = B", "7");
+    expectLeft("goal soda 6; - soda = B; > = = B", "5");
+    expectLeft("goal bookrack 4; - bookrack1R = B; > = = B", "3");
+}
+
+} // namespace
+} // namespace lorimel

@@ -28,6 +28,7 @@
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
+#include "liveops/ActivityNotices.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "liveops/wheel/PrizeWheel.h"
 #include "liveops/wheel/UISpinController.h"
@@ -129,6 +130,7 @@ void UIDecorationMainController::OnOpenWindow(const IntentData&)
     ShowRoomInfo(true);
     GameTreasureMgr::Instance().checkIconInMain(Child("SideColumn"));
     Owner().GetOrAddComponent<WheelReminder>()->OnHomeEntered();
+    Owner().GetOrAddComponent<ActivityNotices>()->OnHomeEntered();
     SetText("Bottom/MsgUI/BtnNextGoToLevel/Txt", std::to_string(Main::Game().GetTinyGame().GetCurrentLevel()));
     playAnim(kAppear);
     CommonUtil::allowClickItem = true;

@@ -5,6 +5,8 @@
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
+#include "liveops/streak/GameWinStreekRecommentPanelController.h"
+#include "liveops/streak/WinStreekMgr.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelInPlay.h"
 #include "match/flow/boosters/AddMoveBooster.h"
@@ -14,6 +16,7 @@
 #include "match/session/SessionInfo.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/UIManager.h"
 
 namespace lorimel {
 
@@ -79,6 +82,12 @@ bool GameFailPanelController::OnBack()
 void GameFailPanelController::CloseButtonClick()
 {
     CloseWindowWithinUIMgr();
+    if (WinStreekMgr::Instance().isActiveStart() && WinStreekMgr::LastStreakLevel() > 0) {
+        // One more offer, to keep the streak; it answers for the level in its turn.
+        UIManager::Instance().OpenWindow<GameWinStreekRecommentPanelController>(
+            {LevelHelper::Instance().retryReliveCount});
+        return;
+    }
     LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
     SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::UnUse;
 }

@@ -1,5 +1,6 @@
 #include "framework/events/EventBusManager.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "liveops/ActivityRequest.h"
 #include "liveops/streak/GameWinStreekRecommentPanelController.h"
 #include "liveops/streak/WinStreekMgr.h"
 #include "sdk/core/storage/records/StorageWinstreakData.h"
@@ -193,6 +194,36 @@ TEST_F(WinStreakTest, UnreadableSettingsAreTurnedAwayBeforeTheyAreApplied)
     EXPECT_TRUE(streak.IsConfigReadable(R"({"activityconfig": [{"playerMinLevel": 3, "rewardList": []}]})"));
     EXPECT_FALSE(streak.IsConfigReadable(R"({"activityconfig": [{"playerMinLevel": "three"}]})"));
     EXPECT_FALSE(streak.IsConfigReadable(R"({"activityconfig": [{"rewardList": [{"id": "one"}]}]})"));
+}
+
+TEST_F(WinStreakTest, TheOtherWayOfApplyingSwitchesOnWhatWasOnBeforeAndClosesWhatEnded)
+{
+    WinStreekMgr& streak = WinStreekMgr::Instance();
+    ActivityRequest::Instance().activityConfigs = {Running("w1", 10 * kSecond)};
+    streak.SetAcitivityConfigs1({Running("w1", 10 * kSecond)}, true);
+    EXPECT_EQ(streak.currentActId(), "w1");
+    EXPECT_FALSE(streak.isActiveStart()); // its opening notice has not been shown
+
+    streak.m_WinStreekInfo.SetIsShowOpenPanel(true);
+    streak.SetAcitivityConfigs1({Running("w1", 10 * kSecond)}, true);
+    EXPECT_TRUE(streak.isActiveStart());
+
+    // An hour after its end the next running replaces it, with the end notice of the first owed.
+    TheClock().Advance(3600);
+    streak.SetAcitivityConfigs1({Running("w2")}, true);
+    EXPECT_EQ(streak.currentActId(), "w2");
+    EXPECT_EQ(streak.NotShowEndActivityId, "w1");
+    EXPECT_FALSE(streak.isActiveStart());
+
+    // The operator's end of the current running is handled once.
+    ActivityServerConfig ended = Running("w2");
+    ended.ManualEnd = true;
+    streak.NotShowEndActivityId.reset();
+    streak.SetAcitivityConfigs1({ended}, true);
+    EXPECT_EQ(streak.NotShowEndActivityId, "w2");
+    streak.NotShowEndActivityId.reset();
+    streak.SetAcitivityConfigs1({ended}, true);
+    EXPECT_FALSE(streak.NotShowEndActivityId);
 }
 
 TEST(WinStreakOffer, NamesTheMovesByTheRetriesSoFar)

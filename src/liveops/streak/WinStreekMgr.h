@@ -37,6 +37,10 @@ public:
     void initActivity(EActivityType type) override;
     void resetData() override;
     void SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool server) override;
+    /// Another way of applying the list, which switches the streak on and off itself. Nothing calls it.
+    void SetAcitivityConfigs1(const std::vector<ActivityServerConfig>& activityConfigs, bool server);
+    /// Makes one running of that list the current one.
+    void ActiveCheck(const ActivityServerConfig& lconfig);
     int GetLevelFromJson(const std::string& config) override;
     bool IsConfigReadable(const std::string& config) const override;
     std::string currentActId() const override;

@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,18 @@ constexpr int kTapFrames = 3;
 constexpr int kDragFrames = 18;
 /// The finger rests before it lifts, so that a dragged list stays where it was put.
 constexpr int kDragRestFrames = 12;
+
+/// By the eye's weights for red, green and blue.
+void Desaturate(Texture& picture)
+{
+    std::vector<Color32> pixels(picture.Pixels().begin(), picture.Pixels().end());
+    for (Color32& pixel : pixels) {
+        const auto luma =
+            static_cast<std::uint8_t>(std::lround(0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b));
+        pixel = {luma, luma, luma, pixel.a};
+    }
+    picture.Replace(picture.Width(), picture.Height(), std::move(pixels));
+}
 
 } // namespace
 
@@ -86,10 +99,13 @@ void Driver::Drag(Vec2 from, Vec2 to)
     Step(kTapFrames);
 }
 
-void Driver::Shot(const std::string& name) const
+void Driver::Shot(const std::string& name, bool greyscale) const
 {
     const std::filesystem::path file = shotFolder_ / (name + ".png");
-    const std::vector<std::uint8_t> png = Graphics::CaptureScreen()->EncodeToPng();
+    const AssetRef<Texture> screen = Graphics::CaptureScreen();
+    if (greyscale)
+        Desaturate(*screen);
+    const std::vector<std::uint8_t> png = screen->EncodeToPng();
     if (!WriteFile(file, {reinterpret_cast<const char*>(png.data()), png.size()}))
         throw Failure("cannot write " + file.string());
     fmt::print("{}\n", file.string());

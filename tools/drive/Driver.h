@@ -41,8 +41,9 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
 
-    /// Saves the screen as NAME.png and prints the path.
-    void Shot(const std::string& name) const;
+    /// Saves the screen as NAME.png and prints the path. A greyscale picture shows whether what colour tells apart is
+    /// also told apart by shape and shade.
+    void Shot(const std::string& name, bool greyscale = false) const;
 
     ManualClock& GetClock() { return *clock_; }
     /// The driver's own chance, which leaves the game's alone.

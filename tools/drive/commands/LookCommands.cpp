@@ -78,7 +78,9 @@ void WaitFor(Driver& driver, const Arguments& arguments)
 
 void Shot(Driver& driver, const Arguments& arguments)
 {
-    driver.Shot(arguments.Text(0));
+    if (arguments.Has(1) && arguments.Text(1) != "grey")
+        throw Failure("a picture is in colour, or grey");
+    driver.Shot(arguments.Text(0), arguments.Has(1));
 }
 
 void Dump(Driver&, const Arguments&)
@@ -123,7 +125,7 @@ std::vector<Command> LookCommands()
         {"expect-sprite PATH NAME", "its image shows that sprite", ExpectSprite},
         {"expect-no PATH...", "nothing active has that path", ExpectNo},
         {"wait-for PATH...", "like expect, with two minutes of patience", WaitFor},
-        {"shot NAME", "saves the screen as NAME.png", Shot},
+        {"shot NAME [grey]", "saves the screen as NAME.png, in greyscale if asked", Shot},
         {"dump", "prints what can be read and tapped", Dump},
         {"tree [PATH...]", "prints objects with their components and children", Tree},
     };

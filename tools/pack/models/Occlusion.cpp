@@ -67,6 +67,7 @@ MeshData BakeContactShadow(const MeshData& mesh, Vec3 support)
     constexpr float kDarkest = 0.72f;
     // Clear of a rug, and of the fight for depth with the floor.
     constexpr float kHover = 0.025f;
+    constexpr float kFaintLift = 0.6f;
 
     const Quat frame = LookRotation(support);
     Vec2 min{std::numeric_limits<float>::max()};
@@ -89,7 +90,8 @@ MeshData BakeContactShadow(const MeshData& mesh, Vec3 support)
         const float fade = glm::smoothstep(0.0f, kMargin, std::min(toEdge.x, toEdge.y));
         const float shade = ShadeAt(position - support * kHover, support, scene, kZero, 2 * kReach);
         shadow.positions.push_back(position);
-        shadow.colors.emplace_back(255, 255, 255, ToByte(kDarkest * fade * shade));
+        // Lifted so that thin legs and a seat well above the floor still leave a patch that the eye reads as contact.
+        shadow.colors.emplace_back(255, 255, 255, ToByte(kDarkest * fade * std::pow(shade, kFaintLift)));
     }
     std::vector<std::uint32_t>& indices = shadow.submeshes.emplace_back();
     for (const Surface::Triangle& triangle : patch.triangles)

@@ -15,7 +15,7 @@ namespace lorimel::pack {
 namespace {
 
 /// Raise it when the same source would now bake differently.
-constexpr int kModelVersion = 4;
+constexpr int kModelVersion = 5;
 
 struct PictureRequest {
     LORIMEL_DESCRIBE(PictureRequest, void, view, size, only)

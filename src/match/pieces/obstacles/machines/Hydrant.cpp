@@ -38,8 +38,14 @@ constexpr float kFillSeconds = 0.2f;
 constexpr float kJetSeconds = 2.5f;
 constexpr Seconds kBetweenHits{0.02};
 constexpr Seconds kAfterSpray{0.1};
+constexpr int kRaisedRows = 2;
 
 } // namespace
+
+void Hydrant::sortingLayer(int row)
+{
+    Slot::SetRenderOrderLayer(Owner(), row + kRaisedRows);
+}
 
 void Hydrant::Initialize()
 {

@@ -8,7 +8,11 @@ namespace lorimel {
 
 /// Stays for good, and fills with the plain chips of its colour that are destroyed anywhere on the board. Once full, it
 /// sprays along its lines as a booster would, and starts over.
-class Hydrant final : public IBlock, public IColored, public INeedToBeSetup, public IFiresAfterMove {
+class Hydrant final : public IBlock,
+                      public IColored,
+                      public INeedToBeSetup,
+                      public IFiresAfterMove,
+                      public ISortingLayer {
     LORIMEL_DESCRIBE(Hydrant, IBlock, progressBar_, nozzles_)
 
 public:
@@ -17,6 +21,8 @@ public:
     void OnSetupByContentInfo(const Handle<Slot>& cell, const SlotContent& info) override;
     bool CanItContainChip() const override { return false; }
     bool IsPrepareFire() const override;
+    /// Drawn as if a row higher, so that its upward nozzle shows over the chip above.
+    void sortingLayer(int row) override;
 
 private:
     void OnContentDestroyed(const Handle<ISlotContent>& content);

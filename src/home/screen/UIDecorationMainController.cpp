@@ -28,6 +28,8 @@
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
+#include "liveops/pass/OneTimePassMgr.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "liveops/wheel/PrizeWheel.h"
 #include "liveops/wheel/UISpinController.h"
@@ -128,6 +130,8 @@ void UIDecorationMainController::OnOpenWindow(const IntentData&)
     uiItemsSelection_->SetActive(false);
     ShowRoomInfo(true);
     GameTreasureMgr::Instance().checkIconInMain(Child("SideColumn"));
+    OneTimePassMgr::Instance().checkIconInMain(Child("EntryColumn"));
+    PiggyBankActivityMgr::Instance().checkIconInMain(Child("EntryColumn"));
     Owner().GetOrAddComponent<WheelReminder>()->OnHomeEntered();
     SetText("Bottom/MsgUI/BtnNextGoToLevel/Txt", std::to_string(Main::Game().GetTinyGame().GetCurrentLevel()));
     playAnim(kAppear);

@@ -5,6 +5,7 @@
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
+#include "liveops/pass/OneTimePassMgr.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelInPlay.h"
 #include "match/flow/boosters/AddMoveBooster.h"
@@ -79,6 +80,9 @@ bool GameFailPanelController::OnBack()
 void GameFailPanelController::CloseButtonClick()
 {
     CloseWindowWithinUIMgr();
+    // While the pass runs, giving up is offered once more with the medals that it loses; that offer answers.
+    if (OneTimePassMgr::Instance().ShowContinueOffer(LevelHelper::Instance().retryReliveCount))
+        return;
     LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
     SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::UnUse;
 }

@@ -10,6 +10,7 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLifeManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "match/flow/boosters/BarBooster.h"
 #include "match/flow/panels/CommonItem.h"
 #include "screens/prompts/PopupSubSystem.h"
@@ -173,6 +174,14 @@ Routine GameWinPanelController::flyCoin()
 }
 
 void GameWinPanelController::backhome()
+{
+    PiggyBankActivityMgr::Instance().ShowLevelEnd([self = Handle{this}] {
+        if (self)
+            self->LeaveLevel();
+    });
+}
+
+void GameWinPanelController::LeaveLevel()
 {
     const int level = MUserInfoManager::Instance().GetLevel();
     if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/window/UIView.h"
+
+namespace lorimel {
+
+/// The home screen's way into the piggy bank, with the time it has left and a dot once it is full. It shows while the
+/// bank runs, and reads "Finished" while the bank still owes its end notice.
+class BtnPiggyBank final : public UIView {
+public:
+    void checkBtnShow();
+
+private:
+    void OnCreate() override;
+    void clickBtn();
+};
+
+} // namespace lorimel

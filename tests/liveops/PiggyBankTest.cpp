@@ -1,0 +1,106 @@
+#include "framework/util/CommonUtil.h"
+#include "gamedata/tables/CachedTable.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
+#include "liveops/piggy/PiggyBankLook.h"
+#include "match/flow/LevelHelper.h"
+#include "support/GameTest.h"
+
+namespace lorimel {
+namespace {
+
+class PiggyBank : public GameTest {
+protected:
+    void AfterBoot() override
+    {
+        PiggyBankInfo& info = Bank().m_PiggyBankInfo;
+        info.SetCurrentActivityId("piggy-1");
+        Bank().Active();
+    }
+
+    static PiggyBankActivityMgr& Bank() { return PiggyBankActivityMgr::Instance(); }
+    static PiggyBankInfo& Info() { return Bank().m_PiggyBankInfo; }
+};
+
+TEST_F(PiggyBank, AWinAddsItsCoinsUpToTheCap)
+{
+    PiggyBankActivityMgr::onePassConfig = PiggyBankActivityMgr::PiggyBankConfig{};
+    TableProofBox box = *CachedTable<TableProofBox>::Find(Bank().CurrentSaveBoxId());
+    box.coinBasic = 10;
+    box.coinMoves = 2;
+    box.rewardUp = 100;
+    PiggyBankActivityMgr::onePassConfig->rewardList = {box};
+
+    const struct {
+        int before, movesLeft, after;
+    } kCases[] = {
+        {60, 5, 80},   // coins for the win and for each move left
+        {80, 30, 100}, // no more than the cap
+        {100, 7, 100}, // a full box takes nothing
+        {130, 0, 100}, // nor keeps more than a smaller cap allows
+    };
+    for (const auto& [before, movesLeft, after] : kCases) {
+        Info().SetRewardTotalCount(before);
+        LevelHelper::Instance().lastMoveCount = movesLeft;
+        Bank().AddCoin2Saved();
+        EXPECT_EQ(Info().RewardTotalCount(), after) << before << " and " << movesLeft;
+        EXPECT_EQ(LevelHelper::Instance().CachePiggyBankCoin, before);
+    }
+
+    Bank().DisActive();
+    Bank().AddCoin2Saved();
+    EXPECT_EQ(Info().RewardTotalCount(), 100);
+    PiggyBankActivityMgr::onePassConfig.reset();
+}
+
+TEST_F(PiggyBank, APurchaseEmptiesTheBoxIntoTheNext)
+{
+    const std::vector<TableProofBoxList>& sequence = CachedTable<TableProofBoxList>::Rows();
+    ASSERT_GE(sequence.size(), 2u);
+    Info().SetRewardTotalCount(777);
+    EXPECT_FALSE(Bank().OpenNextBox(Bank().CurrentShopId() + 1));
+    EXPECT_EQ(Info().RewardTotalCount(), 777);
+
+    EXPECT_EQ(Bank().CashIn(Bank().CurrentShopId()), 777);
+    EXPECT_EQ(Bank().CurrentSaveBoxId(), sequence[1].proofBoxId);
+    EXPECT_EQ(Info().RewardTotalCount(), Bank().CurrentBox().rewardBegin);
+    EXPECT_EQ(Info().PlayCount(), 1);
+
+    // After the last box, the last stays.
+    for (std::size_t bought = 1; bought < sequence.size(); ++bought)
+        EXPECT_TRUE(Bank().OpenNextBox(Bank().CurrentShopId()));
+    EXPECT_EQ(Info().currentSaveBoxIndex(), static_cast<int>(sequence.size()));
+    EXPECT_EQ(Bank().CurrentSaveBoxId(), sequence.back().proofBoxId);
+}
+
+TEST_F(PiggyBank, SwitchingOffKeepsTheBoxAndOnAgainStartsAfresh)
+{
+    Info().SetRewardTotalCount(900);
+    Bank().OpenNextBox(Bank().CurrentShopId());
+    Info().SetRewardTotalCount(950);
+    Bank().Active();
+    EXPECT_EQ(Info().RewardTotalCount(), 950);
+
+    Bank().DisActive();
+    EXPECT_EQ(Info().RewardTotalCount(), 950);
+    EXPECT_EQ(Info().currentSaveBoxIndex(), 1);
+
+    Bank().Active();
+    EXPECT_EQ(Info().currentSaveBoxIndex(), 0);
+    EXPECT_EQ(Info().RewardTotalCount(), Bank().CurrentBox().rewardBegin);
+}
+
+TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)
+{
+    const struct {
+        const char* discount;
+        const char* shown;
+    } kCases[] = {{"0.6", "60% OFF"}, {"0.35", "35% OFF"}, {"0.125", "12.5% OFF"}, {"", "0% OFF"}};
+    for (const auto& [discount, shown] : kCases) {
+        TableProofBox box;
+        box.boxPriceDiscount = discount;
+        EXPECT_EQ(PiggyBankLook::DiscountText(box), shown);
+    }
+}
+
+} // namespace
+} // namespace lorimel

@@ -28,6 +28,7 @@
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
+#include "liveops/ActivityNotices.h"
 #include "liveops/pass/OneTimePassMgr.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/treasure/GameTreasureMgr.h"
@@ -133,6 +134,7 @@ void UIDecorationMainController::OnOpenWindow(const IntentData&)
     OneTimePassMgr::Instance().checkIconInMain(Child("EntryColumn"));
     PiggyBankActivityMgr::Instance().checkIconInMain(Child("EntryColumn"));
     Owner().GetOrAddComponent<WheelReminder>()->OnHomeEntered();
+    Owner().GetOrAddComponent<ActivityNotices>()->OnHomeEntered();
     SetText("Bottom/MsgUI/BtnNextGoToLevel/Txt", std::to_string(Main::Game().GetTinyGame().GetCurrentLevel()));
     playAnim(kAppear);
     CommonUtil::allowClickItem = true;

@@ -1,14 +1,9 @@
 #include "liveops/wheel/WheelReminder.h"
 
 #include "engine/time/Time.h"
-#include "framework/util/CommonUtil.h"
-#include "home/tasks/guide/GuideSubSystem.h"
-#include "home/tasks/story/StorySubSystem.h"
+#include "liveops/HomeQuiet.h"
 #include "liveops/wheel/PrizeWheel.h"
 #include "liveops/wheel/UISpinController.h"
-#include "ui/window/UIManager.h"
-
-#include <ranges>
 
 namespace lorimel {
 
@@ -29,25 +24,11 @@ void WheelReminder::OnUpdate()
 {
     if (!isDue_)
         return;
-    quietSeconds_ = IsHomeQuiet() ? quietSeconds_ + Time::Delta() : 0;
+    quietSeconds_ = IsHomeQuiet(Owner()) ? quietSeconds_ + Time::Delta() : 0;
     if (quietSeconds_ < kQuietSeconds)
         return;
     isDue_ = false;
     UISpinController::InitSpinData();
-}
-
-bool WheelReminder::IsHomeQuiet() const
-{
-    if (!CommonUtil::allowClickItem || StorySubSystem::Instance().IsShowing() ||
-        GuideSubSystem::Instance().IsShowingGuide())
-        return false;
-
-    const std::vector<Handle<UIWindow>> windows = UIManager::Instance().Windows();
-    for (const Handle<UIWindow>& window : windows | std::views::reverse) {
-        if (window->Owner().ActiveSelf() && window->uiWindowLayer < UIWindowLayer::Effect)
-            return &window->Owner() == &Owner();
-    }
-    return false;
 }
 
 } // namespace lorimel

@@ -11,7 +11,6 @@ public:
 
 private:
     void OnUpdate() override;
-    bool IsHomeQuiet() const;
 
     bool isDue_ = false;
     float quietSeconds_ = 0;

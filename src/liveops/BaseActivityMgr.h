@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "liveops/IActivityManager.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <optional>
+
+namespace lorimel {
+
+/// The common part of the activities that the server times: the window of the current running, the lowest level that
+/// takes part, when its notices are due, and the runnings that the operator ended by hand.
+///
+/// A manager derives from it and from BaseManager, and its Init calls `initActivity` with its kind. It is handed only
+/// records of its own kind. Reading a record's settings may throw; the activity list then skips that record.
+class BaseActivityMgr : public IActivityManager {
+public:
+    static constexpr int kNobody = std::numeric_limits<int>::max();
+    /// Declared for the settings of a kind; nothing reads or writes it.
+    static constexpr char KEY_ACTIVITY_CONFIG_PREFIX[] = "CUSTOM_ACTIVITY_CONFIG_";
+    /// Followed by the kind's name: the ids of the runnings already handled as ended by the operator, each after a
+    /// blank.
+    static constexpr char KEY_ACTIVITY_CONFIG_ID_PREFIX[] = "CUSTOM_ACTIVITY_ID_CONFIG_";
+
+    void initActivity(EActivityType type) override;
+    void SetAcitivityConfig(const ActivityServerConfig* config) final;
+    void SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool server) override;
+    /// The lowest level that takes part, from a record's settings. The base reads none and gives 0.
+    virtual int GetLevelFromJson(const std::string& customConfig);
+    virtual void ResetActivity(const std::string& lastId) {}
+    /// When a new running is applied.
+    virtual void SetAcitivityConfigId(const std::string& ActivityId) {}
+    void Active() override {}
+    void DisActive() override {}
+    bool isActiveStart() const override { return false; }
+    bool isActiveEnd() const override { return false; }
+    bool needShowOpenPanel() const override;
+    bool needShowEndPanel() const override;
+    std::string currentActId() const override { return {}; }
+    bool hasCurrentOpened() const override { return false; }
+    bool hasCurrentStoped() const override { return false; }
+    bool checkFinished() override;
+
+    /// Reloads the window from the save, for when another save has been taken.
+    virtual void resetData() {}
+
+    /// Whether `GetLevelFromJson` can read these settings: empty ones, or an object whose "activityconfig" array
+    /// starts with an object or a null. A manager that reads more checks more.
+    virtual bool IsConfigReadable(const std::string& customConfig) const;
+
+    /// Whether the current running's end notice is owed because the operator ended it.
+    bool WasEndedByHand() const;
+
+    DateTime m_StartTime;
+    DateTime m_EndTime;
+    int StartMinLevel = kNobody;
+    std::optional<ActivityServerConfig> actConfig;
+    /// The running that ended, by time or by hand, while its end notice is owed.
+    std::optional<std::string> NotShowEndActivityId;
+    EActivityType activityType = EActivityType::NONE;
+
+protected:
+    /// Leaves the window ended a minute ago.
+    void resetStartAndEndTime();
+    void SetWindow(std::uint64_t startMilliseconds, std::uint64_t endMilliseconds);
+    std::string TypeName() const;
+
+    template <class... Args>
+    void DebugLog(fmt::format_string<Args...> format, Args&&... args) const
+    {
+        WriteLog(fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+
+private:
+    void WriteLog(const std::string& text) const;
+};
+
+} // namespace lorimel

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/window/UIView.h"
+#include "liveops/ActivityEntryButton.h"
 
 namespace lorimel {
 
 /// The home screen's way into the medal pass, with the time it has left. It shows while the pass runs, and reads
 /// "Finished" while the pass still owes its end notice.
-class BtnOneTimePass final : public UIView {
+class BtnOneTimePass final : public ActivityEntryButton {
 public:
-    void checkBtnShow();
+    void checkBtnShow() override;
 
 private:
     void OnCreate() override;

@@ -20,7 +20,7 @@ bool GameOnePassClosePanelController::OnBack()
 void GameOnePassClosePanelController::okBtnClick()
 {
     OneTimePassMgr& pass = OneTimePassMgr::Instance();
-    pass.NotShowEndActivityId.clear();
+    pass.NotShowEndActivityId.reset();
     pass.DisActive();
     EventBusManager::Fire(EventManagerType::OneTimePass, false);
     CloseButtonClick();

@@ -22,8 +22,6 @@ namespace lorimel {
 
 namespace {
 
-constexpr int kNoPlayer = std::numeric_limits<int>::max();
-
 template <class Row>
 Checked<const Row> RowOf(const std::optional<std::vector<Row>>& configured, int id)
 {
@@ -41,12 +39,14 @@ void OneTimePassMgr::Init()
 {
     if (IsInit())
         return;
-    initActivity();
+    initActivity(EActivityType::OPS_EVENT_TYPE_ONE_TIME_PASS);
     BaseManager::Init();
 }
 
-void OneTimePassMgr::initActivity()
+void OneTimePassMgr::initActivity(EActivityType type)
 {
+    // Unlike the other kinds, the pass lives from its save alone.
+    activityType = type;
     LoadWindow();
 }
 
@@ -57,20 +57,89 @@ void OneTimePassMgr::resetData()
 
 void OneTimePassMgr::LoadWindow()
 {
-    m_StartTime = CommonUtil::Millisecond2Datetime(static_cast<std::uint64_t>(m_OneTimePassInfo.StartTime()));
-    m_EndTime = CommonUtil::Millisecond2Datetime(static_cast<std::uint64_t>(m_OneTimePassInfo.EndTime()));
+    SetWindow(static_cast<std::uint64_t>(m_OneTimePassInfo.StartTime()),
+              static_cast<std::uint64_t>(m_OneTimePassInfo.EndTime()));
     StartMinLevel = m_OneTimePassInfo.OpenLevel();
+}
+
+bool OneTimePassMgr::EndOwingNotice()
+{
+    if (!hasCurrentOpened() || hasCurrentStoped())
+        return false;
+    NotShowEndActivityId = currentActId();
+    DisActive();
+    return true;
+}
+
+void OneTimePassMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool)
+{
+    const auto now = static_cast<std::uint64_t>(CommonUtil::ServerTimeMillsecond());
+    if (activityConfigs.empty()) {
+        if (now >= static_cast<std::uint64_t>(m_OneTimePassInfo.EndTime()))
+            checkFinished();
+        return;
+    }
+    for (const ActivityServerConfig& entry : activityConfigs) {
+        if (entry.ActivityId == currentActId()) {
+            if (entry.ManualEnd) {
+                m_OneTimePassInfo.SetEndTime(static_cast<std::int64_t>(now));
+                m_EndTime = CommonUtil::Millisecond2Datetime(now);
+                if (EndOwingNotice())
+                    return;
+            } else if (now >= entry.EndTime && EndOwingNotice()) {
+                return;
+            }
+            if (!entry.ManualEnd)
+                m_OneTimePassInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
+            m_OneTimePassInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
+            m_OneTimePassInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
+            LoadWindow();
+            return;
+        }
+        if (now < entry.EndTime && !entry.ManualEnd) {
+            // A new pass waits until the one before it has shown its end.
+            if (EndOwingNotice())
+                return;
+            m_OneTimePassInfo.SetIsShowOpenPanel(false);
+            m_OneTimePassInfo.SetIsShowClosePanel(false);
+            m_OneTimePassInfo.SetCurrentActivityId(entry.ActivityId);
+            m_OneTimePassInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
+            m_OneTimePassInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
+            m_OneTimePassInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
+            LoadWindow();
+            return;
+        }
+        // Another pass that is over.
+        DisActive();
+    }
+}
+
+std::optional<OneTimePassMgr::OnePassConfig> OneTimePassMgr::ReadSettings(const std::string& customConfig)
+{
+    std::vector<std::optional<OnePassConfig>> configs;
+    ReadJson(configs, ParseJson(customConfig).at("activityconfig"));
+    return configs.at(0);
+}
+
+bool OneTimePassMgr::IsConfigReadable(const std::string& customConfig) const
+{
+    if (customConfig.empty())
+        return true;
+    try {
+        ReadSettings(customConfig);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 int OneTimePassMgr::GetLevelFromJson(const std::string& customConfig)
 {
     if (customConfig.empty())
-        return kNoPlayer;
-    std::vector<std::optional<OnePassConfig>> configs;
-    ReadJson(configs, Json::parse(customConfig).at("activityconfig"));
-    onePassConfig = configs.at(0);
+        return kNobody;
+    onePassConfig = ReadSettings(customConfig);
     if (!onePassConfig)
-        return kNoPlayer;
+        return kNobody;
     m_OneTimePassInfo.SetResetCoinCount(onePassConfig->resetCoinCount);
     return onePassConfig->playerMinLevel;
 }
@@ -93,7 +162,7 @@ void OneTimePassMgr::ResetActivity(const std::string&)
     m_OneTimePassInfo.SetIsShowClosePanel(false);
     m_StartTime = DateTime{};
     m_EndTime = DateTime{};
-    StartMinLevel = kNoPlayer;
+    StartMinLevel = kNobody;
     if (isActiveStart())
         DisActive();
 }

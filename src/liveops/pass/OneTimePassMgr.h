@@ -2,10 +2,10 @@
 
 #include "engine/core/Checked.h"
 #include "engine/object/SceneObject.h"
-#include "engine/time/DateTime.h"
 #include "framework/singleton/BaseManager.h"
 #include "gamedata/family/AubrellBIBase.h"
 #include "gamedata/tables/ActivityTables.h"
+#include "liveops/BaseActivityMgr.h"
 #include "liveops/pass/OneTimePassInfo.h"
 #include "ui/reward/AddGoodData.h"
 
@@ -18,7 +18,7 @@ namespace lorimel {
 /// The one-time pass: while it runs, each won level pays medals, the fewer the attempts the more, and the medals climb
 /// five steps that each pay a reward group once. With every step reached, coins set the medals back to zero for
 /// another round. The pass lives from its save record; the server's list only adopts, refreshes and ends it.
-class OneTimePassMgr final : public BaseManager<OneTimePassMgr> {
+class OneTimePassMgr final : public BaseManager<OneTimePassMgr>, public BaseActivityMgr {
 public:
     /// The settings of one pass, as its server entry carries them.
     struct OnePassConfig {
@@ -39,26 +39,29 @@ public:
     static constexpr int kDefaultResetCoins = 100;
 
     void Init() override;
-    void initActivity();
-    void resetData();
+    void initActivity(EActivityType type) override;
+    void resetData() override;
 
+    /// Adopts, refreshes or ends the pass from the server's entries of its kind.
+    void SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool server) override;
     /// Reads a pass's settings and keeps them for the run; the largest int for an empty text.
     /// Throws on text that is no such settings.
-    int GetLevelFromJson(const std::string& customConfig);
-    void SetAcitivityConfigId(const std::string& activityId);
-    void ResetActivity(const std::string& lastId);
+    int GetLevelFromJson(const std::string& customConfig) override;
+    bool IsConfigReadable(const std::string& customConfig) const override;
+    void SetAcitivityConfigId(const std::string& activityId) override;
+    void ResetActivity(const std::string& lastId) override;
 
     /// Switches the pass on, once for each pass: the medals and steps start from nothing.
-    void Active();
-    void DisActive();
-    bool isActiveStart() const { return m_OneTimePassInfo.IsOneTimePassActived(); }
+    void Active() override;
+    void DisActive() override;
+    bool isActiveStart() const override { return m_OneTimePassInfo.IsOneTimePassActived(); }
     /// Every step is reached.
-    bool isActiveEnd() const;
-    bool needShowOpenPanel() const;
-    bool needShowEndPanel() const;
-    std::string currentActId() const { return m_OneTimePassInfo.currentActivityId(); }
-    bool hasCurrentOpened() const { return m_OneTimePassInfo.hasOpenActivity(); }
-    bool hasCurrentStoped() const { return m_OneTimePassInfo.hasShowFinish(); }
+    bool isActiveEnd() const override;
+    bool needShowOpenPanel() const override;
+    bool needShowEndPanel() const override;
+    std::string currentActId() const override { return m_OneTimePassInfo.currentActivityId(); }
+    bool hasCurrentOpened() const override { return m_OneTimePassInfo.hasOpenActivity(); }
+    bool hasCurrentStoped() const override { return m_OneTimePassInfo.hasShowFinish(); }
 
     /// The attempts at a level, which the level's start counts.
     int EnterCount(int level) const;
@@ -102,15 +105,11 @@ public:
     /// The settings read last; none until a server entry has been read in this run.
     static inline std::optional<OnePassConfig> onePassConfig;
 
-    DateTime m_StartTime;
-    DateTime m_EndTime;
-    /// The lowest level that takes part; at first, none.
-    int StartMinLevel = std::numeric_limits<int>::max();
-    /// The activity that ended while its end notice is still owed.
-    std::string NotShowEndActivityId;
-
 private:
     void LoadWindow();
+    /// Switches off a pass that was switched on and never seen to its end, which then owes its end notice.
+    bool EndOwingNotice();
+    static std::optional<OnePassConfig> ReadSettings(const std::string& customConfig);
 };
 
 } // namespace lorimel

@@ -17,12 +17,11 @@ void GamePigBankOpenPanelController::Initialize()
 void GamePigBankOpenPanelController::Show(const IntentData& objs)
 {
     PiggyBankActivityMgr& piggy = PiggyBankActivityMgr::Instance();
-    if (objs.Has(0)) {
-        isOpenAlert_ = objs.Get<bool>(0);
-        if (isOpenAlert_) {
-            piggy.m_PiggyBankInfo.SetIsShowOpenPanel(true);
-            piggy.Active();
-        }
+    // The notices on the way home open it without an argument while it is due.
+    isOpenAlert_ = objs.Has(0) ? objs.Get<bool>(0) : piggy.needShowOpenPanel();
+    if (isOpenAlert_) {
+        piggy.m_PiggyBankInfo.SetIsShowOpenPanel(true);
+        piggy.Active();
     }
     const TableProofBox& box = piggy.CurrentBox();
     SetText("BaseBoard/Text", "&key.UI_Piggy_Bank_Des_begin");

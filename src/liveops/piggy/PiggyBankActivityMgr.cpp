@@ -20,7 +20,6 @@ namespace lorimel {
 
 namespace {
 
-constexpr int kNoPlayer = std::numeric_limits<int>::max();
 constexpr char kFallbackEventId[] = "OPS_EVENT_TYPE_PIGGY_BANK";
 
 int ShopIdOf(const TableProofBox& box)
@@ -37,12 +36,14 @@ void PiggyBankActivityMgr::Init()
 {
     if (IsInit())
         return;
-    initActivity();
+    initActivity(EActivityType::OPS_EVENT_TYPE_PIGGY_BANK);
     BaseManager::Init();
 }
 
-void PiggyBankActivityMgr::initActivity()
+void PiggyBankActivityMgr::initActivity(EActivityType type)
 {
+    // It lives from its save alone.
+    activityType = type;
     LoadWindow();
 }
 
@@ -53,19 +54,87 @@ void PiggyBankActivityMgr::resetData()
 
 void PiggyBankActivityMgr::LoadWindow()
 {
-    m_StartTime = CommonUtil::Millisecond2Datetime(static_cast<std::uint64_t>(m_PiggyBankInfo.StartTime()));
-    m_EndTime = CommonUtil::Millisecond2Datetime(static_cast<std::uint64_t>(m_PiggyBankInfo.EndTime()));
+    SetWindow(static_cast<std::uint64_t>(m_PiggyBankInfo.StartTime()),
+              static_cast<std::uint64_t>(m_PiggyBankInfo.EndTime()));
     StartMinLevel = m_PiggyBankInfo.OpenLevel();
+}
+
+bool PiggyBankActivityMgr::EndOwingNotice()
+{
+    if (!hasCurrentOpened() || hasCurrentStoped())
+        return false;
+    NotShowEndActivityId = currentActId();
+    DisActive();
+    return true;
+}
+
+void PiggyBankActivityMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool)
+{
+    const auto now = static_cast<std::uint64_t>(CommonUtil::ServerTimeMillsecond());
+    if (activityConfigs.empty()) {
+        if (now >= static_cast<std::uint64_t>(m_PiggyBankInfo.EndTime()))
+            checkFinished();
+        return;
+    }
+    for (const ActivityServerConfig& entry : activityConfigs) {
+        if (entry.ActivityId == currentActId()) {
+            if (entry.ManualEnd) {
+                m_PiggyBankInfo.SetEndTime(static_cast<std::int64_t>(now));
+                m_EndTime = CommonUtil::Millisecond2Datetime(now);
+                if (EndOwingNotice())
+                    return;
+            } else if (now >= entry.EndTime && EndOwingNotice()) {
+                return;
+            }
+            // The box, its coins and the purchases stay with the activity that holds them.
+            if (!entry.ManualEnd)
+                m_PiggyBankInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
+            m_PiggyBankInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
+            m_PiggyBankInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
+            LoadWindow();
+            return;
+        }
+        if (now < entry.EndTime && !entry.ManualEnd) {
+            // A new one waits until the one before it has shown its end.
+            if (EndOwingNotice())
+                return;
+            m_PiggyBankInfo.SetIsShowOpenPanel(false);
+            m_PiggyBankInfo.SetIsShowClosePanel(false);
+            m_PiggyBankInfo.SetCurrentActivityId(entry.ActivityId);
+            m_PiggyBankInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
+            m_PiggyBankInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
+            m_PiggyBankInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
+            LoadWindow();
+            return;
+        }
+    }
+}
+
+std::optional<PiggyBankActivityMgr::PiggyBankConfig> PiggyBankActivityMgr::ReadSettings(const std::string& customConfig)
+{
+    std::vector<std::optional<PiggyBankConfig>> configs;
+    ReadJson(configs, ParseJson(customConfig).at("activityconfig"));
+    return configs.at(0);
+}
+
+bool PiggyBankActivityMgr::IsConfigReadable(const std::string& customConfig) const
+{
+    if (customConfig.empty())
+        return true;
+    try {
+        ReadSettings(customConfig);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 int PiggyBankActivityMgr::GetLevelFromJson(const std::string& customConfig)
 {
     if (customConfig.empty())
-        return kNoPlayer;
-    std::vector<std::optional<PiggyBankConfig>> configs;
-    ReadJson(configs, Json::parse(customConfig).at("activityconfig"));
-    onePassConfig = configs.at(0);
-    return onePassConfig ? onePassConfig->playerMinLevel : kNoPlayer;
+        return kNobody;
+    onePassConfig = ReadSettings(customConfig);
+    return onePassConfig ? onePassConfig->playerMinLevel : kNobody;
 }
 
 void PiggyBankActivityMgr::SetAcitivityConfigId(const std::string& activityId)

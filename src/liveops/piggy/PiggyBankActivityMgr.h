@@ -2,10 +2,10 @@
 
 #include "engine/core/Checked.h"
 #include "engine/object/SceneObject.h"
-#include "engine/time/DateTime.h"
 #include "framework/singleton/BaseManager.h"
 #include "gamedata/family/AubrellBIBase.h"
 #include "gamedata/tables/ActivityTables.h"
+#include "liveops/BaseActivityMgr.h"
 #include "liveops/piggy/PiggyBankInfo.h"
 
 #include <limits>
@@ -16,7 +16,7 @@ namespace lorimel {
 
 /// The piggy bank: while it runs, each won level drops coins into a box, up to its cap. Once the box holds enough,
 /// the shop sells what it holds, and the next box of the sequence begins.
-class PiggyBankActivityMgr final : public BaseManager<PiggyBankActivityMgr> {
+class PiggyBankActivityMgr final : public BaseManager<PiggyBankActivityMgr>, public BaseActivityMgr {
 public:
     /// The settings of one activity, as its server entry carries them.
     struct PiggyBankConfig {
@@ -27,26 +27,29 @@ public:
     };
 
     void Init() override;
-    void initActivity();
-    void resetData();
+    void initActivity(EActivityType type) override;
+    void resetData() override;
 
+    /// Takes on, refreshes or ends the activity from the server's entries of its kind.
+    void SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool server) override;
     /// Reads an activity's settings and keeps them for the run; the largest int for an empty text.
     /// Throws on text that is no such settings.
-    int GetLevelFromJson(const std::string& customConfig);
-    void SetAcitivityConfigId(const std::string& activityId);
+    int GetLevelFromJson(const std::string& customConfig) override;
+    bool IsConfigReadable(const std::string& customConfig) const override;
+    void SetAcitivityConfigId(const std::string& activityId) override;
 
     /// Switches the activity on with the first box, once for each switch from off.
-    void Active();
+    void Active() override;
     /// Keeps the box and its coins.
-    void DisActive();
-    bool isActiveStart() const { return m_PiggyBankInfo.IsActived(); }
+    void DisActive() override;
+    bool isActiveStart() const override { return m_PiggyBankInfo.IsActived(); }
     /// The last box of the sequence is full.
-    bool isActiveEnd() const;
-    bool needShowOpenPanel() const;
-    bool needShowEndPanel() const;
-    std::string currentActId() const { return m_PiggyBankInfo.currentActivityId(); }
-    bool hasCurrentOpened() const { return m_PiggyBankInfo.hasOpenActivity(); }
-    bool hasCurrentStoped() const { return m_PiggyBankInfo.hasShowFinish(); }
+    bool isActiveEnd() const override;
+    bool needShowOpenPanel() const override;
+    bool needShowEndPanel() const override;
+    std::string currentActId() const override { return m_PiggyBankInfo.currentActivityId(); }
+    bool hasCurrentOpened() const override { return m_PiggyBankInfo.hasOpenActivity(); }
+    bool hasCurrentStoped() const override { return m_PiggyBankInfo.hasShowFinish(); }
 
     /// The box of the current position; after the last, the last. Throws when the sequence is empty.
     int CurrentSaveBoxId() const;
@@ -80,15 +83,11 @@ public:
     /// The settings read last; none until a server entry has been read in this run.
     static inline std::optional<PiggyBankConfig> onePassConfig;
 
-    DateTime m_StartTime;
-    DateTime m_EndTime;
-    /// The lowest level that takes part.
-    int StartMinLevel = std::numeric_limits<int>::max();
-    /// The activity that ended while its end notice is still owed.
-    std::string NotShowEndActivityId;
-
 private:
     void LoadWindow();
+    /// Switches off an activity that was switched on and never seen to its end, which then owes its end notice.
+    bool EndOwingNotice();
+    static std::optional<PiggyBankConfig> ReadSettings(const std::string& customConfig);
 };
 
 } // namespace lorimel

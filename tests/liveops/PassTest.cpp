@@ -1,4 +1,5 @@
 #include "framework/util/CommonUtil.h"
+#include "liveops/ActivityServerConfig.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/LevelTables.h"
@@ -156,6 +157,44 @@ TEST_F(Pass, ReadsTheSettingsOfItsServerEntry)
     EXPECT_EQ(ThePass().AddRewardCount(2), CachedTable<TableMakeBreakthrough>::Find(1002)->rewardCount);
     for (const char* unreadable : {"[]", "{}", R"({"activityconfig": []})", "not json"})
         EXPECT_ANY_THROW(ThePass().GetLevelFromJson(unreadable)) << unreadable;
+    OneTimePassMgr::onePassConfig.reset();
+}
+
+ActivityServerConfig Entry(const std::string& id, std::int64_t fromNowHours, std::int64_t hours, bool manualEnd = false)
+{
+    const std::int64_t now = CommonUtil::ServerTimeMillsecond();
+    return {.ActivityId = id,
+            .ActivityType = "OPS_EVENT_TYPE_ONE_TIME_PASS",
+            .StartTime = static_cast<std::uint64_t>(now + fromNowHours * 3'600'000),
+            .EndTime = static_cast<std::uint64_t>(now + (fromNowHours + hours) * 3'600'000),
+            .ManualEnd = manualEnd,
+            .Config = R"({"activityconfig": [{"playerMinLevel": 1}]})"};
+}
+
+TEST_F(Pass, ANewPassWaitsUntilTheOldOneHasShownItsEnd)
+{
+    OneTimePassMgr& pass = ThePass();
+    pass.SetAcitivityConfigs({Entry("old", -1, 24)}, true);
+    EXPECT_EQ(pass.currentActId(), "old");
+    EXPECT_TRUE(pass.needShowOpenPanel());
+    pass.Active();
+
+    // An entry that is over, before the running one, ends the running one too.
+    pass.SetAcitivityConfigs({Entry("older", -48, 1), Entry("old", -1, 24)}, true);
+    EXPECT_FALSE(pass.isActiveStart());
+
+    pass.SetAcitivityConfigs({Entry("new", -1, 24)}, true);
+    EXPECT_EQ(pass.currentActId(), "old");
+    pass.m_OneTimePassInfo.SetIsShowClosePanel(true);
+    pass.SetAcitivityConfigs({Entry("new", -1, 24)}, true);
+    EXPECT_EQ(pass.currentActId(), "new");
+    EXPECT_FALSE(pass.hasCurrentStoped());
+
+    // The operator's end is the end of its time.
+    pass.Active();
+    pass.SetAcitivityConfigs({Entry("new", -1, 24, true)}, true);
+    EXPECT_FALSE(pass.isActiveStart());
+    EXPECT_TRUE(pass.needShowEndPanel());
     OneTimePassMgr::onePassConfig.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/pass/BtnOneTimePass.h"
 
 #include "engine/ui/graphics/LabelBase.h"
+#include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
 #include "liveops/ActivityCountdown.h"
 #include "liveops/pass/OneTimePassMgr.h"
@@ -11,6 +12,7 @@ namespace lorimel {
 void BtnOneTimePass::OnCreate()
 {
     OnClick("Button", &BtnOneTimePass::clickBtn);
+    switched_ = EventBusManager::Subscribe(EventManagerType::OneTimePass, [this](const std::any&) { checkBtnShow(); });
     FollowActivityEnd(
         Child("Button/TimeValue"), [] { return OneTimePassMgr::Instance().m_EndTime; }, [this] { Ended(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "liveops/ActivityEntryButton.h"
 
 namespace lorimel {
@@ -13,6 +14,9 @@ public:
 private:
     void OnCreate() override;
     void clickBtn();
+
+    /// It looks again whenever the activity is switched on or off.
+    Subscription switched_;
     void Ended();
 };
 

@@ -1,6 +1,7 @@
 #include "liveops/piggy/BtnPiggyBank.h"
 
 #include "engine/ui/graphics/LabelBase.h"
+#include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
 #include "liveops/ActivityCountdown.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
@@ -12,6 +13,7 @@ void BtnPiggyBank::OnCreate()
 {
     SetVisible("Button/RedPoint", false);
     OnClick("Button", &BtnPiggyBank::clickBtn);
+    switched_ = EventBusManager::Subscribe(EventManagerType::PiggyBankActivityEvent, [this](const std::any&) { checkBtnShow(); });
     FollowActivityEnd(
         Child("Button/TimeValue"), [] { return PiggyBankActivityMgr::Instance().m_EndTime; },
         [] { PiggyBankActivityMgr::Instance().DisActive(); });

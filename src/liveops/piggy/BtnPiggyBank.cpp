@@ -13,7 +13,8 @@ void BtnPiggyBank::OnCreate()
 {
     SetVisible("Button/RedPoint", false);
     OnClick("Button", &BtnPiggyBank::clickBtn);
-    switched_ = EventBusManager::Subscribe(EventManagerType::PiggyBankActivityEvent, [this](const std::any&) { checkBtnShow(); });
+    switched_ = EventBusManager::Subscribe(EventManagerType::PiggyBankActivityEvent,
+                                           [this](const std::any&) { checkBtnShow(); });
     FollowActivityEnd(
         Child("Button/TimeValue"), [] { return PiggyBankActivityMgr::Instance().m_EndTime; },
         [] { PiggyBankActivityMgr::Instance().DisActive(); });

@@ -1,4 +1,5 @@
 #include "framework/util/CommonUtil.h"
+#include "liveops/ActivityServerConfig.h"
 #include "gamedata/tables/CachedTable.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/piggy/PiggyBankLook.h"
@@ -87,6 +88,38 @@ TEST_F(PiggyBank, SwitchingOffKeepsTheBoxAndOnAgainStartsAfresh)
     Bank().Active();
     EXPECT_EQ(Info().currentSaveBoxIndex(), 0);
     EXPECT_EQ(Info().RewardTotalCount(), Bank().CurrentBox().rewardBegin);
+}
+
+ActivityServerConfig Entry(const std::string& id, std::int64_t fromNowHours, std::int64_t hours)
+{
+    const std::int64_t now = CommonUtil::ServerTimeMillsecond();
+    return {.ActivityId = id,
+            .ActivityType = "OPS_EVENT_TYPE_PIGGY_BANK",
+            .StartTime = static_cast<std::uint64_t>(now + fromNowHours * 3'600'000),
+            .EndTime = static_cast<std::uint64_t>(now + (fromNowHours + hours) * 3'600'000),
+            .Config = R"({"activityconfig": [{"playerMinLevel": 1}]})"};
+}
+
+TEST_F(PiggyBank, TheServersListKeepsTheBankUntilItHasShownItsEnd)
+{
+    Bank().SetAcitivityConfigs({Entry("piggy-1", -1, 24)}, true);
+    Info().SetRewardTotalCount(640);
+    Bank().SetAcitivityConfigs({Entry("piggy-1", -1, 48)}, true);
+    EXPECT_EQ(Info().RewardTotalCount(), 640);
+    EXPECT_TRUE(Bank().isActiveStart());
+
+    // Past its end it is switched off, and a newer one waits for its end notice.
+    Bank().SetAcitivityConfigs({Entry("piggy-1", -30, 24), Entry("piggy-2", -1, 24)}, true);
+    EXPECT_FALSE(Bank().isActiveStart());
+    EXPECT_EQ(Bank().NotShowEndActivityId, "piggy-1");
+    Bank().SetAcitivityConfigs({Entry("piggy-2", -1, 24)}, true);
+    EXPECT_EQ(Bank().currentActId(), "piggy-1");
+
+    Info().SetIsShowClosePanel(true);
+    Bank().SetAcitivityConfigs({Entry("piggy-2", -1, 24)}, true);
+    EXPECT_EQ(Bank().currentActId(), "piggy-2");
+    EXPECT_TRUE(Bank().needShowOpenPanel());
+    PiggyBankActivityMgr::onePassConfig.reset();
 }
 
 TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)

@@ -6,6 +6,8 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
+#include "liveops/streak/GameWinStreekRecommentPanelController.h"
+#include "liveops/streak/WinStreekMgr.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelInPlay.h"
 #include "match/flow/boosters/AddMoveBooster.h"
@@ -15,6 +17,7 @@
 #include "match/session/SessionInfo.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/UIManager.h"
 
 namespace lorimel {
 
@@ -80,9 +83,16 @@ bool GameFailPanelController::OnBack()
 void GameFailPanelController::CloseButtonClick()
 {
     CloseWindowWithinUIMgr();
-    // While the pass runs, giving up is offered once more with the medals that it loses; that offer answers.
+    // While the pass runs, giving up is offered once more with the medals that it loses, and the streak's flame if
+    // one is at stake too; that offer answers for the level in its turn.
     if (OneTimePassMgr::Instance().ShowContinueOffer(LevelHelper::Instance().retryReliveCount))
         return;
+    if (WinStreekMgr::Instance().isActiveStart() && WinStreekMgr::LastStreakLevel() > 0) {
+        // One more offer, to keep the streak; it answers for the level in its turn.
+        UIManager::Instance().OpenWindow<GameWinStreekRecommentPanelController>(
+            {LevelHelper::Instance().retryReliveCount});
+        return;
+    }
     LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
     SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::UnUse;
 }

@@ -82,7 +82,10 @@ RewardList LevelOutcome::PayLevel(int wonLevel)
 
 void LevelOutcome::PayActivities(int wonLevel, RewardList& rewards)
 {
-    WinStreekMgr::Instance().SetStreakLevel(WinStreekMgr::LastStreakLevel());
+    WinStreekMgr& streak = WinStreekMgr::Instance();
+    streak.SetStreakLevel(WinStreekMgr::LastStreakLevel());
+    if (streak.isActiveStart())
+        streak.SetWinStreekLevel(true);
 
     if (OneTimePassMgr& pass = OneTimePassMgr::Instance(); pass.isActiveStart()) {
         const int medals = pass.AddRewardCount(pass.EnterCount(wonLevel));
@@ -97,6 +100,9 @@ void LevelOutcome::PayActivities(int wonLevel, RewardList& rewards)
 
 void LevelOutcome::WinStreakFailCallback()
 {
+    // The level has its result, which leaves nothing for the way home to count.
+    WinStreekMgr::Instance().SetWinStreekLevel(false);
+    WinStreekMgr::SetLastStreakLevel(0);
     MatchRecord::End("FAIL");
     BIMatchLevel::Info.playerMove = SessionInfo::current->rule->UsedMoves;
     MatchRecord::SendMatchLevelBI();

@@ -1,6 +1,6 @@
 #include "framework/util/CommonUtil.h"
-#include "liveops/ActivityServerConfig.h"
 #include "gamedata/tables/CachedTable.h"
+#include "liveops/ActivityServerConfig.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/piggy/PiggyBankLook.h"
 #include "match/flow/LevelHelper.h"

@@ -13,27 +13,11 @@ constexpr char kRemainKey[] = "key_lastRewardLevel";
 constexpr char kResetCoinKey[] = "key_ResetConsumeCoin";
 constexpr char kShowAnimKey[] = "key_isshowOnePassAnim";
 
-void AddOnce(StorageList<std::string>& ids, const std::string& id)
-{
-    if (!ids.Contains(id))
-        ids.Add(id);
-}
-
 } // namespace
 
 StorageOneTimePassData& OneTimePassInfo::GetStorageMgr() const
 {
     return GameBase::mStorageDeco().oneTimePassData;
-}
-
-std::string OneTimePassInfo::currentActivityId() const
-{
-    return GetStorageMgr().currentActivityId;
-}
-
-void OneTimePassInfo::SetCurrentActivityId(std::string id) const
-{
-    GetStorageMgr().currentActivityId = std::move(id);
 }
 
 int OneTimePassInfo::RewardTotalCount() const
@@ -71,42 +55,6 @@ void OneTimePassInfo::SetResetConsumeCoin(int coins) const
     Preferences::SetInt(kResetCoinKey, coins);
 }
 
-bool OneTimePassInfo::IsShowOpenPanel() const
-{
-    return GetStorageMgr().needShowOpenPanel;
-}
-
-void OneTimePassInfo::SetIsShowOpenPanel(bool shown) const
-{
-    GetStorageMgr().needShowOpenPanel = shown;
-}
-
-bool OneTimePassInfo::IsShowClosePanel() const
-{
-    return GetStorageMgr().needShowEndPanel;
-}
-
-void OneTimePassInfo::SetIsShowClosePanel(bool shown) const
-{
-    StorageOneTimePassData& record = GetStorageMgr();
-    if (shown)
-        AddOnce(record.hasFinishActivityIds, record.currentActivityId);
-    record.needShowEndPanel = shown;
-}
-
-bool OneTimePassInfo::IsOneTimePassActived() const
-{
-    return GetStorageMgr().isActived;
-}
-
-void OneTimePassInfo::SetIsOneTimePassActived(bool active) const
-{
-    StorageOneTimePassData& record = GetStorageMgr();
-    record.isActived = active;
-    if (active)
-        AddOnce(record.hasOpenActivityIds, record.currentActivityId);
-}
-
 bool OneTimePassInfo::IsShowAnim() const
 {
     return Preferences::GetInt(kShowAnimKey) == 1;
@@ -115,36 +63,6 @@ bool OneTimePassInfo::IsShowAnim() const
 void OneTimePassInfo::SetIsShowAnim(bool shown) const
 {
     Preferences::SetInt(kShowAnimKey, shown ? 1 : 0);
-}
-
-std::int64_t OneTimePassInfo::StartTime() const
-{
-    return GetStorageMgr().currentActivityStartTime;
-}
-
-void OneTimePassInfo::SetStartTime(std::int64_t time) const
-{
-    GetStorageMgr().currentActivityStartTime = time;
-}
-
-std::int64_t OneTimePassInfo::EndTime() const
-{
-    return GetStorageMgr().currentActivityEndTime;
-}
-
-void OneTimePassInfo::SetEndTime(std::int64_t time) const
-{
-    GetStorageMgr().currentActivityEndTime = time;
-}
-
-int OneTimePassInfo::OpenLevel() const
-{
-    return GetStorageMgr().currentActivityLevel;
-}
-
-void OneTimePassInfo::SetOpenLevel(int level) const
-{
-    GetStorageMgr().currentActivityLevel = level;
 }
 
 int OneTimePassInfo::ResetCoinCount() const
@@ -170,18 +88,6 @@ void OneTimePassInfo::SetClaimed(int tier) const
 void OneTimePassInfo::ForgetClaims() const
 {
     GetStorageMgr().exchangeRewardsGroup.Clear();
-}
-
-bool OneTimePassInfo::hasOpenActivity() const
-{
-    const StorageOneTimePassData& record = GetStorageMgr();
-    return record.isActived || record.hasOpenActivityIds.Contains(record.currentActivityId);
-}
-
-bool OneTimePassInfo::hasShowFinish() const
-{
-    const StorageOneTimePassData& record = GetStorageMgr();
-    return record.needShowEndPanel || record.hasFinishActivityIds.Contains(record.currentActivityId);
 }
 
 void OneTimePassInfo::resetData() const

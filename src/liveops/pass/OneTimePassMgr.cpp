@@ -22,8 +22,9 @@ namespace lorimel {
 
 namespace {
 
+/// The row of the settings read in this run, or else of the table.
 template <class Row>
-Checked<const Row> RowOf(const std::optional<std::vector<Row>>& configured, int id)
+Checked<const Row> RowOf(const std::vector<Row>* configured, int id)
 {
     if (configured) {
         const auto row = std::ranges::find(*configured, id, &Row::id);
@@ -43,101 +44,16 @@ void OneTimePassMgr::Init()
     BaseManager::Init();
 }
 
-void OneTimePassMgr::initActivity(EActivityType type)
-{
-    // Unlike the other kinds, the pass lives from its save alone.
-    activityType = type;
-    LoadWindow();
-}
-
-void OneTimePassMgr::resetData()
-{
-    LoadWindow();
-}
-
-void OneTimePassMgr::LoadWindow()
-{
-    SetWindow(static_cast<std::uint64_t>(m_OneTimePassInfo.StartTime()),
-              static_cast<std::uint64_t>(m_OneTimePassInfo.EndTime()));
-    StartMinLevel = m_OneTimePassInfo.OpenLevel();
-}
-
-bool OneTimePassMgr::EndOwingNotice()
-{
-    if (!hasCurrentOpened() || hasCurrentStoped())
-        return false;
-    NotShowEndActivityId = currentActId();
-    DisActive();
-    return true;
-}
-
-void OneTimePassMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool)
-{
-    const auto now = static_cast<std::uint64_t>(CommonUtil::ServerTimeMillsecond());
-    if (activityConfigs.empty()) {
-        if (now >= static_cast<std::uint64_t>(m_OneTimePassInfo.EndTime()))
-            checkFinished();
-        return;
-    }
-    for (const ActivityServerConfig& entry : activityConfigs) {
-        if (entry.ActivityId == currentActId()) {
-            if (entry.ManualEnd) {
-                m_OneTimePassInfo.SetEndTime(static_cast<std::int64_t>(now));
-                m_EndTime = CommonUtil::Millisecond2Datetime(now);
-                if (EndOwingNotice())
-                    return;
-            } else if (now >= entry.EndTime && EndOwingNotice()) {
-                return;
-            }
-            if (!entry.ManualEnd)
-                m_OneTimePassInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
-            m_OneTimePassInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
-            m_OneTimePassInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
-            LoadWindow();
-            return;
-        }
-        if (now < entry.EndTime && !entry.ManualEnd) {
-            // A new pass waits until the one before it has shown its end.
-            if (EndOwingNotice())
-                return;
-            m_OneTimePassInfo.SetIsShowOpenPanel(false);
-            m_OneTimePassInfo.SetIsShowClosePanel(false);
-            m_OneTimePassInfo.SetCurrentActivityId(entry.ActivityId);
-            m_OneTimePassInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
-            m_OneTimePassInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
-            m_OneTimePassInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
-            LoadWindow();
-            return;
-        }
-        // Another pass that is over.
-        DisActive();
-    }
-}
-
-std::optional<OneTimePassMgr::OnePassConfig> OneTimePassMgr::ReadSettings(const std::string& customConfig)
-{
-    std::vector<std::optional<OnePassConfig>> configs;
-    ReadJson(configs, ParseJson(customConfig).at("activityconfig"));
-    return configs.at(0);
-}
-
 bool OneTimePassMgr::IsConfigReadable(const std::string& customConfig) const
 {
-    if (customConfig.empty())
-        return true;
-    try {
-        ReadSettings(customConfig);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CanReadSettings<OnePassConfig>(customConfig);
 }
 
 int OneTimePassMgr::GetLevelFromJson(const std::string& customConfig)
 {
     if (customConfig.empty())
         return kNobody;
-    onePassConfig = ReadSettings(customConfig);
+    onePassConfig = ReadSettings<OnePassConfig>(customConfig);
     if (!onePassConfig)
         return kNobody;
     m_OneTimePassInfo.SetResetCoinCount(onePassConfig->resetCoinCount);
@@ -171,7 +87,7 @@ void OneTimePassMgr::Active()
 {
     if (hasCurrentOpened())
         return;
-    m_OneTimePassInfo.SetIsOneTimePassActived(true);
+    m_OneTimePassInfo.SetIsActived(true);
     m_OneTimePassInfo.SetOneTimePlayCount(0);
     MUserInfoManager::Instance().SetGoodsCount(GoodId::event_blueprint, 0);
     m_OneTimePassInfo.ForgetClaims();
@@ -183,7 +99,7 @@ void OneTimePassMgr::DisActive()
 {
     if (!isActiveStart())
         return;
-    m_OneTimePassInfo.SetIsOneTimePassActived(false);
+    m_OneTimePassInfo.SetIsActived(false);
     m_OneTimePassInfo.SetOneTimePlayCount(0);
     EventBusManager::Fire(EventManagerType::OneTimePass, true);
 }
@@ -224,20 +140,12 @@ int OneTimePassMgr::AddRewardCount(int retryCount) const
 
 Checked<const TableMakeBreakthrough> OneTimePassMgr::breakThroughById(int tableId) const
 {
-    std::optional<std::vector<TableMakeBreakthrough>> configured;
-    if (onePassConfig && !onePassConfig->breakThroughList.empty())
-        configured = onePassConfig->breakThroughList;
-    return RowOf(configured, tableId);
+    return RowOf(onePassConfig ? &onePassConfig->breakThroughList : nullptr, tableId);
 }
 
 Checked<const TableMakeBreakthroughReward> OneTimePassMgr::breakThroughRewardById(int tableId) const
 {
-    if (onePassConfig && !onePassConfig->rewardList.empty()) {
-        const auto& rows = onePassConfig->rewardList;
-        if (const auto row = std::ranges::find(rows, tableId, &TableMakeBreakthroughReward::id); row != rows.end())
-            return &*row;
-    }
-    return CachedTable<TableMakeBreakthroughReward>::Find(tableId);
+    return RowOf(onePassConfig ? &onePassConfig->rewardList : nullptr, tableId);
 }
 
 std::vector<TableMakeBreakthroughReward> OneTimePassMgr::Tiers() const

@@ -5,7 +5,7 @@
 #include "framework/singleton/BaseManager.h"
 #include "gamedata/family/AubrellBIBase.h"
 #include "gamedata/tables/ActivityTables.h"
-#include "liveops/BaseActivityMgr.h"
+#include "liveops/SavedActivityMgr.h"
 #include "liveops/pass/OneTimePassInfo.h"
 #include "ui/reward/AddGoodData.h"
 
@@ -18,7 +18,7 @@ namespace lorimel {
 /// The one-time pass: while it runs, each won level pays medals, the fewer the attempts the more, and the medals climb
 /// five steps that each pay a reward group once. With every step reached, coins set the medals back to zero for
 /// another round. The pass lives from its save record; the server's list only adopts, refreshes and ends it.
-class OneTimePassMgr final : public BaseManager<OneTimePassMgr>, public BaseActivityMgr {
+class OneTimePassMgr final : public BaseManager<OneTimePassMgr>, public SavedActivityMgr<OneTimePassInfo> {
 public:
     /// The settings of one pass, as its server entry carries them.
     struct OnePassConfig {
@@ -39,11 +39,6 @@ public:
     static constexpr int kDefaultResetCoins = 100;
 
     void Init() override;
-    void initActivity(EActivityType type) override;
-    void resetData() override;
-
-    /// Adopts, refreshes or ends the pass from the server's entries of its kind.
-    void SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool server) override;
     /// Reads a pass's settings and keeps them for the run; the largest int for an empty text.
     /// Throws on text that is no such settings.
     int GetLevelFromJson(const std::string& customConfig) override;
@@ -54,14 +49,10 @@ public:
     /// Switches the pass on, once for each pass: the medals and steps start from nothing.
     void Active() override;
     void DisActive() override;
-    bool isActiveStart() const override { return m_OneTimePassInfo.IsOneTimePassActived(); }
     /// Every step is reached.
     bool isActiveEnd() const override;
     bool needShowOpenPanel() const override;
     bool needShowEndPanel() const override;
-    std::string currentActId() const override { return m_OneTimePassInfo.currentActivityId(); }
-    bool hasCurrentOpened() const override { return m_OneTimePassInfo.hasOpenActivity(); }
-    bool hasCurrentStoped() const override { return m_OneTimePassInfo.hasShowFinish(); }
 
     /// The attempts at a level, which the level's start counts.
     int EnterCount(int level) const;
@@ -106,10 +97,9 @@ public:
     static inline std::optional<OnePassConfig> onePassConfig;
 
 private:
-    void LoadWindow();
-    /// Switches off a pass that was switched on and never seen to its end, which then owes its end notice.
-    bool EndOwingNotice();
-    static std::optional<OnePassConfig> ReadSettings(const std::string& customConfig);
+    const OneTimePassInfo& TheInfo() const override { return m_OneTimePassInfo; }
+    /// Another pass that is over ends this one too.
+    void OnOtherEnded() override { DisActive(); }
 };
 
 } // namespace lorimel

@@ -40,100 +40,16 @@ void PiggyBankActivityMgr::Init()
     BaseManager::Init();
 }
 
-void PiggyBankActivityMgr::initActivity(EActivityType type)
-{
-    // It lives from its save alone.
-    activityType = type;
-    LoadWindow();
-}
-
-void PiggyBankActivityMgr::resetData()
-{
-    LoadWindow();
-}
-
-void PiggyBankActivityMgr::LoadWindow()
-{
-    SetWindow(static_cast<std::uint64_t>(m_PiggyBankInfo.StartTime()),
-              static_cast<std::uint64_t>(m_PiggyBankInfo.EndTime()));
-    StartMinLevel = m_PiggyBankInfo.OpenLevel();
-}
-
-bool PiggyBankActivityMgr::EndOwingNotice()
-{
-    if (!hasCurrentOpened() || hasCurrentStoped())
-        return false;
-    NotShowEndActivityId = currentActId();
-    DisActive();
-    return true;
-}
-
-void PiggyBankActivityMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool)
-{
-    const auto now = static_cast<std::uint64_t>(CommonUtil::ServerTimeMillsecond());
-    if (activityConfigs.empty()) {
-        if (now >= static_cast<std::uint64_t>(m_PiggyBankInfo.EndTime()))
-            checkFinished();
-        return;
-    }
-    for (const ActivityServerConfig& entry : activityConfigs) {
-        if (entry.ActivityId == currentActId()) {
-            if (entry.ManualEnd) {
-                m_PiggyBankInfo.SetEndTime(static_cast<std::int64_t>(now));
-                m_EndTime = CommonUtil::Millisecond2Datetime(now);
-                if (EndOwingNotice())
-                    return;
-            } else if (now >= entry.EndTime && EndOwingNotice()) {
-                return;
-            }
-            // The box, its coins and the purchases stay with the activity that holds them.
-            if (!entry.ManualEnd)
-                m_PiggyBankInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
-            m_PiggyBankInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
-            m_PiggyBankInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
-            LoadWindow();
-            return;
-        }
-        if (now < entry.EndTime && !entry.ManualEnd) {
-            // A new one waits until the one before it has shown its end.
-            if (EndOwingNotice())
-                return;
-            m_PiggyBankInfo.SetIsShowOpenPanel(false);
-            m_PiggyBankInfo.SetIsShowClosePanel(false);
-            m_PiggyBankInfo.SetCurrentActivityId(entry.ActivityId);
-            m_PiggyBankInfo.SetStartTime(static_cast<std::int64_t>(entry.StartTime));
-            m_PiggyBankInfo.SetEndTime(static_cast<std::int64_t>(entry.EndTime));
-            m_PiggyBankInfo.SetOpenLevel(GetLevelFromJson(entry.Config));
-            LoadWindow();
-            return;
-        }
-    }
-}
-
-std::optional<PiggyBankActivityMgr::PiggyBankConfig> PiggyBankActivityMgr::ReadSettings(const std::string& customConfig)
-{
-    std::vector<std::optional<PiggyBankConfig>> configs;
-    ReadJson(configs, ParseJson(customConfig).at("activityconfig"));
-    return configs.at(0);
-}
-
 bool PiggyBankActivityMgr::IsConfigReadable(const std::string& customConfig) const
 {
-    if (customConfig.empty())
-        return true;
-    try {
-        ReadSettings(customConfig);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CanReadSettings<PiggyBankConfig>(customConfig);
 }
 
 int PiggyBankActivityMgr::GetLevelFromJson(const std::string& customConfig)
 {
     if (customConfig.empty())
         return kNobody;
-    onePassConfig = ReadSettings(customConfig);
+    onePassConfig = ReadSettings<PiggyBankConfig>(customConfig);
     return onePassConfig ? onePassConfig->playerMinLevel : kNobody;
 }
 

@@ -5,7 +5,7 @@
 #include "framework/singleton/BaseManager.h"
 #include "gamedata/family/AubrellBIBase.h"
 #include "gamedata/tables/ActivityTables.h"
-#include "liveops/BaseActivityMgr.h"
+#include "liveops/SavedActivityMgr.h"
 #include "liveops/piggy/PiggyBankInfo.h"
 
 #include <limits>
@@ -16,7 +16,7 @@ namespace lorimel {
 
 /// The piggy bank: while it runs, each won level drops coins into a box, up to its cap. Once the box holds enough,
 /// the shop sells what it holds, and the next box of the sequence begins.
-class PiggyBankActivityMgr final : public BaseManager<PiggyBankActivityMgr>, public BaseActivityMgr {
+class PiggyBankActivityMgr final : public BaseManager<PiggyBankActivityMgr>, public SavedActivityMgr<PiggyBankInfo> {
 public:
     /// The settings of one activity, as its server entry carries them.
     struct PiggyBankConfig {
@@ -27,11 +27,6 @@ public:
     };
 
     void Init() override;
-    void initActivity(EActivityType type) override;
-    void resetData() override;
-
-    /// Takes on, refreshes or ends the activity from the server's entries of its kind.
-    void SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool server) override;
     /// Reads an activity's settings and keeps them for the run; the largest int for an empty text.
     /// Throws on text that is no such settings.
     int GetLevelFromJson(const std::string& customConfig) override;
@@ -42,14 +37,10 @@ public:
     void Active() override;
     /// Keeps the box and its coins.
     void DisActive() override;
-    bool isActiveStart() const override { return m_PiggyBankInfo.IsActived(); }
     /// The last box of the sequence is full.
     bool isActiveEnd() const override;
     bool needShowOpenPanel() const override;
     bool needShowEndPanel() const override;
-    std::string currentActId() const override { return m_PiggyBankInfo.currentActivityId(); }
-    bool hasCurrentOpened() const override { return m_PiggyBankInfo.hasOpenActivity(); }
-    bool hasCurrentStoped() const override { return m_PiggyBankInfo.hasShowFinish(); }
 
     /// The box of the current position; after the last, the last. Throws when the sequence is empty.
     int CurrentSaveBoxId() const;
@@ -84,10 +75,7 @@ public:
     static inline std::optional<PiggyBankConfig> onePassConfig;
 
 private:
-    void LoadWindow();
-    /// Switches off an activity that was switched on and never seen to its end, which then owes its end notice.
-    bool EndOwingNotice();
-    static std::optional<PiggyBankConfig> ReadSettings(const std::string& customConfig);
+    const PiggyBankInfo& TheInfo() const override { return m_PiggyBankInfo; }
 };
 
 } // namespace lorimel

@@ -1,10 +1,12 @@
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/CachedTable.h"
 #include "liveops/ActivityServerConfig.h"
+#include "liveops/piggy/GamePigBankEndGamePanelController.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/piggy/PiggyBankLook.h"
 #include "match/flow/LevelHelper.h"
 #include "support/GameTest.h"
+#include "ui/window/UIManager.h"
 
 namespace lorimel {
 namespace {
@@ -120,6 +122,22 @@ TEST_F(PiggyBank, TheServersListKeepsTheBankUntilItHasShownItsEnd)
     EXPECT_EQ(Bank().currentActId(), "piggy-2");
     EXPECT_TRUE(Bank().needShowOpenPanel());
     PiggyBankActivityMgr::onePassConfig.reset();
+}
+
+TEST_F(PiggyBank, TheWayHomeGoesOnOnceHoweverThePanelAfterAWinIsLeft)
+{
+    for (const bool fromOutside : {false, true}) {
+        int goneOn = 0;
+        const Handle<UIWindow> panel = UIManager::Instance().OpenWindow(
+            "GamePigBankEndGamePanel", {GamePigBankEndGamePanelController::Continuation{[&goneOn] { ++goneOn; }}});
+        RunSeconds(2);
+        if (fromOutside)
+            UIManager::Instance().CloseWindow("GamePigBankEndGamePanel", true);
+        else
+            panel->OnBack();
+        RunFrames(2);
+        EXPECT_EQ(goneOn, 1) << fromOutside;
+    }
 }
 
 TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)

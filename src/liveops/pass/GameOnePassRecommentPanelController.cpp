@@ -105,14 +105,18 @@ bool GameOnePassRecommentPanelController::OnBack()
 
 void GameOnePassRecommentPanelController::closePanel()
 {
-    if (std::exchange(answered_, true))
-        return;
-    CloseButtonClick();
-    LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
-    // Offers a video for moves if there is one, and otherwise ends the level.
-    PopWindowBuilder::Instance().ShowWatchVideoAddMoves(retryCount_);
-    if (OneTimePassMgr::Instance().isActiveStart())
+    if (!answered_ && OneTimePassMgr::Instance().isActiveStart())
         Report(OpsEventAction::QuitYes);
+    CloseButtonClick();
+}
+
+void GameOnePassRecommentPanelController::OnRelease()
+{
+    // However the offer goes without moves bought, the level is given up: a video for moves, or its end.
+    if (std::exchange(answered_, true) || !SessionInfo::current)
+        return;
+    LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
+    PopWindowBuilder::Instance().ShowWatchVideoAddMoves(retryCount_);
 }
 
 void GameOnePassRecommentPanelController::continueBuyStep()
@@ -123,14 +127,13 @@ void GameOnePassRecommentPanelController::continueBuyStep()
         PopWindowBuilder::Instance().Pop(PopName::GameShopPanel, {ShopPanelSource::GameOnePassRecommentPanel});
         return;
     }
-    if (coin_ <= 0 || std::exchange(answered_, true))
+    if (coin_ <= 0 || answered_)
         return;
 
     LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
-    if (!user.ConsumeCoin(coin_, {AubrellPos::UseCoinPlayOn, {kPlayOnItem}})) {
-        answered_ = false;
+    if (!user.ConsumeCoin(coin_, {AubrellPos::UseCoinPlayOn, {kPlayOnItem}}))
         return;
-    }
+    answered_ = true;
     RestartConfig::ConsumeCoin += coin_;
     PopWindowBuilder::Instance().AddItem(kPlayOnItem);
     CloseButtonClick();

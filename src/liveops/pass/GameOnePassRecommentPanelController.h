@@ -6,7 +6,7 @@
 namespace lorimel {
 
 /// Offered when a level is lost while the medal pass runs: extra moves for coins, or giving up, which loses the
-/// medals that this try could still earn. Opened with the attempt count; one of its answers always reaches the level.
+/// medals that this try could still earn. Opened with the attempt count. However it goes, the level has its answer.
 class GameOnePassRecommentPanelController final : public PopWindow {
 public:
     bool OnBack() override;
@@ -16,6 +16,7 @@ public:
 private:
     void Initialize() override;
     void Show(const IntentData& objs) override;
+    void OnRelease() override;
 
     void showWinStreakRewards();
     Handle<SceneObject> CreateOnePassItem(int index, int tableId, const Handle<SceneObject>& parent) const;

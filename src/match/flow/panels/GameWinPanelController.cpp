@@ -184,12 +184,13 @@ void GameWinPanelController::backhome()
 void GameWinPanelController::LeaveLevel()
 {
     const int level = MUserInfoManager::Instance().GetLevel();
+    // The way home by the booster's gift counts as well.
+    UpdateOneTimePass(level);
     if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {
         SetVisible("CharacterImage", false);
         PopWindowBuilder::Instance().Pop(PopName::GameGiveBoosterPanel, {gift->shopItemId});
         return;
     }
-    UpdateOneTimePass(level);
     GameBase::Instance().SwitchScene(GameBase::Scenes::Home);
 }
 

@@ -15,11 +15,13 @@
 #include "framework/systems/GamePauseManager.h"
 #include "framework/systems/NetworkSubSystem.h"
 #include "framework/systems/QualitySubSystem.h"
+#include "framework/systems/StorageSubSystem.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "home/progress/LevelManager.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/records/StorageDeco.h"
+#include "sdk/core/storage/records/StorageMain.h"
 #include "support/GameTest.h"
 
 namespace lorimel {
@@ -141,8 +143,13 @@ TEST_F(RunningGame, TheCamerasChangeHandsForALevelAndComeBack)
 
 TEST_F(RunningGame, ASlowRoomLosesItsEffectsUntilItIsFastEnough)
 {
+    // A returning player: no first-visit story hides the scene, which would hold the delayed calls.
+    LevelManager& levels = LevelManager::Instance();
+    const int story = levels.GetRoomLevel(levels.GetCurrentRoomId()).FirstEnterDialog();
+    StorageSubSystem::Instance().mStorageMain().dialogData.finishedDialog.Set(std::to_string(story), story);
+
     const auto volume = Scene::FindComponent<PostProcessVolume>();
-    LevelManager::Instance().EnterRoomLevel(LevelManager::Instance().GetCurrentRoomId());
+    levels.EnterRoomLevel(levels.GetCurrentRoomId());
     RunSeconds(1);
     Main::Game().ChangeState(StateInHome::Instance());
 

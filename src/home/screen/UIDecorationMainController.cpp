@@ -29,6 +29,8 @@
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
 #include "liveops/ActivityNotices.h"
+#include "liveops/pass/OneTimePassMgr.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "liveops/wheel/PrizeWheel.h"
 #include "liveops/wheel/UISpinController.h"
@@ -129,6 +131,8 @@ void UIDecorationMainController::OnOpenWindow(const IntentData&)
     uiItemsSelection_->SetActive(false);
     ShowRoomInfo(true);
     GameTreasureMgr::Instance().checkIconInMain(Child("SideColumn"));
+    OneTimePassMgr::Instance().checkIconInMain(Child("EntryColumn"));
+    PiggyBankActivityMgr::Instance().checkIconInMain(Child("EntryColumn"));
     Owner().GetOrAddComponent<WheelReminder>()->OnHomeEntered();
     Owner().GetOrAddComponent<ActivityNotices>()->OnHomeEntered();
     SetText("Bottom/MsgUI/BtnNextGoToLevel/Txt", std::to_string(Main::Game().GetTinyGame().GetCurrentLevel()));

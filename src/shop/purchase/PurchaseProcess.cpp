@@ -14,6 +14,7 @@
 #include "gamedata/lives/MLife.h"
 #include "gamedata/tables/DataVisiter.h"
 #include "gamedata/tables/StoreManager.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "shop/GameShopPanelController.h"
 #include "shop/purchase/IAPManager.h"
 #include "shop/purchase/ShopCatalogue.h"
@@ -133,7 +134,9 @@ RewardList PurchaseProcess::ProcessSuccess(const TableShop& row, const std::stri
         BIMonetizationIAP::LogSuccessEvent(row.product_id, transactionId, GameShopPanelController::Placement, count,
                                            BIMonetizationIAP::ConvertGoodToItem(goods));
     };
-    gain(GoodId::Coin, row.amount);
+    // A piggy bank pays what the player saved in it, and makes way for the next.
+    gain(GoodId::Coin,
+         ShopCatalogue::IsPiggyBank(row.id) ? PiggyBankActivityMgr::Instance().CashIn(row.id) : row.amount);
     if (IsPackage(row)) {
         for (const auto& [goods, count] : ShopCatalogue::Contents(row))
             gain(goods, count);

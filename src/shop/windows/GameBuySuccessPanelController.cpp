@@ -10,7 +10,6 @@
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/StoreManager.h"
 #include "gamedata/text/Localize.h"
-#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "shop/ShopPanelSource.h"
 #include "shop/purchase/PurchaseProcess.h"
 #include "shop/purchase/ShopCatalogue.h"
@@ -81,7 +80,7 @@ std::string GameBuySuccessPanelController::Message() const
 
 void GameBuySuccessPanelController::MovePiggyBankOn() const
 {
-    // TODO(PiggyBankActivityMgr): Report(OpsEventAction::ClaimPurchase, true), then OpenNextBox(package_->ItemID).
+    // The delivery of the purchase has paid the bank's coins and moved it on already.
     EventBusManager::Fire(EventManagerType::PiggyBankActivityEvent, false);
 }
 

@@ -2,6 +2,7 @@
 #include "drive/commands/Command.h"
 #include "framework/util/ColorUtils.h"
 #include "gamedata/constants/ConfigKeys.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/level/LevelFile.h"
@@ -32,6 +33,11 @@ void SetTreasure(Driver&, const Arguments& arguments)
     DebugConfig::Instance().hideGuide = true;
 }
 
+void SetPiggyCoins(Driver&, const Arguments& arguments)
+{
+    PiggyBankActivityMgr::Instance().m_PiggyBankInfo.SetRewardTotalCount(arguments.Integer(0));
+}
+
 } // namespace
 
 std::vector<Command> TreatCommands()
@@ -41,6 +47,7 @@ std::vector<Command> TreatCommands()
         {"set-treasure WON [SOURCE...]",
          "opens a treasure run if need be, with that many levels won; a level written in place is its next",
          SetTreasure},
+        {"set-piggy-coins COUNT", "puts that many coins in the piggy bank", SetPiggyCoins},
     };
 }
 

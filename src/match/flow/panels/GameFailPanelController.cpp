@@ -5,6 +5,7 @@
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
+#include "liveops/pass/OneTimePassMgr.h"
 #include "liveops/streak/GameWinStreekRecommentPanelController.h"
 #include "liveops/streak/WinStreekMgr.h"
 #include "match/flow/LevelHelper.h"
@@ -82,6 +83,10 @@ bool GameFailPanelController::OnBack()
 void GameFailPanelController::CloseButtonClick()
 {
     CloseWindowWithinUIMgr();
+    // While the pass runs, giving up is offered once more with the medals that it loses, and the streak's flame if
+    // one is at stake too; that offer answers for the level in its turn.
+    if (OneTimePassMgr::Instance().ShowContinueOffer(LevelHelper::Instance().retryReliveCount))
+        return;
     if (WinStreekMgr::Instance().isActiveStart() && WinStreekMgr::LastStreakLevel() > 0) {
         // One more offer, to keep the streak; it answers for the level in its turn.
         UIManager::Instance().OpenWindow<GameWinStreekRecommentPanelController>(

@@ -10,6 +10,7 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLifeManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "match/flow/boosters/BarBooster.h"
 #include "match/flow/panels/CommonItem.h"
 #include "screens/prompts/PopupSubSystem.h"
@@ -174,13 +175,22 @@ Routine GameWinPanelController::flyCoin()
 
 void GameWinPanelController::backhome()
 {
+    PiggyBankActivityMgr::Instance().ShowLevelEnd([self = Handle{this}] {
+        if (self)
+            self->LeaveLevel();
+    });
+}
+
+void GameWinPanelController::LeaveLevel()
+{
     const int level = MUserInfoManager::Instance().GetLevel();
+    // The way home by the booster's gift counts as well.
+    UpdateOneTimePass(level);
     if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {
         SetVisible("CharacterImage", false);
         PopWindowBuilder::Instance().Pop(PopName::GameGiveBoosterPanel, {gift->shopItemId});
         return;
     }
-    UpdateOneTimePass(level);
     GameBase::Instance().SwitchScene(GameBase::Scenes::Home);
 }
 

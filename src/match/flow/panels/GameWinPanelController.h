@@ -22,6 +22,7 @@ private:
     void flyStar();
     Routine flyCoin();
     void backhome();
+    void LeaveLevel();
 
     AddGoodData coins_;
     bool leaving_ = false;

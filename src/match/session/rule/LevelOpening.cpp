@@ -5,6 +5,7 @@
 #include "framework/systems/BackEventManager.h"
 #include "gamedata/family/MatchCue.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "liveops/pass/OneTimePassMgr.h"
 #include "liveops/streak/WinStreekMgr.h"
 #include "match/board/kit/KitUtils.h"
 #include "match/board/scene/FieldAssistant.h"
@@ -64,6 +65,7 @@ Routine LevelOpening::BuildBoard()
     EventBusManager::Fire(EventManagerType::LevelCreated);
     co_yield While{LevelScreen::IsGoalPanelOpen};
     co_yield kAfterGoalPanel;
+    OneTimePassMgr::Instance().ShowLevelBanner();
     PlayMusic(Sound::MatchMusic);
     LevelRule::Log("Finish CreateField");
 }

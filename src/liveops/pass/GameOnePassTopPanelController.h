@@ -1,0 +1,18 @@
+#pragma once
+
+#include "match/flow/panels/BannerWindow.h"
+
+namespace lorimel {
+
+/// Slides in as a level starts while the medal pass runs, and tells what this try can earn. A tap hurries it away.
+class GameOnePassTopPanelController final : public BannerWindow {
+private:
+    void Initialize() override;
+    void Show(const IntentData& objs) override;
+    void OnUpdate() override;
+    void HideAnimation() override;
+
+    static constexpr float kStaySeconds = 0.7f;
+};
+
+} // namespace lorimel

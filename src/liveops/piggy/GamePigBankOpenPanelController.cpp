@@ -1,0 +1,51 @@
+#include "liveops/piggy/GamePigBankOpenPanelController.h"
+
+#include "framework/events/EventBusManager.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
+#include "liveops/piggy/PiggyBankLook.h"
+#include "ui/window/UIManager.h"
+
+namespace lorimel {
+
+void GamePigBankOpenPanelController::Initialize()
+{
+    OnClick("BaseBoard/CloseButton", &GamePigBankOpenPanelController::Close);
+    OnClick("BaseBoard/ClaimBuy", &GamePigBankOpenPanelController::Close);
+    OnClick("BaseBoard/BtnRules", [] { UIManager::Instance().OpenWindow("GamePigBankRulesPanel"); });
+}
+
+void GamePigBankOpenPanelController::Show(const IntentData& objs)
+{
+    PiggyBankActivityMgr& piggy = PiggyBankActivityMgr::Instance();
+    // The notices on the way home open it without an argument while it is due.
+    isOpenAlert_ = objs.Has(0) ? objs.Get<bool>(0) : piggy.needShowOpenPanel();
+    if (isOpenAlert_) {
+        piggy.m_PiggyBankInfo.SetIsShowOpenPanel(true);
+        piggy.Active();
+    }
+    const TableProofBox& box = piggy.CurrentBox();
+    SetText("BaseBoard/Text", "&key.UI_Piggy_Bank_Des_begin");
+    SetText("BaseBoard/TitleText", "&key.UI_Piggy_Bank_Title");
+    SetSprite("BaseBoard/IconPig", PiggyBankLook::Picture(box.iconBox));
+    PiggyBankLook::ShowDiscount(*this, "BaseBoard/Discount", box);
+    piggy.Report(OpsEventAction::PopEventPromotion, true, std::to_string(piggy.m_PiggyBankInfo.RewardTotalCount()),
+                 false);
+}
+
+bool GamePigBankOpenPanelController::OnBack()
+{
+    Close();
+    return true;
+}
+
+void GamePigBankOpenPanelController::Close()
+{
+    PiggyBankInfo& info = PiggyBankActivityMgr::Instance().m_PiggyBankInfo;
+    if (!isOpenAlert_)
+        EventBusManager::Fire(EventManagerType::PiggyBankActivityEvent, true);
+    else if (!info.IsShowAnim())
+        info.SetIsShowAnim(true);
+    CloseButtonClick();
+}
+
+} // namespace lorimel

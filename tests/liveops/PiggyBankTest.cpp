@@ -1,0 +1,157 @@
+#include "framework/util/CommonUtil.h"
+#include "gamedata/tables/CachedTable.h"
+#include "liveops/ActivityServerConfig.h"
+#include "liveops/piggy/GamePigBankEndGamePanelController.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
+#include "liveops/piggy/PiggyBankLook.h"
+#include "match/flow/LevelHelper.h"
+#include "support/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace lorimel {
+namespace {
+
+class PiggyBank : public GameTest {
+protected:
+    void AfterBoot() override
+    {
+        PiggyBankInfo& info = Bank().m_PiggyBankInfo;
+        info.SetCurrentActivityId("piggy-1");
+        Bank().Active();
+    }
+
+    static PiggyBankActivityMgr& Bank() { return PiggyBankActivityMgr::Instance(); }
+    static PiggyBankInfo& Info() { return Bank().m_PiggyBankInfo; }
+};
+
+TEST_F(PiggyBank, AWinAddsItsCoinsUpToTheCap)
+{
+    PiggyBankActivityMgr::onePassConfig = PiggyBankActivityMgr::PiggyBankConfig{};
+    TableProofBox box = *CachedTable<TableProofBox>::Find(Bank().CurrentSaveBoxId());
+    box.coinBasic = 10;
+    box.coinMoves = 2;
+    box.rewardUp = 100;
+    PiggyBankActivityMgr::onePassConfig->rewardList = {box};
+
+    const struct {
+        int before, movesLeft, after;
+    } kCases[] = {
+        {60, 5, 80},   // coins for the win and for each move left
+        {80, 30, 100}, // no more than the cap
+        {100, 7, 100}, // a full box takes nothing
+        {130, 0, 100}, // nor keeps more than a smaller cap allows
+    };
+    for (const auto& [before, movesLeft, after] : kCases) {
+        Info().SetRewardTotalCount(before);
+        LevelHelper::Instance().lastMoveCount = movesLeft;
+        Bank().AddCoin2Saved();
+        EXPECT_EQ(Info().RewardTotalCount(), after) << before << " and " << movesLeft;
+        EXPECT_EQ(LevelHelper::Instance().CachePiggyBankCoin, before);
+    }
+
+    Bank().DisActive();
+    Bank().AddCoin2Saved();
+    EXPECT_EQ(Info().RewardTotalCount(), 100);
+    PiggyBankActivityMgr::onePassConfig.reset();
+}
+
+TEST_F(PiggyBank, APurchaseEmptiesTheBoxIntoTheNext)
+{
+    const std::vector<TableProofBoxList>& sequence = CachedTable<TableProofBoxList>::Rows();
+    ASSERT_GE(sequence.size(), 2u);
+    Info().SetRewardTotalCount(777);
+    EXPECT_FALSE(Bank().OpenNextBox(Bank().CurrentShopId() + 1));
+    EXPECT_EQ(Info().RewardTotalCount(), 777);
+
+    EXPECT_EQ(Bank().CashIn(Bank().CurrentShopId()), 777);
+    EXPECT_EQ(Bank().CurrentSaveBoxId(), sequence[1].proofBoxId);
+    EXPECT_EQ(Info().RewardTotalCount(), Bank().CurrentBox().rewardBegin);
+    EXPECT_EQ(Info().PlayCount(), 1);
+
+    // After the last box, the last stays.
+    for (std::size_t bought = 1; bought < sequence.size(); ++bought)
+        EXPECT_TRUE(Bank().OpenNextBox(Bank().CurrentShopId()));
+    EXPECT_EQ(Info().currentSaveBoxIndex(), static_cast<int>(sequence.size()));
+    EXPECT_EQ(Bank().CurrentSaveBoxId(), sequence.back().proofBoxId);
+}
+
+TEST_F(PiggyBank, SwitchingOffKeepsTheBoxAndOnAgainStartsAfresh)
+{
+    Info().SetRewardTotalCount(900);
+    Bank().OpenNextBox(Bank().CurrentShopId());
+    Info().SetRewardTotalCount(950);
+    Bank().Active();
+    EXPECT_EQ(Info().RewardTotalCount(), 950);
+
+    Bank().DisActive();
+    EXPECT_EQ(Info().RewardTotalCount(), 950);
+    EXPECT_EQ(Info().currentSaveBoxIndex(), 1);
+
+    Bank().Active();
+    EXPECT_EQ(Info().currentSaveBoxIndex(), 0);
+    EXPECT_EQ(Info().RewardTotalCount(), Bank().CurrentBox().rewardBegin);
+}
+
+ActivityServerConfig Entry(const std::string& id, std::int64_t fromNowHours, std::int64_t hours)
+{
+    const std::int64_t now = CommonUtil::ServerTimeMillsecond();
+    return {.ActivityId = id,
+            .ActivityType = "OPS_EVENT_TYPE_PIGGY_BANK",
+            .StartTime = static_cast<std::uint64_t>(now + fromNowHours * 3'600'000),
+            .EndTime = static_cast<std::uint64_t>(now + (fromNowHours + hours) * 3'600'000),
+            .Config = R"({"activityconfig": [{"playerMinLevel": 1}]})"};
+}
+
+TEST_F(PiggyBank, TheServersListKeepsTheBankUntilItHasShownItsEnd)
+{
+    Bank().SetAcitivityConfigs({Entry("piggy-1", -1, 24)}, true);
+    Info().SetRewardTotalCount(640);
+    Bank().SetAcitivityConfigs({Entry("piggy-1", -1, 48)}, true);
+    EXPECT_EQ(Info().RewardTotalCount(), 640);
+    EXPECT_TRUE(Bank().isActiveStart());
+
+    // Past its end it is switched off, and a newer one waits for its end notice.
+    Bank().SetAcitivityConfigs({Entry("piggy-1", -30, 24), Entry("piggy-2", -1, 24)}, true);
+    EXPECT_FALSE(Bank().isActiveStart());
+    EXPECT_EQ(Bank().NotShowEndActivityId, "piggy-1");
+    Bank().SetAcitivityConfigs({Entry("piggy-2", -1, 24)}, true);
+    EXPECT_EQ(Bank().currentActId(), "piggy-1");
+
+    Info().SetIsShowClosePanel(true);
+    Bank().SetAcitivityConfigs({Entry("piggy-2", -1, 24)}, true);
+    EXPECT_EQ(Bank().currentActId(), "piggy-2");
+    EXPECT_TRUE(Bank().needShowOpenPanel());
+    PiggyBankActivityMgr::onePassConfig.reset();
+}
+
+TEST_F(PiggyBank, TheWayHomeGoesOnOnceHoweverThePanelAfterAWinIsLeft)
+{
+    for (const bool fromOutside : {false, true}) {
+        int goneOn = 0;
+        const Handle<UIWindow> panel = UIManager::Instance().OpenWindow(
+            "GamePigBankEndGamePanel", {GamePigBankEndGamePanelController::Continuation{[&goneOn] { ++goneOn; }}});
+        RunSeconds(2);
+        if (fromOutside)
+            UIManager::Instance().CloseWindow("GamePigBankEndGamePanel", true);
+        else
+            panel->OnBack();
+        RunFrames(2);
+        EXPECT_EQ(goneOn, 1) << fromOutside;
+    }
+}
+
+TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)
+{
+    const struct {
+        const char* discount;
+        const char* shown;
+    } kCases[] = {{"0.6", "60% OFF"}, {"0.35", "35% OFF"}, {"0.125", "12.5% OFF"}, {"", "0% OFF"}};
+    for (const auto& [discount, shown] : kCases) {
+        TableProofBox box;
+        box.boxPriceDiscount = discount;
+        EXPECT_EQ(PiggyBankLook::DiscountText(box), shown);
+    }
+}
+
+} // namespace
+} // namespace lorimel

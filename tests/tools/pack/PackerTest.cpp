@@ -198,9 +198,13 @@ TEST_F(PackerTest, ReportsFileFieldAndReason)
         {"tables/games.json", "[{}]", "the game has no table"},
     };
     for (const auto& [file, text, report] : cases) {
-        EXPECT_THAT(
-            Run({{"art/a/dot.svg", kDot}, {"art/b/dot.svg", kDot}, {file, text}}, true),
-            ElementsAre(testing::AllOf(testing::StartsWith("content/" + std::string(file)), HasSubstr(report))));
+        std::set<std::string> problems = Run({{"art/a/dot.svg", kDot}, {"art/b/dot.svg", kDot}, {file, text}}, true);
+        // A few files make no whole game, and lack the rows that its code names.
+        std::erase_if(problems, [](const std::string& problem) {
+            return problem.find("the game needs a row") != std::string::npos;
+        });
+        EXPECT_THAT(problems, ElementsAre(testing::AllOf(testing::StartsWith("content/" + std::string(file)),
+                                                         HasSubstr(report))));
     }
 }
 

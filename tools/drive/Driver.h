@@ -9,6 +9,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace lorimel {
+class Texture;
+}
+
 namespace lorimel::server {
 class LocalServer;
 }
@@ -43,6 +47,8 @@ public:
 
     /// Saves the screen as NAME.png and prints the path.
     void Shot(const std::string& name) const;
+    /// Saves a picture in the same way.
+    void SavePicture(const std::string& name, const Texture& picture) const;
 
     ManualClock& GetClock() { return *clock_; }
     /// The driver's own chance, which leaves the game's alone.

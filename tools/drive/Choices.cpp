@@ -55,6 +55,8 @@ const Preference kPreferences[] = {
     {"BtnClose"},
     {"Btnclose"},
     {"OkBtn/**"},
+    // The notice after an advert for moves that was closed early, or watched.
+    {"QuitButton/**"},
     {"UIGuidePortrait/**"},
 };
 

@@ -101,11 +101,16 @@ void Driver::Drag(Vec2 from, Vec2 to)
 
 void Driver::Shot(const std::string& name, bool greyscale) const
 {
-    const std::filesystem::path file = shotFolder_ / (name + ".png");
     const AssetRef<Texture> screen = Graphics::CaptureScreen();
     if (greyscale)
         Desaturate(*screen);
-    const std::vector<std::uint8_t> png = screen->EncodeToPng();
+    SavePicture(name, *screen);
+}
+
+void Driver::SavePicture(const std::string& name, const Texture& picture) const
+{
+    const std::filesystem::path file = shotFolder_ / (name + ".png");
+    const std::vector<std::uint8_t> png = picture.EncodeToPng();
     if (!WriteFile(file, {reinterpret_cast<const char*>(png.data()), png.size()}))
         throw Failure("cannot write " + file.string());
     fmt::print("{}\n", file.string());

@@ -9,6 +9,10 @@
 #include <functional>
 #include <stdexcept>
 
+namespace lorimel {
+class Texture;
+}
+
 namespace lorimel::server {
 class LocalServer;
 }
@@ -44,6 +48,8 @@ public:
     /// Saves the screen as NAME.png and prints the path. A greyscale picture shows whether what colour tells apart is
     /// also told apart by shape and shade.
     void Shot(const std::string& name, bool greyscale = false) const;
+    /// Saves a picture in the same way.
+    void SavePicture(const std::string& name, const Texture& picture) const;
 
     ManualClock& GetClock() { return *clock_; }
     /// The driver's own chance, which leaves the game's alone.

@@ -6,8 +6,9 @@ namespace lorimel {
 
 void RoutineManager::Init()
 {
-    const Handle<SceneObject> host = SceneObjectFactory::Create(true);
-    host->SetName("RoutineManager");
+    // Not under the factory's root, which a story movie hides together with the room: that would end every routine.
+    const Handle<SceneObject> host = SceneObject::Create("RoutineManager");
+    host->KeepAcrossScenes();
     hostComponent_ = host->AddComponent<RoutineHost>();
 }
 

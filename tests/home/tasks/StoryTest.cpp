@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Label.h"
 #include "framework/assets/SceneObjectFactory.h"
+#include "framework/routines/TimeSheduler.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/DataVisiter.h"
 #include "gamedata/tables/StoryTables.h"
@@ -96,10 +97,13 @@ TEST_F(Story, ShowsEveryLineWhoeverFollowsWhomAndEndsAtAMissingOne)
 TEST_F(Story, TheFilmEndsByItselfAndGivesTheRoomBack)
 {
     Save().dialogData.finishedDialog.Clear();
+    bool called = false;
+    TimeSheduler::Schedule(3, [&] { called = true; });
     Start(kFilm);
     RunSeconds(7);
     const auto skip = Window().Child<Button>("Movie/UIStoryMovie/Root/SkipButton");
     EXPECT_FALSE(SceneObjectFactory::GetDefaultRoot()->ActiveSelf());
+    EXPECT_TRUE(called) << "hiding the room ends no delayed call";
     EXPECT_FALSE(skip->Interactable());
     Click(Window().Child("Movie/ContinueButton"));
     RunSeconds(1);

@@ -1,8 +1,10 @@
 #include "drive/commands/Command.h"
 
+#include "drive/ContactSheet.h"
 #include "drive/ObjectSearch.h"
 #include "drive/Probe.h"
 #include "engine/object/Component.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -83,6 +85,32 @@ void Shot(Driver& driver, const Arguments& arguments)
     driver.Shot(arguments.Text(0), arguments.Has(1));
 }
 
+ContactSheet& KeptPictures()
+{
+    static ContactSheet sheet;
+    return sheet;
+}
+
+void KeepPicture(Driver&, const Arguments& arguments)
+{
+    Rect area{0, 0, 1, 1};
+    if (arguments.Has(0)) {
+        if (!arguments.Has(3))
+            throw Failure("give all four edges, or none");
+        area =
+            Rect::FromCorners({arguments.Number(0), arguments.Number(1)}, {arguments.Number(2), arguments.Number(3)});
+    }
+    KeptPictures().Add(*Graphics::CaptureScreen(), area);
+}
+
+void ContactSheetShot(Driver& driver, const Arguments& arguments)
+{
+    const int columns = arguments.Integer(1);
+    if (columns < 1)
+        throw Failure("a sheet has at least one column");
+    driver.SavePicture(arguments.Text(0), *KeptPictures().TakePicture(columns));
+}
+
 void Dump(Driver&, const Arguments&)
 {
     ForEachObject(Search::Active, [](SceneObject& object) {
@@ -126,6 +154,11 @@ std::vector<Command> LookCommands()
         {"expect-no PATH...", "nothing active has that path", ExpectNo},
         {"wait-for PATH...", "like expect, with two minutes of patience", WaitFor},
         {"shot NAME [grey]", "saves the screen as NAME.png, in greyscale if asked", Shot},
+        {"contact-add [LEFT] [BOTTOM] [RIGHT] [TOP]",
+         "keeps a small copy of the screen, or of the part between these fractions of it, for a contact sheet",
+         KeepPicture},
+        {"contact-sheet NAME COLUMNS", "saves the kept copies side by side as NAME.png, and forgets them",
+         ContactSheetShot},
         {"dump", "prints what can be read and tapped", Dump},
         {"tree [PATH...]", "prints objects with their components and children", Tree},
     };

@@ -17,11 +17,14 @@ using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
     {"headless", {MeasureHeadlessSpeed}},
+    {"idle", {MeasureStillScreen, MeasureMinimisedGame}},
     {"play", {MeasurePlay}},
     {"room", {MeasureRoom}},
     {"sprites", {MeasureSprites}},
     {"start", {MeasureFirstStart, MeasureSecondStart}},
 };
+
+Window* runWindow = nullptr;
 
 /// The game's services last as long as their process, so each run gets a new one.
 bool RunInChild(void (*run)(), const std::string& folder)
@@ -31,7 +34,8 @@ bool RunInChild(void (*run)(), const std::string& folder)
         Guard([&] {
             MillisSinceStart();
             Application::SetDataFolder(folder);
-            const Window window;
+            Window window;
+            runWindow = &window;
             run();
         });
         std::fflush(stdout);
@@ -51,6 +55,12 @@ bool RunApart(const Runs& runs)
 }
 
 } // namespace
+
+Window& RunWindow()
+{
+    return *runWindow;
+}
+
 } // namespace lorimel::bench
 
 int main(int argc, char** argv)

@@ -16,7 +16,6 @@ namespace lorimel::bench {
 /// Each benchmark runs in a process of its own, with a window that nobody sees and an empty data folder, and prints
 /// its figures with `Report`. A new one is a function here and a line in main.cpp.
 void MeasureSprites();
-void MeasureRoom();
 void MeasurePlay();
 void MeasureHeadlessSpeed();
 void MeasureFirstStart();

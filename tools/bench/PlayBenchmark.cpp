@@ -114,7 +114,8 @@ void MeasureMatch(Player& player)
     Report("level_load_ms", Percentile(entering.wholeMillis, 100));
 
     Frames mixes;
-    for (const std::string_view pair : {"% % .", "% > .", "% @ .", "@ @ ."}) {
+    // Colour bombs with each other kind, and rockets and bombs in pairs.
+    for (const std::string_view pair : {"% % .", "% > .", "% @ .", "@ @ .", "> @ .", "> ^ ."}) {
         player.Play({"try-level " + Board(kEndless, pair), "wait 4"});
         player.Watch(mixes, {"tap-cell 4 4", "wait 1", "wait-turn"});
     }

@@ -16,12 +16,8 @@ namespace {
 using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
-    {"headless", {MeasureHeadlessSpeed}},
-    {"idle", {MeasureStillScreen, MeasureMinimisedGame}},
-    {"play", {MeasurePlay}},
-    {"room", {MeasureRoom}},
-    {"sprites", {MeasureSprites}},
-    {"start", {MeasureFirstStart, MeasureSecondStart}},
+    {"headless", {MeasureHeadlessSpeed}}, {"idle", {MeasureStillScreen, MeasureMinimisedGame}}, {"play", {MeasurePlay}},
+    {"sprites", {MeasureSprites}},        {"start", {MeasureFirstStart, MeasureSecondStart}},
 };
 
 Window* runWindow = nullptr;

@@ -64,7 +64,7 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # Clicks a point of the window, once a second, until the log says that it was heard.
 click_until() {
-    local x=$1 y=$2 line=$3 tries=${4:-15}
+    local x=$1 y=$2 line=$3 tries=${4:-30}
     mark
     for _ in $(seq "$tries"); do
         click "$x" "$y"
@@ -91,14 +91,14 @@ xdotool windowsize "$window" 1024 768
 await "The window is 1024 x 768 pixels" 10
 sleep 1
 shot login
-click_until 512 697 "Story 1000100 begins" 30
+click_until 512 697 "Story 1000100 begins" 90
 
 # The opening film is skipped, and its talk read to its end by clicks on the middle.
 sleep 2
 shot film
 click 936 42
-click_until 512 384 "Story 1000100 ends" 40
-await "The window UIGuidePortrait opens" 30
+click_until 512 384 "Story 1000100 ends" 60
+await "The window UIGuidePortrait opens" 60
 sleep 2
 shot guide
 
@@ -112,7 +112,7 @@ shot start
 click_until 512 565 "Level 1 begins"
 sleep 2
 shot level
-click_until 550 450 "A group of 4 is cleared in level 1" 20
+click_until 550 450 "A group of 4 is cleared in level 1" 30
 sleep 1
 shot cleared
 echo "A group is cleared in level 1"

@@ -20,8 +20,12 @@ void MeasurePlay();
 void MeasureHeadlessSpeed();
 void MeasureFirstStart();
 void MeasureSecondStart();
-void MeasureStillScreen();
+void MeasureLoginWindow();
 void MeasureMinimisedGame();
+
+/// Runs the game's own loop for a while, in its window or minimised, and gives the share of one core that the whole
+/// process took meanwhile.
+double CoreShareOfMainLoop(bool minimised);
 
 /// The window of the run's process.
 Window& RunWindow();

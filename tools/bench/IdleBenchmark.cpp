@@ -34,12 +34,16 @@ void ReachLoginWindow()
     }
 }
 
-/// The share of one core that the whole process takes while the game's own loop runs for a while, after these
-/// events.
-double CoreShareOfMainLoop(std::vector<SDL_Event> events)
+} // namespace
+
+/// The game's own loop for a while, and the share of one core that the whole process takes meanwhile.
+double CoreShareOfMainLoop(bool minimised)
 {
-    for (SDL_Event& event : events)
+    if (minimised) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = SDL_WINDOWEVENT_MINIMIZED;
         SDL_PushEvent(&event);
+    }
     const std::jthread ending{[] {
         std::this_thread::sleep_for(kMeasured);
         SDL_Event quit{.type = SDL_QUIT};
@@ -52,24 +56,20 @@ double CoreShareOfMainLoop(std::vector<SDL_Event> events)
     return (CpuSeconds() - cpuBefore) / wall.count() * 100;
 }
 
-} // namespace
-
-void MeasureStillScreen()
+void MeasureLoginWindow()
 {
     const Launch game;
     ReachLoginWindow();
     const std::int64_t drawn = Graphics::Stats().framesDrawn;
-    Report("still_screen_cpu_percent", CoreShareOfMainLoop({}));
-    Report("still_screen_frames_drawn", static_cast<double>(Graphics::Stats().framesDrawn - drawn));
+    Report("login_window_cpu_percent", CoreShareOfMainLoop(false));
+    Report("login_window_frames_drawn", static_cast<double>(Graphics::Stats().framesDrawn - drawn));
 }
 
 void MeasureMinimisedGame()
 {
     const Launch game;
     ReachLoginWindow();
-    SDL_Event minimised{.type = SDL_WINDOWEVENT};
-    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    Report("minimised_cpu_percent", CoreShareOfMainLoop({minimised}));
+    Report("minimised_cpu_percent", CoreShareOfMainLoop(true));
 }
 
 } // namespace lorimel::bench

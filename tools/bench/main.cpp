@@ -16,7 +16,7 @@ namespace {
 using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
-    {"headless", {MeasureHeadlessSpeed}}, {"idle", {MeasureStillScreen, MeasureMinimisedGame}}, {"play", {MeasurePlay}},
+    {"headless", {MeasureHeadlessSpeed}}, {"idle", {MeasureLoginWindow, MeasureMinimisedGame}}, {"play", {MeasurePlay}},
     {"sprites", {MeasureSprites}},        {"start", {MeasureFirstStart, MeasureSecondStart}},
 };
 

@@ -1,6 +1,7 @@
 #include "platform/SimulatedDialog.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,7 @@ Handle<SceneObject> LoadTemplate(std::string_view name)
 
 Handle<SimulatedDialog> SimulatedDialog::Show(std::string_view templateName)
 {
+    Log::Info("The simulated {} shows", templateName);
     static float depth = kLowestDepth;
 
     const Handle<SceneObject> source = LoadTemplate(templateName);
@@ -95,6 +97,7 @@ void SimulatedDialog::Answer(const std::function<void()>& answer)
 {
     if (IsDoomed())
         return;
+    Log::Info("The simulated {} is answered", content_->Name());
     Close();
     AnswerLater(answer);
 }

@@ -2,10 +2,13 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/render/Graphics.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <thread>
 
 namespace lorimel::bench {
 
@@ -35,6 +38,21 @@ double MillisSinceStart()
 {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double RunUntilIn(const FSMState<Game>& state)
+{
+    constexpr double kPatienceMillis = 30'000;
+    constexpr std::chrono::microseconds kFrame{16'667};
+
+    while (MillisSinceStart() < kPatienceMillis) {
+        const auto due = std::chrono::steady_clock::now() + kFrame;
+        RunWholeFrame();
+        if (Main::HasGame() && Main::Game().IsIn(state))
+            return MillisSinceStart();
+        std::this_thread::sleep_until(due);
+    }
+    throw std::runtime_error("the game does not get there");
 }
 
 void RunWholeFrame()

@@ -4,16 +4,31 @@
 #include <string_view>
 #include <vector>
 
+namespace lorimel {
+class Game;
+class Window;
+template <class T>
+class FSMState;
+} // namespace lorimel
+
 namespace lorimel::bench {
 
 /// Each benchmark runs in a process of its own, with a window that nobody sees and an empty data folder, and prints
 /// its figures with `Report`. A new one is a function here and a line in main.cpp.
 void MeasureSprites();
-void MeasureRoom();
 void MeasurePlay();
 void MeasureHeadlessSpeed();
 void MeasureFirstStart();
 void MeasureSecondStart();
+void MeasureLoginWindow();
+void MeasureMinimisedGame();
+
+/// Runs the game's own loop for a while, in its window or minimised, and gives the share of one core that the whole
+/// process took meanwhile.
+double CoreShareOfMainLoop(bool minimised);
+
+/// The window of the run's process.
+Window& RunWindow();
 
 /// Counts from its first call, which a run's process makes before it opens the window.
 double MillisSinceStart();
@@ -28,5 +43,8 @@ double Percentile(std::vector<double> samples, double percent);
 
 /// Steps the world by a sixtieth of a second, and draws and finishes the frame unless it looks like the last.
 void RunWholeFrame();
+
+/// At the pace of a display, since the loading bar moves by frames. Gives the time at which the state was entered.
+double RunUntilIn(const FSMState<Game>& state);
 
 } // namespace lorimel::bench

@@ -95,6 +95,16 @@ private:
     Launch game_;
 };
 
+/// Once it has settled, with nothing to do and nothing to buy.
+void MeasureStillHome(Player& player)
+{
+    player.Play({"wait 5"});
+    RunWholeFrame();
+    const std::int64_t drawn = Graphics::Stats().framesDrawn;
+    Report("still_screen_cpu_percent", CoreShareOfMainLoop(false));
+    Report("still_screen_frames_drawn", static_cast<double>(Graphics::Stats().framesDrawn - drawn));
+}
+
 void MeasureHome(Player& player)
 {
     Frames frames;
@@ -114,7 +124,8 @@ void MeasureMatch(Player& player)
     Report("level_load_ms", Percentile(entering.wholeMillis, 100));
 
     Frames mixes;
-    for (const std::string_view pair : {"% % .", "% > .", "% @ .", "@ @ ."}) {
+    // Colour bombs with each other kind, and rockets and bombs in pairs.
+    for (const std::string_view pair : {"% % .", "% > .", "% @ .", "@ @ .", "> @ .", "> ^ ."}) {
         player.Play({"try-level " + Board(kEndless, pair), "wait 4"});
         player.Watch(mixes, {"tap-cell 4 4", "wait 1", "wait-turn"});
     }
@@ -146,6 +157,7 @@ void MeasurePlay()
     Player player;
     player.Play({"wait-for PrivacyDialog", "tap PrivacyDialog/Panel/AgreeButton", "skip-tutorials", "wait-for UILogin",
                  "tap UILogin/BtnPlaygame", "wait-for UIDecorationMain"});
+    MeasureStillHome(player);
     MeasureHome(player);
     MeasureMatch(player);
     MeasureMemory(player);

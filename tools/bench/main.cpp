@@ -16,12 +16,11 @@ namespace {
 using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
-    {"headless", {MeasureHeadlessSpeed}},
-    {"play", {MeasurePlay}},
-    {"room", {MeasureRoom}},
-    {"sprites", {MeasureSprites}},
-    {"start", {MeasureFirstStart, MeasureSecondStart}},
+    {"headless", {MeasureHeadlessSpeed}}, {"idle", {MeasureLoginWindow, MeasureMinimisedGame}}, {"play", {MeasurePlay}},
+    {"sprites", {MeasureSprites}},        {"start", {MeasureFirstStart, MeasureSecondStart}},
 };
+
+Window* runWindow = nullptr;
 
 /// The game's services last as long as their process, so each run gets a new one.
 bool RunInChild(void (*run)(), const std::string& folder)
@@ -31,7 +30,8 @@ bool RunInChild(void (*run)(), const std::string& folder)
         Guard([&] {
             MillisSinceStart();
             Application::SetDataFolder(folder);
-            const Window window;
+            Window window;
+            runWindow = &window;
             run();
         });
         std::fflush(stdout);
@@ -51,6 +51,12 @@ bool RunApart(const Runs& runs)
 }
 
 } // namespace
+
+Window& RunWindow()
+{
+    return *runWindow;
+}
+
 } // namespace lorimel::bench
 
 int main(int argc, char** argv)

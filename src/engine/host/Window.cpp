@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -190,6 +191,8 @@ void Window::ReadSize()
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(context_->SdlWindow(), &width, &height);
+    if (Screen::Size() != Vec2(width, height))
+        Log::Info("The window is {} x {} pixels", width, height);
     Screen::SetSize(width, height);
 }
 

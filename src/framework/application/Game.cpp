@@ -1,6 +1,7 @@
 #include "framework/application/Game.h"
 
 #include "engine/core/Checked.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "match/board/MatchTinyGame.h"
 
@@ -15,6 +16,13 @@ void Game::Init()
 void Game::Update()
 {
     subSystemManager_.Update(Time::Delta());
+}
+
+void Game::ChangeState(FSMState<Game>& newState)
+{
+    if (!IsIn(newState))
+        Log::Info("The game enters {}", PlainName(typeid(newState)));
+    fsm_.ChangeState(&newState);
 }
 
 ITinyGame& Game::GetTinyGame() const

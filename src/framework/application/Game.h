@@ -17,7 +17,7 @@ public:
     void OnApplicationPause(bool pauseStatus) { subSystemManager_.OnApplicationPause(pauseStatus); }
     void Release() { subSystemManager_.Release(); }
 
-    void ChangeState(FSMState<Game>& newState) { fsm_.ChangeState(&newState); }
+    void ChangeState(FSMState<Game>& newState);
     bool IsIn(const FSMState<Game>& state) const { return fsm_.CurrentState() == &state; }
     FSM<Game>& Fsm() { return fsm_; }
 

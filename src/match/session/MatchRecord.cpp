@@ -1,6 +1,7 @@
 #include "match/session/MatchRecord.h"
 
 #include "analytics/BIMatchLevel.h"
+#include "engine/core/Log.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
 #include "liveops/pass/OneTimePassMgr.h"
@@ -47,6 +48,7 @@ void MatchRecord::Begin()
     record.enterTime = GetEnterTime();
     record.enterMode = EnterMode();
     record.levelStartTime = Time::UtcMillis();
+    Log::Info("Level {} begins with {} moves", record.levelId, record.levelMove);
     record.winStreakBoost = WinStreekMgr::LastStreakLevel();
     BILevelTarget();
     BITargetResult();

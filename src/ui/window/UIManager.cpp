@@ -29,6 +29,7 @@ Handle<UIWindow> UIManager::OpenWindow(const std::string& uipath, const IntentDa
 
     BringToFrontOfLayer(window);
     DebugUtil::Log("{0} sibling index is {1}", uipath, window->Owner().SiblingIndex());
+    Log::Info("The window {} opens", uipath);
     window->OpenWindow(objs);
     return window;
 }

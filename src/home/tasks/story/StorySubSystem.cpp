@@ -1,5 +1,6 @@
 #include "home/tasks/story/StorySubSystem.h"
 
+#include "engine/core/Log.h"
 #include "framework/systems/StorageSubSystem.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/DataUtils.h"
@@ -29,6 +30,7 @@ void StorySubSystem::StartDialog(int id, std::function<void()> onDialogExit)
             TailCallOnExit();
             return;
         }
+        Log::Info("Story {} begins", id);
         isShowing_ = true;
         currentStoryId_ = id;
         UIManager::Instance().CloseWindow(UINameConst::UIDecorationMain, false);
@@ -38,6 +40,7 @@ void StorySubSystem::StartDialog(int id, std::function<void()> onDialogExit)
 
 void StorySubSystem::ExitStory()
 {
+    Log::Info("Story {} ends", currentStoryId_);
     FinishedStories().Set(std::to_string(currentStoryId_), currentStoryId_);
     isShowing_ = false;
     Guard([this] { UIStoryController::ExitStory([this] { TailCallOnExit(); }); });

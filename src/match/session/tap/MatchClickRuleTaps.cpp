@@ -1,6 +1,7 @@
 #include "match/session/tap/MatchClickRule.h"
 
 #include "debug/DebugConfig.h"
+#include "engine/core/Log.h"
 #include "framework/events/EventBusManager.h"
 #include "gamedata/family/MatchCue.h"
 #include "home/tasks/matchguide/GuideManager.h"
@@ -85,6 +86,7 @@ Routine MatchClickRule::ClearGroup(Handle<Slot> tapped, SlotGroup group)
     if (group.size() <= kLargestPoppingGroup)
         kGroupPops.PlaySound();
     const MoveInProgress move{*this};
+    Log::Info("A group of {} is cleared in level {}", group.size(), SessionInfo::current->Level());
 
     std::vector<Handle<ISlotContent>> plainChips;
     for (const Handle<Slot>& slot : group) {

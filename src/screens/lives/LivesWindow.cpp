@@ -41,7 +41,10 @@ void LivesWindow::PassOneSecond()
     if (!infinite && lives.LifeFull())
         return ButtonCloseClick();
 
-    ShowLives(MUserInfoManager::Instance().GetEnergys(), infinite);
+    const int count = MUserInfoManager::Instance().GetEnergys();
+    SetText("BaseBoard/TitleText",
+            count > 0 || infinite ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
+    ShowLives(count, infinite);
     SetVisible("BgImage/NextLifeText", !infinite);
     SetText("BgImage/TimeText",
             CommonUtil::SecondToTimeFormat(infinite ? lives.RemainInfiniteSecond() : lives.RemainRecoverSecond()));

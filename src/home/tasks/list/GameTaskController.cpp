@@ -7,6 +7,7 @@
 #include "framework/util/ColorUtils.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/family/Sound.h"
+#include "gamedata/text/Localize.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/ItemTemplates.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
@@ -85,7 +86,7 @@ void GameTaskController::Initialize()
                                                    TipArrow::Top);
     });
 
-    SetText(kDayText, fmt::format("Day{}", Tasks().CurrentDayTask()->Day));
+    SetText(kDayText, Localize("&key.UI_TASK_Day", Tasks().CurrentDayTask()->Day));
     ShowProgressText();
     slider_->SetValue(Tasks().taskPregress());
     SetVisible(kProgressGroup, !Tasks().isDayFinish() || IsGiftDue());

@@ -39,6 +39,7 @@ constexpr char kTaskPage[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/Task
 constexpr char kCollectionPage[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/CollectObjectScrollView";
 constexpr char kMailTab[] = "AnimLayer/BaseBoard/MainGroup/ToggleGroup/MailToggle";
 constexpr char kCards[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/Viewport/Content";
+constexpr char kMoreTasksHint[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/MoreTasksHint";
 constexpr char kArrow[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/ImageArrow";
 constexpr char kCollections[] =
     "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/CollectObjectScrollView/Viewport/Content";
@@ -105,6 +106,7 @@ void GameTaskController::Show(const IntentData&)
     const std::vector<int> offered = Tasks().GetCurrentTasks().value();
     for (const int taskId : offered)
         addNewTask(taskId, false);
+    ShowMoreTasksHint();
 
     StopAllRoutines();
     StartRoutine(ShowNews());
@@ -133,6 +135,14 @@ void GameTaskController::addNewTask(int taskId, bool anim)
 
     if (taskId == GameTaskSubSystem::FirstTaskId || taskId == GameTaskSubSystem::SecondTaskId)
         SetVisible(kArrow, !Tasks().isTaskDone(taskId));
+    ShowMoreTasksHint();
+}
+
+void GameTaskController::ShowMoreTasksHint() const
+{
+    // Three cards reach down to it, and with none left the day is done.
+    constexpr std::size_t kCardsAboveHint = 2;
+    SetVisible(kMoreTasksHint, !taskItemObjs_.empty() && taskItemObjs_.size() <= kCardsAboveHint);
 }
 
 void GameTaskController::AddCollectItems()
@@ -190,6 +200,7 @@ void GameTaskController::ShowCompletion(int taskId)
     Tasks().CurrentDayStorage()->doingTaskIds.Remove(card->TaskMainId());
     taskItemObjs_.erase(found);
     card->PlayDone();
+    ShowMoreTasksHint();
 }
 
 Routine GameTaskController::ShowNewTasks()

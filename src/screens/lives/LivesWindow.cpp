@@ -42,8 +42,12 @@ void LivesWindow::PassOneSecond()
         return ButtonCloseClick();
 
     const int count = MUserInfoManager::Instance().GetEnergys();
-    SetText("BaseBoard/TitleText",
-            count > 0 || infinite ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
+    if (infinite)
+        SetText("BaseBoard/TitleText", "&key.ITEM_InfiniteEnergy_Name");
+    else
+        SetText("BaseBoard/TitleText",
+                count > 0 ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
+    SetText("BaseBoard/DescriptionText", infinite ? "&key.UI_ENERGY_POPUP_Endless" : "&key.UI_ENERGY_POPUP_Wait");
     ShowLives(count, infinite);
     SetVisible("BgImage/NextLifeText", !infinite);
     SetText("BgImage/TimeText",

@@ -36,7 +36,6 @@ void GameLifePanelController::Show(const IntentData& objs)
 
 void GameLifePanelController::ShowLives(int lives, bool infinite)
 {
-    SetText("BaseBoard/TitleText", lives > 0 ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
     SetVisible("BgImage/HeartImage/HeartText", infinite);
     SetVisible("BgImage/HeartImage/NumImage", !infinite);
     SetSprite("BgImage/HeartImage/NumImage",

@@ -41,7 +41,14 @@ void LivesWindow::PassOneSecond()
     if (!infinite && lives.LifeFull())
         return ButtonCloseClick();
 
-    ShowLives(MUserInfoManager::Instance().GetEnergys(), infinite);
+    const int count = MUserInfoManager::Instance().GetEnergys();
+    if (infinite)
+        SetText("BaseBoard/TitleText", "&key.ITEM_InfiniteEnergy_Name");
+    else
+        SetText("BaseBoard/TitleText",
+                count > 0 ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
+    SetText("BaseBoard/DescriptionText", infinite ? "&key.UI_ENERGY_POPUP_Endless" : "&key.UI_ENERGY_POPUP_Wait");
+    ShowLives(count, infinite);
     SetVisible("BgImage/NextLifeText", !infinite);
     SetText("BgImage/TimeText",
             CommonUtil::SecondToTimeFormat(infinite ? lives.RemainInfiniteSecond() : lives.RemainRecoverSecond()));

@@ -11,17 +11,12 @@
 namespace lorimel {
 namespace {
 
-std::string CountText(GoodId goods, int count)
-{
-    return goods == GoodId::InfiniteEnergy ? UIUtils::FormatReward(goods, count) : fmt::format("X{}", count);
-}
-
 /// The coins and the price, which bundles and packs show alike.
 void ShowOffer(const ChildBinder& cell, const std::string& coinGroup, const std::string& priceButton,
                const TableShop& product)
 {
     cell.SetSprite(coinGroup + "/TargetCommodityImage", StoreManager::Instance().GetResourceIcon(GoodId::Coin));
-    cell.SetText(coinGroup + "/QuantityText", CountText(GoodId::Coin, product.amount));
+    cell.SetText(coinGroup + "/QuantityText", UIUtils::FormatReward(GoodId::Coin, product.amount));
     cell.SetText(priceButton + "/ActualPriceText", "$" + product.price);
 }
 
@@ -59,7 +54,7 @@ void ItemShopBundle::SetItemData(const std::string& productID, const TableGlobal
         const Handle<SceneObject> entry =
             InstantiateCommonItem(ResCommonItem::UIShopBaseBundleCommodityItem1, contents);
         entry->Require<Image>("IconImage")->SetSprite(StoreManager::Instance().GetResourceIcon(goods));
-        entry->Require<LabelBase>("QuantityText")->SetText(CountText(goods, count));
+        entry->Require<LabelBase>("QuantityText")->SetText(UIUtils::FormatReward(goods, count));
     }
 }
 
@@ -74,7 +69,7 @@ void ItemShopCoin::SetItemData(const std::string& productID, const TableGlobal_S
 
 void ItemShopExpand::OnCreate()
 {
-    SetText("CellGroup/DescriptionText", "Show more");
+    SetText("CellGroup/DescriptionText", "&key.UI_SHOP_ShowMore");
     BuyOn("CellGroup/AbbreviationButton");
 }
 

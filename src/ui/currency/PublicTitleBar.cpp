@@ -9,6 +9,7 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLifeManager.h"
 #include "gamedata/tables/StoreManager.h"
+#include "gamedata/text/Localize.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -73,7 +74,7 @@ void PublicTitleBar::UpdateEnergy()
         CountDownText()->SetText(CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
         EnergyText()->SetText("");
     } else if (lives.LifeFull()) {
-        CountDownText()->SetText("Full");
+        CountDownText()->SetText(Localize("&key.UI_ENERGY_Full"));
         EnergyText()->SetText(std::to_string(MLife::LifeMaxCount));
     } else {
         CountDownText()->SetText(CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));

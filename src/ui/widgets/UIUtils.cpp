@@ -44,7 +44,7 @@ std::string UIUtils::FormatNumber(std::int64_t number)
 
 std::string UIUtils::FormatReward(GoodId goods, int amount)
 {
-    return goods == GoodId::InfiniteEnergy ? CommonUtil::TimeFormat(amount) : fmt::format("x{0}", amount);
+    return goods == GoodId::InfiniteEnergy ? CommonUtil::TimeFormat(amount) : "x" + FormatNumber(amount);
 }
 
 } // namespace lorimel

@@ -20,7 +20,7 @@ public:
     /// "1,234,567".
     static std::string FormatNumber(std::int64_t number);
 
-    /// "x200", or "1H" for a time of infinite lives.
+    /// "x200" or "x1,500", or "1H" for a time of infinite lives.
     static std::string FormatReward(GoodId goods, int amount);
 };
 

@@ -1,10 +1,13 @@
 #include "drive/commands/Command.h"
 
 #include "engine/core/Strings.h"
+#include "gamedata/text/Localize.h"
+#include "ui/dialogs/UIMsgBoxWithTextureController.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/reward/RewardRow.h"
 #include "ui/reward/UIPublicRewardController.h"
+#include "ui/reward/UIPublicTextFlyController.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIRoot.h"
 
@@ -65,6 +68,32 @@ void Prize(Driver& driver, const Arguments& arguments)
     driver.Wait(kSettleSeconds);
 }
 
+void Hint(Driver& driver, const Arguments& arguments)
+{
+    UIPublicTextFlyController::Popup(Localize(arguments.Rest(0)));
+    driver.Wait(kSettleSeconds / 2);
+}
+
+/// "title|message|ok|cancel", with keys translated as the game's callers do; a second word names a picture.
+void MessageBox(Driver& driver, const Arguments& arguments)
+{
+    std::vector<std::string> texts = Split(arguments.Text(0), '|');
+    texts.resize(4);
+    UIMsgBoxWithTextureController::PopupInfo box;
+    box.title = Localize(texts[0]);
+    box.content = Localize(texts[1]);
+    box.txtOk = Localize(texts[2]);
+    box.txtCancel = Localize(texts[3]);
+    box.showCancel = !texts[3].empty();
+    if (arguments.Has(1)) {
+        box.imgPath = arguments.Text(1);
+        UIMsgBoxWithTextureController::Popup(box);
+    } else {
+        UIMsgBoxController::Popup(box);
+    }
+    driver.Wait(kSettleSeconds);
+}
+
 void Curtain(Driver&, const Arguments&)
 {
     UIRoot::Instance().ShowLoadingAni({});
@@ -80,6 +109,9 @@ std::vector<Command> WindowCommands()
         {"close-window [NAME]", "closes it, or all windows", CloseWindow},
         {"prize GRADE REWARDS", "presents a reward string in the prize window of grade 0, 1 or 2", Prize},
         {"toast TEXT...", "shows a toast", Toast},
+        {"hint TEXT...", "shows a line of text that floats up and fades", Hint},
+        {"message-box TEXTS [PICTURE]", "shows the message box with title|message|ok|cancel, and a sprite if named",
+         MessageBox},
         {"curtain", "starts the loading curtain", Curtain},
     };
 }

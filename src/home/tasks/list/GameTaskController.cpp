@@ -7,6 +7,7 @@
 #include "framework/util/ColorUtils.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/family/Sound.h"
+#include "gamedata/text/Localize.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/ItemTemplates.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
@@ -38,6 +39,7 @@ constexpr char kTaskPage[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/Task
 constexpr char kCollectionPage[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/CollectObjectScrollView";
 constexpr char kMailTab[] = "AnimLayer/BaseBoard/MainGroup/ToggleGroup/MailToggle";
 constexpr char kCards[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/Viewport/Content";
+constexpr char kMoreTasksHint[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/MoreTasksHint";
 constexpr char kArrow[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/ImageArrow";
 constexpr char kCollections[] =
     "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/CollectObjectScrollView/Viewport/Content";
@@ -85,7 +87,7 @@ void GameTaskController::Initialize()
                                                    TipArrow::Top);
     });
 
-    SetText(kDayText, fmt::format("Day{}", Tasks().CurrentDayTask()->Day));
+    SetText(kDayText, Localize("&key.UI_TASK_Day", Tasks().CurrentDayTask()->Day));
     ShowProgressText();
     slider_->SetValue(Tasks().taskPregress());
     SetVisible(kProgressGroup, !Tasks().isDayFinish() || IsGiftDue());
@@ -104,6 +106,7 @@ void GameTaskController::Show(const IntentData&)
     const std::vector<int> offered = Tasks().GetCurrentTasks().value();
     for (const int taskId : offered)
         addNewTask(taskId, false);
+    ShowMoreTasksHint();
 
     StopAllRoutines();
     StartRoutine(ShowNews());
@@ -132,6 +135,14 @@ void GameTaskController::addNewTask(int taskId, bool anim)
 
     if (taskId == GameTaskSubSystem::FirstTaskId || taskId == GameTaskSubSystem::SecondTaskId)
         SetVisible(kArrow, !Tasks().isTaskDone(taskId));
+    ShowMoreTasksHint();
+}
+
+void GameTaskController::ShowMoreTasksHint() const
+{
+    // Three cards reach down to it, and with none left the day is done.
+    constexpr std::size_t kCardsAboveHint = 2;
+    SetVisible(kMoreTasksHint, !taskItemObjs_.empty() && taskItemObjs_.size() <= kCardsAboveHint);
 }
 
 void GameTaskController::AddCollectItems()
@@ -189,6 +200,7 @@ void GameTaskController::ShowCompletion(int taskId)
     Tasks().CurrentDayStorage()->doingTaskIds.Remove(card->TaskMainId());
     taskItemObjs_.erase(found);
     card->PlayDone();
+    ShowMoreTasksHint();
 }
 
 Routine GameTaskController::ShowNewTasks()

@@ -30,6 +30,7 @@ private:
     void OnUpdate() override;
 
     void addNewTask(int taskId, bool anim);
+    void ShowMoreTasksHint() const;
     void ShowProgressText();
     void updateProgress();
 

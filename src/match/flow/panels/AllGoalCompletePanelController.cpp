@@ -16,7 +16,7 @@ constexpr float kStaySeconds = 0.5f;
 
 void AllGoalCompletePanelController::Initialize()
 {
-    SetText("DescriptionText", "Level Complete!");
+    SetText("DescriptionText", "&key.UI_MATCH_RESULT_Complete");
 }
 
 void AllGoalCompletePanelController::Show(const IntentData&)

@@ -109,7 +109,7 @@ void GameWinPanelController::UpdateEnergy()
         SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
         SetText(kLifeCount, "");
     } else if (lives.LifeFull()) {
-        SetText(kLifeTimer, "Full");
+        SetText(kLifeTimer, "&key.UI_ENERGY_Full");
         SetText(kLifeCount, std::to_string(MLife::LifeMaxCount));
     } else {
         SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));

@@ -137,6 +137,18 @@ TEST_F(UIManagerTest, TheBackActionGoesToTheFrontWindowWhichMayRefuseIt)
     EXPECT_TRUE(UIManager::Instance().Back());
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(UIManager::Instance().Back());
+
+    // The key itself gets there.
+    cancelled = false;
+    PopWindowBuilder::Instance().ShowDialog(
+        {.displayCloseBtn = false, .cancelBtnName = "No", .cancelListener = [&] { cancelled = true; }});
+    RunSeconds(kSettleSeconds);
+    Input::PressKey(Key::Escape);
+    RunFrames();
+    Input::ReleaseKey(Key::Escape);
+    RunFrames();
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(Window(kDialog));
 }
 
 TEST_F(UIManagerTest, ATapClicksUnlessItsListenerMakesASound)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "framework/systems/BackEventManager.h"
+#include "framework/util/Global.h"
 #include "sdk/core/DebugUtil.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/window/UIManager.h"
@@ -41,14 +42,19 @@ void RemoveLoadingScreen(const Handle<SceneObject>& screen)
 void UISubSystem::Init()
 {
     UIManager::Instance();
-    BackEventManager::Subscribe(&PopWindowBuilder::Instance(), &PopWindowBuilder::OnBack, kWindowsBackPriority,
-                                "Windows");
+    BackEventManager::Subscribe(this, &UISubSystem::OnBack, kWindowsBackPriority, "Windows");
 }
 
 void UISubSystem::Release()
 {
     if (BackEventManager::HasInstance())
-        BackEventManager::UnSubscribe(&PopWindowBuilder::Instance(), &PopWindowBuilder::OnBack, kWindowsBackPriority);
+        BackEventManager::UnSubscribe(this, &UISubSystem::OnBack, kWindowsBackPriority);
+}
+
+bool UISubSystem::OnBack()
+{
+    // Nor may the key reach what the spinner covers, such as a shop waiting for its purchase.
+    return Global::IsUIWaiting() || PopWindowBuilder::Instance().OnBack();
 }
 
 void UISubSystem::StartLoading1()

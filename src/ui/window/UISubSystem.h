@@ -6,7 +6,7 @@
 namespace lorimel {
 
 /// Shows the login window and the two loading screens for the application's states, and hands the back key to the
-/// front window when nothing on the screen took it first.
+/// front window when nothing on the screen took it first and the busy overlay does not cover it.
 class UISubSystem final : public GlobalSystem<UISubSystem>, public IInitable {
 public:
     void Init() override;
@@ -23,6 +23,8 @@ public:
     void HideLogin();
 
 private:
+    bool OnBack();
+
     Handle<SceneObject> gameLoad1_;
     Handle<SceneObject> gameLoad2_;
 };

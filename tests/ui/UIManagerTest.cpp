@@ -137,6 +137,26 @@ TEST_F(UIManagerTest, TheBackActionGoesToTheFrontWindowWhichMayRefuseIt)
     EXPECT_TRUE(UIManager::Instance().Back());
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(UIManager::Instance().Back());
+
+    // The key itself gets there, unless the busy overlay covers the window.
+    const auto pressBack = [this] {
+        Input::PressKey(Key::Escape);
+        RunFrames();
+        Input::ReleaseKey(Key::Escape);
+        RunFrames();
+    };
+    cancelled = false;
+    PopWindowBuilder::Instance().ShowDialog(
+        {.displayCloseBtn = false, .cancelBtnName = "No", .cancelListener = [&] { cancelled = true; }});
+    RunSeconds(kSettleSeconds);
+    Global::ShowUIWaiting(5);
+    pressBack();
+    EXPECT_TRUE(Window(kDialog) && !cancelled);
+
+    Global::HideUIWaiting();
+    pressBack();
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(Window(kDialog));
 }
 
 TEST_F(UIManagerTest, ATapClicksUnlessItsListenerMakesASound)

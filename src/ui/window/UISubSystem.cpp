@@ -1,7 +1,10 @@
 #include "ui/window/UISubSystem.h"
 
 #include "engine/assets/Resources.h"
+#include "framework/systems/BackEventManager.h"
+#include "framework/util/Global.h"
 #include "sdk/core/DebugUtil.h"
+#include "ui/popup/PopWindowBuilder.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
 #include "ui/window/UIRoot.h"
@@ -11,6 +14,9 @@ namespace lorimel {
 namespace {
 
 constexpr char kLoadingScreen[] = "UI/UIGameLoad";
+
+/// After the handlers of the screen itself (a booster that is called off, say), before the catch-all.
+constexpr int kWindowsBackPriority = BackEventManager::kLastPriority - 1;
 
 /// `screen` is set before the controller starts, which may end the loading at once.
 void ShowLoadingScreen(Handle<SceneObject>& screen, std::string_view controller)
@@ -36,6 +42,19 @@ void RemoveLoadingScreen(const Handle<SceneObject>& screen)
 void UISubSystem::Init()
 {
     UIManager::Instance();
+    BackEventManager::Subscribe(this, &UISubSystem::OnBack, kWindowsBackPriority, "Windows");
+}
+
+void UISubSystem::Release()
+{
+    if (BackEventManager::HasInstance())
+        BackEventManager::UnSubscribe(this, &UISubSystem::OnBack, kWindowsBackPriority);
+}
+
+bool UISubSystem::OnBack()
+{
+    // Nor may the key reach what the spinner covers, such as a shop waiting for its purchase.
+    return Global::IsUIWaiting() || PopWindowBuilder::Instance().OnBack();
 }
 
 void UISubSystem::StartLoading1()

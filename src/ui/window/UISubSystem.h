@@ -5,11 +5,12 @@
 
 namespace lorimel {
 
-/// Shows the login window and the two loading screens for the application's states.
+/// Shows the login window and the two loading screens for the application's states, and hands the back key to the
+/// front window when nothing on the screen took it first and the busy overlay does not cover it.
 class UISubSystem final : public GlobalSystem<UISubSystem>, public IInitable {
 public:
     void Init() override;
-    void Release() override {}
+    void Release() override;
 
     /// Both loading screens are the packaged "UI/UIGameLoad", each with a controller of its own. They lie behind the
     /// windows, so that an error can be shown over them.
@@ -22,6 +23,8 @@ public:
     void HideLogin();
 
 private:
+    bool OnBack();
+
     Handle<SceneObject> gameLoad1_;
     Handle<SceneObject> gameLoad2_;
 };

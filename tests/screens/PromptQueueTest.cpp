@@ -1,3 +1,4 @@
+#include "engine/http/Reachability.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/systems/StorageSubSystem.h"
 #include "gamedata/inventory/MUserInfoManager.h"
@@ -5,6 +6,7 @@
 #include "platform/Links.h"
 #include "screens/UIInterface.h"
 #include "screens/prompts/RedSpotSystem.h"
+#include "screens/prompts/UIPopupBase.h"
 #include "screens/prompts/UIPopupManager.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "support/GameTest.h"
@@ -104,6 +106,58 @@ TEST_F(PromptQueueTest, LikingThePageOpensItAndPaysOnce)
     EXPECT_EQ(Links::Opened().size(), 1u);
     EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), 300);
     EXPECT_TRUE(PopupSubSystem::Instance().HasFinished(PopupType::LikeUs));
+}
+
+TEST_F(PromptQueueTest, ARatingEndsTheQuestionUnlessSupportCannotBeReached)
+{
+    const struct {
+        int stars;
+        bool online;
+        bool finished;
+        const char* opened;
+    } kCases[] = {
+        {5, false, true, ""},
+        {3, true, true, "GameContactUsPanel"},
+        {1, false, false, "CommonDialogPanel"},
+    };
+    const bool wasReachable = Reachability::IsReachable();
+    const std::size_t linksBefore = Links::Opened().size();
+    for (const auto& [stars, online, finished, opened] : kCases) {
+        StorageSubSystem::Instance().mStorageMain().commonData.rateUs = false;
+        Reachability::Assume(online);
+        UIInterface::Instance().ShowRateUsUI(false);
+        const std::string star = fmt::format("BaseBoard/StartsBackgroundGroup/StarButton{}", stars - 1);
+        UIManager::Instance().GetUIWindow(kRatePanel)->Child<Button>(star)->Click();
+        RunSeconds(1);
+
+        EXPECT_EQ(PopupSubSystem::Instance().HasFinished(PopupType::RateUs), finished) << stars << " stars";
+        EXPECT_FALSE(UIManager::Instance().GetUIWindow(kRatePanel)) << stars << " stars";
+        if (*opened)
+            EXPECT_TRUE(UIManager::Instance().CloseWindow(opened, true)) << stars << " stars";
+    }
+    Reachability::Assume(wasReachable);
+    // Only five stars lead to the store.
+    EXPECT_EQ(Links::Opened().size(), linksBefore + 1);
+}
+
+/// The least window that serves the queue.
+struct PromptWindow final : UIPopupBase {
+    void MarkAutoPopup(bool) override {}
+    void OnPopupInfo(const UIPopupManager::PopupData& data) override { heard = data.priority; }
+    using UIPopupBase::OnCloseWindow;
+
+    int heard = 0;
+};
+
+TEST_F(PromptQueueTest, APromptWindowTellsItsOpenerEachTimeItCloses)
+{
+    const Handle<PromptWindow> window = SceneObject::Create("Prompt")->AddComponent<PromptWindow>();
+    int closed = 0;
+    window->SetPopupInfo({.type = PopupType::RateUs, .priority = 7}, [&] { ++closed; });
+    window->OnCloseWindow(false);
+    window->OnCloseWindow(true);
+    EXPECT_EQ(window->heard, 7);
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(PromptQueueTest, TheMailDotIsOnWhileAnyMailIsUnread)

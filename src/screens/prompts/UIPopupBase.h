@@ -23,6 +23,7 @@ protected:
 
     void OnCloseWindow(bool destroy) override
     {
+        UIWindowController::OnCloseWindow(destroy);
         if (onClose_)
             onClose_();
     }

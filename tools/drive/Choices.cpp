@@ -55,6 +55,7 @@ const Preference kPreferences[] = {
     {"BtnClose"},
     {"Btnclose"},
     {"OkBtn/**"},
+    {"GameWatchAdsNoticePanel/**/QuitButton/**"},
     {"UIGuidePortrait/**"},
 };
 

@@ -37,6 +37,7 @@ struct Command {
 };
 
 /// Each file of this folder gives one list; Commands.cpp joins them.
+std::vector<Command> DiskCommands();
 std::vector<Command> HomeCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> LevelCommands();

@@ -103,6 +103,7 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
         driver.server = game.Server();
         progress = Play(script, options.progress, driver, trail ? &*trail : nullptr);
     }
+    DamageFiles();
     driver.CheckFaults();
     return progress;
 }

@@ -56,6 +56,9 @@ std::vector<Command> StoreCommands();
 
 const std::vector<Command>& AllCommands();
 
+/// Does to the data folder what `damage` asked for, once the game has let go of it.
+void DamageFiles();
+
 /// The command that a line names. Throws a Failure for an unknown one, or for the wrong number of arguments.
 const Command& CommandFor(const std::vector<std::string>& words);
 

@@ -4,6 +4,8 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +46,14 @@ private:
     std::string_view rest_;
 };
 
-/// The targets' code logs what it refuses, which would bury the fuzzer's own report.
+/// The targets' code logs what it refuses, which would bury the fuzzer's own report. LORIMEL_FUZZ_LOG=1 keeps the log,
+/// for looking into one input.
 inline void SilenceLog()
 {
-    Log::SetHandler([](LogLevel, std::string_view) {});
+    if (!std::getenv("LORIMEL_FUZZ_LOG")) {
+        Log::SetHandler([](LogLevel, std::string_view) {});
+        google::protobuf::SetLogHandler(nullptr);
+    }
 }
 
 /// An exception that reached the engine is a finding, like a sanitizer's report.

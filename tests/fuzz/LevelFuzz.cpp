@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "match/board/level/LevelFile.h"
 #include "match/board/source/LevelSource.h"
+#include "match/session/SessionInfo.h"
 #include "match/session/bot/BareMatch.h"
 #include "support/TemporaryFolder.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace lorimel;
 
+constexpr int kMostFramesToStart = 600;
 constexpr int kFramesOnTheBoard = 20;
 
 struct Match {
@@ -62,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Broken("a level file does not read back as it was written");
 
     theMatch->match->Start(*design, seed);
+    for (int frame = 0; frame < kMostFramesToStart && !(SessionInfo::current && SessionInfo::current->isPlaying);
+         ++frame)
+        theMatch->game->RunFrame();
     for (int frame = 0; frame < kFramesOnTheBoard; ++frame)
         theMatch->game->RunFrame();
     fuzz::RequireNoFault("level");

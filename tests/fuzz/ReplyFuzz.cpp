@@ -2,9 +2,11 @@
 // or to any other request.
 #include "FuzzInput.h"
 
+#include "protocol/Body.h"
 #include "protocol/Gzip.h"
 #include "protocol/MessageTypeRegistry.h"
 #include "protocol/RC4.h"
+#include "protocol/Routes.h"
 #include "protocol/account.pb.h"
 #include "sdk/online/account/AccountManager.h"
 #include "support/OnlineTest.h"
@@ -42,7 +44,7 @@ public:
 
     std::string Seal(std::string_view bytes, bool gzip) const
     {
-        return RC4::Encrypt(serverOptions.secret, gzip ? proto::Gzip(bytes) : std::string{bytes});
+        return RC4::Encrypt(serverOptions.secret, gzip ? Gzip(bytes) : std::string{bytes});
     }
 
     /// False when it was not answered in time.

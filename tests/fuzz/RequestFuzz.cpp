@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flags & 8)
         request.body.bytes = message;
     else
-        request.body.bytes = RC4::Encrypt(kSecret, gzipped ? proto::Gzip(message) : std::string{message});
+        request.body.bytes = RC4::Encrypt(kSecret, gzipped ? Gzip(message) : std::string{message});
 
     const server::ApiReply reply = theServer->api.Handle(request);
     try {

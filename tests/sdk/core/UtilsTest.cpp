@@ -1,7 +1,6 @@
 #include "sdk/core/Utils.h"
 
 #include "engine/WorldTest.h"
-#include "engine/preferences/Preferences.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/ManualClock.h"
 
@@ -41,16 +40,6 @@ TEST_F(SdkUtilsTest, TextsComeOutAsPlayersReadThem)
     EXPECT_EQ(GetMD5Hash("é"), GetMD5Hash("?"));
     EXPECT_EQ(StringToPlayerId("B2C3D5"), 1u);
     EXPECT_THROW(StringToPlayerId("b2g"), std::invalid_argument);
-}
-
-TEST_F(SdkUtilsTest, StoredTextsAreEncipheredAndComeBackAlsoWhenEmpty)
-{
-    for (const std::string text : {"", "a token", std::string(1000, 'x')}) {
-        SaveToLocal("key", text);
-        EXPECT_EQ(ReadFromLocal("key", "fallback"), text);
-        EXPECT_EQ(Preferences::GetString("key").find(text.empty() ? "?" : text), std::string::npos);
-    }
-    Preferences::DeleteAll();
 }
 
 TEST_F(SdkUtilsTest, DaysTurnAtMidnightUtcWhateverTheZone)

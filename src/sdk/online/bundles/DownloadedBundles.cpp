@@ -37,10 +37,15 @@ void Repair(const std::string& name)
 
 std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
 {
+    // Those of the groups brought up to date at the start are needed to start; a room's is offered for download.
+    const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(name);
     try {
         return Open(name);
     } catch (const std::exception& error) {
-        Log::Error("cannot open the bundle {}: {}; it is replaced by the packaged copy", name, error.what());
+        Log::Error("cannot open the bundle {}: {}{}", name, error.what(),
+                   neededToStart ? "; it is replaced by the packaged copy" : "");
+        if (!neededToStart)
+            return nullptr;
     }
     try {
         Repair(name);

@@ -183,6 +183,15 @@ void VersionManager::SaveVersionFile() const
     CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
 }
 
+bool VersionManager::IsUpdatedWithItsGroup(const std::string& assetBundleName) const
+{
+    if (!localVersionFile_)
+        return false;
+    return std::ranges::any_of(localVersionFile_->ResGroups, [&](const auto& entry) {
+        return entry.second.UpdateWholeGroup && entry.second.AssetBundles.contains(assetBundleName);
+    });
+}
+
 void VersionManager::RecordPackagedCopy(const std::string& assetBundleName)
 {
     if (!localVersionFile_)

@@ -18,7 +18,8 @@ namespace {
 
 using namespace lorimel;
 
-constexpr int kMostFrames = 600;
+/// A request waits for a login for as long as its time-out, which the configuration may lengthen to a minute.
+constexpr int kMostFrames = 3600;
 
 /// A device that talks to a peer whose every answer is the one that the fuzzer wrote last. Logins succeed unless
 /// their reply is the one being fuzzed.
@@ -31,6 +32,11 @@ public:
           }}
     {
         RestartAgainst(peer_.Url());
+        // Requests that need a login reach the peer only after one.
+        bool loggedIn = false;
+        AccountManager::Instance().Login([&](bool) { loggedIn = true; });
+        if (!Run([&] { return loggedIn; }))
+            fuzz::Broken("the fuzzer's device cannot log in");
     }
 
     void TestBody() override {}

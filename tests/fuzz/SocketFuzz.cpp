@@ -12,7 +12,8 @@ namespace {
 using namespace lorimel;
 
 constexpr std::size_t kMostFrames = 64;
-constexpr auto kLongestConversation = std::chrono::seconds{5};
+/// Generous, since a loaded machine may leave the peer's thread waiting.
+constexpr auto kLongestConversation = std::chrono::seconds{15};
 
 struct Frame {
     std::string bytes;

@@ -17,7 +17,8 @@ add_compile_options(
 add_link_options(-fuse-ld=mold)
 
 if(LORIMEL_SANITISE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+    # The coverage counters let the fuzz targets in tests/fuzz find their way into the code.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,5 +1,6 @@
 #include "app/ServerLink.h"
 
+#include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/Reachability.h"
@@ -62,7 +63,15 @@ server::ServerOptions ServerLink::DefaultOptions()
 
 void ServerLink::StartOwnServer(server::ServerOptions options)
 {
-    server_ = std::make_unique<server::LocalServer>(std::move(options));
+    try {
+        server_ = std::make_unique<server::LocalServer>(std::move(options));
+    } catch (const std::exception& error) {
+        // On a full disk or in a read-only folder its database cannot be opened; the game is still worth playing.
+        Log::Error("The built-in server cannot start ({}); playing offline", error.what());
+        PointSettingsAt(kNowhere);
+        Reachability::Assume(false);
+        return;
+    }
     PointSettingsAt(server_->Url());
     Reachability::Assume(true);
 }

@@ -137,10 +137,10 @@ ScriptedPeer::~ScriptedPeer()
     shutdown(listener_, SHUT_RDWR);
     acceptor_.join();
     close(listener_);
-    for (auto& [socket, thread] : connections_) {
-        shutdown(socket, SHUT_RDWR);
-        thread.join();
-        close(socket);
+    for (Served& served : connections_) {
+        shutdown(served.socket, SHUT_RDWR);
+        served.thread.join();
+        close(served.socket);
     }
 }
 
@@ -169,12 +169,26 @@ void ScriptedPeer::Accept()
     for (int socket = 0; (socket = accept(listener_, nullptr, nullptr)) >= 0;) {
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        connections_.emplace_back(socket, [this, socket] {
+        ForgetEnded();
+        Served& served = connections_.emplace_back(Served{.socket = socket});
+        served.thread = std::thread{[this, socket, ended = served.ended] {
             Connection connection{socket};
             script_(connection);
             shutdown(socket, SHUT_RDWR);
-        });
+            *ended = true;
+        }};
     }
+}
+
+void ScriptedPeer::ForgetEnded()
+{
+    std::erase_if(connections_, [](Served& served) {
+        if (!*served.ended)
+            return false;
+        served.thread.join();
+        close(served.socket);
+        return true;
+    });
 }
 
 } // namespace lorimel

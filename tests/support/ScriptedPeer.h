@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,12 +48,20 @@ public:
     static std::string HeaderOf(const std::string& request, const std::string& name);
 
 private:
+    struct Served {
+        int socket;
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
+    };
+
     void Accept();
+    /// Lets go of the connections whose script has returned, so that a long run does not pile up threads.
+    void ForgetEnded();
 
     std::function<void(Connection&)> script_;
     int listener_;
     int port_ = 0;
-    std::vector<std::pair<int, std::thread>> connections_;
+    std::vector<Served> connections_;
     std::thread acceptor_;
 };
 

@@ -69,6 +69,12 @@ void Campaign::PlayToTheEnd()
         throw Failure("the levels have not paid for every task; stopped " + Whereabouts());
 }
 
+void Campaign::PlayFor(float seconds)
+{
+    const std::int64_t until = driver_.GetClock().UtcMillis() + static_cast<std::int64_t>(seconds * 1000);
+    PlayUntil([&] { return driver_.GetClock().UtcMillis() >= until; });
+}
+
 void Campaign::PlayUntil(const std::function<bool()>& isDone)
 {
     for (; !isDone(); NoteProgress()) {

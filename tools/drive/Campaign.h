@@ -15,6 +15,8 @@ public:
     void PlayPast(int level);
     /// Until every task is done and the to-be-continued panel is open.
     void PlayToTheEnd();
+    /// For that much game time, wherever it stands.
+    void PlayFor(float seconds);
 
 private:
     void PlayUntil(const std::function<bool()>& isDone);

@@ -22,6 +22,8 @@ struct DriveOptions {
     std::vector<std::string> lines;
     std::filesystem::path dataFolder;
     std::filesystem::path shotFolder;
+    /// Where a run that is to be killed leaves its progress, and finds its killed predecessor's (`Trail`).
+    std::filesystem::path trail;
     std::uint64_t seed = 1;
     std::string serverUrl;
     bool offline = false;

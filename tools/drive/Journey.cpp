@@ -5,6 +5,7 @@
 #include "debug/gui/RegisterDevTools.h"
 #include "drive/Script.h"
 #include "drive/ServerSetup.h"
+#include "drive/Trail.h"
 #include "drive/commands/Command.h"
 #include "engine/host/Application.h"
 #include "engine/host/Engine.h"
@@ -51,9 +52,16 @@ struct BareStage {
     Engine engine;
 };
 
-std::optional<Progress> Play(const Script& script, Progress progress, Driver& driver)
+std::optional<Progress> Play(const Script& script, Progress progress, Driver& driver, Trail* trail = nullptr)
 {
     driver.Step();
+    if (trail) {
+        trail->Begin();
+        driver.runFrame = [&driver, trail, step = std::move(driver.runFrame)] {
+            step();
+            trail->Record(driver.GetClock().UtcMillis());
+        };
+    }
     while (progress.nextLine < script.Lines().size()) {
         const ScriptLine& line = script.Lines()[progress.nextLine++];
         try {
@@ -86,10 +94,16 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
         const BareStage stage;
         progress = Play(script, options.progress, driver);
     } else {
+        std::optional<Trail> trail;
+        if (!options.trail.empty())
+            trail.emplace(options.trail, Application::DataFolder());
+        if (trail && trail->EndedAt())
+            driver.GetClock().SetUtcMillis(*trail->EndedAt());
         const Launch game{ChooseServer(script, options)};
         driver.server = game.Server();
-        progress = Play(script, options.progress, driver);
+        progress = Play(script, options.progress, driver, trail ? &*trail : nullptr);
     }
+    DamageFiles();
     driver.CheckFaults();
     return progress;
 }

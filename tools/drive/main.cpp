@@ -42,6 +42,8 @@ void Describe(CLI::App& app, DriveOptions& options)
     app.add_option("-e,--do", options.lines, "A line to run after the script; may be repeated")
         ->allow_extra_args(false);
     app.add_option("--data-dir", options.dataFolder, "The player's data; a fresh folder for this run by default");
+    app.add_option("--trail", options.trail,
+                   "Checks the save against the trail that a killed run left here, then leaves one for the next");
     app.add_option("--shots", options.shotFolder, "Where pictures go")->capture_default_str();
     app.add_option("--seed", options.seed, "For the game's chance and the monkey's")->capture_default_str();
     app.add_option_function<std::string>("--size", SetScreenSize, "The screen, as WxH");

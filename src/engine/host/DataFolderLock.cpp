@@ -26,7 +26,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
     if (error)
         throw Unusable(folder, error);
 
-    file_ = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::filesystem::path lock = folder / "lock";
+    file_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // In a folder that cannot be written nothing can be lost to a second game, but the lock still keeps one out.
+    if (file_ < 0 && (errno == EACCES || errno == EROFS))
+        file_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file_ < 0 && (errno == EACCES || errno == EROFS || errno == ENOENT))
+        return;
     if (file_ < 0)
         throw Unusable(folder, {errno, std::system_category()});
 
@@ -41,7 +47,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
 
 DataFolderLock::~DataFolderLock()
 {
-    ::close(file_);
+    if (file_ >= 0)
+        ::close(file_);
 }
 
 } // namespace lorimel

@@ -123,6 +123,29 @@ void PreferenceFile::Write(const PreferenceMap& values, const std::set<std::stri
     }
 }
 
+PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
+{
+    // Reading a journal needs its index file, which may not be there and cannot be made. An immutable database is
+    // read without either.
+    std::string uri = "file:";
+    for (const char letter : file.string())
+        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
+    for (const std::string& name : {file.string(), uri + "?immutable=1"}) {
+        sqlite3* database = nullptr;
+        const int opened = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        PreferenceFile reader;
+        reader.database_ = {database, sqlite3_close};
+        try {
+            Check(database, opened);
+            return reader.ReadAll();
+        } catch (const Error& error) {
+            if (error.damaged || name != file.string())
+                throw;
+        }
+    }
+    return {};
+}
+
 std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& file)
 {
     std::error_code error;

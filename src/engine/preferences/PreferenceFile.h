@@ -31,13 +31,18 @@ public:
     /// Brings the `changed` keys in line with `values` in one transaction; those that `values` lacks are deleted.
     void Write(const PreferenceMap& values, const std::set<std::string>& changed);
 
+    /// The content of a database that cannot be opened for writing, as on a full disk or in a read-only folder. What
+    /// its journal holds may be missing when even that cannot be opened.
+    static PreferenceMap ReadOnly(const std::filesystem::path& file);
+
     /// Renames a database, with its journal, to a name that is not taken, and returns that name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
 private:
+    PreferenceFile() = default;
     void Execute(const char* sql);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, nullptr};
 };
 
 } // namespace lorimel

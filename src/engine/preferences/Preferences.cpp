@@ -17,6 +17,9 @@ struct Store {
     PreferenceMap values;
     std::set<std::string> changed;
     std::optional<PreferenceFile> file;
+    /// Of the file that was opened, even if only for reading.
+    std::filesystem::path path;
+    bool failing = false;
     int framesUntilRetry = 0;
 };
 
@@ -82,10 +85,19 @@ void Preferences::Open(const std::filesystem::path& file)
         FrameLoop::On(FramePhase::Finished, SaveAtEndOfFrame);
 
     Close();
+    TheStore().path = file;
     try {
         LoadOrSetAside(file);
     } catch (const PreferenceFile::Error& error) {
-        Log::Error("Cannot open {} ({}): nothing will be saved in this run", file.string(), error.what());
+        // A full disk or a read-only folder: what was saved is shown, and changes wait until they can be written.
+        Log::Error("Cannot open {} for writing ({}): changes are kept until it can be", file.string(), error.what());
+        TheStore().failing = true;
+        TheStore().framesUntilRetry = kFramesBetweenRetries;
+        try {
+            TheStore().values = PreferenceFile::ReadOnly(file);
+        } catch (const PreferenceFile::Error& unreadable) {
+            Log::Error("Cannot read {} either ({}): the game starts afresh", file.string(), unreadable.what());
+        }
     }
 }
 
@@ -150,18 +162,29 @@ void Preferences::DeleteAll()
         DeleteKey(key);
 }
 
+bool Preferences::IsFailing()
+{
+    return TheStore().failing;
+}
+
 bool Preferences::Save()
 {
     Store& store = TheStore();
+    if (store.changed.empty() || store.path.empty())
+        return true;
     try {
-        if (store.file && !store.changed.empty())
-            store.file->Write(store.values, store.changed);
+        // The memory holds what the file held when it was read, and the changes since: those are all it lacks.
+        if (!store.file)
+            store.file.emplace(store.path);
+        store.file->Write(store.values, store.changed);
     } catch (const PreferenceFile::Error& error) {
         Log::Error("The preferences could not be saved: {}", error.what());
+        store.failing = true;
         store.framesUntilRetry = kFramesBetweenRetries;
         return false;
     }
     store.changed.clear();
+    store.failing = false;
     store.framesUntilRetry = 0;
     return true;
 }

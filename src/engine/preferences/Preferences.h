@@ -14,7 +14,8 @@ namespace lorimel {
 class Preferences {
 public:
     /// Replaces the content with the file's, creating the file for its owner's eyes only. A file that cannot be read
-    /// is set aside under another name, and the store starts empty.
+    /// is set aside under another name, and the store starts empty. One that can only be read, on a full disk or in a
+    /// read-only folder, is read; the changes are written once it can be opened for writing.
     static void Open(const std::filesystem::path& file);
     /// Saves, lets go of the file and empties the store.
     static void Close();
@@ -36,6 +37,8 @@ public:
 
     /// Writes all changes or none. A failure is logged and gives false; the changes then wait for the next attempt.
     static bool Save();
+    /// Whether the last attempt to write failed, or the file could not yet be opened for writing.
+    static bool IsFailing();
 };
 
 } // namespace lorimel

@@ -2,6 +2,10 @@
 
 #include "analytics/BIGameEvent.h"
 #include "engine/object/Scene.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/routines/RoutineManager.h"
+#include "framework/states/StateInHome.h"
 #include "framework/states/StateLogout.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Attempt.h"
@@ -40,6 +44,13 @@ UIMsgBoxController::PopupInfo UpdateNotice(bool closable)
     return notice;
 }
 
+/// The loading screens would sweep a notice away, so it waits for the home screen.
+Routine ShowAtHome(std::string messageKey)
+{
+    co_yield Until{[] { return Main::Game().IsIn(StateInHome::Instance()); }};
+    ShowNotice(messageKey, [] {});
+}
+
 /// Opens the store, and leaves a notice behind for the player who comes back without the update.
 void GoToStore(bool closable)
 {
@@ -59,6 +70,7 @@ void SDKEventHandler::Init()
     events.Subscribe<AdsCloseEvent>(this);
     events.Subscribe<ProfileReplacedEvent>(this);
     events.Subscribe<CheckUpdateEvent>(this);
+    events.Subscribe<SaveFailingEvent>(this);
 }
 
 void SDKEventHandler::Start()
@@ -74,6 +86,7 @@ void SDKEventHandler::Release()
     events.Unsubscribe<AdsCloseEvent>(this);
     events.Unsubscribe<ProfileReplacedEvent>(this);
     events.Unsubscribe<CheckUpdateEvent>(this);
+    events.Unsubscribe<SaveFailingEvent>(this);
     BackEventManager::UnSubscribeCatchAll();
 }
 
@@ -103,6 +116,11 @@ void SDKEventHandler::OnNotify(const AccountLoginOtherDeviceEvent&)
         DebugUtil::Log("AccountLoginOtherDeviceEvent:  scenename = {}", Scene::ActiveName());
         ShowNotice("&key.UI_MULTIDEVICE_LOGIN_Msg", StateLogout::EnterFromAnyScene);
     });
+}
+
+void SDKEventHandler::OnNotify(const SaveFailingEvent&)
+{
+    RoutineManager::Instance().StartRoutine(ShowAtHome("&key.UI_SAVE_FAILED_Content"));
 }
 
 void SDKEventHandler::OnNotify(const CheckUpdateEvent& check)

@@ -1,4 +1,5 @@
-/// The game's answers to what the SDK announces: save conflicts, logins elsewhere, new versions and closed adverts.
+/// The game's answers to what the SDK announces: save conflicts, a save that cannot be written, logins elsewhere, new
+/// versions and closed adverts.
 /// It also installs the handler that gets the back key when nobody else wants it.
 #pragma once
 
@@ -14,6 +15,7 @@ class SDKEventHandler final : public SubSystem,
                               IEventHandler<ProfileReplacedEvent>,
                               IEventHandler<AccountLoginOtherDeviceEvent>,
                               IEventHandler<CheckUpdateEvent>,
+                              IEventHandler<SaveFailingEvent>,
                               IEventHandler<AdsCloseEvent> {
 public:
     void Init() override;
@@ -25,6 +27,7 @@ private:
     void OnNotify(const ProfileReplacedEvent& replaced) override;
     void OnNotify(const AccountLoginOtherDeviceEvent& event) override;
     void OnNotify(const CheckUpdateEvent& check) override;
+    void OnNotify(const SaveFailingEvent& event) override;
     void OnNotify(const AdsCloseEvent& event) override;
 };
 

@@ -37,6 +37,7 @@ struct Command {
 };
 
 /// Each file of this folder gives one list; Commands.cpp joins them.
+std::vector<Command> DiskCommands();
 std::vector<Command> HomeCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> LevelCommands();
@@ -54,6 +55,9 @@ std::vector<Command> ServiceCommands();
 std::vector<Command> StoreCommands();
 
 const std::vector<Command>& AllCommands();
+
+/// Does to the data folder what `damage` asked for, once the game has let go of it.
+void DamageFiles();
 
 /// The command that a line names. Throws a Failure for an unknown one, or for the wrong number of arguments.
 const Command& CommandFor(const std::vector<std::string>& words);

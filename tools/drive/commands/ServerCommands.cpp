@@ -1,6 +1,8 @@
 #include "drive/commands/Command.h"
 
 #include "drive/ServerSetup.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/http/Reachability.h"
@@ -8,6 +10,7 @@
 #include "sdk/core/crypto/Digest.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/online/api/APIManager.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 
@@ -38,18 +41,27 @@ fs::path PublishedFile(const std::string& bundle)
     return folder / bundle;
 }
 
+/// The packaged bundle with one more asset: whole, and not the same.
+std::string OlderBytes(const std::string& bundle)
+{
+    const std::string whole = EncryptDecrypt::DecryptBytes(PackagedBytes(bundle));
+    BundleFile older = BundleFile::Parse(whole);
+    older.entries.push_back({.path = "Older/Version", .kind = kTextKind, .bytes = "an older version"});
+    return EncryptDecrypt::EncryptBytes(older.Serialize());
+}
+
 void Outdate(Driver&, const Arguments& arguments)
 {
-    constexpr char kOldBytes[] = "an older version";
     const std::string& bundle = arguments.Text(0);
+    const std::string older = OlderBytes(bundle);
     const fs::path folder = FilePathTools::PersistentFolderPathPlatform();
     VersionInfo manifest = VersionManager::LoadVersionFileInDownloadPath().value();
     for (auto& [name, group] : manifest.ResGroups) {
         if (group.AssetBundles.contains(bundle))
-            group.AssetBundles[bundle].HashString = Digest::Md5Hex(kOldBytes);
+            group.AssetBundles[bundle].HashString = Digest::Md5Hex(older);
     }
     Write(folder / VersionManager::kVersionFileName, manifest.ToText());
-    Write(folder / bundle, kOldBytes);
+    Write(folder / bundle, older);
 }
 
 void Withhold(Driver&, const Arguments& arguments)

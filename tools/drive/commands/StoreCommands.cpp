@@ -1,12 +1,18 @@
+#include "drive/Campaign.h"
+#include "drive/Trail.h"
 #include "drive/commands/Command.h"
 
 #include "ads/SDK.h"
 #include "engine/core/Json.h"
+#include "engine/host/Application.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/NativeServices.h"
 #include "platform/SimulatedDialog.h"
 #include "platform/store/TestStore.h"
+#include "protocol/payment.pb.h"
+#include "sdk/online/api/APIManager.h"
+#include "server/Database.h"
 #include "shop/purchase/IAPManager.h"
 
 #include <map>
@@ -66,6 +72,71 @@ void SetConduct(Driver&, const Arguments& arguments)
     TestStore::Instance().SetConduct(conducts.at(arguments.Text(0)));
 }
 
+/// What a player who buys now and then pays for.
+constexpr char kCoinPack[] = "com.Bexalt.lorimel.coins1";
+
+bool CanBuy()
+{
+    return Purchases().IsInitialized() && APIManager::Instance().HasLogin() && Purchases().Payments().empty() &&
+           !SimulatedDialog::IsAnyOpen();
+}
+
+/// Plays by taps from wherever the game stands, and now and then buys coins from wherever that is.
+void PlayAndBuy(Driver& driver, const Arguments& arguments)
+{
+    constexpr float kLongestStretch = 20;
+    constexpr float kSheetPatience = 5;
+    const std::int64_t until = driver.GetClock().UtcMillis() + static_cast<std::int64_t>(arguments.Number(0) * 1000);
+    Campaign campaign{driver};
+    while (driver.GetClock().UtcMillis() < until) {
+        campaign.PlayFor(driver.Chance().Range(1.0f, kLongestStretch));
+        if (!CanBuy() || driver.Chance().Range(0, 2) == 0)
+            continue;
+        Purchases().PurchaseProduct(kCoinPack, {});
+        for (float waited = 0; waited < kSheetPatience && !SimulatedDialog::IsAnyOpen();
+             waited += Driver::kFrameSeconds)
+            driver.Step();
+        if (const Handle<SimulatedDialog> sheet = Scene::FindComponent<SimulatedDialog>())
+            sheet->Content().Require<Button>("Panel/BuyButton")->onClick.Raise();
+    }
+}
+
+/// Why the purchases of a trail are not yet all delivered; empty once they are. The server's record of a payment says
+/// it is fulfilled only after the game has written the goods into its save, and it takes each charge once.
+std::string UndeliveredPurchase(const std::set<std::string>& orders)
+{
+    constexpr std::int64_t kFulfilled = proto::Payment::FULFILLED;
+    if (!ParseJson(NativeServices::OwnedPurchases()).empty())
+        return "the store still holds unconfirmed purchases";
+    server::Database payments{Application::DataFolder() / "server" / "server.db"};
+    for (const std::string& order : orders) {
+        server::Rows row = payments.Query("SELECT status FROM payments WHERE transaction_id = ?", order);
+        if (!row.Next())
+            return "the store charged " + order + ", but the server never heard of it";
+        if (row.Number(0) != kFulfilled)
+            return "the store charged " + order + ", but its payment is not fulfilled";
+    }
+    return "";
+}
+
+/// Plays on, as a player would who collects what the game hands out, until every purchase that the store charged in
+/// the runs of a trail has been delivered.
+void ExpectPaidDelivered(Driver& driver, const Arguments& arguments)
+{
+    constexpr float kMostSeconds = 600;
+    constexpr float kStretch = 5;
+    const std::set<std::string> orders = Trail::Orders(arguments.Text(0));
+    Campaign campaign{driver};
+    std::string objection = UndeliveredPurchase(orders);
+    for (float played = 0; !objection.empty(); played += kStretch) {
+        if (played > kMostSeconds)
+            throw Failure(objection);
+        campaign.PlayFor(kStretch);
+        objection = UndeliveredPurchase(orders);
+    }
+    fmt::print("{} purchases charged, each delivered\n", orders.size());
+}
+
 } // namespace
 
 std::vector<Command> StoreCommands()
@@ -76,6 +147,10 @@ std::vector<Command> StoreCommands()
         {"pay-until STAGE", "accepts the store's payment sheet, and stops in the frame that reaches the stage",
          PayUntil},
         {"buy-unattended PRODUCT", "starts a purchase whose result nobody hears", BuyUnattended},
+        {"play-and-buy SECONDS", "plays by taps from wherever the game stands, and buys coins now and then",
+         PlayAndBuy},
+        {"expect-paid-delivered TRAIL", "plays on until every purchase charged in the runs of that trail is delivered",
+         ExpectPaidDelivered},
     };
 }
 

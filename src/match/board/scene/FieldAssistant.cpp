@@ -1,5 +1,6 @@
 #include "match/board/scene/FieldAssistant.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "home/tasks/matchguide/GuideManager.h"
 #include "match/board/Project.h"
@@ -142,8 +143,12 @@ void FieldAssistant::CreateGoals()
     SessionInfo& session = *SessionInfo::current;
     for (const LevelGoalInfo& record : session.Design().goals) {
         const auto goal = Content::GetObjectComponent<ILevelGoal>(record.templateName, ContentType::Goal);
-        if (!goal)
-            throw std::runtime_error("There is no goal template named " + record.templateName);
+        // As with pieces, a goal that this build does not know, say from a newer level file, is left out.
+        if (!goal) {
+            Log::Error("There is no goal template named \"{}\"; the level goes on without that goal",
+                       record.templateName);
+            continue;
+        }
         goal->Owner().SetParent(sceneFolder);
         goal->Owner().ResetLocalPose();
         goal->SetInfo(record, session);

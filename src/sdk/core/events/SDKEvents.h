@@ -46,6 +46,9 @@ struct ProfileReplacedEvent final : Subject<ProfileReplacedEvent> {
     bool clear = false; ///< That copy belongs to no player.
 };
 
+/// The save cannot be written at the moment, for want of room or of leave to write. Raised once until it can be again.
+struct SaveFailingEvent final : Subject<SaveFailingEvent> {};
+
 /// A conflict was settled and the save written.
 struct ProfileResolvedEvent final : Subject<ProfileResolvedEvent> {
     ProfileResolvedEvent& Data(bool tookServerCopy)

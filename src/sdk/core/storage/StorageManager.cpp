@@ -212,6 +212,10 @@ void StorageManager::OnUpdate()
         syncForce_ = false;
         SaveToLocal();
     }
+    if (!Preferences::IsFailing())
+        saveFailing_ = false;
+    else if (!std::exchange(saveFailing_, true))
+        EventManager::Instance().Raise<SaveFailingEvent>();
 
     remoteTickTime_ += Time::Delta();
     if (remoteTickTime_ > remoteInterval_ && CanUpload()) {

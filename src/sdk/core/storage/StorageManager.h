@@ -127,6 +127,8 @@ private:
     int saveNumber_ = 0;
 
     bool syncForce_ = false;
+    /// The player has been told that the save cannot be written.
+    bool saveFailing_ = false;
     bool syncLock_ = false;
     bool inConflict_ = false;
     Callback conflictResolvedCallback_;

@@ -257,7 +257,11 @@ void AccountManager::OnLoginSuccess(const proto::SLogin& reply)
     refreshToken_ = reply.refresh_token();
     tokenExpire_ = Now() + std::min(reply.expire(), kNever - Now());
     Utils::SaveToLocal(kTokenKey, token_);
-    Utils::SaveToLocal(kRefreshTokenKey, refreshToken_);
+    // The cipher takes no empty text, and a reply without a refresh token must not stop the login halfway.
+    if (refreshToken_.empty())
+        Preferences::DeleteKey(kRefreshTokenKey);
+    else
+        Utils::SaveToLocal(kRefreshTokenKey, refreshToken_);
     Preferences::SetString(kTokenExpireKey, std::to_string(tokenExpire_));
 
     loginStatus_ = LoginStatus::LOGIN;

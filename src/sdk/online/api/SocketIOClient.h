@@ -39,6 +39,8 @@ public:
     ~SocketIOClient();
 
     bool IsOpen() const { return state_ == State::Open; }
+    /// Hung up, by either side, or never connected.
+    bool IsClosed() const { return state_ == State::Closed; }
 
     /// Sends an event whose first argument is `attachment`. Gives the id to `Forget` it by.
     int Emit(const std::string& event, const std::string& attachment, const Json& secondArgument,

@@ -5,18 +5,53 @@
 #include "engine/core/Log.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionManager.h"
 
 namespace lorimel {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::shared_ptr<AssetBundle> Open(const std::string& name)
+{
+    std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(FilePathTools::GetBundleLoadPath(name));
+    return bytes ? AssetBundle::Open(std::move(*bytes)) : nullptr;
+}
+
+/// Puts the packaged copy in place of a damaged download, or takes the download away where the game ships none.
+void Repair(const std::string& name)
+{
+    const fs::path damaged = FilePathTools::GetBundleLoadPath(name);
+    const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / name;
+    std::error_code error;
+    fs::remove(damaged, error);
+    if (fs::exists(packaged, error))
+        fs::copy_file(packaged, damaged, error);
+    if (error)
+        Log::Error("cannot replace the damaged bundle {}: {}", name, error.message());
+    VersionManager::Instance().RecordPackagedCopy(name);
+}
+
+} // namespace
+
 std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
 {
+    // Those of the groups brought up to date at the start are needed to start; a room's is offered for download.
+    const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(name);
     try {
-        std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(FilePathTools::GetBundleLoadPath(name));
-        return bytes ? AssetBundle::Open(std::move(*bytes)) : nullptr;
+        return Open(name);
     } catch (const std::exception& error) {
-        Log::Error("cannot open the bundle {}: {}", name, error.what());
+        Log::Error("cannot open the bundle {}: {}{}", name, error.what(),
+                   neededToStart ? "; it is replaced by the packaged copy" : "");
+        if (!neededToStart)
+            return nullptr;
+    }
+    try {
+        Repair(name);
+        return Open(name);
+    } catch (const std::exception& error) {
+        Log::Error("cannot open the packaged copy of the bundle {}: {}", name, error.what());
         return nullptr;
     }
 }

@@ -7,7 +7,8 @@ namespace lorimel {
 
 class AssetBundle;
 
-/// Deciphers and opens a bundle of the download folder. Null for a missing one; a damaged one is logged as well.
+/// Deciphers and opens a bundle of the download folder. Null for a missing one. A damaged one is logged, and replaced
+/// by the packaged copy where the game ships one.
 std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name);
 
 /// Makes the packaged bundles loadable at once, for tools and tests that skip the loading screen. They are linked into

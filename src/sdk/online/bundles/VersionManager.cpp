@@ -183,6 +183,33 @@ void VersionManager::SaveVersionFile() const
     CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
 }
 
+bool VersionManager::IsUpdatedWithItsGroup(const std::string& assetBundleName) const
+{
+    if (!localVersionFile_)
+        return false;
+    return std::ranges::any_of(localVersionFile_->ResGroups, [&](const auto& entry) {
+        return entry.second.UpdateWholeGroup && entry.second.AssetBundles.contains(assetBundleName);
+    });
+}
+
+void VersionManager::RecordPackagedCopy(const std::string& assetBundleName)
+{
+    if (!localVersionFile_)
+        return;
+    const std::optional<VersionInfo> packaged = PackagedManifest();
+    for (auto& [groupName, group] : localVersionFile_->ResGroups) {
+        if (!group.AssetBundles.contains(assetBundleName))
+            continue;
+        const Checked<const AssetBundleInfo> shipped =
+            packaged ? packaged->FindBundle(groupName, assetBundleName) : nullptr;
+        if (shipped)
+            group.Refresh(assetBundleName, *shipped);
+        else
+            group.AssetBundles.erase(assetBundleName);
+    }
+    SaveVersionFile();
+}
+
 void VersionManager::SaveInitialVersionFileToDownloadPath() const
 {
     CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName,

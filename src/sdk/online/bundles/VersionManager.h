@@ -49,6 +49,12 @@ public:
     void RefreshRemoteToLocal(const std::vector<std::string>& files);
     void RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName);
 
+    /// Whether the bundle belongs to a group that is brought up to date whole, at the start; those are needed to start.
+    bool IsUpdatedWithItsGroup(const std::string& assetBundleName) const;
+    /// After a downloaded bundle was found damaged and replaced by the packaged copy, or removed where the game ships
+    /// none: the local manifest says so, and the next check fetches the server's version if that is another.
+    void RecordPackagedCopy(const std::string& assetBundleName);
+
     void SaveVersionFile() const;
     void SaveInitialVersionFileToDownloadPath() const;
     static void CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info);

@@ -21,7 +21,7 @@ void DecoBI::BIListening(const AubrellPosData& pos)
     OnboardingFunnel::Reach(pos);
 }
 
-void DecoBI::IAPSucceedEvent(bool, const std::string&, float price, int, const Product&)
+void DecoBI::IAPSucceedEvent(bool, const std::string&, float price, int, const StoreProduct&)
 {
     constexpr float kCentsPerDollar = 100;
     StorageCommon& common = *StorageManager::Instance().GetStorage<StorageCommon>();

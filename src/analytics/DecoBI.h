@@ -11,7 +11,7 @@ public:
     void BI_Login(bool bindFacebook) override;
     void BIListening(const AubrellPosData& pos) override;
     void IAPSucceedEvent(bool isPackage, const std::string& productId, float price, int amount,
-                         const Product& product) override;
+                         const StoreProduct& product) override;
     void Decoration_BI(AubrellPos pos, const DecorationReport& report) override;
 
     static int GetRoomID() { return 0; }

@@ -1,12 +1,16 @@
 #include "analytics/BIDecoration.h"
 #include "analytics/BIGameEvent.h"
 #include "analytics/BIManager.h"
+#include "analytics/DecoBI.h"
 #include "analytics/OnboardingFunnel.h"
 #include "engine/preferences/Preferences.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "platform/store/StoreProduct.h"
 #include "protocol/Wire.h"
 #include "protocol/bi.pb.h"
 #include "protocol/lorimel/lorimel_bi.pb.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
 #include "support/GameTest.h"
 
 namespace lorimel {
@@ -86,6 +90,23 @@ TEST_F(AnalyticsTest, AFunnelStepIsSentOnceAndRoomVisitsAreCounted)
     BIDecoration::Commit();
     BIDecoration::Commit();
     EXPECT_EQ(QueuedGameEvents().back().decoration().room_enter_time(), 2u);
+}
+
+TEST_F(AnalyticsTest, RevenueIsCountedInWholeCentsWithHalvesToTheEvenOne)
+{
+    const struct {
+        float price;
+        std::uint64_t cents;
+    } kCases[] = {{1.99f, 199}, {0.125f, 12}, {0.375f, 38}};
+    StorageCommon& common = *StorageManager::Instance().GetStorage<StorageCommon>();
+    DecoBI slot;
+    for (const auto& [price, cents] : kCases) {
+        const std::uint64_t before = common.revenueUSDCents;
+        const std::uint32_t purchases = common.revenueCount;
+        slot.IAPSucceedEvent(false, "coins", price, 1, StoreProduct{});
+        EXPECT_EQ(common.revenueUSDCents - before, cents) << price;
+        EXPECT_EQ(common.revenueCount, purchases + 1);
+    }
 }
 
 class DamagedAnalyticsTest : public GameTest {

@@ -9,7 +9,7 @@
 
 namespace lorimel {
 
-struct Product;
+struct StoreProduct;
 
 /// The kinds of live event, numbered as in the analytics record.
 enum class OpsEventType {
@@ -88,7 +88,7 @@ public:
     virtual void BIListening(const AubrellPosData& pos) {}
     virtual void Ads_BI(AubrellPos pos, const std::string& type, std::uint32_t placement) {}
     virtual void IAPSucceedEvent(bool isPackage, const std::string& productId, float price, int amount,
-                                 const Product& product)
+                                 const StoreProduct& product)
     {
     }
     virtual void Decoration_BI(AubrellPos pos, const DecorationReport& report) {}

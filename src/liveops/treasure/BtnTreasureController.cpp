@@ -5,6 +5,7 @@
 #include "gamedata/family/AubrellBIBase.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "liveops/treasure/TimeCountDownController.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/records/StorageTreasureData.h"
 
 namespace lorimel {
@@ -44,6 +45,7 @@ void BtnTreasureController::clickBtn()
 
 void BtnTreasureController::ShowTreasureTimer()
 {
+    DebugUtil::Log("finish chanllenge,and show next open time");
     checkBtnShow();
 }
 

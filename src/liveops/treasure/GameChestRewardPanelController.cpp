@@ -1,5 +1,7 @@
 #include "liveops/treasure/GameChestRewardPanelController.h"
 
+#include "engine/ui/graphics/LabelBase.h"
+#include "framework/util/CommonUtil.h"
 #include "gamedata/family/AubrellBIBase.h"
 #include "gamedata/family/Sound.h"
 #include "liveops/treasure/GameTreasureMgr.h"
@@ -29,7 +31,15 @@ void GameChestRewardPanelController::Show(const IntentData& objs)
         if (IsTreasureChest())
             MUserInfoManager::Instance().AddGoods(item.id, item.count, AubrellPos::ItemChangeReasonAndLevelsReward);
     }
-    Child<RewardRow>("ChestReward")->Show(rewards);
+    const Handle<RewardRow> row = Child<RewardRow>("ChestReward");
+    row->Show(rewards);
+
+    // Lives without end are counted in time, in the player's words.
+    for (std::size_t index = 0; index < rewards.size(); ++index) {
+        if (rewards[index].type == GoodId::InfiniteEnergy)
+            row->Cells()[index]->Require<LabelBase>("Count")->SetText(
+                CommonUtil::TimeFormatForInfiniteLife(rewards[index].addValue));
+    }
 }
 
 bool GameChestRewardPanelController::IsTreasureChest() const

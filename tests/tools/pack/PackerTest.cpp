@@ -196,6 +196,10 @@ TEST_F(PackerTest, ReportsFileFieldAndReason)
         {"tables/game.json", R"([{}, {"coins": 1}])", "row 2: coins"},
         {"tables/global_item.json", R"([{"pic_res": "moon"}])", "pic_res: there is no sprite"},
         {"tables/games.json", "[{}]", "the game has no table"},
+        {"tables/wheel.json", R"([{"Weights_f": 1, "Weight_p": 1, "Weights_free": 1}])", "8 cells, not 1"},
+        {"tables/rewardpack.json",
+         R"([{"goodsType": "1001", "goodsCount": "1,5", "randomStep": "0", "randomWeight": "1"}])",
+         "randomStep: a range of counts needs a step above 0"},
     };
     for (const auto& [file, text, report] : cases) {
         // So small a tree lacks the rows that the game names; those reports are not what is tested here.

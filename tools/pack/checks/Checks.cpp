@@ -9,7 +9,7 @@ void RunChecks(Content& content)
     using Check = void (*)(Content&);
     const Check checks[] = {
         CheckTexts, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckLevels,
-        CheckRooms, CheckTasks,  CheckStory,      CheckGuides,
+        CheckRooms, CheckTasks,  CheckStory,      CheckGuides, CheckTreats,
     };
     for (const Check check : checks)
         content.problems.Catch("", [&] { check(content); });

@@ -36,6 +36,10 @@ void CheckStory(Content& content);
 /// The home guides that the code relies on exist, and the player can reach and leave every step of a match guide.
 void CheckGuides(Content& content);
 
+/// The wheel has its eight cells and two gifts, the cat a reward for each stage, and the treasure run its fifteen
+/// levels, its chests and reward packs that can be drawn.
+void CheckTreats(Content& content);
+
 /// Every room has its models, pictures and camera flights; every node its bone, and every style its model or materials,
 /// its icon and a box to tap.
 void CheckRooms(Content& content);

@@ -75,6 +75,32 @@ TEST_F(LivesPanelTest, EveryWayOutWithoutLivesAnswersOnce)
     EXPECT_EQ(answers_, std::vector(3, LivesWindow::kNoLives));
 }
 
+TEST_F(LivesPanelTest, EndlessLivesLeaveNothingToBuy)
+{
+    const struct {
+        const char* window;
+        std::vector<const char*> offers;
+    } windows[] = {
+        {kPanel, {"FillLifeButton"}},
+        {"GameLifePanel", {"FillLifeButton", "FreeLifeButton"}},
+    };
+    for (const auto& [window, offers] : windows) {
+        SCOPED_TRACE(window);
+        Player().AddGoods(GoodId::InfiniteEnergy, 60, AubrellPos::CreateGot);
+        Player().SetGoodsCount(GoodId::Energy, 2);
+        ASSERT_TRUE(UIManager::Instance().OpenWindow(window));
+        RunFrames();
+        for (const char* offer : offers)
+            EXPECT_FALSE(Window(window)->Child(offer)->ActiveSelf()) << offer;
+
+        TheClock().Advance(61);
+        RunSeconds(1);
+        for (const char* offer : offers)
+            EXPECT_TRUE(Window(window)->Child(offer)->ActiveSelf()) << offer;
+        UIManager::Instance().CloseWindow(window);
+    }
+}
+
 using SystemPanelTest = GameTest;
 
 TEST_F(SystemPanelTest, AVideoOfferRunsTheActionsOfItsOpener)

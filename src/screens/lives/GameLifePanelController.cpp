@@ -38,6 +38,7 @@ void GameLifePanelController::ShowLives(int lives, bool infinite)
 {
     SetVisible("BgImage/HeartImage/HeartText", infinite);
     SetVisible("BgImage/HeartImage/NumImage", !infinite);
+    SetVisible("FreeLifeButton", !infinite);
     SetSprite("BgImage/HeartImage/NumImage",
               AssetLoaderUtils::Instance().GetSpriteFromAtals("MatchCommon/MatchCommon", fmt::format("num_{}", lives)));
 }

@@ -5,6 +5,7 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLife.h"
+#include "gamedata/lives/MLifeManager.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 bool IsVideoOnOffer()
 {
-    return AubrellCommon::Instance().m_Ads->ShouldShowRV(AubrellPos::VideoFromMatchFailClose) &&
+    return !MLifeManager::Instance().InfiniteLife() &&
+           AubrellCommon::Instance().m_Ads->ShouldShowRV(AubrellPos::VideoFromMatchFailClose) &&
            MUserInfoManager::Instance().GetLevel() >= AubrellAdConfig::Instance().m_RewardConfig.unlock_level;
 }
 

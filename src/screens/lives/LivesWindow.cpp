@@ -49,6 +49,8 @@ void LivesWindow::PassOneSecond()
                 count > 0 ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
     SetText("BaseBoard/DescriptionText", infinite ? "&key.UI_ENERGY_POPUP_Endless" : "&key.UI_ENERGY_POPUP_Wait");
     ShowLives(count, infinite);
+    // While the lives are endless there is nothing to buy.
+    SetVisible("FillLifeButton", !infinite);
     SetVisible("BgImage/NextLifeText", !infinite);
     SetText("BgImage/TimeText",
             CommonUtil::SecondToTimeFormat(infinite ? lives.RemainInfiniteSecond() : lives.RemainRecoverSecond()));

@@ -14,6 +14,8 @@
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "ui/widgets/UIUtils.h"
 
+#include <algorithm>
+
 namespace lorimel {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr char kServerCard[] = "BgImage0";
 constexpr char kDeviceCard[] = "BgImage1";
 
 struct Standing {
-    int level = 0;
+    int level = 1;
     int coins = 0;
 };
 
@@ -34,7 +36,8 @@ Standing StandingIn(const proto::Profile& profile)
         return {};
     StorageDeco deco;
     deco.FromJson(save["StorageDeco"]);
-    return {deco.aubrellCommonProtect.level, deco.aubrellCommonProtect.coin};
+    // A save that has not yet won a level holds 0; the game reads that as level 1, and so does this card.
+    return {std::max<int>(deco.aubrellCommonProtect.level, 1), deco.aubrellCommonProtect.coin};
 }
 
 } // namespace

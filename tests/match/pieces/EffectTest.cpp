@@ -20,7 +20,11 @@ TEST_F(PieceEffects, AreFoundByTheirLastNameAndEndOnTime)
     EXPECT_FALSE(effects.ShowFightOnceEffect("Nowhere/Nothing-FX", 1));
 
     int calls = 0;
-    const auto count = [&](const Handle<SceneObject>&) { ++calls; };
+    // The callback may still use the effect: it runs before the effect is destroyed.
+    const auto count = [&](const Handle<SceneObject>& effect) {
+        EXPECT_FALSE(effect->IsDoomed());
+        ++calls;
+    };
     const Handle<SceneObject> brief = effects.ShowFightOnceEffect("Nowhere/SimpleChipPop-FX", 0.5f, true, count);
     const Handle<SceneObject> kept = effects.ShowFightOnceEffect("SimpleChipPop-FX", 0.5f, false, count);
     const Handle<SceneObject> untimed = effects.ShowFightOnceEffect("SimpleChipPop-FX", 0, true, count);

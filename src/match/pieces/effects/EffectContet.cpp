@@ -14,10 +14,10 @@ void EffectContet::ShowEffect(float time, bool isAutoDestroy, EffectManager::Cal
 
 void EffectContet::EffectComplete()
 {
-    if (isAutoDestroy_)
-        Destroy(OwnerHandle());
     if (fun_)
         fun_(OwnerHandle());
+    if (isAutoDestroy_)
+        Destroy(OwnerHandle());
 }
 
 } // namespace lorimel

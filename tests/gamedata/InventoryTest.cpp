@@ -1,6 +1,11 @@
 #include "gamedata/GameDataTest.h"
 
+#include "analytics/BIManager.h"
 #include "engine/core/Json.h"
+#include "protocol/Enums.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
 
 namespace lorimel {
 
@@ -46,6 +51,30 @@ TEST_F(Inventory, AmountsStayWithinTheirLimits)
         Player().AddGoods(c.goods, c.change, AubrellPos::Debug);
         EXPECT_EQ(Player().GetGoodsCount(c.goods), c.after) << EnumName(c.goods);
         EXPECT_EQ(observed_.back(), std::pair(c.goods, c.after));
+    }
+}
+
+TEST_F(Inventory, AnalyticsHearsOfTheChangeActuallyMadeToEachKindOfGoods)
+{
+    const struct {
+        GoodId goods;
+        int before, change;
+        bi::Item item;
+        int reported;
+    } kCases[] = {
+        {GoodId::Coin, 200, -500, bi::Item::Coin, -200}, {GoodId::Energy, 4, 3, bi::Item::Energy, 1},
+        {GoodId::Rake, 0, 2, bi::Item::BoostRake, 2},    {GoodId::Trolley, 1, 2, bi::Item::BoostTrolley, 2},
+        {GoodId::PlayOn, 0, 1, bi::Item::BoostMove5, 1}, {GoodId{7777}, 0, 2, bi::Item::Coin, 2},
+        {GoodId::NotDefined, 0, 1, bi::Item::Coin, 1},
+    };
+    for (const auto& c : kCases) {
+        Player().SetGoodsCount(c.goods, c.before);
+        Player().AddGoods(c.goods, c.change, AubrellPos::Debug);
+        const auto event = proto::Parse<proto::BiEventLorimel>(BIManager::Instance().EventQueue().back()->payload());
+        ASSERT_TRUE(event) << EnumName(c.goods);
+        EXPECT_EQ(event->item_change().item(), ToWire(c.item)) << EnumName(c.goods);
+        EXPECT_EQ(event->item_change().amount(), c.reported) << EnumName(c.goods);
+        EXPECT_EQ(event->item_change().current(), static_cast<std::uint64_t>(c.before)) << EnumName(c.goods);
     }
 }
 

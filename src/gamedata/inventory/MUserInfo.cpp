@@ -1,6 +1,7 @@
 #include "gamedata/inventory/MUserInfo.h"
 
 #include "analytics/BIItemChange.h"
+#include "analytics/BIMonetizationIAP.h"
 #include "engine/preferences/Preferences.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/inventory/PlayerRecord.h"
@@ -33,30 +34,11 @@ constexpr LevelGift kLevelGifts[] = {
     {13, GoodId::Rake, 3},  {17, GoodId::Trolley, 3}, {20, GoodId::TNT, 3},
 };
 
-constexpr std::pair<GoodId, bi::Item> kAnalyticsItems[] = {
-    {GoodId::Coin, bi::Item::Coin},
-    {GoodId::Star, bi::Item::Star},
-    {GoodId::Energy, bi::Item::Energy},
-    {GoodId::InfiniteEnergy, bi::Item::EnergyInfinite},
-    {GoodId::Rocket, bi::Item::BoostRocket},
-    {GoodId::Bomb, bi::Item::BoostBomb},
-    {GoodId::Disco, bi::Item::BootsDisco},
-    {GoodId::Hammer, bi::Item::BoostHammer},
-    {GoodId::Rake, bi::Item::BoostRake},
-    {GoodId::Trolley, bi::Item::BoostTrolley},
-    {GoodId::TNT, bi::Item::BoostTnt},
-    {GoodId::PlayOn, bi::Item::BoostMove5},
-    {GoodId::event_blueprint, bi::Item::EventBlueprint},
-    {GoodId::event_piggy_bank_coin, bi::Item::EventPiggyBankCoin},
-};
-
+/// Goods that analytics has no name for are reported as coins.
 bi::Item AnalyticsItemOf(GoodId goods)
 {
-    for (const auto& [id, item] : kAnalyticsItems) {
-        if (id == goods)
-            return item;
-    }
-    return {};
+    const bool named = goods != GoodId::NotDefined && ParseEnum<GoodId>(EnumName(goods)).has_value();
+    return named ? BIMonetizationIAP::ConvertGoodToItem(goods) : bi::Item::Coin;
 }
 
 int WithinLimits(GoodId goods, std::int64_t value)

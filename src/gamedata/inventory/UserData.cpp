@@ -1,8 +1,10 @@
 #include "gamedata/inventory/UserData.h"
 
+#include "framework/systems/StorageSubSystem.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
 #include "sdk/core/DebugUtil.h"
+#include "sdk/core/storage/records/StorageMain.h"
 
 namespace lorimel {
 
@@ -45,6 +47,12 @@ bool UserData::ExchangeToolWithDiamond(GoodId goods, int unitPrice, int count, c
 Checked<const TableGlobal_Item> UserData::GetResConfig(GoodId goods) const
 {
     return StoreManager::Instance().GetItemById(goods);
+}
+
+StorageCommonData& UserData::CommonData() const
+{
+    // Asked for each time, since a logout may bring another player's save.
+    return StorageSubSystem::Instance().mStorageMain().commonData;
 }
 
 AssetRef<Sprite> UserData::GetResourceIcon(GoodId goods, bool isBig)

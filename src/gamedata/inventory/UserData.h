@@ -13,6 +13,7 @@
 namespace lorimel {
 
 class Sprite;
+struct StorageCommonData;
 struct TableGlobal_Item;
 
 /// Why goods changed hands. Callers state it for the reader; nothing records it.
@@ -41,6 +42,8 @@ public:
     bool ExchangeToolWithDiamond(GoodId goods, int unitPrice, int count, const ChangeReason& reason = {});
 
     Checked<const TableGlobal_Item> GetResConfig(GoodId goods) const;
+    /// The prompts' and switches' part of the main save record, of whichever player is logged in.
+    StorageCommonData& CommonData() const;
     static AssetRef<Sprite> GetResourceIcon(GoodId goods, bool isBig = false);
 };
 

@@ -50,10 +50,18 @@ std::optional<std::string> TableLoader::GetTextAsset(const std::type_info& rowCl
 
 void TableLoader::ReadRows(const TypeInfo& listType, void* rows, std::string_view json)
 {
-    Json table = ParseJson(json);
-    const Json& list = table.is_object() ? table["v"] : table;
-    if (!list.is_null())
-        listType.Read(rows, list, {});
+    // The very first character decides: a text that does not open with "{" is the bare array, read as if it stood
+    // under "v". An object with anything before its brace is thus wrapped a second time, and yields no rows.
+    const Json table = ParseJson(json);
+    const Json* list = &table;
+    if (json.starts_with('{')) {
+        const auto v = table.find("v");
+        list = v == table.end() ? nullptr : &*v;
+    } else if (table.is_object()) {
+        list = nullptr;
+    }
+    if (list && !list->is_null())
+        listType.Read(rows, *list, {});
 }
 
 } // namespace lorimel

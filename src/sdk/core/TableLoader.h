@@ -31,7 +31,7 @@ public:
     /// The text of the class's table, if there is one.
     std::optional<std::string> GetTextAsset(const std::type_info& rowClass) const;
 
-    /// Throws on text that does not fit T.
+    /// Only a text whose very first character is "{" is the object form. Throws on text that does not fit T.
     template <class T>
     static std::vector<T> DeSerialize(std::string_view json)
     {

@@ -50,6 +50,21 @@ TEST_F(ConfigurationTest, TestTablesReplaceTheRealOnesInDevelopmentOnly)
     EXPECT_THROW(tables.GetTable<Row>(), std::runtime_error);
 }
 
+TEST_F(ConfigurationTest, OnlyTheFirstCharacterTellsTheObjectFormFromTheBareArray)
+{
+    const std::pair<const char*, size_t> cases[] = {
+        {"[]", 0},
+        {R"({"v": []})", 0},
+        {R"([{"id": 1}, {"id": 2}])", 2},
+        {R"({"v": [{"id": 1}]})", 1},
+        {R"( {"v": [{"id": 1}]})", 0},
+        {"\n{\"v\": [{\"id\": 1}]}", 0},
+        {R"({"w": [{"id": 1}]})", 0},
+    };
+    for (const auto& [text, rows] : cases)
+        EXPECT_EQ(TableLoader::DeSerialize<TableTurntable_Speed>(text).size(), rows) << text;
+}
+
 TEST_F(ConfigurationTest, RemoteValuesReplaceDefaultsOnceFetchedAndOutlastAFailedFetch)
 {
     const auto clock = std::make_shared<ManualClock>();

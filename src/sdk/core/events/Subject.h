@@ -61,11 +61,12 @@ private:
 template <class T>
 class Subject : public ISubject {
 public:
-    /// A handler is listed once, however often it subscribes.
-    void Subscribe(IEventHandler<T>* handler)
+    /// A handler is listed once, however often it subscribes. Always true.
+    bool Subscribe(IEventHandler<T>* handler)
     {
         if (handler && std::ranges::find(handlers_, handler, &Subscriber::Get) == handlers_.end())
             handlers_.push_back({handler->lifetime_, nullptr});
+        return true;
     }
 
     /// The list keeps the callback alive. The result is what `Unsubscribe` takes.
@@ -76,9 +77,11 @@ public:
         return functor.get();
     }
 
-    void Unsubscribe(IEventHandler<T>* handler)
+    /// True also when the handler was not subscribed.
+    bool Unsubscribe(IEventHandler<T>* handler)
     {
         std::erase_if(handlers_, [handler](const Subscriber& each) { return !each.Get() || each.Get() == handler; });
+        return true;
     }
 
     /// Tells every handler in order, at once. An exception ends the delivery and reaches the caller.

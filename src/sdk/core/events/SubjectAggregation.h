@@ -11,9 +11,9 @@ namespace lorimel {
 class SubjectAggregation {
 public:
     template <class T>
-    void Subscribe(IEventHandler<T>* handler)
+    bool Subscribe(IEventHandler<T>* handler)
     {
-        TemplateOf<T>().Subscribe(handler);
+        return TemplateOf<T>().Subscribe(handler);
     }
 
     /// The result is what `Unsubscribe` takes.
@@ -23,11 +23,12 @@ public:
         return TemplateOf<T>().Subscribe(std::move(callback));
     }
 
+    /// True also for a class that nobody subscribed to.
     template <class T>
-    void Unsubscribe(IEventHandler<T>* handler)
+    bool Unsubscribe(IEventHandler<T>* handler)
     {
-        if (Subject<T>* subject = FindTemplate<T>())
-            subject->Unsubscribe(handler);
+        Subject<T>* subject = FindTemplate<T>();
+        return !subject || subject->Unsubscribe(handler);
     }
 
     /// A fresh event to fill and fire. It will reach those who are subscribed now, whatever they do meanwhile.

@@ -65,6 +65,26 @@ TEST_F(RewardTest, GoodsAreCreditedOnceAndFlyToTheirCounters)
     EXPECT_EQ(Player().GetGoodsCount(GoodId::Hammer), gloves + 2);
 }
 
+TEST_F(RewardTest, GoodsCreditedBeforehandAreSeenToArrive)
+{
+    Player().SetGoodsCount(GoodId::Coin, 100);
+    Player().SetGoodsCount(GoodId::Star, 3);
+    RewardList gains = RewardRow::Parse("1001,50;1002,2");
+    for (AddGoodData& gain : gains) {
+        Player().AddGoods(gain.type, gain.addValue, AubrellPos{});
+        gain.credited = true;
+    }
+    PopWindowBuilder::Instance().ShowRewards(gains);
+    EXPECT_EQ(Bar()->CoinText()->Text(), "100");
+    EXPECT_EQ(Bar()->StarText()->Text(), "3");
+
+    Tap(kRewards, kContinue);
+    RunSeconds(0.9f);
+    EXPECT_EQ(Bar()->CoinText()->Text(), "150");
+    EXPECT_EQ(Bar()->StarText()->Text(), "5");
+    EXPECT_EQ(Player().GetStars(), 5);
+}
+
 TEST_F(RewardTest, TheWindowCanBeLeftWithoutGoodsAndTakesInGoodsThatComeLate)
 {
     ShowRewards("");

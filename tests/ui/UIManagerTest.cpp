@@ -1,6 +1,8 @@
 #include "ui/WindowTest.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
@@ -8,6 +10,7 @@
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/reward/UIPublicRewardController.h"
+#include "ui/reward/UIPublicTextFlyController.h"
 #include "ui/window/UIRoot.h"
 
 namespace lorimel {
@@ -60,7 +63,16 @@ TEST_F(UIManagerTest, WindowsStackByLayerAndThenByTheirLastOpening)
 TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
 {
     EXPECT_TRUE(Resources::Load<SceneObject>("UI/CommonDialogPanel"));
+    Application::SetDevelopment(true);
+    std::string traced;
+    const Log::Handler before = Log::SetHandler([&](LogLevel, std::string_view line) { traced += line; });
     PopWindowBuilder::Instance().ShowMsgBox("", "", "OK");
+    UIPublicTextFlyController::Popup("Ahoy");
+    Log::SetHandler(before);
+    Application::SetDevelopment(false);
+    EXPECT_NE(traced.find("cannot find window resource : CommonDialogPanel"), std::string::npos) << traced;
+    EXPECT_EQ(traced.find("cannot find window resource : UIPublicTextFly"), std::string::npos) << "it is in a bundle";
+
     Instantiate(Resources::Load<SceneObject>("UI/UIGameLoad"), UIRoot::Instance().mRoot);
     Tap(kDialog, "btn_connect/OkBtn");
     EXPECT_FALSE(Window(kDialog));
@@ -173,12 +185,14 @@ TEST_F(UIManagerTest, ATapClicksUnlessItsListenerMakesASound)
 TEST_F(UIManagerTest, TheCurtainOpensAgainWhateverHappensBehindIt)
 {
     UIRoot& root = UIRoot::Instance();
+    const Handle<SceneObject> later = SceneObject::Create("Later", root.Owner().Parent());
     bool worked = false;
     ExpectFaults(1);
     root.ShowLoadingAni([&] {
         worked = true;
         throw std::runtime_error("no such room");
     });
+    EXPECT_GT(root.Owner().SiblingIndex(), later->SiblingIndex()) << "the curtain is in front of all";
     RunSeconds(1.6f);
     EXPECT_FALSE(worked);
     EXPECT_TRUE(EventSystem::IsOverUi({10, 10}));

@@ -49,6 +49,8 @@ void GameCommonRewardController::Take(const AddGoodData& reward)
         MUserInfoManager::Instance().AddGoods(reward.type, reward.addValue, PosOf(reward));
     else if (reward.type == GoodId::Coin)
         currencyGroup_->CoinText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
+    else if (reward.type == GoodId::Star)
+        currencyGroup_->StarText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
     awardList_.push_back(RewardItem::Create(reward, Child("RewardGroup")));
 }
 

@@ -42,7 +42,7 @@ void RewardItem::TakeOff()
 void RewardItem::FlyTo(const Handle<SceneObject>& target, std::function<void()> landed)
 {
     constexpr int kPathSteps = 10;
-    constexpr float kLandingScale = 0.5f;
+    constexpr float kLandingScale = 0.6f;
 
     TakeOff();
     // The curve's bend is worked out in the plane z = 0.

@@ -31,11 +31,10 @@ Handle<SceneObject> FindWindowTemplate(const std::string& windowName)
             return found;
     }
 
-    // Windows that are needed before any bundle is in place are packaged with the program.
-    Handle<SceneObject> packaged = Resources::Load<SceneObject>("UI/" + windowName);
-    if (!packaged)
-        DebugUtil::LogError("UIRoot.CreateWindow, cannot find window resource : {}", windowName);
-    return packaged;
+    // Windows that are needed before any bundle is in place are packaged with the program. The trace says that the
+    // bundles lack it, whether or not the packaged copy is there.
+    DebugUtil::LogError("UIRoot.CreateWindow, cannot find window resource : {}", windowName);
+    return Resources::Load<SceneObject>("UI/" + windowName);
 }
 
 void ReportFirstTransition()
@@ -118,6 +117,7 @@ void UIRoot::ShowLoadingAni(std::function<void()> callback)
             Guard(callback);
         StartRoutine(HideLoading());
     });
+    Owner().SetAsLastSibling();
 }
 
 void UIRoot::VisitLoadingAppear(std::function<void()> callback)

@@ -124,7 +124,8 @@ void Slot::AttachContent(const Handle<ISlotContent>& item)
         std::erase(modifiers_, nullptr);
         if (std::ranges::find(modifiers_, modifier) == modifiers_.end())
             modifiers_.push_back(modifier);
-        SetRenderOrderLayer(modifier->Owner(), Y() + kModifierRows);
+        for (const Handle<ISlotModifier>& each : modifiers_)
+            SetRenderOrderLayer(each->Owner(), Y() + kModifierRows);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "match/board/content/GravityLock.h"
 #include "match/board/content/IChipModifier.h"
 #include "match/pieces/color/SetSpriteColor.h"
+#include "match/session/LevelRule.h"
 
 namespace lorimel {
 namespace {
@@ -71,7 +72,8 @@ Routine ISlotContent::DestroyRoutine()
     {
         const GravityLock lock{this};
         // Whatever goes wrong in a listener or an animation, the piece must leave its cell.
-        Guard([this] { AnnounceDestroyed(); });
+        if (!Guard([this] { AnnounceDestroyed(); }))
+            LevelRule::MatchLog("ISlotContent._Destroying Error:{0},{1}", Faults::LastMessage(), "");
         try {
             co_yield Destroyable()->Destroying();
         } catch (...) {

@@ -147,12 +147,18 @@ std::vector<std::string> WorldLoader::GetLevelData(const fs::path& folder)
 
 Paths WorldLoader::GameWorlds()
 {
-    return Entries(Root(), fs::file_type::directory);
+    Paths worlds = Entries(Root(), fs::file_type::directory);
+    for (const fs::path& world : worlds)
+        DebugUtil::Log("fold == {}", world.string());
+    return worlds;
 }
 
 Paths WorldLoader::LevelsInWorld(int world)
 {
-    return Entries(WorldFolder(world), fs::file_type::regular);
+    Paths levels = Entries(WorldFolder(world), fs::file_type::regular);
+    for (const fs::path& level : levels)
+        DebugUtil::Log("file == {}", level.string());
+    return levels;
 }
 
 int WorldLoader::CreateWorld()

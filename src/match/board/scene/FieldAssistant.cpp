@@ -241,13 +241,15 @@ Handle<ISlotContent> FieldAssistant::CreateNewContent(const Handle<ISlotContent>
     Handle<ISlotContent> piece;
     if (!slot)
         return piece;
-    Guard([&] {
+    const bool made = Guard([&] {
         piece = Content::Emit(reference);
         ISlotContent::Repaint(piece, color);
         Place(piece, slot, positionOffset, color, nullptr);
         if (piece->IsBig())
             Colonize(slot);
     });
+    if (!made)
+        LevelRule::MatchLogError("FieldAssistant.CreateNewContent Error:{}", Faults::LastMessage());
     return piece;
 }
 
@@ -269,7 +271,8 @@ Handle<ISlotContent> FieldAssistant::Add(const Handle<ISlotContent>& reference, 
         if (IsUnknown(color) && replaced->Colored())
             color = replaced->Colored()->GetColor();
         replaced->hitReason = hitReason;
-        Guard([&] { Project::onSlotContentPrepareToDestroy.Raise(replaced); });
+        if (!Guard([&] { Project::onSlotContentPrepareToDestroy.Raise(replaced); }))
+            DebugUtil::Log("Project.onSlotContentPrepareToDestroy error :{0}", Faults::LastMessage());
         replaced->Hide();
     }
     return CreateNewContent(reference, slot, kZero, color);
@@ -285,7 +288,10 @@ void FieldAssistant::RemoveField()
 {
     ILiveContent::KillEverything();
     Destroy(sceneFolder);
-    Destroy(SlotbgTrans);
+    if (SlotbgTrans) {
+        DebugUtil::LogError("remove slot bg");
+        Destroy(SlotbgTrans);
+    }
 }
 
 void FieldAssistant::RemoveBooster()

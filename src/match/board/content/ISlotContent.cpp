@@ -72,8 +72,10 @@ Routine ISlotContent::DestroyRoutine()
     {
         const GravityLock lock{this};
         // Whatever goes wrong in a listener or an animation, the piece must leave its cell.
-        if (!Guard([this] { AnnounceDestroyed(); }))
+        if (!Guard([this] { AnnounceDestroyed(); })) {
+            // The second field is for a stack trace, which the engine does not keep.
             LevelRule::MatchLog("ISlotContent._Destroying Error:{0},{1}", Faults::LastMessage(), "");
+        }
         try {
             co_yield Destroyable()->Destroying();
         } catch (...) {

@@ -111,7 +111,8 @@ TEST(myHelp, HeadingsAreRightAlongEveryAxis)
         float fromX;
     };
     const Case kCases[] = {{{1, 0, 0}, 90, 0},     {{-1, 0, 0}, 270, 180}, {{0, 0, 1}, 360, 90},
-                           {{0, 0, -1}, 180, 270}, {{1, 0, -1}, 135, -45}, {{-1, 0, -1}, 225, 225}};
+                           {{0, 0, -1}, 180, 270}, {{1, 0, -1}, 135, -45}, {{-1, 0, -1}, 225, 225},
+                           {kZero, 90, 0}};
     for (const Case& c : kCases) {
         EXPECT_NEAR(myHelp::GetAngleY(kZero, c.way), c.fromZ, 0.01);
         EXPECT_NEAR(myHelp::GetAngle(kZero, c.way), c.fromX, 0.01);

@@ -1,7 +1,7 @@
 #include "framework/components/ObjectTag.h"
 
 #include "engine/core/Immortal.h"
-#include "engine/core/Random.h"
+#include "match/board/kit/Chance.h"
 
 #include <map>
 
@@ -33,8 +33,7 @@ Handle<SceneObject> ObjectTag::GetFirst(const std::string& tag)
 
 Handle<SceneObject> ObjectTag::GetRandom(const std::string& tag)
 {
-    const auto& objects = Tagged(tag);
-    return objects.empty() ? nullptr : objects[Random::Range(0, static_cast<int>(objects.size()))];
+    return lorimel::GetRandom(Tagged(tag));
 }
 
 void ObjectTag::OnCreate()

@@ -22,14 +22,12 @@ namespace lorimel {
 
 void GameController::ShowGameStartPanel()
 {
-    constexpr int kDifficult = 2;
     constexpr int kFirstTry = 0;
 
     GameTreasureMgr::Instance().SetTreasureMode(false);
     const auto level = StoreManager::Instance().GetLevelInfo(MUserInfoManager::Instance().GetLevel());
-    const bool difficult = level && level->difficulty_Easy == kDifficult;
-    PopWindowBuilder::Instance().Pop(difficult ? PopName::GameStartPanelDifficult : PopName::GameStartPanel,
-                                     {kFirstTry});
+    PopWindowBuilder::Instance().Pop(
+        level && level->IsHard() ? PopName::GameStartPanelDifficult : PopName::GameStartPanel, {kFirstTry});
 }
 
 void GameController::OnAction(const std::string& identifier, const std::string&)

@@ -48,7 +48,7 @@ void AudioSubSystem::ApplySetting()
 
 void AudioSubSystem::ClearMusicPool()
 {
-    MusicSlot().ClearMusicPool();
+    musicPool_.clear();
 }
 
 void AudioSubSystem::PlayMusic(Sound music, const MusicOptions& options)

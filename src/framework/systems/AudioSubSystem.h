@@ -4,6 +4,8 @@
 #include "framework/application/GlobalSystem.h"
 #include "gamedata/family/Sound.h"
 
+#include <map>
+
 namespace lorimel {
 
 class AudioClip;
@@ -38,6 +40,10 @@ public:
 
     /// The clip that a row of the sound table names, from the folder `path`; empty without such a row.
     AssetRef<AudioClip> LoadAudio(Sound sound, const std::string& path) const;
+
+private:
+    /// Music clips kept by id, for this subsystem alone; the music slot keeps a pool of its own.
+    std::map<Sound, AssetRef<AudioClip>> musicPool_;
 };
 
 } // namespace lorimel

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "framework/util/Attempt.h"
 
 namespace lorimel {
 
@@ -17,8 +18,12 @@ void GameplayInfoManager::Register(ObjectId objectId, GameplayInfo info)
 Checked<const GameplayInfo> GameplayInfoManager::QueryByRaycast(const Ray& ray, LayerMask layerMask, float maxDistance,
                                                                 int queryDeep) const
 {
-    const std::optional<RaycastHit> hit = Physics::Raycast(ray, maxDistance, layerMask);
-    return hit ? QueryByTransform(hit->collider->OwnerHandle(), queryDeep) : nullptr;
+    return Attempt(
+        [&]() -> Checked<const GameplayInfo> {
+            const std::optional<RaycastHit> hit = Physics::Raycast(ray, maxDistance, layerMask);
+            return hit ? QueryByTransform(hit->collider->OwnerHandle(), queryDeep) : nullptr;
+        },
+        "GameplayInfoManager.QueryByRaycast: ");
 }
 
 Checked<const GameplayInfo> GameplayInfoManager::QueryByTransform(Handle<SceneObject> object, int queryDeep) const

@@ -42,8 +42,8 @@ void QualitySubSystem::ApplyLevel(QualityLevel level)
 {
     DebugUtil::Log("QualitySubSystem.Init, set quality level [{}]", EnumName(level));
     Attempt([level] {
-        ApplyLevelToGameplay(level);
         QualitySettings::SetLevel(static_cast<int>(level));
+        ApplyLevelToGameplay(level);
     });
 }
 

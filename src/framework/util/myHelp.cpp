@@ -64,6 +64,10 @@ float myHelp::angleAB(Vec3 a, Vec3 b)
 
 float myHelp::GetAngleY(Vec3 a, Vec3 b)
 {
+    // `a` itself counts as lying due +x of itself.
+    constexpr float kLevel = 90;
+    if (a.z == b.z && a.x == b.x)
+        return kLevel;
     const float degrees = glm::degrees(std::atan2(b.x - a.x, b.z - a.z));
     return degrees > 0 ? degrees : degrees + 360;
 }

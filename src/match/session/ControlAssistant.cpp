@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/events/EventSystem.h"
 #include "home/tasks/matchguide/GuideManager.h"
@@ -32,6 +33,8 @@ void ControlAssistant::OnCreate()
     SceneAssistant::OnCreate();
     if (MovesConfig::Instance().isSimulator)
         currentMode = ControlMode::Autopilot;
+    // Nobody touches the screen while a level is watched, or played by the simulator.
+    Screen::SetNeverSleeps(true);
 }
 
 bool ControlAssistant::IsControl()

@@ -2,8 +2,10 @@
 
 #include "analytics/BIMatchLevel.h"
 #include "engine/object/Scene.h"
+#include "framework/events/EventBusManager.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/pieces/effects/CollectionEffect.h"
+#include "match/session/DogAnimation.h"
 #include "match/session/goals/CollectionGoal.h"
 #include "match/session/goals/TargetCounter.h"
 
@@ -52,6 +54,29 @@ TEST_F(GoalTest, EachKindCountsItsOwnPieces)
         Play(each.tap);
         EXPECT_EQ(Goal().GetUnfinishedCount(), each.unfinished) << Board();
         EXPECT_EQ(Goal().IsComplete(), each.unfinished == std::string{"0"});
+    }
+}
+
+TEST_F(GoalTest, TheDogSmilesAtACompletedCounterOfColoursIngredientsAndBubblesOnly)
+{
+    // Each board's first chip is the red one to tap.
+    const std::pair<const char*, bool> cases[] = {
+        {"goal R 2; R R B G", true},
+        {"goal bubble 1; R+bubble R B G", true},
+        {"goal boat 1; boat G; R B; R G; collector+R B", true},
+        {"goal balloon 1; R R balloon B", false},
+    };
+    for (const auto& [board, smiles] : cases) {
+        SCOPED_TRACE(board);
+        Start(board);
+        const Handle<TargetCounter> counter = ShowCounters(kZero).front();
+        int smiled = 0;
+        const auto watch = EventBusManager::Subscribe(EventManagerType::DogAnimationChange, [&](const std::any& mood) {
+            smiled += std::any_cast<DogAnimation>(mood) == DogAnimation::smile;
+        });
+        Play({0, 0});
+        EXPECT_TRUE(RunUntil([&] { return counter->IsComplete(); })) << Board();
+        EXPECT_EQ(smiled, smiles ? 1 : 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/BIMatchLevel.h"
 #include "engine/input/Input.h"
 #include "engine/preferences/Preferences.h"
+#include "framework/events/EventBusManager.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
 #include "liveops/treasure/GameTreasureMgr.h"
@@ -10,6 +11,7 @@
 #include "match/flow/LevelHelper.h"
 #include "match/flow/boosters/AddMoveBooster.h"
 #include "match/pieces/PieceRoles.h"
+#include "match/session/DogAnimation.h"
 #include "match/session/MatchRecord.h"
 #include "match/session/RestartConfig.h"
 #include "match/session/bot/Bot.h"
@@ -201,6 +203,35 @@ TEST_F(LevelRuleTest, WhatWasChosenBeforeTheLevelRunsBeforeTheFirstTurnAndIsNoMo
 
     Play(Bot{}.ChooseCell()->position);
     EXPECT_EQ(counter->moves, 1) << "the obstacles' turn comes once, and its waits count for nothing";
+}
+
+TEST_F(LevelRuleTest, TheLastFiveMovesWorryTheDogButTheBonusDoesNot)
+{
+    int worries = 0;
+    const auto watchTheDog = [&worries] {
+        worries = 0;
+        return EventBusManager::Subscribe(EventManagerType::DogAnimationChange, [&worries](const std::any& mood) {
+            worries += std::any_cast<DogAnimation>(mood) == DogAnimation::fear;
+        });
+    };
+    LevelHelper& attempt = LevelHelper::Instance();
+
+    Start("moves 7; goal R 9; R R G G B B Y Y");
+    Subscription watch = watchTheDog();
+    Play({0, 0});
+    EXPECT_EQ(worries, 0);
+    Play({2, 0});
+    EXPECT_EQ(worries, 1);
+    EXPECT_EQ(attempt.left5targets, "7");
+    Play({4, 0});
+    EXPECT_EQ(worries, 2);
+    EXPECT_EQ(attempt.left5targets, "7");
+
+    Start(kWonInOneTap);
+    watch = watchTheDog();
+    Play({0, 0});
+    ASSERT_TRUE(RunUntilQuit());
+    EXPECT_EQ(worries, 1) << "the tap leaves 3 moves, which the bonus then spends";
 }
 
 TEST_F(LevelRuleTest, TheRecordCountsAttemptsButNotRestartsAndMovesThatAdvancedNoGoal)

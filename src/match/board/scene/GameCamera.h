@@ -24,7 +24,7 @@ public:
     Handle<Camera> fightBgCamera1;     ///< "FightBg1"
     Handle<Camera> fieldCamera;        ///< "Default" and "Fight": the board, and what taps go through.
     Handle<Camera> menuCamera;         ///< "FightMenu": the bars.
-    Handle<Camera> fieldCamera2;       ///< "Fight2"
+    Handle<Camera> fieldCamera2;       ///< "Field2"
     Handle<Camera> fightEffectCamera;  ///< "FightEffect"
     Handle<Camera> fightEffectCamera2; ///< "FightEffect2"
 

@@ -29,7 +29,7 @@ void AirstrikeBonus::Hit(const Handle<Slot>& slot)
     SessionInfo::current->BurnMove();
     int score = slot->Hit(HitReason::BombExplosion, this);
     for (const Side side : kAllSides) {
-        if (const Handle<Slot> near = slot->Near(side))
+        if (const Handle<Slot> near = slot->Near(side); near && near->isActiveSlot)
             score += near->Hit(HitReason::BombExplosion, this);
     }
     ScoreEffect::ShowScore(slot->Owner().Position(), score, slot->GetColor(), kScoreScale);

@@ -3,6 +3,7 @@
 #include "match/board/Project.h"
 #include "match/board/Slot.h"
 #include "match/board/level/LevelDesign.h"
+#include "match/pieces/obstacles/covers/Bubble.h"
 #include "match/session/PieceRoles.h"
 #include "match/session/SessionInfo.h"
 #include "match/session/goals/GoalIcon.h"
@@ -34,7 +35,8 @@ void CollectionGoal::ShowValue(TargetCounter& counter)
         count = CountOnBoard();
     if (count < 1)
         Project::OnSingleTargetReached.Raise(target);
-    ShowRemaining(counter, count);
+    // Of all the pieces, only the bubbles make the dog smile.
+    ShowRemaining(counter, count, target.Is<Bubble>());
 }
 
 std::string CollectionGoal::GetInfo() const

@@ -87,13 +87,14 @@ Handle<TargetCounter> ILevelGoal::MakeCounter(int goalId)
     return counter;
 }
 
-void ILevelGoal::ShowRemaining(TargetCounter& counter, int remaining)
+void ILevelGoal::ShowRemaining(TargetCounter& counter, int remaining, bool smile)
 {
     if (remaining > 0) {
         counter.ShowValue(remaining);
         return;
     }
-    EventBusManager::Fire(EventManagerType::DogAnimationChange, DogAnimation::smile);
+    if (smile)
+        EventBusManager::Fire(EventManagerType::DogAnimationChange, DogAnimation::smile);
     counter.Complete();
 }
 

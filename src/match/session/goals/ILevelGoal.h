@@ -77,8 +77,8 @@ protected:
 
     /// The counter that shows the element `goalId`.
     Handle<TargetCounter> MakeCounter(int goalId);
-    /// Shows what is left or, with a smile from the dog, the tick.
-    static void ShowRemaining(TargetCounter& counter, int remaining);
+    /// Shows what is left or the tick, at which the dog smiles unless told otherwise.
+    static void ShowRemaining(TargetCounter& counter, int remaining, bool smile = true);
     /// Lets `counter` be where icons fly to, unless `target` is still in use.
     static void Nominate(Handle<TargetCounter>& target, const Handle<TargetCounter>& counter);
 

@@ -15,7 +15,7 @@ namespace lorimel {
 namespace {
 
 constexpr char kGlow[] = "UI/Match3Submodule/Export/Effect/MatchEffect/SimpleChipGlow-FX";
-constexpr char kAboveBoardLayer[] = "Fight2";
+constexpr char kAboveBoardLayer[] = "Field2";
 constexpr int kGatheredOrder = 100;
 
 constexpr MatchCue kRowRocket{13};

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetPath.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,8 @@ public:
                 matches.push_back(&at->second);
         }
         if (matches.size() > 1) {
+            // Named in path order, so that the message is the same whatever order the folders were listed in.
+            std::ranges::sort(matches, {}, &Entry::path);
             throw std::runtime_error("\"" + name + "\" may be " + matches[0]->path + " or " + matches[1]->path +
                                      "; write more of its path");
         }

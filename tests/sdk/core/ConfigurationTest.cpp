@@ -23,7 +23,19 @@ struct TableTurntable_Speed {
 
 class ConfigurationTest : public WorldTest {
 protected:
-    ConfigurationTest() { Application::SetDataFolder(folder.Path()); }
+    // These tests switch process-wide states; each starts and leaves them as a release build has them.
+    ConfigurationTest()
+    {
+        Application::SetDataFolder(folder.Path());
+        ResetStates();
+    }
+    ~ConfigurationTest() override { ResetStates(); }
+
+    static void ResetStates()
+    {
+        Application::SetDevelopment(false);
+        FirebaseState::Instance().SetInitialized(false);
+    }
 
     TemporaryFolder folder;
 };

@@ -88,6 +88,20 @@ TEST_F(AccountManagerTest, AnExpiredTokenIsRenewedWhileRequestsWait)
     EXPECT_EQ(Common().playerId.Get(), player);
 }
 
+TEST_F(AccountManagerTest, AnExpiredTokenWithoutARefreshTokenLogsInAfresh)
+{
+    ASSERT_TRUE(LogIn());
+    Preferences::DeleteKey("refreshToken");
+    StartDevice();
+    ASSERT_TRUE(Account().HasLogin());
+    ASSERT_TRUE(Account().RefreshToken().empty());
+
+    clock->Advance(std::chrono::duration<double>{serverOptions.tokenLifetime}.count());
+    EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::TokenExpireError);
+    EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::Success);
+    EXPECT_TRUE(Account().HasLogin());
+}
+
 TEST_F(AccountManagerTest, ARefusedRefreshTokenLogsOutAndTimesOutThoseWhoWait)
 {
     ASSERT_TRUE(LogIn());

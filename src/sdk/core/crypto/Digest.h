@@ -6,7 +6,9 @@
 
 namespace lorimel::Digest {
 
-/// 32 lower-case hexadecimal digits.
+/// The 16 bytes of the MD5 digest.
+std::string Md5(std::string_view bytes);
+/// The same as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 
 } // namespace lorimel::Digest

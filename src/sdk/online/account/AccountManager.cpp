@@ -223,8 +223,16 @@ void AccountManager::OnUpdate()
             Login(LogOutcome("automatic login"));
         }
     }
-    if (loginStatus_ == LoginStatus::TOKEN_EXPIRED && !refreshToken_.empty())
+    if (loginStatus_ != LoginStatus::TOKEN_EXPIRED)
+        return;
+    if (!refreshToken_.empty()) {
         Relogin(refreshToken_, LogOutcome("renewing the login"));
+        return;
+    }
+    // A server may leave the refresh token out. Then there is nothing to renew, and without a new login the waiting
+    // requests would wait in vain for as long as the game runs.
+    loginStatus_ = LoginStatus::LOGOUT;
+    Login(LogOutcome("logging in again"));
 }
 
 void AccountManager::SendLogin(proto::CLogin& request, Callback callback)

@@ -2,9 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "sdk/core/crypto/Digest.h"
 #include "sdk/core/device/QuorvinNativeBridge.h"
-
-#include <openssl/evp.h>
 
 namespace lorimel {
 
@@ -24,16 +23,12 @@ std::optional<std::string> AssetUtils::BuildFileMd5(const fs::path& filename)
         Log::Warning("cannot read {} for its digest", filename.string());
         return std::nullopt;
     }
-    return FormatMD5(CreateMD5(*bytes));
+    return Digest::Md5Hex(*bytes);
 }
 
 std::string AssetUtils::CreateMD5(std::string_view data)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned size = 0;
-    if (!EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr))
-        throw std::runtime_error("MD5 is not available");
-    return {digest, digest + size};
+    return Digest::Md5(data);
 }
 
 std::string AssetUtils::FormatMD5(std::string_view data)

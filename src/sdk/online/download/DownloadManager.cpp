@@ -56,10 +56,7 @@ DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& direc
 void DownloadManager::AbortDownloadTask(const std::string& fileName)
 {
     if (const auto found = downloadingTasks_.find(fileName); found != downloadingTasks_.end())
-        std::shared_ptr
-        {
-            found->second
-        } -> Abort();
+        found->second->Abort();
 }
 
 void DownloadManager::AbortAllDownloadTask()

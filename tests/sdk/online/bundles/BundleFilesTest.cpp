@@ -24,6 +24,7 @@ TEST(BundleFiles, AreListedDigestedAndCleared)
 
     EXPECT_THAT(FilePathTools::GetFiles(folder.Path()), testing::ElementsAre(folder / "inner/b.ab", folder / "a.ab"));
     EXPECT_EQ(AssetUtils::BuildFileMd5(folder / "a.ab"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(AssetUtils::FormatMD5(AssetUtils::CreateMD5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(AssetUtils::BuildFileMd5(folder / "none.ab"), std::nullopt);
     AssetUtils::Empty(folder.Path());
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));

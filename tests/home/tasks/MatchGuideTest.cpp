@@ -94,10 +94,14 @@ TEST_F(MatchGuide, DrawsHolesHighlightsAndArrowsWhereItsRowSays)
     Show();
 
     std::vector<Vec3> holes;
-    for (const auto& hole : Scene::Find("guide_mask_group")->GetComponentsInChildren<SpriteMask>())
+    std::vector<float> edges;
+    for (const auto& hole : Scene::Find("guide_mask_group")->GetComponentsInChildren<SpriteMask>()) {
         holes.push_back(hole->Owner().Position());
+        edges.push_back(hole->AlphaCutoff());
+    }
     const Vec3 first = Cell(0, 0)->Owner().Position();
     EXPECT_EQ(holes, (std::vector<Vec3>{first + Vec3{0.5f, 0, 0}, {1, 2, 0}, {3, 4, 0}}));
+    EXPECT_EQ(edges, (std::vector<float>{0.2f, 0.5f, 0.5f}));
     EXPECT_EQ(Scene::Find("guide_hand")->Position(), first);
     EXPECT_EQ(Scene::Find("guide_element_group")->Child(1)->Position(), Cell(1, 2)->Owner().Position());
 

@@ -67,6 +67,25 @@ TEST_F(Tasks, AFailedStepChangesNothingAndASuccessfulOneIsPaidAndLeadsOn)
     EXPECT_EQ(System().FinishTaskCount(), 1);
 }
 
+TEST_F(Tasks, TheFirstTwoTasksEndTheirOwnGuideAndAnyOtherEndsBoth)
+{
+    struct Case {
+        int task;
+        bool first;
+        bool second;
+    };
+    EnterClean(kParlour);
+    for (const auto [task, first, second] :
+         {Case{kSweep, true, false}, Case{GameTaskSubSystem::SecondTaskId, false, true},
+          Case{kWallpaper, true, true}}) {
+        GuideSubSystem::Instance().ResetStorage();
+        System().resetTask(task);
+        System().markFinishTask(task, true);
+        EXPECT_EQ(GuideSubSystem::Instance().IsFinished(GuideId::TaskFrist), first) << task;
+        EXPECT_EQ(GuideSubSystem::Instance().IsFinished(GuideId::TaskSecond), second) << task;
+    }
+}
+
 TEST_F(Tasks, ProgressGoesToTheSaveThatReplacedTheLocalOne)
 {
     StartAt(kWallpaper, 1);

@@ -90,7 +90,10 @@ void GuideView::NextGuide()
 
 void GuideView::CreateGuideMask(Vec3 position, Vec3 holeOffset, Vec3 bgOffset)
 {
-    CreateHole(position + holeOffset);
+    // The step's own hole reaches further into the soft edge of its shape than the extra ones do.
+    constexpr float kMaskHoleCutoff = 0.2f;
+    if (const Handle<SpriteMask> hole = CreateHole(position + holeOffset))
+        hole->SetAlphaCutoff(kMaskHoleCutoff);
     CreateVeil(bgOffset);
 }
 
@@ -107,10 +110,14 @@ void GuideView::CreateVeil(Vec3 offset)
     veil->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
 }
 
-void GuideView::CreateHole(Vec3 position, const AssetRef<Sprite>& customHole)
+Handle<SpriteMask> GuideView::CreateHole(Vec3 position, const AssetRef<Sprite>& customHole)
 {
-    if (const AssetRef<Sprite>& shape = customHole ? customHole : hole_)
-        AddToGroup(groupHole_, kMaskGroup, "hole", position)->AddComponent<SpriteMask>()->SetSprite(shape);
+    const AssetRef<Sprite>& shape = customHole ? customHole : hole_;
+    if (!shape)
+        return {};
+    const Handle<SpriteMask> hole = AddToGroup(groupHole_, kMaskGroup, "hole", position)->AddComponent<SpriteMask>();
+    hole->SetSprite(shape);
+    return hole;
 }
 
 void GuideView::CreateGuideElement(const AssetRef<Sprite>& sprite, int2 cell)

@@ -5,6 +5,8 @@
 
 namespace lorimel {
 
+class SpriteMask;
+
 /// One step of a match guide: what the player may touch during it, and the means to draw over the board.
 ///
 /// The veil, its holes, the highlighted pieces and the hand stand in the world, among the board's cells, and go when
@@ -37,7 +39,8 @@ protected:
     /// The veil, with a hole if the step has a shape for one.
     void CreateGuideMask(Vec3 position, Vec3 holeOffset, Vec3 bgOffset);
     void CreateDarkMask() { CreateVeil(kZero); }
-    void CreateHole(Vec3 position, const AssetRef<Sprite>& customHole = {});
+    /// Empty when there is no shape for it.
+    Handle<SpriteMask> CreateHole(Vec3 position, const AssetRef<Sprite>& customHole = {});
 
     /// A picture over a cell, in front of the veil.
     void CreateGuideElement(const AssetRef<Sprite>& sprite, int2 cell);

@@ -45,5 +45,25 @@ TEST_F(SmallTools, BothCountersFollowTheFrameRate)
     EXPECT_NEAR(ProfilerSystem::Instance().FPS(), 25, 1);
 }
 
+TEST(ProfilerSystem, RatesAPeriodOnceItIsLongerThanASecondAndKeepsWhatIsLeft)
+{
+    ProfilerSystem quarters;
+    for (int frame = 0; frame < 4; ++frame)
+        quarters.Update(0.25f);
+    EXPECT_EQ(quarters.FPS(), 0) << "a second exactly is not yet a whole period";
+    quarters.Update(0.25f);
+    EXPECT_FLOAT_EQ(quarters.FPS(), 4);
+
+    // A stall of 2.5 s closes one period of one frame and then an empty one, and leaves half a second.
+    ProfilerSystem stalled;
+    stalled.Update(2.5f);
+    EXPECT_EQ(stalled.FPS(), 0);
+    for (int frame = 0; frame < 2; ++frame)
+        stalled.Update(0.25f);
+    EXPECT_EQ(stalled.FPS(), 0);
+    stalled.Update(0.25f);
+    EXPECT_FLOAT_EQ(stalled.FPS(), 3 / 1.25f);
+}
+
 } // namespace
 } // namespace lorimel

@@ -20,6 +20,7 @@
 #include "liveops/cat/KittySubSystem.h"
 #include "screens/UIInterface.h"
 #include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
@@ -63,12 +64,21 @@ void ClearCat()
     KittySubSystem::Instance().ResetAll();
 }
 
+/// The main record, then the decoration one.
+void ClearRoomRecords()
+{
+    MainRecord().Clear();
+    GameBase::mStorageDeco().Clear();
+}
+
 void ResetAllStorage()
 {
     ClearSpinData();
     ClearCat();
     Cmd::RemoveTinyGameStorage();
-    Cmd::ClearStorage();
+    Cmd::ResetGoodsAndLevel();
+    ClearRoomRecords();
+    StorageManager::Instance().ClearAll();
     Application::Quit();
 }
 
@@ -79,7 +89,7 @@ void OldGM()
 
 void ClearChapterRoomStorage()
 {
-    Cmd::RemoveTinyGameStorage();
+    ClearRoomRecords();
     Cmd::ResetGoodsAndLevel();
 }
 

@@ -9,7 +9,7 @@ void SetCoins(int coins);
 void SetStars(int stars);
 void AddLives(int lives);
 void AddInfiniteLives(int seconds);
-/// Ends infinite lives, restarts the countdown and fills the lives.
+/// Ends infinite lives, restarts the countdown and adds five lives.
 void ResetLives();
 void AddGoods(int goodsId, int count);
 void PretendPurchase();

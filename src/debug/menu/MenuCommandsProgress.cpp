@@ -26,6 +26,7 @@ namespace {
 
 constexpr AubrellPos kGainPos = AubrellPos::BuyItemAddItem;
 constexpr int kPurchasedCoins = 500;
+constexpr int kLivesOnReset = 5;
 
 MUserInfoManager& Player()
 {
@@ -63,7 +64,7 @@ void ResetLives()
     MLife::SetCountDownTime(static_cast<int>(SystemClock::Now()));
     MLife::SetInfiniteLifeTimeSpan(0);
     MLife::SetInfiniteLifeStartTime(0);
-    AddLives(MLife::LifeMaxCount);
+    AddLives(kLivesOnReset);
 }
 
 void AddGoods(int goodsId, int count)

@@ -231,7 +231,7 @@ TEST_F(InspectorTest, EditsSceneObjectsAndTellsTheirComponents)
     EXPECT_EQ(Text("v/Summary"), "-");
 }
 
-TEST_F(InspectorTest, ShowsTimesAndTypesWithoutADescription)
+TEST_F(InspectorTest, ShowsTimesRectanglesAndTypesWithoutADescription)
 {
     const std::pair<std::string, std::string> kSpans[] = {
         {"1.02:03:04.5", "1.02:03:04.5000000"}, {"-2", "-2.00:00:00"}, {"7:30", "07:30:00"}, {"25:00", "07:30:00"}};
@@ -253,6 +253,10 @@ TEST_F(InspectorTest, ShowsTimesAndTypesWithoutADescription)
     TypeTools::Annotate(*RecordTypeOf<Boat>().FindField("launched"), std::make_unique<UnixTimestampAttribute>());
     Show(InspectedValue::Of(boat));
     EXPECT_EQ(Text("v.launched/Summary"), "01/02/1970 00:00:00");
+
+    Show(InspectedValue::CopyOf(Rect{1, 2, 3, 4.5f}));
+    EXPECT_EQ(Text("v"), "(x:1.00, y:2.00, width:3.00, height:4.50)");
+    EXPECT_EQ(Text("v.height"), "4.5");
 
     Show(InspectedValue::Opaque(Rng{1}));
     EXPECT_EQ(Text("v"), "Rng");

@@ -135,7 +135,14 @@ bool AssetVisualizer::InspectSelf(Inspector&, const std::string& name, const Ins
 
 bool EngineTypeVisualizer::InspectSelf(Inspector&, const std::string& name, const InspectedValue& data) const
 {
-    GUITools::Tools().LabelField(name, data.IsEmpty() ? "null" : "");
+    // A rectangle's numbers are also shown on its own row, as vectors' and colours' are not.
+    std::string text = data.IsEmpty() ? "null" : "";
+    if (!data.IsEmpty() && data.type == &TypeOf<Rect>()) {
+        const auto& rect = data.As<Rect>();
+        text =
+            fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.x, rect.y, rect.width, rect.height);
+    }
+    GUITools::Tools().LabelField(name, text);
     return false;
 }
 

@@ -43,12 +43,15 @@ TEST(Protocol, MessagesKeepTheirBytes)
         {"CLogin", "device_id: 'abc' platform: 3", "0A 03 61 62 63 80 01 03"},
         {"SLogin", "player_id: 300 has_unread_messages: true config {}", "08 AC 02 30 01 42 00"},
         {"SLogin", "region { time_zone: 'UTC' }", "52 05 32 03 55 54 43"},
+        {"SLogin", "abtests { key: 'levelTest' value: 'b' }", "3A 0E 0A 09 6C 65 76 65 6C 54 65 73 74 12 01 62"},
         {"SGetPlayerProperties", "player_properties { key: 'k' value: 'v' }", "0A 06 0A 01 6B 12 01 76"},
         {"CGetProfile", "old_version: 300", "10 AC 02"},
         {"CUpdateProfile", "profile { json: '{}' version: 7 } old_version: 6", "0A 06 0A 02 7B 7D 10 07 10 06"},
         {"SUpdateProfile", "profile { version: 7 }", "12 02 10 07"},
+        {"Profile", "force: true", "18 01"},
         {"Payment", "is_duplicate: true original_transaction_id: 'a'", "78 01 82 01 01 61"},
         {"SGetConfig", "config {}", "42 00"},
+        {"SHeartBeat", "timestamp: 300", "08 AC 02"},
         {"Mail", "mail_info {} is_pop: true", "2A 00 50 01"},
         {"UserComplainMessage", "platform: PLATFORM_GOOGLE", "70 03"},
         {"CGetResActivities", "platform: PLATFORM_GOOGLE", "08 03"},
@@ -60,14 +63,19 @@ TEST(Protocol, MessagesKeepTheirBytes)
         {"CClaimGifts", "gift_ids: ['a', '']", "0A 01 61 0A 00"},
         {"CListLeaderboard", "leaderboard_id: 'ab' count: 50 desc: true", "0A 02 61 62 18 32 20 01"},
         {"LeaderboardEntry", "player_id: 1 score: 1200 rank: 3", "08 01 10 B0 09 18 03"},
+        {"SListLeaderboard", "leaderboard_entries { rank: 3 } me { rank: 3 }", "0A 02 18 03 12 02 18 03"},
+        {"CUpdateLeaderboard", "score: '1200'", "12 04 31 32 30 30"},
         {"File", "file_data: '\\1\\377'", "1A 02 01 FF"},
         {"Request", "c_get_profile {}", "82 01 00"},
         {"Response", "errno_: 180 s_get_activities {}", "08 B4 01 A2 04 00"},
         {"BiEvent", "common { has_network: true }", "0A 03 98 03 01"},
         {"BiEventCommon", "error_event { errno_: 'a' }", "5A 03 12 01 61"},
+        {"BiEventCommon", "ad_event { predicted_ecpm: 1.5 }", "52 05 2D 00 00 C0 3F"},
+        {"CSendEvents", "bi_events {} sent_at: 5", "0A 00 10 05"},
         {"BiEventLorimel", "game_event {}", "62 00"},
         {"BiEventLorimel", "game_event { game_event_type: GAME_EVENT_LOADING_START }", "62 02 08 70"},
         {"BiEventLorimel", "match_level { boost_rocket: 1 is_one_time_event: true }", "52 06 C8 02 01 F0 03 01"},
+        {"BiEventLorimel", "item_change { amount: -1 }", "6A 0B 10 FF FF FF FF FF FF FF FF FF 01"},
     };
     for (const auto& [type, fields, bytes] : kCases) {
         SCOPED_TRACE(std::string{type} + " " + fields);
@@ -99,6 +107,41 @@ TEST(Protocol, RegistryHoldsEveryTopLevelMessageAndNothingElse)
     EXPECT_FALSE(MessageTypeRegistry::FindByName("SHeartBeat"));
     EXPECT_FALSE(Find("Mail.Reward"));
     EXPECT_FALSE(Find("ErrorCode"));
+}
+
+TEST(Protocol, SchemaFilesKeepTheirImportsEvenWhenUnused)
+{
+    const struct {
+        const char* member;
+        const char* imports;
+    } kCases[] = {
+        {"ClientConfig", ""},
+        {"CLogin", "common.proto"},
+        {"Profile", "common.proto"},
+        {"Payment", "common.proto"},
+        {"CHeartBeat", "common.proto"},
+        {"Mail", "common.proto"},
+        {"UserComplainMessage", "common.proto"},
+        {"Activity", "common.proto"},
+        {"BundleActivity", "common.proto"},
+        {"ShopSaleConfig", "common.proto"},
+        {"CGetAdMediationConfigs", "common.proto"},
+        {"Coupon", ""},
+        {"Gift", ""},
+        {"LeaderboardEntry", ""},
+        {"File", ""},
+        {"BiEvent", "common.proto"},
+        {"BiEventLorimel", ""},
+        {"Request", "common.proto error_code.proto account.proto profile.proto payment.proto mail.proto bi.proto "
+                    "user_complain.proto gift.proto coupon.proto others.proto ad_mediation.proto activity.proto"},
+    };
+    for (const auto& [member, imports] : kCases) {
+        const auto* file = Find(member).value().CreateEmpty()->GetDescriptor()->file();
+        std::string names;
+        for (int index = 0; index < file->dependency_count(); ++index)
+            names += (index > 0 ? " " : "") + file->dependency(index)->name();
+        EXPECT_EQ(names, imports) << file->name();
+    }
 }
 
 TEST(Protocol, EnumsHaveDisplayNames)

@@ -54,10 +54,14 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
 
 ApiReply Api::Handle(const ApiRequest& request)
 {
-    const auto found = endpoints_.find({request.path, request.method});
-    if (found == endpoints_.end())
-        return {ErrorCode::ApiNotExistsError, "no such route"};
-    const Endpoint& endpoint = found->second;
+    Endpoint endpoint;
+    {
+        const std::lock_guard lock{mutex_};
+        const auto found = endpoints_.find({request.path, request.method});
+        if (found == endpoints_.end())
+            return {ErrorCode::ApiNotExistsError, "no such route"};
+        endpoint = found->second;
+    }
 
     ApiReply result;
     const auto reply = proto::Body{}.Open(proto::ReplyNameOf(endpoint.route.request), options_.secret);
@@ -83,6 +87,13 @@ void Api::Transact(const std::function<void(Call&)>& work)
     Call call{database_, options_, options_.clock ? options_.clock() : SystemTime()};
     work(call);
     transaction.Commit();
+}
+
+void Api::Replace(std::string_view requestName, std::function<void(proto::Message& reply)> answer)
+{
+    const std::lock_guard lock{mutex_};
+    AddHandler(requestName,
+               [answer = std::move(answer)](Call&, const proto::Message&, proto::Message& reply) { answer(reply); });
 }
 
 void Api::AddHandler(std::string_view requestName, Handler handler)

@@ -61,6 +61,10 @@ public:
         });
     }
 
+    /// From now on fills the replies to requests named `requestName` with `answer` alone, leaving their service out:
+    /// for tests of answers that the services never give.
+    void Replace(std::string_view requestName, std::function<void(proto::Message& reply)> answer);
+
     /// Runs `work` in a transaction, with no request in between.
     void Transact(const std::function<void(Call&)>& work);
 

@@ -115,4 +115,9 @@ std::vector<std::string> LocalServer::AnalyticsBatches()
     return batches;
 }
 
+void LocalServer::Replace(std::string_view requestName, std::function<void(proto::Message& reply)> answer)
+{
+    api_->Replace(requestName, std::move(answer));
+}
+
 } // namespace lorimel::server

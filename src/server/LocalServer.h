@@ -5,6 +5,7 @@
 #include "protocol/Fwd.h"
 #include "server/ServerOptions.h"
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     void SetPlayerProperty(std::int64_t player, const std::string& name, const std::string& value);
     /// The uploads still kept, oldest first, each an encoded CSendEvents.
     std::vector<std::string> AnalyticsBatches();
+    /// From now on fills the replies to requests named `requestName` with `answer` alone: for tests of answers that
+    /// the services never give.
+    void Replace(std::string_view requestName, std::function<void(proto::Message& reply)> answer);
 
     static constexpr char kAssetPath[] = "/assets/";
 

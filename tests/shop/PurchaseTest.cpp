@@ -11,6 +11,7 @@
 #include "protocol/Wire.h"
 #include "protocol/bi.pb.h"
 #include "protocol/lorimel/lorimel_bi.pb.h"
+#include "protocol/payment.pb.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/online/account/AccountManager.h"
@@ -185,6 +186,27 @@ TEST_F(PurchaseTest, AFalseReceiptBarsTheProductForOneTryOnly)
     buy();
     Answer("BuyButton");
     EXPECT_THAT(results, ElementsAre("Unknown", "DuplicateTransaction", "bought"));
+}
+
+TEST_F(PurchaseTest, AnAnswerWithoutAPaymentEndsThePurchaseBeforeTheStoreCharges)
+{
+    std::vector<bool> results;
+    const auto buy = [&] {
+        Purchases().PurchaseProduct(
+            Row(kPack).product_id, [&](bool success, auto&, auto&, StoreFailureReason) { results.push_back(success); });
+        RunSeconds(0.5f);
+    };
+    const int before = Coins();
+    Server().Replace("CPreparePayment", [](proto::Message&) {});
+    buy();
+    Server().Replace("CPreparePayment", [](proto::Message& reply) {
+        static_cast<proto::SPreparePayment&>(reply).mutable_payment()->set_product_id("coins");
+    });
+    buy();
+    EXPECT_FALSE(SimulatedDialog::IsAnyOpen()) << "the store was asked to charge";
+    EXPECT_THAT(results, ElementsAre(false, false));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_FALSE(Purchases().GetPaymentId(Row(kPack).product_id));
 }
 
 TEST_F(PurchaseTest, EveryProductHasACellThatPromisesWhatItPays)

@@ -130,17 +130,20 @@ void IAPManager::PurchaseProduct(const std::string& productId, PurchaseCallback 
 
 void IAPManager::PreparePayment(const StoreProduct& product)
 {
-    const auto onReply = [this, id = product.id](const proto::SPreparePayment& reply) {
+    const auto onError = [this, product](ErrorCode, const std::string& message, const proto::SPreparePayment*) {
+        isPurchaseInProgress_ = false;
+        SendStep(IapStep::Prepare, product.id, message);
+        Report(false, product.id, product);
+    };
+    const auto onReply = [this, onError, id = product.id](const proto::SPreparePayment& reply) {
+        // Without a payment to verify against, the player would be charged for goods never delivered.
+        if (!reply.has_payment() || reply.payment().payment_id().empty())
+            return onError(ErrorCode::UnknownError, "no payment", &reply);
         unfulfilledPayments_[id] = {.PaymentId = reply.payment().payment_id(), .ProductId = id};
         SaveUnfulfilledPayments();
         SendStep(IapStep::Prepare, id, "success", reply.payment().payment_id());
         store_->InitiatePurchase(id);
         SendStep(IapStep::Initiate, id);
-    };
-    const auto onError = [this, product](ErrorCode, const std::string& message, const proto::SPreparePayment*) {
-        isPurchaseInProgress_ = false;
-        SendStep(IapStep::Prepare, product.id, message);
-        Report(false, product.id, product);
     };
     proto::CPreparePayment request;
     request.set_product_id(product.id);

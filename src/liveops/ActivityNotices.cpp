@@ -70,14 +70,15 @@ bool ActivityNotices::ShowNextNotice()
         UIManager::Instance().OpenWindow(window, arguments);
         return true;
     };
+    const auto arguments = [](const std::function<IntentData()>& make) { return make ? make() : IntentData{}; };
     for (const TimedActivity& activity : ActivityRequest::Registered()) {
         const BaseActivityMgr& manager = activity.manager();
-        if (manager.needShowEndPanel() && show(activity.endNotice, manager, {manager.WasEndedByHand()}))
+        if (manager.needShowEndPanel() && show(activity.endNotice, manager, arguments(activity.endArguments)))
             return true;
     }
     for (const TimedActivity& activity : ActivityRequest::Registered()) {
         const BaseActivityMgr& manager = activity.manager();
-        if (manager.needShowOpenPanel() && show(activity.openNotice, manager, {}))
+        if (manager.needShowOpenPanel() && show(activity.openNotice, manager, arguments(activity.openArguments)))
             return true;
     }
     return false;

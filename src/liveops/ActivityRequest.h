@@ -3,6 +3,7 @@
 #include "framework/singleton/BaseManager.h"
 #include "liveops/ActivityServerConfig.h"
 #include "liveops/EActivityType.h"
+#include "ui/window/IntentData.h"
 
 #include <functional>
 #include <string>
@@ -16,9 +17,11 @@ class BaseActivityMgr;
 struct TimedActivity {
     EActivityType type = EActivityType::NONE;
     std::function<BaseActivityMgr&()> manager;
-    /// Windows, by name.
+    /// Windows, by name, and what each is opened with; nothing when no arguments are given.
     std::string openNotice;
     std::string endNotice;
+    std::function<IntentData()> openArguments;
+    std::function<IntentData()> endArguments;
     /// Each time the home screen is entered, before the list is fetched.
     std::function<void()> onHomeEntered;
 };

@@ -62,7 +62,16 @@ void BaseActivityMgr::SetAcitivityConfig(const ActivityServerConfig* config)
 
 void BaseActivityMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig>& activityConfigs, bool)
 {
-    const std::string handledKey = KEY_ACTIVITY_CONFIG_ID_PREFIX + TypeName();
+    const auto running =
+        TakeManualEnds(activityConfigs, KEY_ACTIVITY_CONFIG_ID_PREFIX + TypeName(),
+                       [this](const std::string& id) { return actConfig && actConfig->ActivityId == id; });
+    ApplyRunning(running, [this](const ActivityServerConfig& config) { SetAcitivityConfig(&config); });
+}
+
+std::vector<const ActivityServerConfig*>
+BaseActivityMgr::TakeManualEnds(const std::vector<ActivityServerConfig>& activityConfigs, const std::string& handledKey,
+                                const std::function<bool(const std::string&)>& isCurrent)
+{
     std::vector<const ActivityServerConfig*> running;
     for (const ActivityServerConfig& config : activityConfigs) {
         if (!config.ManualEnd) {
@@ -70,17 +79,22 @@ void BaseActivityMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig
             continue;
         }
         // A substring test, so that the list of ids can stay plain text.
-        std::string handled = Preferences::GetString(handledKey);
+        const std::string handled = Preferences::GetString(handledKey);
         if (handled.find(config.ActivityId) != std::string::npos)
             continue;
-        if (actConfig && actConfig->ActivityId == config.ActivityId) {
+        if (isCurrent(config.ActivityId)) {
             DisActive();
             resetStartAndEndTime();
             NotShowEndActivityId = config.ActivityId;
         }
         Preferences::SetString(handledKey, handled + " " + config.ActivityId);
     }
+    return running;
+}
 
+void BaseActivityMgr::ApplyRunning(const std::vector<const ActivityServerConfig*>& running,
+                                   const std::function<void(const ActivityServerConfig&)>& apply)
+{
     if (running.empty()) {
         DisActive();
         resetStartAndEndTime();
@@ -88,7 +102,7 @@ void BaseActivityMgr::SetAcitivityConfigs(const std::vector<ActivityServerConfig
     }
     const auto now = static_cast<std::uint64_t>(CommonUtil::ServerTimeMillsecond());
     for (const ActivityServerConfig* config : running) {
-        SetAcitivityConfig(config);
+        apply(*config);
         if (config->EndTime > now)
             break;
     }

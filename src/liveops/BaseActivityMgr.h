@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -64,6 +65,15 @@ public:
 protected:
     /// Leaves the window ended a minute ago.
     void resetStartAndEndTime();
+    /// The records that the operator has not ended, in order. Each one that the operator has ended and that is not yet
+    /// listed under `handledKey` is listed there, and when `isCurrent` holds for its id, it ends the current running,
+    /// which then owes its end notice.
+    std::vector<const ActivityServerConfig*> TakeManualEnds(const std::vector<ActivityServerConfig>& activityConfigs,
+                                                            const std::string& handledKey,
+                                                            const std::function<bool(const std::string&)>& isCurrent);
+    /// Applies the running records in order, up to the first that has not ended; with none, the activity is off.
+    void ApplyRunning(const std::vector<const ActivityServerConfig*>& running,
+                      const std::function<void(const ActivityServerConfig&)>& apply);
     void SetWindow(std::uint64_t startMilliseconds, std::uint64_t endMilliseconds);
     std::string TypeName() const;
 

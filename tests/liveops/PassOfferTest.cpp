@@ -45,5 +45,17 @@ TEST_F(PassOfferTest, NoWayOutLeavesTheLevelWaitingOrLosesWhatWasPaid)
     }
 }
 
+TEST_F(PassOfferTest, TheBannerIsGoneThreeSecondsAfterItOpensHoweverSlowItsFrames)
+{
+    constexpr char kBanner[] = "GameOnePassTopPanel";
+    constexpr float kSlowFrame = 0.1f;
+    Start("R R G G");
+    Open(kBanner);
+    RunFrames(28, kSlowFrame);
+    EXPECT_TRUE(Window(kBanner));
+    RunFrames(4, kSlowFrame);
+    EXPECT_FALSE(Window(kBanner));
+}
+
 } // namespace
 } // namespace lorimel

@@ -1,3 +1,4 @@
+#include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/CachedTable.h"
 #include "liveops/ActivityServerConfig.h"
@@ -138,6 +139,29 @@ TEST_F(PiggyBank, TheWayHomeGoesOnOnceHoweverThePanelAfterAWinIsLeft)
         RunFrames(2);
         EXPECT_EQ(goneOn, 1) << fromOutside;
     }
+}
+
+TEST_F(PiggyBank, TheOpeningNoticeSwitchesTheBankOnOnlyWhenOpenedAsTheNotice)
+{
+    constexpr char kNotice[] = "GamePigBankOpenPanel";
+    Bank().DisActive();
+    std::vector<bool> raised;
+    const Subscription onEvent =
+        EventBusManager::Subscribe(EventManagerType::PiggyBankActivityEvent,
+                                   [&](const std::any& on) { raised.push_back(std::any_cast<bool>(on)); });
+
+    UIManager::Instance().OpenWindow(kNotice)->OnBack();
+    RunFrames(2);
+    EXPECT_FALSE(Bank().isActiveStart());
+    EXPECT_FALSE(Info().IsShowOpenPanel());
+    EXPECT_EQ(raised, std::vector{true});
+
+    UIManager::Instance().OpenWindow(kNotice, {true})->OnBack();
+    RunFrames(2);
+    EXPECT_TRUE(Bank().isActiveStart());
+    EXPECT_TRUE(Info().IsShowOpenPanel());
+    EXPECT_TRUE(Info().IsShowAnim());
+    EXPECT_EQ(raised, (std::vector{true, true}));
 }
 
 TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)

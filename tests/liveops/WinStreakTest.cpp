@@ -64,6 +64,8 @@ TEST_F(WinStreakTest, BoostersComeInTheOrderOfTheirPairs)
         {"100|101", "1|3", {100, 101, 101, 101}},                 // one pair does not
         {"102|103", "2|2", {102, 102, 103, 103}},                 //
         {"2001|2002|2003", "1|1|1", {2001, 2002, 2003}},          //
+        {"100", "-2", {}},                                        // a count below zero places nothing
+        {"100|100|101", "1|3|3", {100, 101, 100, 101, 100, 101}}, // the last pair of an id sets its turns
     };
     for (const auto& [types, counts, order] : kCases) {
         WinStreekMgr::winstreekConfig = ActivityConfig{.rewardList = {TableWinStreak{{1}, types, counts, ""}}};

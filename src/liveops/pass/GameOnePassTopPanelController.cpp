@@ -29,7 +29,7 @@ void GameOnePassTopPanelController::Show(const IntentData&)
     const Handle<SceneObject> banner = Child("Bg");
     banner->SetLocalPosition(banner->LocalPosition() + Vec3{0, kSlideDistance, 0});
     Tweens::LocalMoveY(banner, banner->LocalPosition().y - kSlideDistance, kSlideSeconds);
-    StayFor(kStaySeconds);
+    StayFor(kStaySeconds, kTimeOutSeconds);
 }
 
 void GameOnePassTopPanelController::OnUpdate()

@@ -13,6 +13,8 @@ private:
     void HideAnimation() override;
 
     static constexpr float kStaySeconds = 0.7f;
+    /// However slowly its frames come, it is gone this long after it opens.
+    static constexpr float kTimeOutSeconds = 3;
 };
 
 } // namespace lorimel

@@ -5,6 +5,7 @@
 #include "framework/util/CommonUtil.h"
 #include "liveops/ActivityCountdown.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
+#include "sdk/core/DebugUtil.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -25,8 +26,14 @@ void BtnPiggyBank::checkBtnShow()
     const PiggyBankActivityMgr& piggy = PiggyBankActivityMgr::Instance();
     const bool shown = piggy.isActiveStart() || (piggy.hasCurrentOpened() && !piggy.hasCurrentStoped());
     Owner().SetActive(shown);
-    if (shown)
+    if (!shown)
+        return;
+    try {
         SetVisible("Button/RedPoint", piggy.isFillFull());
+    } catch (const std::exception& error) {
+        // No box to look at: the dot stays as it was.
+        DebugUtil::LogError("isfullFull {}", error.what());
+    }
 }
 
 void BtnPiggyBank::clickBtn()

@@ -33,7 +33,7 @@ void GamePigBankEndGamePanelController::Show(const IntentData& objs)
     totalCoins_ = box.rewardUp;
 
     SetVisible("content1/Middle/fill up", piggy.isFillFull());
-    SetSprite("content1/Middle/IconPig", PiggyBankLook::Picture(piggy.isFillFull() ? box.iconBoxFull : box.iconBox));
+    SetSprite("content1/Middle/IconPig", PiggyBankLook::Picture(box.iconBox));
     SetText("Coins/CoinsText", std::to_string(addCoins));
     SetProgress(beforeCoins);
 

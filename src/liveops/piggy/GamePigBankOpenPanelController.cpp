@@ -17,8 +17,7 @@ void GamePigBankOpenPanelController::Initialize()
 void GamePigBankOpenPanelController::Show(const IntentData& objs)
 {
     PiggyBankActivityMgr& piggy = PiggyBankActivityMgr::Instance();
-    // The notices on the way home open it without an argument while it is due.
-    isOpenAlert_ = objs.Has(0) ? objs.Get<bool>(0) : piggy.needShowOpenPanel();
+    isOpenAlert_ = objs.GetOr<bool>(0, isOpenAlert_);
     if (isOpenAlert_) {
         piggy.m_PiggyBankInfo.SetIsShowOpenPanel(true);
         piggy.Active();

@@ -20,6 +20,7 @@ void RegisterWinStreak()
                                .manager = []() -> BaseActivityMgr& { return WinStreekMgr::Instance(); },
                                .openNotice = WindowRegistry::NameOf(typeid(GameWinStreekOpenPanelController)),
                                .endNotice = WindowRegistry::NameOf(typeid(GameWinStreekClosePanelController)),
+                               .endArguments = [] { return IntentData{WinStreekMgr::Instance().WasEndedByHand()}; },
                                .onHomeEntered = [] { WinStreekMgr::Instance().updateCountWhenExcepQuit(); }});
 }
 

@@ -309,8 +309,10 @@ std::vector<int> WinStreekMgr::sortBoosters(int level)
     std::vector<int> order;
     if (ids.size() != counts.size() && counts.size() != 1)
         throw std::invalid_argument{fmt::format("win streak reward {} pairs no counts with its boosters", row->id)};
+    // A count below zero places nothing rather than wrapping into an endless list.
+    const auto times = [](int count) { return static_cast<std::size_t>(std::max(count, 0)); };
     if (counts.size() == 1) {
-        order.assign(counts[0], ids.at(0));
+        order.assign(times(counts[0]), ids.at(0));
         return order;
     }
 
@@ -323,7 +325,7 @@ std::vector<int> WinStreekMgr::sortBoosters(int level)
         order.insert(order.end(), std::begin(kTakingTurns), std::end(kTakingTurns));
     for (std::size_t j = 0; j < counts.size(); ++j) {
         const bool tookTurns = std::ranges::find(kTakingTurns, ids[j]) != std::end(kTakingTurns);
-        order.insert(order.end(), counts[j] - (tookTurns ? alternated : 0), ids[j]);
+        order.insert(order.end(), times(counts[j] - (tookTurns ? alternated : 0)), ids[j]);
     }
     return order;
 }

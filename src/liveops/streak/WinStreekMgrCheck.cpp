@@ -1,5 +1,4 @@
 // The win streak's second way of applying the activity list.
-#include "engine/preferences/Preferences.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "liveops/ActivityRequest.h"
@@ -10,35 +9,11 @@ namespace lorimel {
 
 void WinStreekMgr::SetAcitivityConfigs1(const std::vector<ActivityServerConfig>& activityConfigs, bool)
 {
-    std::vector<const ActivityServerConfig*> running;
-    for (const ActivityServerConfig& config : activityConfigs) {
-        if (!config.ManualEnd) {
-            running.push_back(&config);
-            continue;
-        }
-        const std::string handled = Preferences::GetString(WINSTREAK_ACTIVITY_ID_ManualEnd);
-        if (handled.find(config.ActivityId) != std::string::npos)
-            continue;
-        if (config.ActivityId == currentActId() &&
-            !m_WinStreekInfo.GetStorageMgr().hasFinishActivityIds.Contains(config.ActivityId)) {
-            DisActive();
-            resetStartAndEndTime();
-            NotShowEndActivityId = config.ActivityId;
-        }
-        Preferences::SetString(WINSTREAK_ACTIVITY_ID_ManualEnd, handled + " " + config.ActivityId);
-    }
-
-    if (running.empty()) {
-        DisActive();
-        resetStartAndEndTime();
-        return;
-    }
-    const std::int64_t now = CommonUtil::ServerTimeMillsecond();
-    for (const ActivityServerConfig* config : running) {
-        ActiveCheck(*config);
-        if (static_cast<std::int64_t>(config->EndTime) > now)
-            break;
-    }
+    const auto running =
+        TakeManualEnds(activityConfigs, WINSTREAK_ACTIVITY_ID_ManualEnd, [this](const std::string& id) {
+            return id == currentActId() && !m_WinStreekInfo.GetStorageMgr().hasFinishActivityIds.Contains(id);
+        });
+    ApplyRunning(running, [this](const ActivityServerConfig& config) { ActiveCheck(config); });
 }
 
 void WinStreekMgr::ActiveCheck(const ActivityServerConfig& lconfig)

@@ -6,7 +6,6 @@ namespace lorimel {
 
 namespace {
 
-constexpr float kTimeOutSeconds = 5;
 /// The stay is counted in frames, so that a stutter while the board is being built does not eat it up.
 constexpr float kSecondsPerFrame = 0.02f;
 
@@ -19,10 +18,10 @@ bool BannerWindow::OnBack()
     return true;
 }
 
-void BannerWindow::StayFor(float seconds)
+void BannerWindow::StayFor(float seconds, float timeOut)
 {
     StartRoutine(WaitToHide(seconds));
-    Tweens::DelayedCall(kTimeOutSeconds, [this] { CloseWindowWithinUIMgr(); }).BoundTo(this);
+    Tweens::DelayedCall(timeOut, [this] { CloseWindowWithinUIMgr(); }).BoundTo(this);
 }
 
 Routine BannerWindow::WaitToHide(float seconds)

@@ -4,7 +4,7 @@
 
 namespace lorimel {
 
-/// A banner that comes in, stays a moment and leaves by itself; sooner if it is hurried, and after five seconds
+/// A banner that comes in, stays a moment and leaves by itself; sooner if it is hurried, and after its time-out
 /// whatever happens.
 class BannerWindow : public PopWindow {
 public:
@@ -13,9 +13,10 @@ public:
 protected:
     /// How long a banner takes to come in, and to leave.
     static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kTimeOutSeconds = 5;
 
-    /// Call this as the banner starts to come in.
-    void StayFor(float seconds);
+    /// Call this as the banner starts to come in; it is closed `timeOut` seconds later at the latest.
+    void StayFor(float seconds, float timeOut = kTimeOutSeconds);
     /// Takes effect as soon as it has come in.
     void Hurry() { speedUp_ = true; }
     /// Starts the animation of its leaving.

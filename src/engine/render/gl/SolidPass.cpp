@@ -51,8 +51,17 @@ void SolidPass::DrawFine(const CameraView& view, RenderTexture& picture, PixelRe
     Draw(view, picture, {fine_.Prepare(picture.Width(), picture.Height(), view.samples), part}, Shadows::Soft);
 }
 
+void SolidPass::ReleaseIdleBuffers()
+{
+    if (!std::exchange(hasDrawn_, false)) {
+        draft_.Release();
+        fine_.Release();
+    }
+}
+
 void SolidPass::Draw(const CameraView& view, RenderTexture& picture, const GlTarget& part, Shadows shadows)
 {
+    hasDrawn_ = true;
     const GlTarget resolved = GlTexture::TargetOf(picture);
 
     glEnable(GL_DEPTH_TEST);
@@ -89,6 +98,17 @@ GLuint SolidPass::Buffers::Prepare(int width, int height, int samples)
         attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
     return framebuffer_;
+}
+
+void SolidPass::Buffers::Release()
+{
+    if (std::exchange(format_, {0, 0, 0}) == glm::ivec3{0, 0, 0})
+        return;
+    // Storage of no size is freed.
+    for (const auto [buffer, storage] : {std::pair<GLuint, GLenum>{color_, GL_RGBA8}, {depth_, GL_DEPTH_COMPONENT24}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, storage, 0, 0);
+    }
 }
 
 void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows)

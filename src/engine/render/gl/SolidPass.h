@@ -16,11 +16,16 @@ public:
     /// Fills a part of it in full detail, at several times the cost a pixel.
     void DrawFine(const CameraView& view, RenderTexture& picture, PixelRect part);
 
+    /// Frees what it draws on, which takes as much memory as a dozen screens, unless it has drawn since the last call.
+    /// It is made again when next needed.
+    void ReleaseIdleBuffers();
+
 private:
     /// Colour and depth to draw on.
     class Buffers {
     public:
         GLuint Prepare(int width, int height, int samples);
+        void Release();
 
     private:
         GlObject framebuffer_{GlObject::Kind::Framebuffer};
@@ -38,6 +43,7 @@ private:
     ShadowMap shadows_;
     Buffers draft_;
     Buffers fine_;
+    bool hasDrawn_ = false;
 };
 
 } // namespace lorimel

@@ -36,13 +36,16 @@ private:
 
     enum class Shadows { None, Plain, Soft };
 
-    void Draw(const CameraView& view, RenderTexture& picture, const GlTarget& part, Shadows shadows);
+    /// Draws the rows of `part` on `buffers`, from their bottom row up, and copies them into the picture.
+    void Draw(const CameraView& view, RenderTexture& picture, GLuint buffers, int samples, PixelRect part,
+              Shadows shadows);
     void DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows);
 
     RenderStats& stats_;
     ShadowMap shadows_;
     Buffers draft_;
     Buffers fine_;
+    Buffers resolved_;
     bool hasDrawn_ = false;
 };
 

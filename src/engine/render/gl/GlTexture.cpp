@@ -50,7 +50,8 @@ void GlTexture::EvictIdle()
     for (GlTexture* copy : All()) {
         if (!copy->evictable_)
             continue;
-        pixels += static_cast<std::size_t>(copy->width_) * copy->height_;
+        // At their whole size, so that the same pictures stay on the device whether they are halved or not.
+        pixels += static_cast<std::size_t>(copy->width_) * copy->height_ << 2 * copy->shrink_;
         if (!idlest || copy->lastBound_ < idlest->lastBound_)
             idlest = copy;
     }

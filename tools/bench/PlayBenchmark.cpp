@@ -98,8 +98,16 @@ private:
 /// Once it has settled, with nothing to do and nothing to buy.
 void MeasureStillHome(Player& player)
 {
+    // The room's picture gains its full detail over the frames drawn after it comes to rest, which the driver's
+    // waiting does not draw. The game's own loop would have drawn them while the player looked.
+    constexpr int kMostSettlingFrames = 60;
     player.Play({"wait 5"});
-    RunWholeFrame();
+    for (int frame = 0; frame < kMostSettlingFrames; ++frame) {
+        const std::int64_t drawn = Graphics::Stats().framesDrawn;
+        RunWholeFrame();
+        if (Graphics::Stats().framesDrawn == drawn)
+            break;
+    }
     const std::int64_t drawn = Graphics::Stats().framesDrawn;
     Report("still_screen_cpu_percent", CoreShareOfMainLoop(false));
     Report("still_screen_frames_drawn", static_cast<double>(Graphics::Stats().framesDrawn - drawn));

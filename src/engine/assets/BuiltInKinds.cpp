@@ -47,8 +47,10 @@ AssetRef<Asset> DecodeSprite(const AssetSource& source)
     const auto& [x, y, width, height, scale, pivot, border] = stored.geometry;
     const Rect rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                     static_cast<float>(height)};
-    return MakeAsset<Sprite>(source.Load<Texture>(stored.texture), rect, Vec2{pivot[0], pivot[1]},
-                             Sprite::kDefaultPixelsPerUnit * scale,
+    const AssetRef<Texture> texture = source.Load<Texture>(stored.texture);
+    if (texture)
+        texture->AddSpriteScale(scale);
+    return MakeAsset<Sprite>(texture, rect, Vec2{pivot[0], pivot[1]}, Sprite::kDefaultPixelsPerUnit * scale,
                              SpriteBorder{border[0] * scale, border[1] * scale, border[2] * scale, border[3] * scale});
 }
 

@@ -57,6 +57,14 @@ public:
     std::vector<std::uint8_t> EncodeToPng() const;
     std::vector<std::uint8_t> EncodeToJpeg(int quality = 90) const;
 
+    /// The fewest pixels per canvas unit of any sprite cut from it, or 0 when it may be shown in other ways. The device
+    /// keeps a half-size copy of a picture that the screen shows at half its pixels or fewer.
+    float SpriteScale() const { return spriteScale_; }
+    void AddSpriteScale(float pixelsPerCanvasUnit)
+    {
+        spriteScale_ = spriteScale_ > 0 ? std::min(spriteScale_, pixelsPerCanvasUnit) : pixelsPerCanvasUnit;
+    }
+
     /// For the device: the rows [first, end) painted since the last call.
     std::pair<int, int> TakePaintedRows() const;
     /// For the device: frees the pixels if they can be had again.
@@ -72,6 +80,7 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;
     bool mipmaps_ = false;
+    float spriteScale_ = 0;
     PixelSource source_;
     mutable std::vector<Color32> pixels_;
     mutable std::pair<int, int> paintedRows_;

@@ -192,6 +192,37 @@ TEST_F(FlatDrawing, PaintedRowsReachTheDevice)
                 testing::ElementsAre(kGreen, kBlack, kBlue, kRed));
 }
 
+TEST_F(FlatDrawing, PicturesShownAtHalfTheirSizeOrLessAreKeptAtHalfSize)
+{
+    struct Case {
+        float spriteScale;
+        WrapMode wrap;
+        Color32 lowerLeft;
+        Color32 upperRight;
+    };
+    // This screen shows well under a pixel per canvas unit. One white pixel of four stays in its corner when the
+    // picture is kept whole, and is spread over all four when it is halved.
+    constexpr Color32 kQuarterWhite{64, 64, 64};
+    const Case kCases[] = {
+        {0, WrapMode::Clamp, kWhite, kBlack},               // it may be shown in other ways
+        {2, WrapMode::Clamp, kQuarterWhite, kQuarterWhite}, // halved
+        {0.2f, WrapMode::Clamp, kWhite, kBlack},            // its sprites are shown at more than half their pixels
+        {2, WrapMode::Repeat, kWhite, kBlack},              // it may tile
+    };
+    for (int i = 0; i < std::ssize(kCases); ++i) {
+        const Case& one = kCases[i];
+        const auto texture = MakeAsset<Texture>(
+            2, 2, std::vector{kWhite, Color32{0, 0, 0, 0}, Color32{0, 0, 0, 0}, Color32{0, 0, 0, 0}});
+        texture->SetFilter(FilterMode::Point);
+        texture->SetWrap(one.wrap);
+        texture->AddSpriteScale(one.spriteScale);
+        const float x = -3.75f + 2.5f * static_cast<float>(i);
+        Show(MakeAsset<Sprite>(texture), {x, 0}, 100);
+        EXPECT_THAT(PixelAt(x - 0.5f, -0.5f), Shows(one.lowerLeft)) << i;
+        EXPECT_THAT(PixelAt(x + 0.5f, 0.5f), Shows(one.upperRight)) << i;
+    }
+}
+
 TEST_F(FlatDrawing, ACameraDrawsIntoATextureThroughItsEffects)
 {
     struct SwapRedAndBlue final : ImageEffect {

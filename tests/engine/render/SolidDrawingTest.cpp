@@ -95,9 +95,10 @@ TEST_F(SolidDrawing, ARestingSceneReachesFullDetailAndThenNeedsNoFrames)
     SceneObject::Create("Look")->AddComponent<PostProcessVolume>()->colorGrading = ColorGrading{.exposure = 2};
     const AssetRef<Texture> atOnce = Graphics::CaptureScreen();
 
-    // A frame without the camera makes it forget its picture.
+    // A frame without the camera makes it forget its picture, and the device free what it draws meshes on.
     camera_->SetEnabled(false);
     Graphics::PrepareFrame();
+    Graphics::DrawFrame();
     camera_->SetEnabled(true);
     for (int frame = 0; Graphics::PrepareFrame(); ++frame) {
         ASSERT_LT(frame, 20);

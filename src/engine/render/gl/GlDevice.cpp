@@ -46,6 +46,8 @@ bool GlDevice::DrawFrame(std::span<CameraView* const> views, const GlTarget& scr
         isFinal &= RefreshSolids(*view, isSoftware_ ? detail : Detail::Full);
         DrawWithEffects(*view, {screen.framebuffer, view->viewport});
     }
+    // Once a frame has gone by without solid meshes to draw, as in a level or a settled room.
+    solid_.ReleaseIdleBuffers();
     return isFinal;
 }
 

@@ -1,15 +1,39 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
+#include <array>
+
 namespace lorimel {
+namespace {
+
+/// Four pixels in one, each weighed by its alpha.
+Color32 Premultiplied(std::array<Color32, 4> pixels)
+{
+    unsigned r = 2;
+    unsigned g = 2;
+    unsigned b = 2;
+    unsigned a = 2;
+    for (const Color32 pixel : pixels) {
+        const Color32 weighed = pixel.Premultiplied();
+        r += weighed.r;
+        g += weighed.g;
+        b += weighed.b;
+        a += weighed.a;
+    }
+    return {static_cast<std::uint8_t>(r / 4), static_cast<std::uint8_t>(g / 4), static_cast<std::uint8_t>(b / 4),
+            static_cast<std::uint8_t>(a / 4)};
+}
+
+} // namespace
 
 void GlTexture::Bind(const Texture& texture, int unit)
 {
     GlTexture& copy = Of(texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name_);
-    if (copy.revision != texture.Revision())
+    if (copy.revision != texture.Revision() || copy.shrink_ != ShrinkFor(texture))
         copy.Update(texture);
     copy.evictable_ = texture.CanDecodeAgain() ? &texture : nullptr;
     copy.lastBound_ = Time::UnscaledNow();
@@ -26,7 +50,8 @@ void GlTexture::EvictIdle()
     for (GlTexture* copy : All()) {
         if (!copy->evictable_)
             continue;
-        pixels += static_cast<std::size_t>(copy->width_) * copy->height_;
+        // At their whole size, so that the same pictures stay on the device whether they are halved or not.
+        pixels += static_cast<std::size_t>(copy->width_) * copy->height_ << 2 * copy->shrink_;
         if (!idlest || copy->lastBound_ < idlest->lastBound_)
             idlest = copy;
     }
@@ -58,6 +83,15 @@ std::vector<Color32> GlTexture::Download(const RenderTexture& texture)
     return pixels;
 }
 
+int GlTexture::ShrinkFor(const Texture& texture)
+{
+    // Pictures are drawn for a screen of the design's size, and cameras scale them with the screen's height or width.
+    const float screenScale = std::max(static_cast<float>(Screen::Width()) / Screen::kDefaultWidth,
+                                       static_cast<float>(Screen::Height()) / Screen::kDefaultHeight);
+    const bool halfIsEnough = texture.SpriteScale() >= 2 * screenScale && texture.Wrap() == WrapMode::Clamp;
+    return halfIsEnough && !texture.IsRenderTarget() && !texture.HasMipmaps() ? 1 : 0;
+}
+
 void GlTexture::Update(const Texture& texture)
 {
     // First, so that a texture that cannot be decoded is reported once and not in every frame.
@@ -73,12 +107,16 @@ void GlTexture::Update(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 
     auto [first, end] = texture.TakePaintedRows();
-    if (width_ != texture.Width() || height_ != texture.Height()) {
-        width_ = texture.Width();
-        height_ = texture.Height();
+    const int shrink = ShrinkFor(texture);
+    const int width = (texture.Width() + shrink) >> shrink;
+    const int height = (texture.Height() + shrink) >> shrink;
+    if (width_ != width || height_ != height || shrink_ != shrink) {
+        width_ = width;
+        height_ = height;
+        shrink_ = shrink;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         first = 0;
-        end = height_;
+        end = texture.Height();
     }
     if (first < end)
         Guard([&] { UploadRows(texture, first, end); });
@@ -92,13 +130,30 @@ void GlTexture::UploadRows(const Texture& texture, int first, int end)
     constexpr int kStripRows = 64;
 
     const auto pixels = texture.Pixels();
+    const int sourceWidth = texture.Width();
+    const int lastRow = texture.Height() - 1;
+    // In the copy's rows.
+    first >>= shrink_;
+    end = (end + shrink_) >> shrink_;
     std::vector<Color32> strip;
     for (int row = first; row < end; row += kStripRows) {
         const int rows = std::min(kStripRows, end - row);
-        const auto source =
-            pixels.subspan(static_cast<std::size_t>(row) * width_, static_cast<std::size_t>(rows) * width_);
-        strip.resize(source.size());
-        std::ranges::transform(source, strip.begin(), [](Color32 pixel) { return pixel.Premultiplied(); });
+        strip.resize(static_cast<std::size_t>(rows) * width_);
+        if (shrink_ == 0) {
+            const auto source = pixels.subspan(static_cast<std::size_t>(row) * width_, strip.size());
+            std::ranges::transform(source, strip.begin(), [](Color32 pixel) { return pixel.Premultiplied(); });
+        } else {
+            for (int y = 0; y < rows; ++y) {
+                const std::size_t below = static_cast<std::size_t>(std::min(2 * (row + y), lastRow)) * sourceWidth;
+                const std::size_t above = static_cast<std::size_t>(std::min(2 * (row + y) + 1, lastRow)) * sourceWidth;
+                for (int x = 0; x < width_; ++x) {
+                    const int left = 2 * x;
+                    const int right = std::min(left + 1, sourceWidth - 1);
+                    strip[static_cast<std::size_t>(y) * width_ + x] = Premultiplied(
+                        {pixels[below + left], pixels[below + right], pixels[above + left], pixels[above + right]});
+                }
+            }
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
     texture.DropDecodedPixels();

@@ -29,6 +29,9 @@ public:
 private:
     static std::set<GlTexture*>& All() { return Immortal<std::set<GlTexture*>>(); }
 
+    /// 1 for a half-size copy, 0 for a whole one.
+    static int ShrinkFor(const Texture& texture);
+
     void Update(const Texture& texture);
     void UploadRows(const Texture& texture, int first, int end);
 
@@ -36,6 +39,7 @@ private:
     std::optional<GlObject> framebuffer_;
     int width_ = 0;
     int height_ = 0;
+    int shrink_ = 0;
 
     /// Set only for a picture that can be decoded again. It owns this copy.
     const Texture* evictable_ = nullptr;

@@ -43,16 +43,28 @@ void SetLights(const GlProgram& program, const SceneLights& lights)
 void SolidPass::DrawDraft(const CameraView& view, RenderTexture& picture)
 {
     const PixelRect whole{0, 0, picture.Width(), picture.Height()};
-    Draw(view, picture, {draft_.Prepare(picture.Width(), picture.Height(), 1), whole}, Shadows::Plain);
+    Draw(view, picture, draft_.Prepare(picture.Width(), picture.Height(), 1), 1, whole, Shadows::Plain);
 }
 
 void SolidPass::DrawFine(const CameraView& view, RenderTexture& picture, PixelRect part)
 {
-    Draw(view, picture, {fine_.Prepare(picture.Width(), picture.Height(), view.samples), part}, Shadows::Soft);
+    // Only as many rows as the part has, since several samples a pixel make these the largest buffers of all.
+    Draw(view, picture, fine_.Prepare(picture.Width(), part.Height(), view.samples), view.samples, part, Shadows::Soft);
 }
 
-void SolidPass::Draw(const CameraView& view, RenderTexture& picture, const GlTarget& part, Shadows shadows)
+void SolidPass::ReleaseIdleBuffers()
 {
+    if (!std::exchange(hasDrawn_, false)) {
+        draft_.Release();
+        fine_.Release();
+        resolved_.Release();
+    }
+}
+
+void SolidPass::Draw(const CameraView& view, RenderTexture& picture, GLuint buffers, int samples, PixelRect part,
+                     Shadows shadows)
+{
+    hasDrawn_ = true;
     const GlTarget resolved = GlTexture::TargetOf(picture);
 
     glEnable(GL_DEPTH_TEST);
@@ -65,20 +77,34 @@ void SolidPass::Draw(const CameraView& view, RenderTexture& picture, const GlTar
     if (!shadows_.Update(view.list.Solids(), view.lights))
         shadows = Shadows::None;
     const Vec4 background = view.background.value_or(Vec4{0});
-    part.Clear(background.r, background.g, background.b, background.a);
-    glViewport(0, 0, picture.Width(), picture.Height());
+    // The buffers' bottom row is the part's.
+    const GlTarget drawn{buffers, part.Moved(0, -part.bottom)};
+    drawn.Clear(background.r, background.g, background.b, background.a);
+    glViewport(0, -part.bottom, picture.Width(), picture.Height());
     for (const SolidDraw* solid : InDrawingOrder(view))
         DrawMesh(view, *solid, shadows);
 
-    const auto [left, bottom, right, top] = part.area;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+    const auto [left, bottom, right, top] = part;
+    const int rows = top - bottom;
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (samples > 1) {
+        // Samples are resolved only in place, so through a buffer of one sample.
+        const GLuint single = resolved_.Prepare(picture.Width(), rows, 1);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, single);
+        glBlitFramebuffer(left, 0, right, rows, left, 0, right, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, single);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
+    glBlitFramebuffer(left, 0, right, rows, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 GLuint SolidPass::Buffers::Prepare(int width, int height, int samples)
 {
-    if (const glm::ivec3 format{width, height, samples}; std::exchange(format_, format) != format) {
+    // Taller ones serve as they are.
+    const bool fits = format_.x == width && format_.y >= height && format_.z == samples;
+    if (const glm::ivec3 format{width, height, samples}; !fits) {
+        format_ = format;
         const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, storage, width, height);
@@ -89,6 +115,17 @@ GLuint SolidPass::Buffers::Prepare(int width, int height, int samples)
         attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
     return framebuffer_;
+}
+
+void SolidPass::Buffers::Release()
+{
+    if (std::exchange(format_, {0, 0, 0}) == glm::ivec3{0, 0, 0})
+        return;
+    // Storage of no size is freed.
+    for (const auto [buffer, storage] : {std::pair<GLuint, GLenum>{color_, GL_RGBA8}, {depth_, GL_DEPTH_COMPONENT24}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, storage, 0, 0);
+    }
 }
 
 void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows)

@@ -16,11 +16,16 @@ public:
     /// Fills a part of it in full detail, at several times the cost a pixel.
     void DrawFine(const CameraView& view, RenderTexture& picture, PixelRect part);
 
+    /// Frees what it draws on, which takes as much memory as a dozen screens, unless it has drawn since the last call.
+    /// It is made again when next needed.
+    void ReleaseIdleBuffers();
+
 private:
     /// Colour and depth to draw on.
     class Buffers {
     public:
         GLuint Prepare(int width, int height, int samples);
+        void Release();
 
     private:
         GlObject framebuffer_{GlObject::Kind::Framebuffer};
@@ -31,13 +36,17 @@ private:
 
     enum class Shadows { None, Plain, Soft };
 
-    void Draw(const CameraView& view, RenderTexture& picture, const GlTarget& part, Shadows shadows);
+    /// Draws the rows of `part` on `buffers`, from their bottom row up, and copies them into the picture.
+    void Draw(const CameraView& view, RenderTexture& picture, GLuint buffers, int samples, PixelRect part,
+              Shadows shadows);
     void DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows);
 
     RenderStats& stats_;
     ShadowMap shadows_;
     Buffers draft_;
     Buffers fine_;
+    Buffers resolved_;
+    bool hasDrawn_ = false;
 };
 
 } // namespace lorimel

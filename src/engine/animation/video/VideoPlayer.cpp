@@ -100,9 +100,18 @@ void VideoPlayer::DrawShot(DrawList& list, const VideoClip::Shot& shot, float se
         return;
     const float progress = InverseLerp(0, shot.seconds + clip_->dissolve, seconds);
     const Vec2 frame = Vec2{camera_->Aspect(), 1} * (2 * camera_->OrthographicSize());
-    const Vec2 cover = frame / shot.sprite->Size();
-    const Vec2 size = shot.sprite->Size() * std::max(cover.x, cover.y) * Lerp(shot.zoom.x, shot.zoom.y, progress);
-    const Vec2 centre = (frame - size) / 2.0f * Lerp(shot.from, shot.to, progress);
+    const Vec2 picture = shot.sprite->Size();
+    const Vec2 made{static_cast<float>(clip_->width), static_cast<float>(clip_->height)};
+    const Vec2 safe = picture * made / (made + 2.0f * clip_->bleed);
+    // The frame is seen whole where the bleed allows, and the screen is covered in any case.
+    const Vec2 whole = frame / safe;
+    const Vec2 cover = frame / picture;
+    const float scale =
+        std::max(std::min(whole.x, whole.y), std::max(cover.x, cover.y)) * Lerp(shot.zoom.x, shot.zoom.y, progress);
+    const Vec2 size = picture * scale;
+    // A pan runs over the part of the frame that the screen cannot hold.
+    const Vec2 margin = glm::max(safe * scale - frame, Vec2{0, 0});
+    const Vec2 centre = -margin / 2.0f * Lerp(shot.from, shot.to, progress);
 
     Mat4 screen{1};
     screen[3].z = kScreenDistance;

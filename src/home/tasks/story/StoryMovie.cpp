@@ -36,11 +36,10 @@ void StoryMovie::Play(const AssetRef<VideoClip>& clip, std::function<void()> onF
         hideRoutine_ = StartRoutine(HideSkipButtonLater());
     }
 
-    renderTexture_ = MakeAsset<RenderTexture>(clip->width, clip->height);
-    Child("Root")->GetComponentInChildren<RawImage>()->SetTexture(renderTexture_);
+    clip_ = clip;
     const Handle<VideoPlayer> player = GetComponent<VideoPlayer>();
     player->SetClip(clip);
-    player->SetTargetTexture(renderTexture_);
+    ShapeToScreen();
     player->Play();
     StartRoutine(Run(clip->Length()));
 }
@@ -78,6 +77,33 @@ void StoryMovie::Finish()
     Destroy(OwnerHandle());
     if (const auto onFinished = std::exchange(onFinished_, nullptr))
         onFinished();
+}
+
+void StoryMovie::OnLateUpdate()
+{
+    ShapeToScreen();
+}
+
+void StoryMovie::ShapeToScreen()
+{
+    if (!clip_)
+        return;
+    const Vec2 screen = RectTransform::Of(*Child("Root")).Size();
+    if (screen.x <= 0 || screen.y <= 0)
+        return;
+    const float aspect = screen.x / screen.y;
+    const int width = std::max(clip_->width, static_cast<int>(std::lround(clip_->height * aspect)));
+    const int height = std::max(clip_->height, static_cast<int>(std::lround(clip_->width / aspect)));
+    if (renderTexture_ && renderTexture_->Width() == width && renderTexture_->Height() == height)
+        return;
+
+    if (renderTexture_)
+        renderTexture_->Release();
+    renderTexture_ = MakeAsset<RenderTexture>(width, height);
+    const Handle<RawImage> picture = Child("Root")->GetComponentInChildren<RawImage>();
+    picture->SetTexture(renderTexture_);
+    RectTransform::Of(picture->Owner()).SetSize({static_cast<float>(width), static_cast<float>(height)});
+    GetComponent<VideoPlayer>()->SetTargetTexture(renderTexture_);
 }
 
 void StoryMovie::OnDestroy()

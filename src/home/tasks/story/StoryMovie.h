@@ -16,13 +16,18 @@ public:
     void ShowSkipButton();
 
 private:
+    void OnLateUpdate() override;
     void OnDestroy() override;
+
+    /// Films into a picture of the screen's shape, which holds at least the film's frame at its own resolution.
+    void ShapeToScreen();
 
     Routine Run(float seconds);
     Routine HideSkipButtonLater();
     void Finish();
 
     std::function<void()> onFinished_;
+    AssetRef<VideoClip> clip_;
     AssetRef<RenderTexture> renderTexture_;
 
     /// What holds the room, which need not be drawn behind the film.

@@ -17,7 +17,8 @@ namespace {
 /// Long enough for a window to finish popping in.
 constexpr float kSettleSeconds = 0.8f;
 
-/// A whole number, true or false, a reward string, "title|message|ok|cancel" for a dialog, or else a text.
+/// A whole number, true or false, a reward string, "title|message|ok|cancel|picture|tag" for a dialog (from the
+/// message on, each may be left out), or else a text.
 std::any ToIntent(const std::string& word)
 {
     if (const std::optional<int> number = ParseNumber<int>(word))
@@ -27,9 +28,13 @@ std::any ToIntent(const std::string& word)
     if (RewardList rewards = RewardRow::Parse(word); !rewards.empty())
         return rewards;
     if (std::vector<std::string> texts = Split(word, '|'); texts.size() > 1) {
-        texts.resize(4);
-        return CommonPanelData{
-            .title = texts[0], .message = texts[1], .okBtnName = texts[2], .cancelBtnName = texts[3]};
+        texts.resize(6);
+        return CommonPanelData{.title = texts[0],
+                               .message = texts[1],
+                               .okBtnName = texts[2],
+                               .cancelBtnName = texts[3],
+                               .iconPath = texts[4],
+                               .tag = ParseNumber<int>(texts[5]).value_or(0)};
     }
     return word;
 }
@@ -105,7 +110,7 @@ std::vector<Command> WindowCommands()
 {
     return {
         {"open-window NAME [INTENT...]",
-         "opens a window directly, with numbers, texts, rewards or title|message|ok|cancel", OpenWindow},
+         "opens a window directly, with numbers, texts, rewards or title|message|ok|cancel|picture|tag", OpenWindow},
         {"close-window [NAME]", "closes it, or all windows", CloseWindow},
         {"prize GRADE REWARDS", "presents a reward string in the prize window of grade 0, 1 or 2", Prize},
         {"toast TEXT...", "shows a toast", Toast},

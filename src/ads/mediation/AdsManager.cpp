@@ -228,8 +228,7 @@ void AdsManager::SendAdEvent(const AdRecord& unit, Stage stage)
     event.set_ad_unit_id(unit->GetKey());
     event.set_ad_unit_type(EnumName(unit->m_Type));
     event.set_predicted_ecpm(unit->m_EcpmFloor);
-    // The server's reports expect this very word: an advert's place is not recorded here.
-    event.set_place("TODO");
+    // A unit serves every place in the game, so the event names none.
     callbackActionQueue_.emplace_back([event] { BIManager::Instance().SendCommonEvent(event); });
 }
 

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "match/pieces/effects/IEffect.h"
-
-#include <stdexcept>
+#include "match/pieces/effects/AnimationEffect.h"
 
 namespace lorimel {
 
-/// Reserved for the opening of a mix. It cannot be played: the tap rule shows plain effects there.
-class MixAnimationEffect final : public IEffect {
-public:
-    bool IsComplete() const override { Refuse(); }
-
-private:
-    void Launch() override { Refuse(); }
-
-    [[noreturn]] static void Refuse() { throw std::logic_error{"MixAnimationEffect is not implemented"}; }
-};
+/// The opening of a mix, as an effect template may give it: plays its "Effect" clip like any animation effect. The
+/// tap rule itself shows plain effects there.
+class MixAnimationEffect final : public AnimationEffect {};
 
 } // namespace lorimel

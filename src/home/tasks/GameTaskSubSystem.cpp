@@ -80,7 +80,14 @@ void GameTaskSubSystem::InitFromStorage()
         DebugUtil::LogError(kTablesMissing);
         return;
     }
-    EnterDay(CurrentDayId() < 1 ? Days::Rows().front().id : CurrentDayId());
+    if (CurrentDayId() < 1) {
+        EnterDay(Days::Rows().front().id);
+    } else if (IsDayUnknown() && !CurrentDayStorage()) {
+        // What its tasks are, only the version that wrote the save knows: the save stays as it is.
+        DebugUtil::LogWarning("Day {} of the save is not in the task tables", CurrentDayId());
+    } else {
+        EnterDay(CurrentDayId());
+    }
 }
 
 StorageDayTask& GameTaskSubSystem::EnterDay(int dayId)
@@ -121,6 +128,20 @@ Checked<const TableGlobal_Task_Day> GameTaskSubSystem::CurrentDayTask() const
 Checked<StorageDayTask> GameTaskSubSystem::CurrentDayStorage() const
 {
     return Home().dayTasks.Find(CurrentDayId());
+}
+
+bool GameTaskSubSystem::IsDayUnknown() const
+{
+    return !Days::Rows().empty() && CurrentDayId() >= 1 && !CurrentDayTask();
+}
+
+int GameTaskSubSystem::DayNumber() const
+{
+    if (const auto row = CurrentDayTask())
+        return row->Day;
+    if (const auto day = CurrentDayStorage())
+        return day->index;
+    return Days::Rows().empty() ? 0 : Days::Rows().back().Day;
 }
 
 int GameTaskSubSystem::CurrentTaskId() const
@@ -200,6 +221,8 @@ float GameTaskSubSystem::taskPregress()
 
 bool GameTaskSubSystem::allTaskIsFinish() const
 {
+    if (IsDayUnknown())
+        return true;
     const auto day = CurrentDayStorage();
     return day && day->finished && !Tasks::Rows().empty() && day->currentTaskId == Tasks::Rows().back().id;
 }
@@ -337,8 +360,9 @@ void GameTaskSubSystem::startNewDay()
     CurrentDayStorage()->finished = true;
     BIGameEvent::LogEvent(bi::GameEventType::GameEventTaskDay, true, "", 0, {std::to_string(CurrentDayId())});
 
-    const int next = CurrentDayTask()->RearGroup_id;
-    if (next == 0 || next == kNoMoreDays)
+    const auto row = CurrentDayTask();
+    const int next = row ? row->RearGroup_id : 0;
+    if (next == 0 || next == kNoMoreDays || !Days::Find(next))
         return;
     EnterDay(next);
     OfferFirstTaskOfDay();

@@ -37,6 +37,11 @@ public:
     int CurrentDayId() const;
     Checked<const TableGlobal_Task_Day> CurrentDayTask() const;
     Checked<StorageDayTask> CurrentDayStorage() const;
+    /// Whether the save is on a day that the tables do not have, as a save from a later version may be. Such a day
+    /// offers nothing here, and counts as the end of the tasks.
+    bool IsDayUnknown() const;
+    /// The number of the current day, as the player knows it.
+    int DayNumber() const;
 
     /// The task that was selected last.
     int CurrentTaskId() const;
@@ -57,6 +62,7 @@ public:
     int taskCounts() const;
     float taskPregress();
     bool isDayFinish() { return taskPregress() >= 1; }
+    /// The last task of all is done, or the save is past the tables' last day.
     bool allTaskIsFinish() const;
 
     /// Unlocks and announces what follows a task. On entering home, offers the very first task.

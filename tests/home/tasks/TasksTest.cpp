@@ -180,5 +180,40 @@ TEST_F(Tasks, TheLastDayStaysCurrentOnceItIsOver)
     EXPECT_EQ(System().GetCurrentTasks(), Ids{100201});
 }
 
+TEST_F(Tasks, ADayOfALaterVersionIsKeptAndCountsAsTheEndOfTheTasks)
+{
+    constexpr int kLaterDay = 1013;
+    constexpr int kLaterTask = 101301;
+    for (const bool recorded : {true, false}) {
+        StartAt(kWallpaper, 1);
+        if (recorded) {
+            const auto later = std::make_shared<StorageDayTask>();
+            later->id = kLaterDay;
+            later->index = 13;
+            later->currentTaskId = kLaterTask;
+            later->tasks.Set(kLaterTask, std::make_shared<StorageTask>());
+            later->doingTaskIds.Add(kLaterTask);
+            later->doneTaskIds.Add(kLaterTask);
+            Save().homeData.dayTasks.Set(kLaterDay, later);
+        }
+        Save().homeData.currentDayTaskId = kLaterDay;
+        System().checkNextTask(GameTaskSubSystem::kOnEnteringHome);
+        EXPECT_TRUE(System().allTaskIsFinish()) << recorded;
+
+        const Handle<GameTaskController> list = OpenList();
+        RunSeconds(3);
+        EXPECT_TRUE(Cards().empty()) << recorded;
+        EXPECT_FALSE(IsOpen("GameTaskReward"));
+        EXPECT_EQ(list->LabelAt("AnimLayer/BaseBoard/DayLeftGroup/BgImage/DayText")->Text(),
+                  recorded ? "Day 13" : "Day 12");
+
+        EXPECT_EQ(Save().homeData.currentDayTaskId, kLaterDay);
+        EXPECT_EQ(Save().homeData.dayTasks.ContainsKey(kLaterDay), recorded);
+        if (recorded)
+            EXPECT_EQ(Day().doingTaskIds.Items(), Ids{kLaterTask});
+        UIManager::Instance().CloseWindow("GameTask");
+    }
+}
+
 } // namespace
 } // namespace lorimel

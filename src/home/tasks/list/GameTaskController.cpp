@@ -57,9 +57,17 @@ GameTaskSubSystem& Tasks()
     return GameTaskSubSystem::Instance();
 }
 
+/// A day that the tables do not have has no reward to pay.
 bool IsGiftDue()
 {
-    return Tasks().isDayFinish() && !Tasks().CurrentDayStorage()->awards;
+    const auto day = Tasks().CurrentDayStorage();
+    return day && Tasks().CurrentDayTask() && Tasks().isDayFinish() && !day->awards;
+}
+
+/// Tasks that the tables do not have, from a save of a later version, get no card.
+bool IsKnown(int taskId)
+{
+    return static_cast<bool>(Tasks().GetTaskById(taskId));
 }
 
 void ShowHomeScreen()
@@ -87,7 +95,7 @@ void GameTaskController::Initialize()
                                                    TipArrow::Top);
     });
 
-    SetText(kDayText, Localize("&key.UI_TASK_Day", Tasks().CurrentDayTask()->Day));
+    SetText(kDayText, Localize("&key.UI_TASK_Day", Tasks().DayNumber()));
     ShowProgressText();
     slider_->SetValue(Tasks().taskPregress());
     SetVisible(kProgressGroup, !Tasks().isDayFinish() || IsGiftDue());
@@ -103,9 +111,11 @@ void GameTaskController::Show(const IntentData&)
     UIManager::Instance().CloseWindow(UINameConst::UIDecorationMain, false);
     ColorUtils::DestroyAllChildren(Child(kCards));
     taskItemObjs_.clear();
-    const std::vector<int> offered = Tasks().GetCurrentTasks().value();
-    for (const int taskId : offered)
-        addNewTask(taskId, false);
+    const std::vector<int> offered = Tasks().GetCurrentTasks().value_or(std::vector<int>{});
+    for (const int taskId : offered) {
+        if (IsKnown(taskId))
+            addNewTask(taskId, false);
+    }
     ShowMoreTasksHint();
 
     StopAllRoutines();
@@ -168,10 +178,13 @@ void GameTaskController::updateProgress()
 Routine GameTaskController::ShowNews()
 {
     co_yield Seconds{kStepSeconds};
-    const bool hasCompletion = !Tasks().CurrentDayStorage()->doneTaskIds.Empty();
-    const bool hasNewTasks = !Tasks().CurrentDayStorage()->todoTaskIds.Empty();
+    const auto day = Tasks().CurrentDayStorage();
+    if (!day)
+        co_return;
+    const bool hasCompletion = !day->doneTaskIds.Empty();
+    const bool hasNewTasks = !day->todoTaskIds.Empty();
     if (hasCompletion)
-        ShowCompletion(Tasks().CurrentDayStorage()->doneTaskIds[0]);
+        ShowCompletion(day->doneTaskIds[0]);
     if (hasNewTasks)
         StartRoutine(ShowNewTasks());
 
@@ -206,8 +219,10 @@ void GameTaskController::ShowCompletion(int taskId)
 Routine GameTaskController::ShowNewTasks()
 {
     co_yield Seconds{kNewTasksDelay};
-    for (const int taskId : Tasks().CurrentDayStorage()->todoTaskIds)
-        addNewTask(taskId, true);
+    for (const int taskId : Tasks().CurrentDayStorage()->todoTaskIds) {
+        if (IsKnown(taskId))
+            addNewTask(taskId, true);
+    }
     Tasks().AddTasks();
 }
 

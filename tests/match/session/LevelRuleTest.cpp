@@ -1,11 +1,14 @@
 #include "support/BoardTest.h"
 
+#include "analytics/BIManager.h"
 #include "analytics/BIMatchLevel.h"
 #include "engine/input/Input.h"
 #include "engine/preferences/Preferences.h"
 #include "framework/events/EventBusManager.h"
+#include "framework/util/CommonUtil.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
+#include "liveops/pass/OneTimePassMgr.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "match/board/source/LevelSource.h"
 #include "match/flow/LevelHelper.h"
@@ -15,6 +18,9 @@
 #include "match/session/MatchRecord.h"
 #include "match/session/RestartConfig.h"
 #include "match/session/bot/Bot.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
 
 namespace lorimel {
 namespace {
@@ -123,6 +129,46 @@ TEST_F(LevelRuleTest, WinsBeyondTheMainLevelsLeaveThePlayersLevel)
     Win();
     EXPECT_EQ(treasure.GetTreasureLevel(), position + 1);
     EXPECT_EQ(Player().GetStars(), stars);
+}
+
+TEST_F(LevelRuleTest, ATreasureLevelCountsAsItselfForThePassAndTheRecords)
+{
+    OneTimePassMgr& pass = OneTimePassMgr::Instance();
+    const std::int64_t now = CommonUtil::ServerTimeMillsecond();
+    pass.m_OneTimePassInfo.SetCurrentActivityId("pass-1");
+    pass.m_OneTimePassInfo.SetStartTime(now - 3'600'000);
+    pass.m_OneTimePassInfo.SetEndTime(now + 86'400'000);
+    pass.m_OneTimePassInfo.SetOpenLevel(1);
+    pass.resetData();
+    pass.Active();
+    ASSERT_TRUE(pass.isActiveStart());
+
+    constexpr int kHardLevel = 25;
+    GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+    treasure.startTreasureTask({kHardLevel, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44});
+    treasure.SetTreasureMode(true);
+    const int medals = Player().GetGoodsCount(GoodId::event_blueprint);
+    Start(kWonInOneTap);
+    Win();
+    EXPECT_EQ(Player().GetGoodsCount(GoodId::event_blueprint), medals + pass.AddRewardCount(2))
+        << "the second try at the run's level";
+
+    std::optional<proto::BiEventLorimel::MatchLevel> record;
+    std::optional<proto::BiEventLorimel::ItemChange> paid;
+    for (const auto& event : BIManager::Instance().EventQueue()) {
+        if (event->payload_type() != "BiEventLorimel")
+            continue;
+        const proto::BiEventLorimel sent = proto::Parse<proto::BiEventLorimel>(event->payload()).value();
+        if (sent.has_match_level() && sent.match_level().level_result() == "PASS")
+            record = sent.match_level();
+        if (sent.has_item_change() && sent.item_change().reason() == ToWire(bi::ItemChangeReason::PassLevel) &&
+            sent.item_change().amount() == pass.AddRewardCount(2))
+            paid = sent.item_change();
+    }
+    ASSERT_TRUE(record && paid);
+    EXPECT_TRUE(record->is_challenge());
+    EXPECT_EQ(record->level_difficulty(), 3u);
+    EXPECT_EQ(paid->data(), std::to_string(kHardLevel));
 }
 
 TEST_F(LevelRuleTest, ALossWaitsForThePlayerToPlayOnOrGiveUp)

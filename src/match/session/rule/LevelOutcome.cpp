@@ -46,8 +46,10 @@ int LevelOutcome::AdvancePlayer()
 {
     GameTreasureMgr& treasure = GameTreasureMgr::Instance();
     if (treasure.IsTreasureMode()) {
+        // The run's level counts for the pass and the records, as it did for the attempt count.
+        const int level = treasure.LevelInPlay();
         treasure.SetTreasureLevel(treasure.GetTreasureLevel() + 1);
-        return 0;
+        return level;
     }
 
     MUserInfoManager& player = MUserInfoManager::Instance();

@@ -14,7 +14,7 @@ public:
     static void WinStreakFailCallback();
 
 private:
-    /// Gives the number of the level won; 0 when that was not the player's next of the main levels.
+    /// Gives the number of the level won: the run's in treasure mode; 0 for a win past the main levels.
     static int AdvancePlayer();
 
     static RewardList PayLevel(int wonLevel);

@@ -47,7 +47,8 @@ public:
     /// The moves that a shop item for playing on gives.
     int GetMoveCount(int boosterId) const;
 
-    /// Queues those moves for the running level, once they have been paid for.
+    /// Queues the item's booster, with those moves, for the running level, once it has been paid for. The item's first
+    /// goods names the booster.
     void AddItem(int boosterId);
 
     /// Set by a panel that sends the player to the shop for coins.

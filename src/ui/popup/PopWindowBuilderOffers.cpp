@@ -161,7 +161,9 @@ int PopWindowBuilder::GetMoveCount(int boosterId) const
 
 void PopWindowBuilder::AddItem(int boosterId)
 {
-    AddMoveBooster::Queue(GetMoveCount(boosterId));
+    const TableGlobal_Gameshop& item = *StoreManager::Instance().ShopItemById(boosterId);
+    const std::optional<int> goods = ParseNumber<int>(Split(item.itemID, '|').front());
+    AddMoveBooster::Queue(GetMoveCount(boosterId), goods.value_or(static_cast<int>(GoodId::PlayOn)));
 }
 
 } // namespace lorimel

@@ -1,3 +1,4 @@
+#include "gamedata/tables/StoreManager.h"
 #include "match/board/Project.h"
 #include "match/board/scene/Content.h"
 #include "match/board/scene/TemplateAssistant.h"
@@ -6,6 +7,7 @@
 #include "match/flow/boosters/BoosterAssistant.h"
 #include "match/flow/boosters/IBooster.h"
 #include "match/session/ControlAssistant.h"
+#include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
 
@@ -112,6 +114,32 @@ TEST_F(Boosters, ExtraMovesBringAsManyOfTheirBombsAsThereIsRoomFor)
     WaitForTurn();
     EXPECT_EQ(Session().GetMovesCount(), 7);
     EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), 2u);
+}
+
+TEST_F(Boosters, APaidPlayOnIsTheBoosterOfItsShopItem)
+{
+    constexpr int kPlayOnItem = 1010;
+    const struct {
+        const char* itemID;
+        const char* itemNum;
+        int moves;
+        std::size_t bombs;
+    } kCases[] = {
+        {"4001", "5", 5, 0},       // the shop's own
+        {"302", "5", 5, 1},        // a play-on with a bomb
+        {"4001|300", "5|3", 3, 0}, // a move count of its own
+        {"2001", "3", 5, 0},       // no booster that adds moves: the plain one
+    };
+    for (const auto& [itemID, itemNum, moves, bombs] : kCases) {
+        auto& item = const_cast<TableGlobal_Gameshop&>(*StoreManager::Instance().ShopItemById(kPlayOnItem));
+        item.itemID = itemID;
+        item.itemNum = itemNum;
+        Start("moves 2; R R");
+        PopWindowBuilder::Instance().AddItem(kPlayOnItem);
+        WaitForTurn();
+        EXPECT_EQ(Session().GetMovesCount(), 2 + moves) << itemID;
+        EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), bombs) << itemID;
+    }
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "gamedata/family/MatchCue.h"
 #include "gamedata/inventory/GoodId.h"
 #include "match/board/Slot.h"
+#include "match/board/kit/KitUtils.h"
 #include "match/board/scene/FieldAssistant.h"
 #include "match/board/scene/TemplateAssistant.h"
 #include "match/flow/boosters/AddBombBooster.h"
 #include "match/session/SessionInfo.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 
@@ -20,10 +22,15 @@ constexpr Seconds kAfterMoves{0.2};
 
 } // namespace
 
-void AddMoveBooster::Queue(int moves)
+void AddMoveBooster::Queue(int moves, int goodsId)
 {
-    const auto booster =
-        TemplateAssistant::main->gameBoosters.at(static_cast<int>(GoodId::PlayOn)).As<AddMoveBooster>();
+    const auto& boosters = TemplateAssistant::main->gameBoosters;
+    auto booster = GetValue(boosters, goodsId).As<AddMoveBooster>();
+    if (!booster) {
+        // What was paid for is given all the same, as the plain one.
+        DebugUtil::LogError("Goods {} is no booster that adds moves", goodsId);
+        booster = boosters.at(static_cast<int>(GoodId::PlayOn)).As<AddMoveBooster>();
+    }
     booster->movesCount = moves;
     SessionInfo::current->mBooster.push_back(booster);
 }

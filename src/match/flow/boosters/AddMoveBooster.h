@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedata/inventory/GoodId.h"
 #include "match/board/content/IChip.h"
 #include "match/flow/boosters/IBooster.h"
 
@@ -10,8 +11,9 @@ class AddMoveBooster final : public ISingleUseBooster {
     LORIMEL_DESCRIBE(AddMoveBooster, IBooster, movesCount, bombReference)
 
 public:
-    /// Queues the play-on booster in the running session, with that many moves.
-    static void Queue(int moves);
+    /// Queues the booster of those goods, the plain play-on unless said otherwise, in the running session, with that
+    /// many moves. Those of 301 to 304 put bombs on the board once the moves are in.
+    static void Queue(int moves, int goodsId = static_cast<int>(GoodId::PlayOn));
 
     Routine Logic() override;
 

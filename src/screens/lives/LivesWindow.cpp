@@ -1,5 +1,6 @@
 #include "screens/lives/LivesWindow.h"
 
+#include "engine/ui/RectTransform.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/family/Sound.h"
@@ -51,9 +52,30 @@ void LivesWindow::PassOneSecond()
     ShowLives(count, infinite);
     // While the lives are endless there is nothing to buy.
     SetVisible("FillLifeButton", !infinite);
+    FitEndless(infinite);
     SetVisible("BgImage/NextLifeText", !infinite);
     SetText("BgImage/TimeText",
             CommonUtil::SecondToTimeFormat(infinite ? lives.RemainInfiniteSecond() : lives.RemainRecoverSecond()));
+}
+
+void LivesWindow::FitEndless(bool endless)
+{
+    constexpr float kButtonRow = 88;
+    constexpr float kClockDrop = 20;
+    if (endless == fitsEndless_)
+        return;
+    fitsEndless_ = endless;
+    const auto move = [this, endless](std::string_view path, float by) {
+        RectTransform& part = RectTransform::Of(*Child(path));
+        part.SetAnchoredPosition(part.AnchoredPosition() + Vec2{0, endless ? by : -by});
+    };
+    RectTransform& board = RectTransform::Of(*Child("BaseBoard"));
+    board.SetSizeDelta(board.SizeDelta() + Vec2{0, endless ? -kButtonRow : kButtonRow});
+    // The ribbon and the close button follow the board's top edge by themselves.
+    move("BgImage", -kButtonRow / 2);
+    move("BaseBoard/DescriptionText", -kButtonRow / 2);
+    move("BgImage/Clock", kClockDrop);
+    move("BgImage/TimeText", kClockDrop);
 }
 
 bool LivesWindow::PayForRefill()

@@ -35,8 +35,12 @@ protected:
 
 private:
     void PassOneSecond();
+    /// While the lives are endless, the board gives up the row of buttons and keeps its middle where it was, and the
+    /// clock, without its heading, comes level with the heart.
+    void FitEndless(bool endless);
 
     RewardCallback callback_;
+    bool fitsEndless_ = false;
 };
 
 } // namespace lorimel

@@ -47,8 +47,9 @@ void GameSettingPanelController::Initialize()
                 "ui_button_set_warningToneNo_1", AreRemindersOn, ToggleReminders});
 
     OnClick("Btnclose", &PopWindow::CloseButtonClick);
-    for (const char* button : {"Setting/BtnFB", "Setting/BtnIcon"})
-        OnClick(button, [this, button] { ShowUnavailableTip(button); });
+    // The two lie one above the other: each tip points from the far side, so that it hides neither.
+    OnClick("Setting/BtnFB", [this] { ShowUnavailableTip("Setting/BtnFB", TipArrow::Bottom); });
+    OnClick("Setting/BtnIcon", [this] { ShowUnavailableTip("Setting/BtnIcon", TipArrow::Top); });
     OnClick("Setting/BtnQuestion", ContactSupport);
     OnClick("Setting/BtnLike", [] { UIInterface::Instance().ShowRateUsUI(false); });
     OnClick("Setting/PrivacyButton/PrivacyText",
@@ -68,10 +69,11 @@ void GameSettingPanelController::FbState() const
     SetVisible("Setting/BtnFB/GoalText", !bound);
 }
 
-void GameSettingPanelController::ShowUnavailableTip(std::string_view button) const
+void GameSettingPanelController::ShowUnavailableTip(std::string_view button, TipArrow arrow) const
 {
-    constexpr Vec3 kAboveButton{0, 100, 0};
-    ToastManager::Instance().ShowCustomMessage("&key.UI_TIPS_FUNCTION_MSG", kAboveButton, Child(button));
+    constexpr float kFromMiddle = 100;
+    const Vec3 offset{0, arrow == TipArrow::Top ? -kFromMiddle : kFromMiddle, 0};
+    ToastManager::Instance().ShowCustomMessage("&key.UI_TIPS_FUNCTION_MSG", offset, Child(button), arrow);
 }
 
 } // namespace lorimel

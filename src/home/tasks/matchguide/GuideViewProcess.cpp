@@ -28,6 +28,9 @@ constexpr char kArrow[] = "UIContent/ImageArrow";
 
 constexpr int kNoMask = -1;
 
+/// Between the continue button and the bubble's lower edge.
+constexpr float kButtonMargin = 10;
+
 /// The width of a board over which the texts have their full size.
 constexpr float kFullContentWidth = 680;
 
@@ -39,9 +42,9 @@ void Place(SceneObject& object, Vec3 position, std::string_view anchorCode)
     rect.SetAnchoredPosition(position);
 }
 
-void Lift(SceneObject& object, std::string_view height)
+void Lift(SceneObject& object, float height)
 {
-    object.SetLocalPosition(object.LocalPosition() + kUp * ParseFloat(height));
+    object.SetLocalPosition(object.LocalPosition() + kUp * height);
 }
 
 /// For an arrow that points left at rest.
@@ -124,8 +127,24 @@ void GuideViewProcess::SetDescription(const TableMGuide& guide)
     enum { PosData, AnchorData, ButtonOffset, Parts };
     const std::vector<std::string> layout = ParseList(isDialogue ? guide.dialoguePanelPos : guide.textPos);
     Place(*Child(panel_), ParsePos(layout.at(PosData)), layout.at(AnchorData));
+    if (guide.showContinueButton)
+        MakeRoomForButton(button);
     if (layout.size() == Parts)
-        Lift(*Child(button), layout[ButtonOffset]);
+        Lift(*Child(button), ParseFloat(layout[ButtonOffset]));
+}
+
+void GuideViewProcess::MakeRoomForButton(const std::string& button) const
+{
+    // The bubble grows downwards by the button's height to hold it under its words, rather than let it hang over the
+    // board; the words' lower margin is room enough between them.
+    RectTransform& pressed = RectTransform::Of(*Child(button));
+    const float room = pressed.Height();
+    RectTransform& panel = RectTransform::Of(*Child(panel_));
+    panel.SetOffsetMin(panel.OffsetMin() - Vec2{0, room});
+    Lift(*Child(panel_ + "/Frame"), room);
+    RectTransform& words = RectTransform::Of(*Child(panel_ + "/Text"));
+    words.SetOffsetMin(words.OffsetMin() + Vec2{0, room});
+    pressed.SetAnchoredPosition({0, kButtonMargin + room * pressed.Pivot().y});
 }
 
 void GuideViewProcess::SetGuideMask(const TableMGuide& guide)
@@ -163,7 +182,7 @@ void GuideViewProcess::SetUIMask(const TableMGuide& guide)
     const Vec2 size = ParsePos(layout.at(MaskRectData) + ",0");
     RectTransform::Of(*Child(kUIMask)).SetSize(size);
     Place(*Child(kUIMask), ParsePos(layout.at(MaskPosData)), layout.at(MaskAnchorData));
-    Lift(*Child(panel_ + "/ButtonContinue"), layout.at(ButtonContinueOffset));
+    Lift(*Child(panel_ + "/ButtonContinue"), ParseFloat(layout.at(ButtonContinueOffset)));
 
     // The canvas lies in the world, so a mask on it cuts the veil like any other hole.
     const Handle<SceneObject> opening = Child(kUIMask)->Require("Opening");

@@ -19,6 +19,7 @@ private:
     /// Lays "Content" over the board, and scales it down with a narrow one.
     void AdjustContainer(const TableMGuide& guide);
     void SetDescription(const TableMGuide& guide);
+    void MakeRoomForButton(const std::string& button) const;
     void SetGuideMask(const TableMGuide& guide);
     void SetUIMask(const TableMGuide& guide);
     void SetSpriteElement(const TableMGuide& guide);

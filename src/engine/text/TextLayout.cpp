@@ -38,10 +38,11 @@ bool TextLayout::Flow(float fontSize)
     const auto& glyphs = text_.glyphs;
     const bool wraps = style_.wrap && box_.width > 0;
     bool wordsWhole = true;
-    std::size_t first = 0;
+    std::vector<std::size_t> starts{0};
     std::size_t lastBreak = 0;
     float x = 0;
     for (std::size_t i = 0; i < glyphs.size();) {
+        const std::size_t first = starts.back();
         if (i > first && MayBreakBetween(glyphs[i - 1], glyphs[i]))
             lastBreak = i;
         x += glyphs[i].advance * fontSize;
@@ -52,11 +53,49 @@ bool TextLayout::Flow(float fontSize)
         } else if (!glyphs[i++].EndsLine()) {
             continue;
         }
-        AddLine(std::exchange(first, i), i);
+        starts.push_back(i);
         x = 0;
     }
-    AddLine(first, glyphs.size());
+    if (wraps)
+        KeepLastWordsCompany(starts);
+    for (std::size_t line = 0; line < starts.size(); ++line)
+        AddLine(starts[line], line + 1 < starts.size() ? starts[line + 1] : glyphs.size());
     return wordsWhole;
+}
+
+void TextLayout::KeepLastWordsCompany(std::vector<std::size_t>& starts) const
+{
+    const auto& glyphs = text_.glyphs;
+    const auto breaksIn = [&](std::size_t first, std::size_t end) {
+        std::vector<std::size_t> breaks;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            if (MayBreakBetween(glyphs[i - 1], glyphs[i]))
+                breaks.push_back(i);
+        }
+        return breaks;
+    };
+    const auto widthOf = [&](std::size_t first, std::size_t end) {
+        float x = 0;
+        float width = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            x += glyphs[i].advance * fontSize_;
+            width = glyphs[i].IsBlank() ? width : x;
+        }
+        return width;
+    };
+
+    for (std::size_t line = 1; line < starts.size(); ++line) {
+        const std::size_t first = starts[line];
+        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : glyphs.size();
+        const bool endsParagraph = end == glyphs.size() || glyphs[end - 1].EndsLine();
+        const bool wrapped = !glyphs[first - 1].EndsLine();
+        if (!endsParagraph || !wrapped || widthOf(first, end) == 0 || !breaksIn(first, end).empty())
+            continue;
+        // A word alone at a paragraph's end takes the one before along, if that leaves two or more behind.
+        const std::vector<std::size_t> before = breaksIn(starts[line - 1], first);
+        if (before.size() >= 2 && widthOf(before.back(), end) <= box_.width + kSlack)
+            starts[line] = before.back();
+    }
 }
 
 void TextLayout::AddLine(std::size_t first, std::size_t end)

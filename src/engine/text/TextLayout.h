@@ -39,6 +39,8 @@ public:
 private:
     /// False when a word had to be split.
     bool Flow(float fontSize);
+    /// Moves the first glyph of a line back where its paragraph would otherwise end in a single word.
+    void KeepLastWordsCompany(std::vector<std::size_t>& starts) const;
     bool Fits() const;
     void AddLine(std::size_t first, std::size_t end);
     void Align();

@@ -34,6 +34,9 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould)
         {"well-kept", "well-ke", "well-|kept"},
         {"mmmmm", "mmi", "mm|mm|m"},
         {"港の家。猫", "港の家", "港の|家。猫"},
+        {"one two three four", "one two three", "one two |three four"},
+        {"one two three four\nfive", "one two three", "one two |three four\n|five"},
+        {"a bb cccccc dddddd", "a bb cccccc", "a bb cccccc |dddddd"},
         {"a\xFF\xC3", "a wide box", "a\xFF\xC3"},
         {"", "a", ""},
     };

@@ -88,6 +88,12 @@ bool ParticleSystem::IsPlaying() const
     return startedAt_ && (Age() < emitsUntil_ || (emitsUntil_ > 0 && Age() < lastBirth + life_.most));
 }
 
+bool ParticleSystem::IsSeenBy(const Camera& camera) const
+{
+    // The layer first, which is the cheapest to tell.
+    return Renderer::IsSeenBy(camera) && IsPlaying() && !DrawsWithCanvas();
+}
+
 void ParticleSystem::SetShape(EmitterShape shape, Vec3 area)
 {
     shape_ = shape;
@@ -127,12 +133,33 @@ std::vector<Handle<ParticleSystem>> ParticleSystem::Family(bool withChildren)
     return withChildren ? Owner().GetComponentsInChildren<ParticleSystem>() : std::vector{Handle{this}};
 }
 
+struct ParticleSystem::Moment {
+    Mat4 toWorld;
+    /// The size of an effect's unit in the world.
+    float scale = 1;
+    /// Scrambled once, for all particles.
+    std::uint64_t seed = 0;
+    /// Where footprints are read.
+    double now = 0;
+    Vec3 position = kZero;
+};
+
 std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const
 {
     std::vector<Particle> particles;
+    AddParticles(particles);
+    return particles;
+}
+
+void ParticleSystem::AddParticles(std::vector<Particle>& particles) const
+{
     if (!IsPlaying())
-        return particles;
-    const Mat4 toWorld = EffectToWorld();
+        return;
+    Moment moment{.toWorld = EffectToWorld(), .now = Now()};
+    moment.scale = glm::length(Vec3{moment.toWorld[0]});
+    moment.seed = Scramble(seed_ ? *seed_ : Scramble(static_cast<std::uint64_t>(InstanceId())) + plays_);
+    if (world_ && !footprints_.All().empty())
+        moment.position = Owner().Position();
     const double now = Age();
 
     // Batches of `count` are born every `interval`. Odd and even numbers keep the bursts apart from the stream.
@@ -140,7 +167,7 @@ std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const
         auto batch = static_cast<std::uint64_t>(std::max(now - life_.most, 0.0) / interval);
         for (double birth = 0; (birth = static_cast<double>(batch) * interval) <= now && birth < emitsUntil_; ++batch) {
             for (std::uint64_t number = batch * count; number < (batch + 1) * count; ++number) {
-                if (const auto particle = ParticleAt(2 * number + parity, static_cast<float>(now - birth), toWorld))
+                if (const auto particle = ParticleAt(2 * number + parity, static_cast<float>(now - birth), moment))
                     particles.push_back(*particle);
             }
         }
@@ -149,14 +176,13 @@ std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const
         emit(duration_, burst_, 0);
     if (rate_ > 0)
         emit(1.0 / rate_, 1, 1);
-    return particles;
 }
 
 std::optional<ParticleSystem::Particle> ParticleSystem::ParticleAt(std::uint64_t number, float age,
-                                                                   const Mat4& toWorld) const
+                                                                   const Moment& moment) const
 {
-    const std::uint64_t seed = seed_ ? *seed_ : Scramble(static_cast<std::uint64_t>(InstanceId())) + plays_;
-    Rng rng{Scramble(Scramble(seed) + number)};
+    const Mat4& toWorld = moment.toWorld;
+    Rng rng{Scramble(moment.seed + number)};
     const float life = Pick(rng, life_);
     if (age >= life)
         return std::nullopt;
@@ -175,9 +201,9 @@ std::optional<ParticleSystem::Particle> ParticleSystem::ParticleAt(std::uint64_t
     Particle particle{};
     particle.position = toWorld * Vec4{birthplace + flight.travel + swaying, 1};
     if (world_ && !footprints_.All().empty())
-        particle.position += footprints_.At(Now() - age) - Owner().Position();
+        particle.position += footprints_.At(moment.now - age) - moment.position;
     particle.velocity = toWorld * Vec4{flight.velocity, 0};
-    particle.size = Pick(rng, size_) * grow_.Evaluate(lived) * glm::length(Vec3{toWorld[0]});
+    particle.size = Pick(rng, size_) * grow_.Evaluate(lived) * moment.scale;
     particle.degrees = Pick(rng, angle_);
     particle.degrees += Pick(rng, spin_) * age;
     particle.flatness = tumble_ > 0 ? std::max(std::abs(std::cos(phase + 2 * kPi * tumble_ * age)), kFlattest) : 1;
@@ -214,8 +240,30 @@ void ParticleSystem::DrawEffect(DrawList& list, float alpha)
 {
     const Vec3 right = list.GetCamera().Owner().Right();
     const Vec3 up = list.GetCamera().Owner().Up();
-    for (const Particle& particle : Particles()) {
+    // Kept from one drawing to the next, so that drawing allocates nothing once they have grown.
+    thread_local std::vector<Particle> particles;
+    thread_local std::vector<Vertex> corners;
+    particles.clear();
+    corners.clear();
+    AddParticles(particles);
+    corners.reserve(4 * particles.size());
+
+    // Particles of one texture go to the list together, in their order, as one shape.
+    const Texture* texture = nullptr;
+    const AssetRef<Sprite>* texturesSprite = nullptr;
+    const auto flush = [&] {
+        if (!corners.empty())
+            list.AddQuads(PaintWith(*texturesSprite), corners);
+        corners.clear();
+    };
+    for (const Particle& particle : particles) {
         const AssetRef<Sprite>& sprite = sprites_.empty() ? GetSprite() : sprites_[particle.sprite];
+        const Texture* spriteTexture = sprite ? sprite->GetTexture().Get() : nullptr;
+        if (!texturesSprite || spriteTexture != texture) {
+            flush();
+            texture = spriteTexture;
+            texturesSprite = &sprite;
+        }
         const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
         Vec2 half = Vec2{1, sprite ? sprite->Size().y / sprite->Size().x : 1} * (particle.size / 2);
         half.y *= particle.flatness;
@@ -229,12 +277,12 @@ void ParticleSystem::DrawEffect(DrawList& list, float alpha)
         const Vec3 x = (right * along.x + up * along.y) * half.x;
         const Vec3 y = (up * along.x - right * along.y) * half.y;
         const Color32 color = particle.color.WithAlpha(particle.color.a * alpha);
-        const Vertex corners[] = {{particle.position - x - y, uv.Min(), color},
-                                  {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
-                                  {particle.position + x + y, uv.Max(), color},
-                                  {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}};
-        list.AddQuads(PaintWith(sprite), corners);
+        corners.insert(corners.end(), {{particle.position - x - y, uv.Min(), color},
+                                       {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
+                                       {particle.position + x + y, uv.Max(), color},
+                                       {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}});
     }
+    flush();
 }
 
 } // namespace lorimel

@@ -40,6 +40,9 @@ public:
     /// While it emits, or any of its particles may still live.
     bool IsPlaying() const;
 
+    /// Only while it plays: one that has nothing in the air takes no place in the cameras' lists.
+    bool IsSeenBy(const Camera& camera) const override;
+
     /// Seconds of emission, of one cycle when it loops.
     float Duration() const { return duration_; }
     float LongestLife() const { return life_.most; }
@@ -78,8 +81,12 @@ private:
     std::vector<Handle<ParticleSystem>> Family(bool withChildren);
     double Age() const { return Now() - *startedAt_; }
 
+    /// Appends those that live now.
+    void AddParticles(std::vector<Particle>& particles) const;
+    /// What all particles share at one moment.
+    struct Moment;
     /// Nothing when the particle is dead at that age.
-    std::optional<Particle> ParticleAt(std::uint64_t number, float age, const Mat4& toWorld) const;
+    std::optional<Particle> ParticleAt(std::uint64_t number, float age, const Moment& moment) const;
     Vec3 Birthplace(Rng& rng, Vec2 heading) const;
 
     bool autoplay_ = true;

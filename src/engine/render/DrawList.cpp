@@ -37,6 +37,7 @@ public:
         : list_(list), vertices_(list.flat_.OpenVertices()), first_(static_cast<std::uint32_t>(vertices_.size()))
     {
         tint_ = ToColor(paint.Vector(Material::kColor, Vec4{1}));
+        tinted_ = tint_ != Color32{};
 
         paint_ = {paint.MainTexture(), paint.material, paint.FinalBlend(), paint.properties};
         if (paint.CustomShader())
@@ -51,13 +52,36 @@ public:
         }
     }
 
-    void Add(Vec3 position, Vec2 uv, Vec2 uv2, Color32 color)
+    /// True when the vertex shows at all.
+    bool Add(Vec3 position, Vec2 uv, Vec2 uv2, Color32 color)
     {
-        color = (color * tint_).Premultiplied();
-        visible_ = visible_ || color.a != 0;
+        // White leaves every channel as it is.
+        if (tinted_)
+            color = color * tint_;
+        color = color.Premultiplied();
+        const bool seen = color.a != 0;
+        visible_ = visible_ || seen;
         if (additive_)
             color.a = 0;
         vertices_.push_back({Project(list_.localToClip_, position), uv, uv2, color});
+        return seen;
+    }
+
+    /// Leaves out each quad whose corners are all clear, as a whole shape is left out when it is clear.
+    void AddQuads(std::span<const Vertex> vertices)
+    {
+        std::uint32_t kept = 0;
+        for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+            bool seen = false;
+            for (const Vertex& vertex : vertices.subspan(first, 4))
+                seen = Add(vertex.position, vertex.uv, Vec2(vertex.position), vertex.color) || seen;
+            if (!seen) {
+                vertices_.resize(vertices_.size() - 4);
+                continue;
+            }
+            Connect(kQuadIndices, kept);
+            kept += 4;
+        }
     }
 
     void Add(std::span<const Vertex> vertices)
@@ -94,6 +118,7 @@ private:
     std::uint32_t first_;
     Paint paint_;
     Color32 tint_;
+    bool tinted_ = false;
     bool additive_ = false;
     bool visible_ = false;
 };
@@ -152,9 +177,7 @@ void DrawList::AddQuad(const Paint& paint, Rect rect, Rect uv, Color32 color)
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices)
 {
     Shape shape(*this, paint);
-    shape.Add(vertices);
-    for (std::uint32_t first = 0; first + 4 <= vertices.size(); first += 4)
-        shape.Connect(kQuadIndices, first);
+    shape.AddQuads(vertices);
     shape.Commit();
 }
 

@@ -47,7 +47,7 @@ public:
     void SetTransform(const Mat4& localToWorld);
 
     void AddQuad(const Paint& paint, Rect rect, Rect uv, Color32 color);
-    /// Four vertices a quad, going round it.
+    /// Four vertices a quad, going round it. Quads that are clear all round are left out.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
     /// Stretches a sprite over a rectangle. The sprite's texture takes the place of the paint's.

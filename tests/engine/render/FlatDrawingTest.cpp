@@ -126,6 +126,33 @@ TEST_F(FlatDrawing, ClipsAndMasksNest)
         EXPECT_THAT(PixelAt(point.x, point.y), Shows(color)) << point.x << ", " << point.y;
 }
 
+TEST_F(FlatDrawing, QuadsThatAreClearAllRoundAreLeftOut)
+{
+    const Color32 clear{255, 0, 0, 0};
+    const auto quad = [](float x, Color32 color) {
+        return std::array{Vertex{{x, 0, 0}, {}, color}, Vertex{{x, 1, 0}, {}, color}, Vertex{{x + 1, 1, 0}, {}, color},
+                          Vertex{{x + 1, 0, 0}, {}, color}};
+    };
+    // One corner that shows keeps its quad.
+    auto fading = quad(2, clear);
+    fading[2].color = kGreen;
+    std::vector<Vertex> quads;
+    for (const auto& corners : {quad(-4, kRed), quad(-2, clear), quad(0, kBlue), fading})
+        quads.insert(quads.end(), corners.begin(), corners.end());
+
+    DrawList list;
+    list.Begin(*camera_);
+    list.AddQuads({}, quads);
+    list.Finish();
+    ASSERT_EQ(list.Flat().Batches().size(), 1);
+    EXPECT_EQ(list.Flat().Indices().size(), 3 * 6);
+    EXPECT_EQ(list.Flat().Vertices().size(), 3 * 4);
+
+    AddSketch([&](DrawList& shown) { shown.AddQuads({}, quads); });
+    EXPECT_THAT((std::array{PixelAt(-3.5f, 0.5f), PixelAt(-1.5f, 0.5f), PixelAt(0.5f, 0.5f)}),
+                testing::ElementsAre(kRed, kBlack, kBlue));
+}
+
 TEST_F(FlatDrawing, AShaderTakesPropertiesByNameAndTheLocalPosition)
 {
     const auto material = MakeAsset<Material>(MakeAsset<Shader>(R"(

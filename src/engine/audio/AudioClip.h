@@ -2,9 +2,11 @@
 
 #include "engine/object/Asset.h"
 
+#include <future>
+
 namespace lorimel {
 
-/// A sound or a piece of music in Ogg Vorbis. A sound is decoded when a device first plays it,
+/// A sound or a piece of music in Ogg Vorbis. A sound is decoded on another thread when a device first plays it,
 /// and music as it plays.
 class AudioClip final : public Asset {
 public:
@@ -28,6 +30,8 @@ private:
     std::string ogg_;
     float length_ = 0;
     std::shared_ptr<struct DecodedAudio> decoded_;
+    /// While another thread decodes it.
+    std::shared_future<std::shared_ptr<DecodedAudio>> decoding_;
 };
 
 } // namespace lorimel

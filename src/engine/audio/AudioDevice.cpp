@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -7,7 +8,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
+#include <future>
 
 namespace lorimel {
 
@@ -16,6 +19,8 @@ struct DecodedAudio {
     std::vector<Sint16> samples;
     Mix_Chunk chunk{};
     std::optional<Uint64> lastStartedMillis;
+    /// Why there are no samples, when the clip could not be decoded.
+    std::string fault;
 };
 
 namespace {
@@ -41,14 +46,32 @@ struct Channel {
     bool paused = false;
 };
 
+/// A sound asked for while its clip is being decoded.
+struct WaitingSound {
+    std::uint64_t ticket = 0;
+    std::shared_future<std::shared_ptr<DecodedAudio>> audio;
+    /// Only to tell which clip it is.
+    const AudioClip* clip = nullptr;
+    std::string name;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    int priority = 0;
+    bool paused = false;
+    /// Stopped before it started: it is dropped once its decoding is over, which the device must not leave running.
+    bool stopped = false;
+};
+
 struct Mixer {
     std::array<Channel, kChannels + 1> channels;
+    std::vector<WaitingSound> waiting;
     /// What the stream plays, and the file that it reads from.
     Mix_Music* music = nullptr;
     std::string musicBytes;
     std::uint64_t lastTicket = 0;
     bool open = false;
     bool suspended = false;
+    bool startsWaitingSounds = false;
     Signal<const AudioClip&> started;
 };
 
@@ -66,17 +89,29 @@ std::shared_ptr<DecodedAudio> Wrap(std::vector<Sint16> samples)
     return audio;
 }
 
-std::shared_ptr<DecodedAudio> Decode(const AudioClip& clip)
+/// On any thread: it touches nothing but its own bytes and the device's format.
+std::shared_ptr<DecodedAudio> Decode(const std::string& ogg)
 {
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size())), SDL_TRUE),
-        Mix_FreeChunk};
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size())), SDL_TRUE), Mix_FreeChunk};
     if (!chunk) {
-        Log::Warning("cannot decode the sound {}: {}", clip.Name(), Mix_GetError());
-        return Wrap({});
+        auto nothing = Wrap({});
+        nothing->fault = Mix_GetError();
+        return nothing;
     }
     const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
     return Wrap({samples, samples + chunk->alen / sizeof(Sint16)});
+}
+
+/// A whole clip takes milliseconds to decode, too long for the frame that first plays it.
+std::shared_future<std::shared_ptr<DecodedAudio>> DecodeElsewhere(const AudioClip& clip)
+{
+    return std::async(std::launch::async, [ogg = clip.Bytes()] { return Decode(ogg); }).share();
+}
+
+bool IsReady(const std::shared_future<std::shared_ptr<DecodedAudio>>& audio)
+{
+    return audio.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
 std::shared_ptr<DecodedAudio> Repitch(const DecodedAudio& audio, double pitch)
@@ -118,6 +153,15 @@ void WithChannel(std::uint64_t ticket, Action action)
     }
 }
 
+WaitingSound* FindWaiting(std::uint64_t ticket)
+{
+    for (WaitingSound& sound : TheMixer().waiting) {
+        if (ticket != 0 && sound.ticket == ticket)
+            return &sound;
+    }
+    return nullptr;
+}
+
 void ApplyPause(int index)
 {
     const bool held = TheMixer().suspended || TheMixer().channels[index].paused;
@@ -157,6 +201,48 @@ std::uint64_t PlayStream(const AudioClip& clip, float volume)
     return mixer.lastTicket;
 }
 
+/// 0 when a sound of the same clip has only just started, or when every channel plays something that matters more.
+std::uint64_t StartOnChannel(const std::shared_ptr<DecodedAudio>& decoded, std::uint64_t ticket,
+                             const WaitingSound& how)
+{
+    const Uint64 now = SDL_GetTicks64();
+    auto& lastStarted = decoded->lastStartedMillis;
+    const int index = ChooseChannel(how.priority);
+    if (index < 0 || (!how.loop && how.pitch == 1 && lastStarted && now - *lastStarted < kShortestRepeatMillis))
+        return 0;
+    lastStarted = now;
+
+    // Halted first: the mixer's thread must be done with the samples that the channel is about to let go of.
+    Mix_HaltChannel(index);
+    Channel& channel = TheMixer().channels[index];
+    const auto audio = how.pitch == 1 ? decoded : Repitch(*decoded, std::max(how.pitch, kLowestPitch));
+    channel = {ticket, audio, how.priority, how.paused};
+    ApplyVolume(index, how.volume);
+    Mix_PlayChannel(index, &audio->chunk, how.loop ? -1 : 0);
+    ApplyPause(index);
+    return ticket;
+}
+
+/// Starts the waiting sounds whose clips are decoded, or all of them once they are.
+void StartWaiting(bool wait)
+{
+    auto& waiting = TheMixer().waiting;
+    std::vector<WaitingSound> ready;
+    std::erase_if(waiting, [&](WaitingSound& sound) {
+        if (!wait && !IsReady(sound.audio))
+            return false;
+        ready.push_back(std::move(sound));
+        return true;
+    });
+    for (const WaitingSound& sound : ready) {
+        const std::shared_ptr<DecodedAudio>& decoded = sound.audio.get();
+        if (!decoded->fault.empty())
+            Log::Warning("cannot decode the sound {}: {}", sound.name, decoded->fault);
+        else if (!sound.stopped && TheMixer().open)
+            StartOnChannel(decoded, sound.ticket, sound);
+    }
+}
+
 } // namespace
 
 bool AudioDevice::Open()
@@ -169,17 +255,24 @@ bool AudioDevice::Open()
         if (!mixer.open)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (mixer.open)
+    if (mixer.open) {
         Mix_AllocateChannels(kChannels);
-    else
+        if (!std::exchange(mixer.startsWaitingSounds, true))
+            FrameLoop::On(FramePhase::Finished, [] { StartWaiting(false); });
+    } else
         Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
     return mixer.open;
 }
 
 void AudioDevice::Close()
 {
-    if (!std::exchange(TheMixer().open, false))
+    if (!TheMixer().open)
         return;
+    // Decoding reads the device's format.
+    for (WaitingSound& sound : TheMixer().waiting)
+        sound.stopped = true;
+    StartWaiting(true);
+    TheMixer().open = false;
     StopStream();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -211,39 +304,55 @@ AudioDevice::Ticket AudioDevice::Play(AudioClip& clip, float volume, float pitch
     // Music that is only paused keeps the stream, to go on from where it was.
     if (loop && pitch == 1 && clip.Length() >= kShortestStreamedSeconds && !TheMixer().channels[kStream].paused)
         return PlayStream(clip, volume);
-    if (!clip.decoded_)
-        clip.decoded_ = Decode(clip);
+    if (!clip.decoded_ && !clip.decoding_.valid())
+        clip.decoding_ = DecodeElsewhere(clip);
+    if (!clip.decoded_ && IsReady(clip.decoding_))
+        clip.decoded_ = std::exchange(clip.decoding_, {}).get();
 
-    const Uint64 now = SDL_GetTicks64();
-    auto& lastStarted = clip.decoded_->lastStartedMillis;
-    const int index = ChooseChannel(priority);
-    if (index < 0 || (!loop && pitch == 1 && lastStarted && now - *lastStarted < kShortestRepeatMillis))
+    WaitingSound how{.volume = volume, .pitch = pitch, .loop = loop, .priority = priority};
+    if (clip.decoded_) {
+        if (!clip.decoded_->fault.empty())
+            return 0;
+        return StartOnChannel(clip.decoded_, TheMixer().lastTicket + 1, how) != 0 ? ++TheMixer().lastTicket : 0;
+    }
+    // The same sound asked for again while it waits would start within the shortest repeat anyway.
+    auto& waiting = TheMixer().waiting;
+    const bool repeat = std::ranges::any_of(waiting, [&](const WaitingSound& sound) {
+        return sound.clip == &clip && !sound.stopped && !loop && pitch == 1 && !sound.loop && sound.pitch == 1;
+    });
+    if (repeat)
         return 0;
-    lastStarted = now;
+    how.ticket = ++TheMixer().lastTicket;
+    how.audio = clip.decoding_;
+    how.clip = &clip;
+    how.name = clip.Name();
+    waiting.push_back(std::move(how));
+    return waiting.back().ticket;
+}
 
-    // Halted first: the mixer's thread must be done with the samples that the channel is about to let go of.
-    Mix_HaltChannel(index);
-    Channel& channel = TheMixer().channels[index];
-    const auto audio = pitch == 1 ? clip.decoded_ : Repitch(*clip.decoded_, std::max(pitch, kLowestPitch));
-    channel = {++TheMixer().lastTicket, audio, priority};
-    SetVolume(channel.ticket, volume);
-    Mix_PlayChannel(index, &audio->chunk, loop ? -1 : 0);
-    ApplyPause(index);
-    return channel.ticket;
+void AudioDevice::StartWaitingSounds()
+{
+    StartWaiting(true);
 }
 
 void AudioDevice::SetVolume(Ticket ticket, float volume)
 {
+    if (WaitingSound* sound = FindWaiting(ticket))
+        sound->volume = volume;
     WithChannel(ticket, [&](int index, Channel&) { ApplyVolume(index, volume); });
 }
 
 void AudioDevice::SetPriority(Ticket ticket, int priority)
 {
+    if (WaitingSound* sound = FindWaiting(ticket))
+        sound->priority = priority;
     WithChannel(ticket, [&](int, Channel& channel) { channel.priority = priority; });
 }
 
 void AudioDevice::SetPaused(Ticket ticket, bool paused)
 {
+    if (WaitingSound* sound = FindWaiting(ticket))
+        sound->paused = paused;
     WithChannel(ticket, [&](int index, Channel& channel) {
         channel.paused = paused;
         ApplyPause(index);
@@ -252,6 +361,8 @@ void AudioDevice::SetPaused(Ticket ticket, bool paused)
 
 void AudioDevice::Stop(Ticket ticket)
 {
+    if (WaitingSound* sound = FindWaiting(ticket))
+        sound->stopped = true;
     WithChannel(ticket, [](int index, Channel& channel) {
         if (index == kStream)
             StopStream();

@@ -22,6 +22,10 @@ public:
     /// Raised for every clip that starts, heard or not.
     static Signal<const AudioClip&>& Started();
 
+    /// A sound played for the first time starts once it is decoded, at the end of a frame. This waits for every sound
+    /// still being decoded and starts it now.
+    static void StartWaitingSounds();
+
 private:
     friend class Voice;
 

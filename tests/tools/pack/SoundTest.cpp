@@ -49,6 +49,10 @@ TEST(Sound, TheGameKnowsAClipsLengthDecodesItAndRefusesHalfOfOne)
         voice.SetPitch(2);
         voice.Play(clip, true);
     }
+    // They wait while the clip is decoded, and then take the channels from each other.
+    AudioDevice::StartWaitingSounds();
+    voices.front().Stop();
+    voices.back().Play(clip, false);
     AudioDevice::Close();
     Log::SetHandler(before);
     EXPECT_EQ(complaints, "");

@@ -4,8 +4,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <future>
 #include <optional>
-
 #include <set>
 
 namespace lorimel {
@@ -19,6 +19,12 @@ public:
     /// The pixels as they are stored.
     static std::vector<Color32> Download(const RenderTexture& texture);
 
+    /// Starts decoding a picture that is read from its file, on a thread of its own, so that its first drawing has only
+    /// to copy it over. Nothing when the device's copy is up to date or being made.
+    static void Prepare(const AssetRef<Texture>& texture);
+    /// Copies over the pictures that have been decoded meanwhile. To be called between frames.
+    static void AdoptPrepared();
+
     /// While the pictures that can be decoded again take more than their share of the device, this frees those that
     /// have gone unused for longest. To be called between frames.
     static void EvictIdle();
@@ -27,12 +33,26 @@ public:
     ~GlTexture() override { All().erase(this); }
 
 private:
+    /// A picture being decoded for the device: its pixels as the copy stores them.
+    struct Preparation {
+        AssetRef<Texture> texture;
+        std::uint64_t revision = 0;
+        int shrink = 0;
+        std::future<std::vector<Color32>> pixels;
+    };
+
     static std::set<GlTexture*>& All() { return Immortal<std::set<GlTexture*>>(); }
+    static std::vector<Preparation>& Preparations() { return Immortal<std::vector<Preparation>>(); }
+    /// Waits for the preparation of this picture, if there is one, and gives it.
+    static std::optional<Preparation> TakePreparation(const Texture& texture);
 
     /// 1 for a half-size copy, 0 for a whole one.
     static int ShrinkFor(const Texture& texture);
 
     void Update(const Texture& texture);
+    /// Takes prepared pixels, unless the picture has changed since.
+    bool Adopt(const Texture& texture, Preparation& prepared);
+    void SetParameters(const Texture& texture);
     void UploadRows(const Texture& texture, int first, int end);
 
     GlObject name_{GlObject::Kind::Texture};

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lorimel::MatchWarmUp {
+
+/// While the curtain closes on the home, loads the match's main templates, one a frame, and has their pictures decoded
+/// on other threads: the frames that then open the level need only copy them to the device.
+void Start();
+
+} // namespace lorimel::MatchWarmUp

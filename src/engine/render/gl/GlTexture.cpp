@@ -5,7 +5,10 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 namespace lorimel {
 namespace {
@@ -54,12 +57,9 @@ void ConvertRows(std::span<const Color32> pixels, int sourceWidth, int sourceHei
     }
 }
 
-/// The whole of the device's copy, decoded afresh. One picture at a time, so that preparing many at once takes no more
-/// memory than drawing them one after another.
+/// The whole of the device's copy, decoded afresh.
 std::vector<Color32> DevicePixels(const Texture::PixelSource& source, int sourceWidth, int sourceHeight, int shrink)
 {
-    static std::mutex oneAtATime;
-    const std::scoped_lock lock(oneAtATime);
     std::vector<Color32> pixels = source();
     if (pixels.size() != static_cast<std::size_t>(sourceWidth) * sourceHeight)
         throw std::runtime_error("A texture's pixels do not match its size");
@@ -73,6 +73,46 @@ std::vector<Color32> DevicePixels(const Texture::PixelSource& source, int source
     ConvertRows(pixels, sourceWidth, sourceHeight, shrink, 0, halved);
     return halved;
 }
+
+/// One thread that decodes one picture at a time, so that preparing many takes no more memory than drawing them one
+/// after another, and the memory that it frees serves the next.
+class Decoder {
+public:
+    using Job = std::packaged_task<std::vector<Color32>()>;
+
+    std::future<std::vector<Color32>> Add(Job job)
+    {
+        auto result = job.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { Work(); });
+        }
+        added_.notify_one();
+        return result;
+    }
+
+private:
+    [[noreturn]] void Work()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                added_.wait(lock, [this] { return !jobs_.empty(); });
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::deque<Job> jobs_;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -100,9 +140,10 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
     auto& preparations = Preparations();
     if (current || std::ranges::any_of(preparations, [&](const Preparation& p) { return p.texture == texture; }))
         return;
-    preparations.push_back(
-        {texture, texture->Revision(), shrink,
-         std::async(std::launch::async, DevicePixels, texture->Source(), texture->Width(), texture->Height(), shrink)});
+    Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink] {
+        return DevicePixels(source, width, height, shrink);
+    });
+    preparations.push_back({texture, texture->Revision(), shrink, Immortal<Decoder>().Add(std::move(job))});
 }
 
 void GlTexture::AdoptPrepared()

@@ -12,10 +12,12 @@ namespace {
 
 using Kind = Content::ContentType;
 
-/// What the first frames of a level show: the view behind the board, the bars, the cells and the pieces.
+/// What the first frames of a level show: the view behind the board, the bars, the cells and the chips.
 constexpr std::pair<const char*, Kind> kShownFirst[] = {
-    {"BGCanvas", Kind::UIComponent}, {"LevelMenuCanvas", Kind::UIComponent}, {"Slot", Kind::Main},
-    {"SimpleChip", Kind::Feature},   {"HorVGrayBomb", Kind::Feature},
+    {"BGCanvas", Kind::UIComponent},
+    {"LevelMenuCanvas", Kind::UIComponent},
+    {"Slot", Kind::Main},
+    {"SimpleChip", Kind::Feature},
 };
 
 void PreparePicturesOf(const SceneObject& root)

@@ -12,12 +12,11 @@ namespace {
 
 using Kind = Content::ContentType;
 
-/// What the first frames of a level show: the view behind the board, the bars, the cells and the chips.
+/// What the curtain opens on: the view behind the board, the bars and the cells.
 constexpr std::pair<const char*, Kind> kShownFirst[] = {
     {"BGCanvas", Kind::UIComponent},
     {"LevelMenuCanvas", Kind::UIComponent},
     {"Slot", Kind::Main},
-    {"SimpleChip", Kind::Feature},
 };
 
 void PreparePicturesOf(const SceneObject& root)
@@ -54,6 +53,12 @@ void Start()
 {
     if (Graphics::IsOpen())
         GameBase::Instance().StartRoutine(LoadOneAFrame());
+}
+
+void PrepareChips()
+{
+    if (const Handle<SceneObject> chip = Content::GetTemplate("SimpleChip", Kind::Feature))
+        PreparePicturesOf(*chip);
 }
 
 } // namespace lorimel::MatchWarmUp

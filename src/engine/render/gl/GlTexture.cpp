@@ -3,8 +3,9 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
+#include <sys/mman.h>
+
 #include <array>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -58,29 +59,26 @@ void ConvertRows(std::span<const Color32> pixels, int sourceWidth, int sourceHei
 }
 
 /// The whole of the device's copy, decoded afresh.
-std::vector<Color32> DevicePixels(const Texture::PixelSource& source, int sourceWidth, int sourceHeight, int shrink)
+template <class Pixels>
+Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int sourceHeight, int shrink)
 {
-    std::vector<Color32> pixels = source();
+    const std::vector<Color32> pixels = source();
     if (pixels.size() != static_cast<std::size_t>(sourceWidth) * sourceHeight)
         throw std::runtime_error("A texture's pixels do not match its size");
-    if (shrink == 0) {
-        ConvertRows(pixels, sourceWidth, sourceHeight, 0, 0, pixels);
-        return pixels;
-    }
     const int width = (sourceWidth + shrink) >> shrink;
     const int height = (sourceHeight + shrink) >> shrink;
-    std::vector<Color32> halved(static_cast<std::size_t>(width) * height);
-    ConvertRows(pixels, sourceWidth, sourceHeight, shrink, 0, halved);
-    return halved;
+    Pixels converted(static_cast<std::size_t>(width) * height);
+    ConvertRows(pixels, sourceWidth, sourceHeight, shrink, 0, converted);
+    return converted;
 }
 
 /// One thread that decodes one picture at a time, so that preparing many takes no more memory than drawing them one
 /// after another, and the memory that it frees serves the next.
 class Decoder {
 public:
-    using Job = std::packaged_task<std::vector<Color32>()>;
+    using Job = std::packaged_task<GlTexture::DevicePixels()>;
 
-    std::future<std::vector<Color32>> Add(Job job)
+    std::future<GlTexture::DevicePixels> Add(Job job)
     {
         auto result = job.get_future();
         {
@@ -141,16 +139,19 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
     if (current || std::ranges::any_of(preparations, [&](const Preparation& p) { return p.texture == texture; }))
         return;
     Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink] {
-        return DevicePixels(source, width, height, shrink);
+        return DecodeForDevice<DevicePixels>(source, width, height, shrink);
     });
-    preparations.push_back({texture, texture->Revision(), shrink, Immortal<Decoder>().Add(std::move(job))});
+    // Time enough to decode the largest atlas several times over.
+    constexpr int kFramesToAdoption = 12;
+    preparations.push_back(
+        {texture, texture->Revision(), shrink, Immortal<Decoder>().Add(std::move(job)), kFramesToAdoption});
 }
 
 void GlTexture::AdoptPrepared()
 {
     auto& preparations = Preparations();
     for (auto prepared = preparations.begin(); prepared != preparations.end();) {
-        if (prepared->pixels.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+        if (--prepared->framesLeft > 0) {
             ++prepared;
             continue;
         }
@@ -177,7 +178,7 @@ std::optional<GlTexture::Preparation> GlTexture::TakePreparation(const Texture& 
 
 bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
 {
-    std::vector<Color32> pixels;
+    DevicePixels pixels;
     try {
         pixels = prepared.pixels.get();
     } catch (...) {
@@ -199,6 +200,21 @@ bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
     evictable_ = &texture;
     lastBound_ = Time::UnscaledNow();
     return true;
+}
+
+template <class T>
+T* GlTexture::PageAllocator<T>::allocate(std::size_t count)
+{
+    void* block = ::mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<T*>(block);
+}
+
+template <class T>
+void GlTexture::PageAllocator<T>::deallocate(T* block, std::size_t count)
+{
+    ::munmap(block, count * sizeof(T));
 }
 
 void GlTexture::EvictIdle()

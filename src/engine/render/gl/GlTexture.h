@@ -22,12 +22,30 @@ public:
     /// Starts decoding a picture that is read from its file, on a thread of its own, so that its first drawing has only
     /// to copy it over. Nothing when the device's copy is up to date or being made.
     static void Prepare(const AssetRef<Texture>& texture);
-    /// Copies over the pictures that have been decoded meanwhile. To be called between frames.
+    /// Copies over the pictures prepared some frames ago, waiting for any that is not decoded yet: always in the same
+    /// frame, so that what the device holds does not depend on the pace of the other threads. To be called between
+    /// frames.
     static void AdoptPrepared();
 
     /// While the pictures that can be decoded again take more than their share of the device, this frees those that
     /// have gone unused for longest. To be called between frames.
     static void EvictIdle();
+
+    /// Memory of its own for each block, given back whole when freed: what one thread decodes and another frees would
+    /// otherwise stay with the first.
+    template <class T>
+    struct PageAllocator {
+        using value_type = T;
+        PageAllocator() = default;
+        template <class U>
+        explicit PageAllocator(const PageAllocator<U>&)
+        {
+        }
+        T* allocate(std::size_t count);
+        void deallocate(T* block, std::size_t count);
+        bool operator==(const PageAllocator&) const = default;
+    };
+    using DevicePixels = std::vector<Color32, PageAllocator<Color32>>;
 
     GlTexture() { All().insert(this); }
     ~GlTexture() override { All().erase(this); }
@@ -38,7 +56,9 @@ private:
         AssetRef<Texture> texture;
         std::uint64_t revision = 0;
         int shrink = 0;
-        std::future<std::vector<Color32>> pixels;
+        std::future<DevicePixels> pixels;
+        /// Drawn frames until it is copied over, unless drawn before.
+        int framesLeft = 0;
     };
 
     static std::set<GlTexture*>& All() { return Immortal<std::set<GlTexture*>>(); }

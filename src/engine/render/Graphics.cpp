@@ -39,6 +39,7 @@ bool IsOverlayVisible()
 bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
 {
     State& state = Current();
+    GlTexture::AdoptPrepared();
     state.stats.drawCalls = 0;
     state.stats.triangles = 0;
     ++state.stats.framesDrawn;
@@ -65,6 +66,12 @@ void Graphics::Close()
     state.device.reset();
     GlObject::AbandonAll();
     state.offscreenContext.reset();
+}
+
+void Graphics::Prepare(const AssetRef<Texture>& texture)
+{
+    if (IsOpen())
+        GlTexture::Prepare(texture);
 }
 
 bool Graphics::IsOpen()

@@ -34,6 +34,10 @@ public:
     static void Close();
     static bool IsOpen();
 
+    /// Decodes a picture that will soon be drawn on another thread, and copies it to the device in a later frame, so
+    /// that drawing it first costs little. Nothing when no device is open.
+    static void Prepare(const AssetRef<Texture>& texture);
+
     /// Has every camera gather what it sees. Needs no device. False when that is just what was last drawn.
     static bool PrepareFrame();
     /// Draws the prepared frame onto the window. Nothing may change in between.

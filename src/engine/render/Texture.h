@@ -70,6 +70,8 @@ public:
     /// For the device: frees the pixels if they can be had again.
     void DropDecodedPixels() const;
     bool CanDecodeAgain() const { return source_ != nullptr; }
+    /// Empty unless it can decode again. A copy may be called on any thread.
+    const PixelSource& Source() const { return source_; }
     virtual bool IsRenderTarget() const { return false; }
 
 private:

@@ -3,11 +3,13 @@
 #include "ads/AubrellAdBase.h"
 #include "ads/AubrellAdConfig.h"
 #include "analytics/BIMatchLevel.h"
+#include "framework/shell/GameBase.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/family/Sound.h"
 #include "gamedata/tables/StoreManager.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "match/flow/LevelsManager.h"
+#include "match/flow/MatchWarmUp.h"
 #include "match/session/LevelRule.h"
 #include "match/session/MatchRecord.h"
 #include "match/session/SessionAssistant.h"
@@ -62,6 +64,8 @@ bool LevelInPlay::HasMovesVideo()
 void LevelInPlay::Start()
 {
     PlaySound(Sound::Toggle);
+    if (!GameBase::InGame())
+        MatchWarmUp::Start();
     LevelsManager::Instance().StartLevel(GameTreasureMgr::Instance().LevelInPlay());
 }
 

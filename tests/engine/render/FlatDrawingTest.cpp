@@ -3,6 +3,9 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/effects/ImageEffect.h"
 
+#include <mutex>
+#include <thread>
+
 namespace lorimel {
 namespace {
 
@@ -248,6 +251,55 @@ TEST_F(FlatDrawing, PicturesShownAtHalfTheirSizeOrLessAreKeptAtHalfSize)
         EXPECT_THAT(PixelAt(x - 0.5f, -0.5f), Shows(one.lowerLeft)) << i;
         EXPECT_THAT(PixelAt(x + 0.5f, 0.5f), Shows(one.upperRight)) << i;
     }
+}
+
+TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
+{
+    // Pictures read from a file, each decoding counted, with the thread it ran on. Half-transparent pixels show
+    // whether the device's copy was premultiplied, and the corner pixel whether it was halved alike.
+    struct Decoding {
+        std::mutex lock;
+        int count = 0;
+        bool elsewhere = false;
+    } decoding;
+    const std::thread::id here = std::this_thread::get_id();
+    const auto picture = [&](float spriteScale) {
+        const auto texture = MakeAsset<Texture>(2, 2, [&decoding, here] {
+            const std::scoped_lock lock(decoding.lock);
+            ++decoding.count;
+            decoding.elsewhere |= std::this_thread::get_id() != here;
+            return std::vector{kWhite, Color32{255, 0, 0, 128}, Color32{0, 0, 255, 64}, Color32{0, 0, 0, 0}};
+        });
+        texture->SetFilter(FilterMode::Point);
+        texture->AddSpriteScale(spriteScale);
+        return texture;
+    };
+
+    Graphics::RequireDevice();
+    for (const float spriteScale : {0.0f, 2.0f}) { // kept whole, and halved
+        decoding.count = 0;
+        const auto plain = picture(spriteScale);
+        const auto prepared = picture(spriteScale);
+        Graphics::Prepare(prepared);
+        Show(MakeAsset<Sprite>(plain), {-2.5f, 2.5f * spriteScale - 2.5f}, 100);
+        Show(MakeAsset<Sprite>(prepared), {2.5f, 2.5f * spriteScale - 2.5f}, 100);
+        const AssetRef<Texture> screen = Graphics::CaptureScreen();
+        const auto at = [&](float x, float y) {
+            const Vec3 point = camera_->WorldToScreenPoint({x, y + 2.5f * spriteScale - 2.5f, 0});
+            return screen->Pixels()[FloorToInt(point.y) * screen->Width() + FloorToInt(point.x)];
+        };
+        for (const Vec2& corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}})
+            EXPECT_THAT(at(2.5f + corner.x, corner.y), Shows(at(-2.5f + corner.x, corner.y))) << spriteScale;
+        EXPECT_EQ(decoding.count, 2) << spriteScale;
+        EXPECT_TRUE(decoding.elsewhere) << spriteScale;
+    }
+
+    // A picture painted after it was prepared shows its paint.
+    const auto painted = picture(0);
+    Graphics::Prepare(painted);
+    painted->SetPixel(0, 0, kGreen);
+    Show(MakeAsset<Sprite>(painted), {0, 3}, 100);
+    EXPECT_THAT(PixelAt(-0.5f, 2.5f), Shows(kGreen));
 }
 
 TEST_F(FlatDrawing, ACameraDrawsIntoATextureThroughItsEffects)

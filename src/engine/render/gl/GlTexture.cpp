@@ -3,7 +3,13 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
+#include <sys/mman.h>
+
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace lorimel {
 namespace {
@@ -26,6 +32,86 @@ Color32 Premultiplied(std::array<Color32, 4> pixels)
             static_cast<std::uint8_t>(a / 4)};
 }
 
+/// Rows of the device's copy, from the picture's pixels: premultiplied, and halved in each direction when `shrink`
+/// is 1.
+void ConvertRows(std::span<const Color32> pixels, int sourceWidth, int sourceHeight, int shrink, int first,
+                 std::span<Color32> rows)
+{
+    const int width = (sourceWidth + shrink) >> shrink;
+    if (shrink == 0) {
+        const auto source = pixels.subspan(static_cast<std::size_t>(first) * width, rows.size());
+        std::ranges::transform(source, rows.begin(), [](Color32 pixel) { return pixel.Premultiplied(); });
+        return;
+    }
+    const int lastRow = sourceHeight - 1;
+    const int count = static_cast<int>(rows.size() / width);
+    for (int y = 0; y < count; ++y) {
+        const int row = first + y;
+        const std::size_t below = static_cast<std::size_t>(std::min(2 * row, lastRow)) * sourceWidth;
+        const std::size_t above = static_cast<std::size_t>(std::min(2 * row + 1, lastRow)) * sourceWidth;
+        for (int x = 0; x < width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, sourceWidth - 1);
+            rows[static_cast<std::size_t>(y) * width + x] = Premultiplied(
+                {pixels[below + left], pixels[below + right], pixels[above + left], pixels[above + right]});
+        }
+    }
+}
+
+/// The whole of the device's copy, decoded afresh.
+template <class Pixels>
+Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int sourceHeight, int shrink)
+{
+    const std::vector<Color32> pixels = source();
+    if (pixels.size() != static_cast<std::size_t>(sourceWidth) * sourceHeight)
+        throw std::runtime_error("A texture's pixels do not match its size");
+    const int width = (sourceWidth + shrink) >> shrink;
+    const int height = (sourceHeight + shrink) >> shrink;
+    Pixels converted(static_cast<std::size_t>(width) * height);
+    ConvertRows(pixels, sourceWidth, sourceHeight, shrink, 0, converted);
+    return converted;
+}
+
+/// One thread that decodes one picture at a time, so that preparing many takes no more memory than drawing them one
+/// after another, and the memory that it frees serves the next.
+class Decoder {
+public:
+    using Job = std::packaged_task<GlTexture::DevicePixels()>;
+
+    std::future<GlTexture::DevicePixels> Add(Job job)
+    {
+        auto result = job.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { Work(); });
+        }
+        added_.notify_one();
+        return result;
+    }
+
+private:
+    [[noreturn]] void Work()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                added_.wait(lock, [this] { return !jobs_.empty(); });
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::deque<Job> jobs_;
+    std::thread thread_;
+};
+
 } // namespace
 
 void GlTexture::Bind(const Texture& texture, int unit)
@@ -33,10 +119,102 @@ void GlTexture::Bind(const Texture& texture, int unit)
     GlTexture& copy = Of(texture);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name_);
-    if (copy.revision != texture.Revision() || copy.shrink_ != ShrinkFor(texture))
-        copy.Update(texture);
+    if (copy.revision != texture.Revision() || copy.shrink_ != ShrinkFor(texture)) {
+        std::optional<Preparation> prepared = TakePreparation(texture);
+        if (!prepared || !copy.Adopt(texture, *prepared))
+            copy.Update(texture);
+    }
     copy.evictable_ = texture.CanDecodeAgain() ? &texture : nullptr;
     copy.lastBound_ = Time::UnscaledNow();
+}
+
+void GlTexture::Prepare(const AssetRef<Texture>& texture)
+{
+    if (!texture || !texture->CanDecodeAgain() || texture->IsRenderTarget())
+        return;
+    const int shrink = ShrinkFor(*texture);
+    const GlTexture& copy = Of(*texture);
+    const bool current = copy.revision == texture->Revision() && copy.shrink_ == shrink;
+    auto& preparations = Preparations();
+    if (current || std::ranges::any_of(preparations, [&](const Preparation& p) { return p.texture == texture; }))
+        return;
+    Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink] {
+        return DecodeForDevice<DevicePixels>(source, width, height, shrink);
+    });
+    // Time enough to decode the largest atlas several times over.
+    constexpr int kFramesToAdoption = 12;
+    preparations.push_back(
+        {texture, texture->Revision(), shrink, Immortal<Decoder>().Add(std::move(job)), kFramesToAdoption});
+}
+
+void GlTexture::AdoptPrepared()
+{
+    auto& preparations = Preparations();
+    for (auto prepared = preparations.begin(); prepared != preparations.end();) {
+        if (--prepared->framesLeft > 0) {
+            ++prepared;
+            continue;
+        }
+        Preparation done = std::move(*prepared);
+        prepared = preparations.erase(prepared);
+        GlTexture& copy = Of(*done.texture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, copy.name_);
+        copy.Adopt(*done.texture, done);
+    }
+}
+
+std::optional<GlTexture::Preparation> GlTexture::TakePreparation(const Texture& texture)
+{
+    auto& preparations = Preparations();
+    const auto found =
+        std::ranges::find_if(preparations, [&](const Preparation& p) { return p.texture.Get() == &texture; });
+    if (found == preparations.end())
+        return std::nullopt;
+    Preparation taken = std::move(*found);
+    preparations.erase(found);
+    return taken;
+}
+
+bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
+{
+    DevicePixels pixels;
+    try {
+        pixels = prepared.pixels.get();
+    } catch (...) {
+        // Decoded again here, the picture reports its fault as it would have without preparing.
+        return false;
+    }
+    if (prepared.revision != texture.Revision() || prepared.shrink != ShrinkFor(texture))
+        return false;
+
+    revision = texture.Revision();
+    SetParameters(texture);
+    texture.TakePaintedRows();
+    shrink_ = prepared.shrink;
+    width_ = (texture.Width() + shrink_) >> shrink_;
+    height_ = (texture.Height() + shrink_) >> shrink_;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (texture.HasMipmaps())
+        glGenerateMipmap(GL_TEXTURE_2D);
+    evictable_ = &texture;
+    lastBound_ = Time::UnscaledNow();
+    return true;
+}
+
+template <class T>
+T* GlTexture::PageAllocator<T>::allocate(std::size_t count)
+{
+    void* block = ::mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<T*>(block);
+}
+
+template <class T>
+void GlTexture::PageAllocator<T>::deallocate(T* block, std::size_t count)
+{
+    ::munmap(block, count * sizeof(T));
 }
 
 void GlTexture::EvictIdle()
@@ -96,15 +274,8 @@ void GlTexture::Update(const Texture& texture)
 {
     // First, so that a texture that cannot be decoded is reported once and not in every frame.
     revision = texture.Revision();
-
-    const bool smooth = texture.Filter() == FilterMode::Bilinear;
+    SetParameters(texture);
     const bool mipmaps = texture.HasMipmaps() && !texture.IsRenderTarget();
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    const GLint wrap = texture.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 
     auto [first, end] = texture.TakePaintedRows();
     const int shrink = ShrinkFor(texture);
@@ -124,14 +295,24 @@ void GlTexture::Update(const Texture& texture)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void GlTexture::SetParameters(const Texture& texture)
+{
+    const bool smooth = texture.Filter() == FilterMode::Bilinear;
+    const bool mipmaps = texture.HasMipmaps() && !texture.IsRenderTarget();
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = texture.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 void GlTexture::UploadRows(const Texture& texture, int first, int end)
 {
     // In strips, so that a large atlas needs no second copy in memory.
     constexpr int kStripRows = 64;
 
     const auto pixels = texture.Pixels();
-    const int sourceWidth = texture.Width();
-    const int lastRow = texture.Height() - 1;
     // In the copy's rows.
     first >>= shrink_;
     end = (end + shrink_) >> shrink_;
@@ -139,21 +320,7 @@ void GlTexture::UploadRows(const Texture& texture, int first, int end)
     for (int row = first; row < end; row += kStripRows) {
         const int rows = std::min(kStripRows, end - row);
         strip.resize(static_cast<std::size_t>(rows) * width_);
-        if (shrink_ == 0) {
-            const auto source = pixels.subspan(static_cast<std::size_t>(row) * width_, strip.size());
-            std::ranges::transform(source, strip.begin(), [](Color32 pixel) { return pixel.Premultiplied(); });
-        } else {
-            for (int y = 0; y < rows; ++y) {
-                const std::size_t below = static_cast<std::size_t>(std::min(2 * (row + y), lastRow)) * sourceWidth;
-                const std::size_t above = static_cast<std::size_t>(std::min(2 * (row + y) + 1, lastRow)) * sourceWidth;
-                for (int x = 0; x < width_; ++x) {
-                    const int left = 2 * x;
-                    const int right = std::min(left + 1, sourceWidth - 1);
-                    strip[static_cast<std::size_t>(y) * width_ + x] = Premultiplied(
-                        {pixels[below + left], pixels[below + right], pixels[above + left], pixels[above + right]});
-                }
-            }
-        }
+        ConvertRows(pixels, texture.Width(), texture.Height(), shrink_, row, strip);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
     texture.DropDecodedPixels();

@@ -4,8 +4,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <future>
 #include <optional>
-
 #include <set>
 
 namespace lorimel {
@@ -19,20 +19,60 @@ public:
     /// The pixels as they are stored.
     static std::vector<Color32> Download(const RenderTexture& texture);
 
+    /// Starts decoding a picture that is read from its file, on a thread of its own, so that its first drawing has only
+    /// to copy it over. Nothing when the device's copy is up to date or being made.
+    static void Prepare(const AssetRef<Texture>& texture);
+    /// Copies over the pictures prepared some frames ago, waiting for any that is not decoded yet: always in the same
+    /// frame, so that what the device holds does not depend on the pace of the other threads. To be called between
+    /// frames.
+    static void AdoptPrepared();
+
     /// While the pictures that can be decoded again take more than their share of the device, this frees those that
     /// have gone unused for longest. To be called between frames.
     static void EvictIdle();
+
+    /// Memory of its own for each block, given back whole when freed: what one thread decodes and another frees would
+    /// otherwise stay with the first.
+    template <class T>
+    struct PageAllocator {
+        using value_type = T;
+        PageAllocator() = default;
+        template <class U>
+        explicit PageAllocator(const PageAllocator<U>&)
+        {
+        }
+        T* allocate(std::size_t count);
+        void deallocate(T* block, std::size_t count);
+        bool operator==(const PageAllocator&) const = default;
+    };
+    using DevicePixels = std::vector<Color32, PageAllocator<Color32>>;
 
     GlTexture() { All().insert(this); }
     ~GlTexture() override { All().erase(this); }
 
 private:
+    /// A picture being decoded for the device: its pixels as the copy stores them.
+    struct Preparation {
+        AssetRef<Texture> texture;
+        std::uint64_t revision = 0;
+        int shrink = 0;
+        std::future<DevicePixels> pixels;
+        /// Drawn frames until it is copied over, unless drawn before.
+        int framesLeft = 0;
+    };
+
     static std::set<GlTexture*>& All() { return Immortal<std::set<GlTexture*>>(); }
+    static std::vector<Preparation>& Preparations() { return Immortal<std::vector<Preparation>>(); }
+    /// Waits for the preparation of this picture, if there is one, and gives it.
+    static std::optional<Preparation> TakePreparation(const Texture& texture);
 
     /// 1 for a half-size copy, 0 for a whole one.
     static int ShrinkFor(const Texture& texture);
 
     void Update(const Texture& texture);
+    /// Takes prepared pixels, unless the picture has changed since.
+    bool Adopt(const Texture& texture, Preparation& prepared);
+    void SetParameters(const Texture& texture);
     void UploadRows(const Texture& texture, int first, int end);
 
     GlObject name_{GlObject::Kind::Texture};

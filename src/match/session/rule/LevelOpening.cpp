@@ -12,6 +12,7 @@
 #include "match/board/scene/GameCamera.h"
 #include "match/board/scene/TemplateAssistant.h"
 #include "match/flow/LevelHelper.h"
+#include "match/flow/MatchWarmUp.h"
 #include "match/flow/boosters/AddMoveBooster.h"
 #include "match/session/LevelRule.h"
 #include "match/session/LevelScreen.h"
@@ -95,6 +96,7 @@ void LevelOpening::PreloadAsset()
 {
     for (const char* name : kPreloaded)
         ResourcesManager::Instance().LoadResource<SceneObject>(std::string{kPreloadRoot} + name);
+    MatchWarmUp::PrepareChips();
 }
 
 void LevelOpening::GenerateBoosters()

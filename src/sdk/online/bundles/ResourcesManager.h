@@ -45,6 +45,7 @@ public:
     void SetObjectCacheDuration(int seconds) { objectCacheDuration_ = seconds; }
     /// Nothing is released until Clear.
     void SetAlwaysCache(bool alwaysCache) { alwaysCache_ = alwaysCache; }
+    bool AlwaysCache() const { return alwaysCache_; }
 
     /// Assets go as soon as nothing holds them; this sweeps up what is remembered of them.
     void UnLoadAllCache();

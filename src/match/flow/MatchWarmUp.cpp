@@ -1,0 +1,64 @@
+#include "match/flow/MatchWarmUp.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/shell/GameBase.h"
+#include "match/board/scene/Content.h"
+#include "sdk/online/bundles/ResourcesManager.h"
+
+namespace lorimel::MatchWarmUp {
+namespace {
+
+using Kind = Content::ContentType;
+
+/// What the curtain opens on: the view behind the board, the bars and the cells.
+constexpr std::pair<const char*, Kind> kShownFirst[] = {
+    {"BGCanvas", Kind::UIComponent},
+    {"LevelMenuCanvas", Kind::UIComponent},
+    {"Slot", Kind::Main},
+};
+
+void PreparePicturesOf(const SceneObject& root)
+{
+    for (const Handle<Image>& image : root.GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+        if (image->GetSprite())
+            Graphics::Prepare(image->GetSprite()->GetTexture());
+    }
+    for (const Handle<SpriteRenderer>& renderer :
+         root.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        if (renderer->GetSprite())
+            Graphics::Prepare(renderer->GetSprite()->GetTexture());
+    }
+}
+
+Routine LoadOneAFrame()
+{
+    for (const auto& [name, kind] : kShownFirst) {
+        co_yield NextFrame{};
+        // Kept open as the level would keep them, though the home lets go of what it opens.
+        ResourcesManager& resources = ResourcesManager::Instance();
+        const bool keeps = resources.AlwaysCache();
+        resources.SetAlwaysCache(true);
+        const Handle<SceneObject> found = Content::GetTemplate(name, kind);
+        resources.SetAlwaysCache(keeps);
+        if (found)
+            PreparePicturesOf(*found);
+    }
+}
+
+} // namespace
+
+void Start()
+{
+    if (Graphics::IsOpen())
+        GameBase::Instance().StartRoutine(LoadOneAFrame());
+}
+
+void PrepareChips()
+{
+    if (const Handle<SceneObject> chip = Content::GetTemplate("SimpleChip", Kind::Feature))
+        PreparePicturesOf(*chip);
+}
+
+} // namespace lorimel::MatchWarmUp

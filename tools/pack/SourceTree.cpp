@@ -29,6 +29,8 @@ void ApplySetting(const std::string& key, const Json& value, Placement& placemen
         placement.packaged = value.get<bool>();
     } else if (key == "scale") {
         placement.scale = value.get<float>();
+    } else if (key == "sharePages") {
+        placement.sharesPages = value.get<bool>();
     } else {
         throw std::runtime_error("unknown setting");
     }

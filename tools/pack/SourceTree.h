@@ -18,6 +18,8 @@ struct Placement {
     bool packaged = false;
     /// Pixels per SVG unit.
     float scale = 2;
+    /// Its drawings of fewer pixels share pages with the others, which are then kept whole on the device.
+    bool sharesPages = false;
 };
 
 struct SourceFile {

@@ -17,6 +17,8 @@ struct Library {
     std::unordered_map<std::string, std::weak_ptr<Asset>> decoded;
     std::unordered_set<std::string> beingDecoded;
     std::vector<AssetRef<Asset>> templates;
+    /// The bytes of bundles, by their size, while anything holds them.
+    std::unordered_multimap<std::size_t, std::weak_ptr<const std::string>> bytes;
 };
 
 std::string EntryKey(std::string_view kind, std::string_view path)
@@ -24,9 +26,24 @@ std::string EntryKey(std::string_view kind, std::string_view path)
     return std::string(kind) + ":" + AssetPath::Key(path);
 }
 
+/// A bundle opened again while its textures still hold its earlier bytes gets those, so that its pictures are not
+/// kept twice.
+std::shared_ptr<const std::string> Share(std::string bytes)
+{
+    auto& known = Immortal<Library>().bytes;
+    const auto [first, end] = known.equal_range(bytes.size());
+    for (auto entry = first; entry != end; ++entry) {
+        if (std::shared_ptr<const std::string> same = entry->second.lock(); same && *same == bytes)
+            return same;
+    }
+    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    known.emplace(shared->size(), shared);
+    return shared;
+}
+
 } // namespace
 
-AssetBundle::AssetBundle(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes)))
+AssetBundle::AssetBundle(std::string bytes) : bytes_(Share(std::move(bytes)))
 {
     const BundleFile file = BundleFile::Parse(*bytes_);
     name_ = file.name;
@@ -90,6 +107,7 @@ void AssetBundle::ForgetUnusedAssets()
     Library& library = Immortal<Library>();
     std::erase_if(library.templates, [](const AssetRef<Asset>& asset) { return !IsUsable(asset); });
     std::erase_if(library.decoded, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(library.bytes, [](const auto& entry) { return entry.second.expired(); });
 }
 
 } // namespace lorimel

@@ -104,6 +104,23 @@ TEST_F(PackerTest, DrawsVariantsUprightOntoOnePageWithoutDarkFringes)
     EXPECT_EQ(PixelOf(*red, 4, 7), Color32(255, 0, 0, 0)) << "clear pixels take the colour beside them";
 }
 
+TEST_F(PackerTest, LaysOutDrawingsOfFewerPixelsApartUnlessTheirFolderSharesPages)
+{
+    constexpr std::string_view kSheet = R"(<svg><svg id="sharp" width="4" height="4"><rect width="4" height="4"/></svg>
+        <svg id="soft" width="4" height="4" data-scale="1"><rect width="4" height="4"/></svg></svg>)";
+    ResourcesManager& resources = Install({
+        {"art/apart/.folder.json", R"({"path": "UI/Apart"})"},
+        {"art/apart/sheet.svg", std::string(kSheet)},
+        {"art/shared/.folder.json", R"({"path": "UI/Shared", "sharePages": true})"},
+        {"art/shared/sheet.svg", std::string(kSheet)},
+    });
+    const auto texture = [&](std::string_view path) { return resources.LoadResource<Sprite>(path)->GetTexture(); };
+
+    EXPECT_NE(texture("UI/Apart/sharp"), texture("UI/Apart/soft"));
+    EXPECT_EQ(texture("UI/Apart/sharp")->SpriteScale(), 2) << "so the device may keep it at half size";
+    EXPECT_EQ(texture("UI/Shared/sharp"), texture("UI/Shared/soft"));
+}
+
 TEST_F(PackerTest, LinksShortNamesAcrossBundlesAndPackagesWhatScenesNeed)
 {
     ResourcesManager& resources = Install({

@@ -9,6 +9,10 @@ namespace lorimel::pack {
 namespace {
 
 constexpr int kPageSide = 2048;
+/// Art's usual pixels per canvas unit. The game keeps a page at half its size when every sprite on it has as many or
+/// more, so those with fewer are laid out on pages of their own, where they do not keep the others whole; unless their
+/// folder asks to share pages, since sprites that are drawn in turn from two pages take a draw call each.
+constexpr float kHalvableScale = 2;
 /// Wide enough for the smaller copies of a texture that are used when it is drawn reduced.
 constexpr int kMargin = 4;
 
@@ -47,15 +51,19 @@ AtlasPage FillPage(std::vector<const Drawing*>& waiting)
 std::vector<AtlasPage> LayOutPages(const std::vector<const Drawing*>& drawings)
 {
     std::vector<AtlasPage> pages;
-    std::vector<const Drawing*> waiting;
+    std::vector<const Drawing*> halvable;
+    std::vector<const Drawing*> whole;
     for (const Drawing* drawing : drawings) {
         if (drawing->single)
             pages.push_back({drawing->width, drawing->height, 0, {{drawing, 0, 0}}});
         else
-            waiting.push_back(drawing);
+            (drawing->scale >= kHalvableScale || drawing->file->placement.sharesPages ? halvable : whole)
+                .push_back(drawing);
     }
-    while (!waiting.empty())
-        pages.push_back(FillPage(waiting));
+    for (std::vector<const Drawing*>* waiting : {&halvable, &whole}) {
+        while (!waiting->empty())
+            pages.push_back(FillPage(*waiting));
+    }
     return pages;
 }
 

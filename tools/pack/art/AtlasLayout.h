@@ -19,7 +19,8 @@ struct AtlasPage {
     std::vector<Cell> cells;
 };
 
-/// Fits the drawings on as few pages as will hold them; a single drawing gets a page of its own size.
+/// Fits the drawings on as few pages as will hold them, those that may be kept at half size apart from the others; a
+/// single drawing gets a page of its own size.
 std::vector<AtlasPage> LayOutPages(const std::vector<const Drawing*>& drawings);
 
 } // namespace lorimel::pack

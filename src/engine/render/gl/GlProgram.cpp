@@ -107,6 +107,12 @@ void GlProgram::Link(const Shader& shader, ShaderFeatures features)
     std::string complaints = Attach(name_, GL_VERTEX_SHADER, VertexShaderSource(features));
     complaints += Attach(name_, GL_FRAGMENT_SHADER, FragmentShaderSource(features, shader.Source()));
     glLinkProgram(name_);
+    // Linked, the program needs its stages no more, and they hold the compiler's work on them.
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(name_, stages.size(), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(name_, stages[i]);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlContext.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <utility>
 
@@ -58,10 +59,23 @@ void FeedKey(const SDL_KeyboardEvent& event)
         Input::PressKey(key);
 }
 
+/// A window's pictures and bundles come in blocks of megabytes that live for a scene. Left to itself, the allocator
+/// learns from the first of them to be freed to keep all later ones in its heaps, where a scene that has gone still
+/// holds the memory after it; and each of the software renderer's threads would have a heap of its own.
+void KeepLargeBlocksApart()
+{
+    constexpr int kLargeBlockBytes = 128 * 1024;
+    constexpr int kHeaps = 2;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options)
 {
+    KeepLargeBlocksApart();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

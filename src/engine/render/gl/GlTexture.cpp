@@ -124,7 +124,8 @@ void GlTexture::Bind(const Texture& texture, int unit)
         if (!prepared || !copy.Adopt(texture, *prepared))
             copy.Update(texture);
     }
-    copy.evictable_ = texture.CanDecodeAgain() ? &texture : nullptr;
+    // What a camera drew lives only on the device.
+    copy.evictable_ = texture.CanDecodeAgain() && !texture.IsRenderTarget() ? &texture : nullptr;
     copy.lastBound_ = Time::UnscaledNow();
 }
 

@@ -172,8 +172,27 @@ public:
     template <class T>
     Handle<T> GetComponentInParent() const
     {
-        const Handle<T> found = GetComponent<T>();
-        return found || !parent_ ? found : parent_->GetComponentInParent<T>();
+        // A loop, not a recursion: each level's handle would be copied on the way back.
+        for (const SceneObject* object = this;; object = object->parent_) {
+            Handle<T> found = object->GetComponent<T>();
+            if (found || !object->parent_)
+                return found;
+        }
+    }
+
+    /// Whether `GetComponentInParent` would find one. It makes no handle, so threads may ask side by side while the
+    /// tree stays as it is.
+    template <class T>
+    bool HasComponentInParent() const
+    {
+        for (const SceneObject* object = this; object; object = object->parent_) {
+            const auto& components = object->Components<T>();
+            const auto found =
+                std::ranges::find_if(components, [](auto* component) { return dynamic_cast<T*>(component); });
+            if (found != components.end() && (*found)->IsAlive())
+                return true;
+        }
+        return false;
     }
 
     /// The T on the descendant at `path`; empty when either is missing.

@@ -48,7 +48,7 @@ Mat4 EffectRenderer::EffectToWorld() const
 
 bool EffectRenderer::IsInCanvas() const
 {
-    return static_cast<bool>(Owner().GetComponentInParent<Canvas>());
+    return Owner().HasComponentInParent<Canvas>();
 }
 
 } // namespace lorimel

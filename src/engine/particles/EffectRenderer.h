@@ -27,6 +27,8 @@ protected:
     virtual void DrawEffect(DrawList& list, float alpha) = 0;
 
     const AssetRef<Sprite>& GetSprite() const { return sprite_; }
+    /// Its own share of the alpha that it is drawn with.
+    float OwnAlpha() const { return alpha_; }
     Paint PaintWith(const AssetRef<Sprite>& sprite) const;
     double Now() const;
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeOf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/time/Time.h"
 
 #include <limits>
 
@@ -133,41 +134,61 @@ std::vector<Handle<ParticleSystem>> ParticleSystem::Family(bool withChildren)
     return withChildren ? Owner().GetComponentsInChildren<ParticleSystem>() : std::vector{Handle{this}};
 }
 
-struct ParticleSystem::Moment {
-    Mat4 toWorld;
-    /// The size of an effect's unit in the world.
-    float scale = 1;
-    /// Scrambled once, for all particles.
-    std::uint64_t seed = 0;
-    /// Where footprints are read.
-    double now = 0;
-    Vec3 position = kZero;
-};
-
 std::vector<ParticleSystem::Particle> ParticleSystem::Particles() const
 {
     std::vector<Particle> particles;
-    AddParticles(particles);
+    if (const std::optional<Moment> moment = MomentNow())
+        AddParticles(particles, *moment);
     return particles;
 }
 
-void ParticleSystem::AddParticles(std::vector<Particle>& particles) const
+bool ParticleSystem::BeginPreparing(const DrawList& list)
+{
+    isPrepared_ = false;
+    preparedFor_ = &list.GetCamera();
+    preparedFrame_ = Time::FrameCount();
+    // As the camera's list will draw it.
+    prepared_.view = {list.CameraRight(), list.CameraUp(), OwnAlpha()};
+    // Working out the object's matrices writes them down, which must be done here and not beside other threads.
+    Owner().LocalToWorld();
+    return IsPlaying() && prepared_.view.alpha > 0;
+}
+
+void ParticleSystem::PrepareApart()
+{
+    prepared_.particles.clear();
+    if (const std::optional<Moment> moment = MomentNow())
+        AddParticles(prepared_.particles, *moment);
+    AddShapes(prepared_.particles, prepared_.view, prepared_.shapes);
+    isPrepared_ = true;
+}
+
+std::optional<ParticleSystem::Moment> ParticleSystem::MomentNow() const
 {
     if (!IsPlaying())
-        return;
-    Moment moment{.toWorld = EffectToWorld(), .now = Now()};
+        return std::nullopt;
+    Moment moment{.toWorld = EffectToWorld(), .now = Now(), .age = Age()};
     moment.scale = glm::length(Vec3{moment.toWorld[0]});
     moment.seed = Scramble(seed_ ? *seed_ : Scramble(static_cast<std::uint64_t>(InstanceId())) + plays_);
-    if (world_ && !footprints_.All().empty())
+    moment.trailing = world_ && !footprints_.All().empty();
+    if (moment.trailing)
         moment.position = Owner().Position();
-    const double now = Age();
+    return moment;
+}
+
+void ParticleSystem::AddParticles(std::vector<Particle>& particles, const Moment& moment) const
+{
+    const double now = moment.age;
 
     // Batches of `count` are born every `interval`. Odd and even numbers keep the bursts apart from the stream.
     const auto emit = [&](double interval, std::uint64_t count, std::uint64_t parity) {
         auto batch = static_cast<std::uint64_t>(std::max(now - life_.most, 0.0) / interval);
         for (double birth = 0; (birth = static_cast<double>(batch) * interval) <= now && birth < emitsUntil_; ++batch) {
+            const auto age = static_cast<float>(now - birth);
+            // A batch was born in one place.
+            const Vec3 left = moment.trailing ? footprints_.At(moment.now - age) - moment.position : kZero;
             for (std::uint64_t number = batch * count; number < (batch + 1) * count; ++number) {
-                if (const auto particle = ParticleAt(2 * number + parity, static_cast<float>(now - birth), moment))
+                if (const auto particle = ParticleAt(2 * number + parity, age, left, moment))
                     particles.push_back(*particle);
             }
         }
@@ -178,7 +199,7 @@ void ParticleSystem::AddParticles(std::vector<Particle>& particles) const
         emit(1.0 / rate_, 1, 1);
 }
 
-std::optional<ParticleSystem::Particle> ParticleSystem::ParticleAt(std::uint64_t number, float age,
+std::optional<ParticleSystem::Particle> ParticleSystem::ParticleAt(std::uint64_t number, float age, Vec3 left,
                                                                    const Moment& moment) const
 {
     const Mat4& toWorld = moment.toWorld;
@@ -196,12 +217,14 @@ std::optional<ParticleSystem::Particle> ParticleSystem::ParticleAt(std::uint64_t
     const Vec3 birthplace = Birthplace(rng, heading);
     const Flight flight = Fly(Vec3{heading * Pick(rng, speed_), 0}, -kUp * gravity_, drag_, age);
     const float phase = rng.Range(0.0f, 2 * kPi);
-    const Vec3 swaying = kRight * sway_ * (std::sin(phase + 2 * kPi * kSwayHertz * age) - std::sin(phase));
+    Vec3 place = birthplace + flight.travel;
+    if (sway_ != 0)
+        place += kRight * sway_ * (std::sin(phase + 2 * kPi * kSwayHertz * age) - std::sin(phase));
 
     Particle particle{};
-    particle.position = toWorld * Vec4{birthplace + flight.travel + swaying, 1};
-    if (world_ && !footprints_.All().empty())
-        particle.position += footprints_.At(moment.now - age) - moment.position;
+    particle.position = toWorld * Vec4{place, 1};
+    if (moment.trailing)
+        particle.position += left;
     particle.velocity = toWorld * Vec4{flight.velocity, 0};
     particle.size = Pick(rng, size_) * grow_.Evaluate(lived) * moment.scale;
     particle.degrees = Pick(rng, angle_);
@@ -236,53 +259,65 @@ Vec3 ParticleSystem::Birthplace(Rng& rng, Vec2 heading) const
     return place * area_ / 2.0f;
 }
 
-void ParticleSystem::DrawEffect(DrawList& list, float alpha)
+void ParticleSystem::AddShapes(std::span<const Particle> particles, const View& view, Shapes& shapes) const
 {
-    const Vec3 right = list.GetCamera().Owner().Right();
-    const Vec3 up = list.GetCamera().Owner().Up();
-    // Kept from one drawing to the next, so that drawing allocates nothing once they have grown.
-    thread_local std::vector<Particle> particles;
-    thread_local std::vector<Vertex> corners;
-    particles.clear();
-    corners.clear();
-    AddParticles(particles);
-    corners.reserve(4 * particles.size());
+    shapes.corners.clear();
+    shapes.runs.clear();
+    shapes.corners.reserve(4 * particles.size());
 
     // Particles of one texture go to the list together, in their order, as one shape.
     const Texture* texture = nullptr;
-    const AssetRef<Sprite>* texturesSprite = nullptr;
-    const auto flush = [&] {
-        if (!corners.empty())
-            list.AddQuads(PaintWith(*texturesSprite), corners);
-        corners.clear();
-    };
     for (const Particle& particle : particles) {
         const AssetRef<Sprite>& sprite = sprites_.empty() ? GetSprite() : sprites_[particle.sprite];
         const Texture* spriteTexture = sprite ? sprite->GetTexture().Get() : nullptr;
-        if (!texturesSprite || spriteTexture != texture) {
-            flush();
+        if (shapes.runs.empty() || spriteTexture != texture) {
+            shapes.runs.push_back({&sprite, 0});
             texture = spriteTexture;
-            texturesSprite = &sprite;
         }
+        shapes.runs.back().corners += 4;
+
         const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
         Vec2 half = Vec2{1, sprite ? sprite->Size().y / sprite->Size().x : 1} * (particle.size / 2);
         half.y *= particle.flatness;
 
         Vec2 along = Heading(particle.degrees);
-        const Vec2 seenVelocity{glm::dot(particle.velocity, right), glm::dot(particle.velocity, up)};
+        const Vec2 seenVelocity{glm::dot(particle.velocity, view.right), glm::dot(particle.velocity, view.up)};
         if (stretch_ > 0 && Normalized(seenVelocity) != Vec2{0}) {
             along = Normalized(seenVelocity);
             half.x += glm::length(seenVelocity) * stretch_ / 2;
         }
-        const Vec3 x = (right * along.x + up * along.y) * half.x;
-        const Vec3 y = (up * along.x - right * along.y) * half.y;
-        const Color32 color = particle.color.WithAlpha(particle.color.a * alpha);
-        corners.insert(corners.end(), {{particle.position - x - y, uv.Min(), color},
-                                       {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
-                                       {particle.position + x + y, uv.Max(), color},
-                                       {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}});
+        const Vec3 x = (view.right * along.x + view.up * along.y) * half.x;
+        const Vec3 y = (view.up * along.x - view.right * along.y) * half.y;
+        const Color32 color = particle.color.WithAlpha(particle.color.a * view.alpha);
+        shapes.corners.insert(shapes.corners.end(), {{particle.position - x - y, uv.Min(), color},
+                                                     {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
+                                                     {particle.position + x + y, uv.Max(), color},
+                                                     {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}});
     }
-    flush();
+}
+
+void ParticleSystem::DrawEffect(DrawList& list, float alpha)
+{
+    const View view{list.CameraRight(), list.CameraUp(), alpha};
+    const bool usesPrepared = isPrepared_ && preparedFor_ == &list.GetCamera() &&
+                              preparedFrame_ == Time::FrameCount() && prepared_.view == view;
+    isPrepared_ = false;
+    // Kept from one drawing to the next, so that drawing allocates nothing once they have grown.
+    thread_local std::vector<Particle> particles;
+    thread_local Shapes worked;
+    if (!usesPrepared) {
+        particles.clear();
+        if (const std::optional<Moment> moment = MomentNow())
+            AddParticles(particles, *moment);
+        AddShapes(particles, view, worked);
+    }
+
+    const Shapes& shapes = usesPrepared ? prepared_.shapes : worked;
+    std::span<const Vertex> corners = shapes.corners;
+    for (const auto& [sprite, count] : shapes.runs) {
+        list.AddQuads(PaintWith(*sprite), corners.first(count));
+        corners = corners.subspan(count);
+    }
 }
 
 } // namespace lorimel

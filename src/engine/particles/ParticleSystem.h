@@ -3,6 +3,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/particles/EffectRenderer.h"
 #include "engine/particles/Footprints.h"
+#include "engine/render/DrawList.h"
 
 namespace lorimel {
 
@@ -69,6 +70,9 @@ public:
     };
     std::vector<Particle> Particles() const;
 
+    bool BeginPreparing(const DrawList& list) override;
+    void PrepareApart() override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -81,12 +85,47 @@ private:
     std::vector<Handle<ParticleSystem>> Family(bool withChildren);
     double Age() const { return Now() - *startedAt_; }
 
-    /// Appends those that live now.
-    void AddParticles(std::vector<Particle>& particles) const;
     /// What all particles share at one moment.
-    struct Moment;
-    /// Nothing when the particle is dead at that age.
-    std::optional<Particle> ParticleAt(std::uint64_t number, float age, const Moment& moment) const;
+    struct Moment {
+        Mat4 toWorld{1};
+        /// The size of an effect's unit in the world.
+        float scale = 1;
+        /// Scrambled once, for all particles.
+        std::uint64_t seed = 0;
+        /// Whether particles are left behind where the system was at their birth, rather than following it.
+        bool trailing = false;
+        /// Where footprints are read.
+        double now = 0;
+        Vec3 position = kZero;
+        double age = 0;
+    };
+    /// Nothing while it does not play.
+    std::optional<Moment> MomentNow() const;
+    /// Appends those that live at that moment. Reads only the system's own fields.
+    void AddParticles(std::vector<Particle>& particles, const Moment& moment) const;
+
+    /// How a camera sees the particles.
+    struct View {
+        Vec3 right;
+        Vec3 up;
+        float alpha;
+
+        bool operator==(const View&) const = default;
+    };
+    /// The particles' quads, four corners each, in runs that share a texture.
+    struct Shapes {
+        struct Run {
+            const AssetRef<Sprite>* sprite;
+            std::size_t corners;
+        };
+        std::vector<Vertex> corners;
+        std::vector<Run> runs;
+    };
+    /// Reads only the system's own fields.
+    void AddShapes(std::span<const Particle> particles, const View& view, Shapes& shapes) const;
+    /// Nothing when the particle is dead at that age. `left` is how far the system has moved since the particle was
+    /// born, when it leaves its particles behind.
+    std::optional<Particle> ParticleAt(std::uint64_t number, float age, Vec3 left, const Moment& moment) const;
     Vec3 Birthplace(Rng& rng, Vec2 heading) const;
 
     bool autoplay_ = true;
@@ -124,6 +163,17 @@ private:
     /// The age at which the emission ends.
     double emitsUntil_ = 0;
     Footprints footprints_;
+
+    /// Worked out ahead of drawing, for the camera that is about to draw, in the frame that it was worked out for.
+    struct Prepared {
+        View view;
+        std::vector<Particle> particles;
+        Shapes shapes;
+    };
+    Prepared prepared_;
+    bool isPrepared_ = false;
+    const Camera* preparedFor_ = nullptr;
+    std::int64_t preparedFrame_ = -1;
 };
 
 } // namespace lorimel

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/core/Fault.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
@@ -138,6 +139,16 @@ void DrawList::Build(const Camera& camera)
     }
     std::ranges::sort(entries, {}, &Entry::place);
 
+    // What drawables can work out on their own, such as where their particles are, they work out side by side.
+    preparing_.clear();
+    for (const Entry& entry : entries) {
+        Guard([&] {
+            if (entry.drawable->BeginPreparing(*this))
+                preparing_.push_back(entry.drawable);
+        });
+    }
+    Guard([&] { ForEachInParallel(preparing_.size(), [&](std::size_t index) { preparing_[index]->PrepareApart(); }); });
+
     for (const Entry& entry : entries) {
         ResetState();
         Guard([&] { entry.drawable->Draw(*this); });
@@ -148,6 +159,8 @@ void DrawList::Build(const Camera& camera)
 void DrawList::Begin(const Camera& camera)
 {
     camera_ = &camera;
+    cameraRight_ = camera.Owner().Right();
+    cameraUp_ = camera.Owner().Up();
     worldToClip_ = camera.ProjectionMatrix() * camera.ViewMatrix();
     flat_.Reset(camera.PixelWidth(), camera.PixelHeight());
     solids_.clear();

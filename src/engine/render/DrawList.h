@@ -10,6 +10,7 @@
 namespace lorimel {
 
 class Camera;
+class Drawable;
 class Mesh;
 class Sprite;
 
@@ -43,6 +44,9 @@ public:
     void Finish();
 
     const Camera& GetCamera() const { return *camera_; }
+    /// The camera's axes in the world, as they were when the list began.
+    Vec3 CameraRight() const { return cameraRight_; }
+    Vec3 CameraUp() const { return cameraUp_; }
     /// Where the positions of later shapes lie. Each drawable starts with the world's own space.
     void SetTransform(const Mat4& localToWorld);
 
@@ -81,6 +85,8 @@ private:
     void ResetState();
 
     const Camera* camera_ = nullptr;
+    Vec3 cameraRight_ = kRight;
+    Vec3 cameraUp_ = kUp;
     Mat4 worldToClip_{1};
     Mat4 localToClip_{1};
     std::vector<PixelRect> clips_;
@@ -93,6 +99,8 @@ private:
 
     Batcher flat_;
     std::vector<SolidDraw> solids_;
+    /// Kept from one frame to the next, so as not to allocate.
+    std::vector<Drawable*> preparing_;
 };
 
 } // namespace lorimel

@@ -37,6 +37,13 @@ public:
     using Place = std::tuple<SortingLayer, int, float, std::vector<int>, ObjectId>;
     Place PlaceFor(const Camera& camera) const;
 
+    /// Gets ready to draw into the list, and says whether `PrepareApart` has work to do first. Called for each camera
+    /// that sees it, just before they all draw.
+    virtual bool BeginPreparing(const DrawList& list) { return false; }
+    /// Work for `Draw` that may run on another thread, beside other drawables' own: it makes no handles, reads
+    /// nothing that this work writes, and writes only fields of its own that `Draw` then uses.
+    virtual void PrepareApart() {}
+
     /// Adds its shapes. Called only for frames that are drawn, once for each camera, so it must not change the game.
     virtual void Draw(DrawList& list) = 0;
 

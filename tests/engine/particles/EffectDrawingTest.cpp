@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
 #include "engine/object/TemplateBuilder.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderTest.h"
 #include "engine/ui/Canvas.h"
 
@@ -38,6 +40,40 @@ TEST_F(EffectDrawingTest, InACanvasParticlesKeepTheirPlaceUnlessGivenAnOrder)
     EXPECT_THAT(PixelAt(4, 4), Shows(kBlack));
     canvas->Require<Renderer>("Glow")->SetSortingOrder(1);
     EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+}
+
+TEST_F(EffectDrawingTest, ParticlesWorkedOutAheadAreThoseThatWouldBeDrawnInPlace)
+{
+    // Enough systems to share out, one of which leaves its particles behind as it moves.
+    const auto trailing = Spawn(R"({"ParticleSystem": {"world": true, "rate": 30, "life": 1, "speed": [1, 2],
+        "sway": 0.4, "color": "#FF8000"}})");
+    std::vector<Handle<ParticleSystem>> systems{trailing->GetComponent<ParticleSystem>()};
+    for (int i = 0; i < 6; ++i) {
+        systems.push_back(Spawn(R"({"ParticleSystem": {"burst": 20, "speed": [1, 3], "spin": [-90, 90],
+            "gravity": 2, "tumble": 1, "color": "#00FF00"}})")
+                              ->GetComponent<ParticleSystem>());
+        systems.back()->Owner().SetPosition({i - 3.0f, 0, 0});
+        systems.back()->SetSortingOrder(i);
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+        trailing->SetPosition({frame * 0.2f, 0, 0});
+        RunFrames(1);
+    }
+
+    DrawList ahead;
+    ahead.Build(*camera_);
+    DrawList inPlace;
+    inPlace.Begin(*camera_);
+    for (const auto& system : systems)
+        system->Draw(inPlace);
+    inPlace.Finish();
+
+    ASSERT_GT(inPlace.Flat().Vertices().size(), 100);
+    const auto bytes = [](const DrawList& list) {
+        const auto vertices = std::as_bytes(list.Flat().Vertices());
+        return std::vector(vertices.begin(), vertices.end());
+    };
+    EXPECT_EQ(bytes(ahead), bytes(inPlace));
 }
 
 } // namespace

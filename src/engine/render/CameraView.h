@@ -18,6 +18,14 @@ struct SolidPicture {
     int fineRows = 0;
 };
 
+/// The whole picture of a camera that draws its background onto the screen, kept while it stays the same.
+struct StillPicture {
+    AssetRef<RenderTexture> picture;
+    /// What the picture shows, and what the view showed when last drawn.
+    std::uint64_t fingerprint = 0;
+    std::uint64_t lastSeen = 0;
+};
+
 /// All that goes into one camera's picture in one frame, and what is kept of it for the next.
 struct CameraView {
     /// Needs no graphics device.
@@ -46,6 +54,7 @@ struct CameraView {
     /// The fingerprint of what was last drawn into the target texture.
     std::uint64_t drawnFingerprint = 0;
     SolidPicture solidPicture;
+    StillPicture stillPicture;
 
 private:
     void GatherLook();

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Fingerprint.h"
@@ -10,6 +11,7 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <map>
+#include <unordered_set>
 
 namespace lorimel {
 namespace {
@@ -24,6 +26,8 @@ struct State {
     std::vector<CameraView*> frame;
     std::uint64_t prepared = 0;
     std::uint64_t shown = 0;
+    /// The scene that the last frame showed.
+    std::string drawnScene;
 };
 
 State& Current()
@@ -36,9 +40,28 @@ bool IsOverlayVisible()
     return Overlay::Current() && Overlay::Current()->IsVisible();
 }
 
+/// What the frame draws with, as far as a texture is named by its paint.
+std::unordered_set<const Texture*> TexturesOf(std::span<CameraView* const> views)
+{
+    std::unordered_set<const Texture*> textures;
+    for (const CameraView* view : views) {
+        for (const Batcher::Batch& batch : view->list.Flat().Batches())
+            textures.insert(batch.state.paint.MainTexture());
+        for (const SolidDraw& solid : view->list.Solids()) {
+            textures.insert(solid.paint.MainTexture());
+            textures.insert(solid.lightmap);
+        }
+    }
+    return textures;
+}
+
 bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
 {
     State& state = Current();
+    // The scene that has gone lets go of its pictures before the new one's take memory. Those that both show, and
+    // those asked for ahead, stay; any other that is needed again is decoded again.
+    if (std::exchange(state.drawnScene, Scene::ActiveName()) != Scene::ActiveName())
+        GlTexture::KeepOnly(TexturesOf(state.frame));
     GlTexture::AdoptPrepared();
     state.stats.drawCalls = 0;
     state.stats.triangles = 0;

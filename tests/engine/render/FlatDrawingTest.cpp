@@ -1,8 +1,12 @@
+#include "engine/core/Json.h"
+#include "engine/object/Scene.h"
+#include "engine/object/TemplateBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/effects/ImageEffect.h"
 
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -302,6 +306,57 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
     EXPECT_THAT(PixelAt(-0.5f, 2.5f), Shows(kGreen));
 }
 
+TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)
+{
+    // Pictures read from a file, held for the whole run as templates hold them, each decoding counted.
+    std::map<std::string, int> decoded;
+    const auto picture = [&decoded](const std::string& name, Color32 color) {
+        return MakeAsset<Texture>(1, 1, [&decoded, name, color] {
+            ++decoded[name];
+            return std::vector{color};
+        });
+    };
+    const auto shared = picture("shared", kRed);
+    const auto old = picture("old", kGreen);
+    const auto ahead = picture("ahead", kBlue);
+    const auto show = [](const AssetRef<Texture>& texture, float x) {
+        return Show(MakeAsset<Sprite>(texture, Rect{0, 0, 1, 1}, Vec2{0.5f}, 1), {x, 0}, 1);
+    };
+
+    Graphics::RequireDevice();
+    camera_->Owner().KeepAcrossScenes();
+    const auto empty = TemplateBuilder::Build(ParseJson(R"({"children": []})"));
+    Scene::SetSource([empty](const std::string&) { return empty; });
+    Scene::Load("Home");
+    RunFrames();
+    show(shared, -2);
+    show(old, 0);
+    // The next scene asks for its picture while the old one is shown, and the copy is made some frames later.
+    Graphics::Prepare(ahead);
+    for (int frame = 0; frame < 20; ++frame)
+        Graphics::CaptureScreen();
+
+    Scene::Load("Level");
+    RunFrames();
+    show(shared, -2);
+    EXPECT_THAT(PixelAt(-2, 0), Shows(kRed));
+    const Handle<SpriteRenderer> again = show(old, 0);
+    show(ahead, 2);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+    EXPECT_THAT(PixelAt(2, 0), Shows(kBlue));
+    // Only the picture that the new scene did not show at first was decoded again.
+    EXPECT_THAT(decoded,
+                testing::ElementsAre(testing::Pair("ahead", 1), testing::Pair("old", 2), testing::Pair("shared", 1)));
+
+    // Within a scene, a picture that is not drawn for a while stays.
+    again->Owner().SetActive(false);
+    for (int frame = 0; frame < 3; ++frame)
+        Graphics::CaptureScreen();
+    again->Owner().SetActive(true);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+    EXPECT_EQ(decoded["old"], 2);
+}
+
 TEST_F(FlatDrawing, ACameraDrawsIntoATextureThroughItsEffects)
 {
     struct SwapRedAndBlue final : ImageEffect {
@@ -327,6 +382,38 @@ TEST_F(FlatDrawing, ACameraDrawsIntoATextureThroughItsEffects)
     subject->SetAlpha(0.5f);
     inner->Render();
     EXPECT_THAT(Color32{Graphics::ReadPixels(*target)->GetPixel(10, 16)}, Shows(Color32{0, 0, 255, 128}));
+}
+
+TEST_F(FlatDrawing, ABackdropUnderMovingViewsShowsEachOfItsChanges)
+{
+    // The backdrop fills the right half of the screen, and another camera moves a square over the whole of it.
+    camera_->SetViewport({0.5f, 0, 0.5f, 1});
+    camera_->SetBackgroundColor(kBlue.ToColor());
+    const auto backdrop = Show(Square(kWhite));
+    const Handle<Camera> front = AddCamera();
+    front->SetDepth(1);
+    front->SetCullingMask(LayerMask::Of({"UI"}));
+    const auto mover = Show(Square(kGreen));
+    mover->Owner().SetLayer(Layers::kUI);
+
+    const std::tuple<const char*, std::function<void()>, Vec2, Color32> kFrames[] = {
+        {"the first frame", [] {}, {75, 80}, kGreen},
+        {"the square moving left", [&] { mover->Owner().SetPosition({-2.5f, 3, 0}); }, {25, 80}, kGreen},
+        {"the square moving right", [&] { mover->Owner().SetPosition({2.5f, 3, 0}); }, {25, 80}, kBlack},
+        {"the square moving on", [&] { mover->Owner().SetPosition({2.5f, -1, 0}); }, {75, 80}, kBlue},
+        {"the backdrop changing", [&] { backdrop->SetColor(kRed.ToColor()); }, {75, 50}, kRed},
+        {"the square moving back", [&] { mover->Owner().SetPosition({2.5f, 3, 0}); }, {75, 50}, kRed},
+        {"the backdrop changing again", [&] { backdrop->SetColor(Color::White()); }, {75, 50}, kWhite},
+    };
+    mover->Owner().SetPosition({2.5f, 3, 0});
+    for (const auto& [what, change, pixel, expected] : kFrames) {
+        change();
+        const AssetRef<Texture> screen = Graphics::CaptureScreen();
+        const auto at = [&](int x, int y) { return Color32{screen->GetPixel(x, y)}; };
+        EXPECT_THAT(at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), Shows(expected)) << what;
+        EXPECT_THAT(at(75, 10), Shows(kBlue)) << what;
+        EXPECT_THAT(at(25, 10), Shows(kBlack)) << what;
+    }
 }
 
 } // namespace

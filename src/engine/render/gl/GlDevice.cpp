@@ -39,12 +39,13 @@ bool GlDevice::DrawFrame(std::span<CameraView* const> views, const GlTarget& scr
     else
         views = views.last(cover - views.rbegin() + 1);
 
+    const auto top = std::find_if(views.rbegin(), views.rend(), [](const CameraView* view) { return !view->target; });
     bool isFinal = true;
     for (CameraView* view : views) {
         if (view->target)
             continue;
         isFinal &= RefreshSolids(*view, isSoftware_ ? detail : Detail::Full);
-        DrawWithEffects(*view, {screen.framebuffer, view->viewport});
+        DrawOntoScreen(*view, {screen.framebuffer, view->viewport}, view != *top);
     }
     // Once a frame has gone by without solid meshes to draw, as in a level or a settled room.
     solid_.ReleaseIdleBuffers();
@@ -70,6 +71,29 @@ void GlDevice::DrawIntoTextures(std::span<CameraView* const> views)
 void GlDevice::Blit(const Paint& paint, const RenderTexture& destination)
 {
     flat_.Fill(paint, GlTexture::TargetOf(destination));
+}
+
+void GlDevice::DrawOntoScreen(CameraView& view, const GlTarget& target, bool isUnderOthers)
+{
+    // A backdrop that stays the same while others change over it, as the view behind a board does, is drawn once more
+    // into a picture of its own, and from then on copied pixel for pixel without blending. That costs the software
+    // renderer one unfiltered read a pixel, where the backdrop's own shapes may cost several filtered and blended
+    // ones. A view with solid meshes has its picture of them already, and one with image effects changes every frame.
+    StillPicture& still = view.stillPicture;
+    const bool isStill = std::exchange(still.lastSeen, view.fingerprint) == view.fingerprint;
+    if (!isStill || !isUnderOthers || !view.background || view.HasSolids() || !view.effects.empty()) {
+        still = {.lastSeen = view.fingerprint};
+        DrawWithEffects(view, target);
+        return;
+    }
+
+    if (still.fingerprint != view.fingerprint) {
+        RenderTexture& picture = EnsureSize(still.picture, target.area.Width(), target.area.Height());
+        picture.SetFilter(FilterMode::Point);
+        DrawPlain(view, GlTexture::TargetOf(picture));
+        still.fingerprint = view.fingerprint;
+    }
+    flat_.Fill({.texture = still.picture.Get(), .blend = Blend::Opaque}, target);
 }
 
 void GlDevice::DrawWithEffects(const CameraView& view, const GlTarget& target)

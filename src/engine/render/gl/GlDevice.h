@@ -27,6 +27,9 @@ public:
 private:
     /// Brings the picture of the view's solid meshes up to date. False while it is not in full detail.
     bool RefreshSolids(CameraView& view, Detail detail);
+    /// Draws a view onto the screen; from a picture of it, when it has a background and others are drawn over it,
+    /// and it has not changed since the frame before.
+    void DrawOntoScreen(CameraView& view, const GlTarget& target, bool isUnderOthers);
     void DrawWithEffects(const CameraView& view, const GlTarget& target);
     void DrawPlain(const CameraView& view, const GlTarget& target);
 

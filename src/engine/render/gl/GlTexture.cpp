@@ -127,6 +127,7 @@ void GlTexture::Bind(const Texture& texture, int unit)
     // What a camera drew lives only on the device.
     copy.evictable_ = texture.CanDecodeAgain() && !texture.IsRenderTarget() ? &texture : nullptr;
     copy.lastBound_ = Time::UnscaledNow();
+    copy.awaited_ = false;
 }
 
 void GlTexture::Prepare(const AssetRef<Texture>& texture)
@@ -200,6 +201,7 @@ bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
         glGenerateMipmap(GL_TEXTURE_2D);
     evictable_ = &texture;
     lastBound_ = Time::UnscaledNow();
+    awaited_ = true;
     return true;
 }
 
@@ -220,7 +222,7 @@ void GlTexture::PageAllocator<T>::deallocate(T* block, std::size_t count)
 
 void GlTexture::EvictIdle()
 {
-    // Enough for the home and a level together, so that going between them decodes nothing.
+    // More than the home or a level draws, so that within a scene no picture is decoded twice.
     constexpr std::size_t kBudgetPixels = 34'000'000;
     constexpr double kLeastIdleSeconds = 5;
 
@@ -236,6 +238,18 @@ void GlTexture::EvictIdle()
     }
     if (pixels > kBudgetPixels && Time::UnscaledNow() - idlest->lastBound_ > kLeastIdleSeconds)
         idlest->evictable_->GpuSlot().reset();
+}
+
+void GlTexture::KeepOnly(const std::unordered_set<const Texture*>& kept)
+{
+    std::vector<const Texture*> freed;
+    for (const GlTexture* copy : All()) {
+        if (copy->evictable_ && !copy->awaited_ && !kept.contains(copy->evictable_))
+            freed.push_back(copy->evictable_);
+    }
+    // Apart, since each copy leaves the set as it goes.
+    for (const Texture* texture : freed)
+        texture->GpuSlot().reset();
 }
 
 GlTarget GlTexture::TargetOf(const RenderTexture& texture)

@@ -7,6 +7,7 @@
 #include <future>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace lorimel {
 
@@ -30,6 +31,9 @@ public:
     /// While the pictures that can be decoded again take more than their share of the device, this frees those that
     /// have gone unused for longest. To be called between frames.
     static void EvictIdle();
+    /// Frees the copies of the pictures that can be decoded again, except those in `kept` and those prepared and not
+    /// drawn yet: when a new scene is first drawn, before its own pictures take memory. To be called between frames.
+    static void KeepOnly(const std::unordered_set<const Texture*>& kept);
 
     /// Memory of its own for each block, given back whole when freed: what one thread decodes and another frees would
     /// otherwise stay with the first.
@@ -84,6 +88,8 @@ private:
     /// Set only for a picture that can be decoded again. It owns this copy.
     const Texture* evictable_ = nullptr;
     double lastBound_ = 0;
+    /// Copied over ahead of its first drawing, which is still to come.
+    bool awaited_ = false;
 };
 
 /// Makes `texture` a render texture of this size, unless it already is.

@@ -14,9 +14,11 @@
 
 namespace lorimel {
 
-/// A clip in the device's format: left and right in turn.
+/// A clip as it was decoded: a sample for each speaker in turn, or one for both when they would be the same.
 struct DecodedAudio {
     std::vector<Sint16> samples;
+    int speakers = 2;
+    /// Set only in the device's format.
     Mix_Chunk chunk{};
     std::optional<Uint64> lastStartedMillis;
     /// Why there are no samples, when the clip could not be decoded.
@@ -99,8 +101,19 @@ std::shared_ptr<DecodedAudio> Decode(const std::string& ogg)
         nothing->fault = Mix_GetError();
         return nothing;
     }
-    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-    return Wrap({samples, samples + chunk->alen / sizeof(Sint16)});
+    const std::span samples{reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16)};
+    // Most sounds are made in mono, and half their memory would only repeat the other half.
+    bool same = true;
+    for (std::size_t i = 0; same && i + 1 < samples.size(); i += kSpeakers)
+        same = samples[i] == samples[i + 1];
+    if (!same)
+        return Wrap({samples.begin(), samples.end()});
+    auto mono = std::make_shared<DecodedAudio>();
+    mono->speakers = 1;
+    mono->samples.reserve(samples.size() / kSpeakers);
+    for (std::size_t i = 0; i < samples.size(); i += kSpeakers)
+        mono->samples.push_back(samples[i]);
+    return mono;
 }
 
 /// A whole clip takes milliseconds to decode, too long for the frame that first plays it.
@@ -114,18 +127,38 @@ bool IsReady(const std::shared_future<std::shared_ptr<DecodedAudio>>& audio)
     return audio.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
-std::shared_ptr<DecodedAudio> Repitch(const DecodedAudio& audio, double pitch)
+/// The clip in the device's format, at another pitch if need be. Each sound that plays gets such a copy of its own
+/// unless its clip is in that format already.
+std::shared_ptr<DecodedAudio> ForDevice(const DecodedAudio& audio, double pitch)
 {
-    const std::size_t frames = audio.samples.size() / kSpeakers;
+    const auto speakers = static_cast<std::size_t>(audio.speakers);
+    const std::size_t frames = audio.samples.size() / speakers;
     std::vector<Sint16> samples;
+    if (pitch == 1) {
+        samples.reserve(frames * kSpeakers);
+        for (const Sint16 sample : audio.samples)
+            samples.insert(samples.end(), kSpeakers, sample);
+        return Wrap(std::move(samples));
+    }
     for (double position = 0; position + 1 < static_cast<double>(frames); position += pitch) {
         const auto frame = static_cast<std::size_t>(position);
-        for (std::size_t i = frame * kSpeakers; i < (frame + 1) * kSpeakers; ++i) {
-            const double share = position - static_cast<double>(frame);
-            samples.push_back(static_cast<Sint16>(std::lerp(audio.samples[i], audio.samples[i + kSpeakers], share)));
+        const double share = position - static_cast<double>(frame);
+        for (std::size_t speaker = 0; speaker < kSpeakers; ++speaker) {
+            const std::size_t i = frame * speakers + std::min(speaker, speakers - 1);
+            samples.push_back(static_cast<Sint16>(std::lerp(audio.samples[i], audio.samples[i + speakers], share)));
         }
     }
     return Wrap(std::move(samples));
+}
+
+/// The copies made for sounds that have ended are not needed any more.
+void ReleaseEnded()
+{
+    for (int i = 0; i < kChannels; ++i) {
+        Channel& channel = TheMixer().channels[i];
+        if (channel.audio && !Mix_Playing(i))
+            channel.audio.reset();
+    }
 }
 
 /// A free channel, or else the oldest of those that matter least; -1 when all matter more.
@@ -205,6 +238,7 @@ std::uint64_t PlayStream(const AudioClip& clip, float volume)
 std::uint64_t StartOnChannel(const std::shared_ptr<DecodedAudio>& decoded, std::uint64_t ticket,
                              const WaitingSound& how)
 {
+    ReleaseEnded();
     const Uint64 now = SDL_GetTicks64();
     auto& lastStarted = decoded->lastStartedMillis;
     const int index = ChooseChannel(how.priority);
@@ -215,7 +249,8 @@ std::uint64_t StartOnChannel(const std::shared_ptr<DecodedAudio>& decoded, std::
     // Halted first: the mixer's thread must be done with the samples that the channel is about to let go of.
     Mix_HaltChannel(index);
     Channel& channel = TheMixer().channels[index];
-    const auto audio = how.pitch == 1 ? decoded : Repitch(*decoded, std::max(how.pitch, kLowestPitch));
+    const bool asDecoded = how.pitch == 1 && decoded->speakers == kSpeakers;
+    const auto audio = asDecoded ? decoded : ForDevice(*decoded, std::max(how.pitch, kLowestPitch));
     channel = {ticket, audio, how.priority, how.paused};
     ApplyVolume(index, how.volume);
     Mix_PlayChannel(index, &audio->chunk, how.loop ? -1 : 0);

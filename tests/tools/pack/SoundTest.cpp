@@ -2,9 +2,17 @@
 #include "engine/audio/Voice.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "pack/sound/SoundRenderer.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+#include <thread>
 
 namespace lorimel::pack {
 namespace {
@@ -56,6 +64,94 @@ TEST(Sound, TheGameKnowsAClipsLengthDecodesItAndRefusesHalfOfOne)
     AudioDevice::Close();
     Log::SetHandler(before);
     EXPECT_EQ(complaints, "");
+}
+
+/// What the device mixes, left and right in turn.
+struct Heard {
+    std::mutex lock;
+    std::vector<Sint16> samples;
+
+    static void Add(void* heard, Uint8* stream, int bytes)
+    {
+        auto& self = *static_cast<Heard*>(heard);
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        const std::scoped_lock lock(self.lock);
+        self.samples.insert(self.samples.end(), samples, samples + bytes / sizeof(Sint16));
+    }
+};
+
+TEST(Sound, BothSpeakersPlayAMonoSoundWholeAndAStereoOneKeepsItsSides)
+{
+    constexpr double kSeconds = 0.4;
+    const auto tone = [&](int channels) {
+        Waveform wave{channels, {}};
+        for (int frame = 0; frame < RoundToInt(kSeconds * Waveform::kRate); ++frame) {
+            const auto sample =
+                static_cast<float>(0.5 * std::sin(frame * 2 * std::numbers::pi * 300 / Waveform::kRate));
+            wave.samples.push_back(sample);
+            if (channels == 2)
+                wave.samples.push_back(0);
+        }
+        return MakeAsset<AudioClip>(SoundRenderer{}.EncodeOgg(wave));
+    };
+    const auto mono = tone(1);
+    const auto leftOnly = tone(2);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::Open());
+    Heard heard;
+    Mix_SetPostMix(&Heard::Add, &heard);
+    const struct {
+        AssetRef<AudioClip> clip;
+        float pitch;
+        bool bothSides;
+    } kCases[] = {{mono, 1, true}, {mono, 2, true}, {leftOnly, 1, false}, {leftOnly, 2, false}};
+    for (const auto& [clip, pitch, bothSides] : kCases) {
+        {
+            const std::scoped_lock lock(heard.lock);
+            heard.samples.clear();
+        }
+        Voice voice;
+        voice.SetPitch(pitch);
+        voice.Play(clip, false);
+        AudioDevice::StartWaitingSounds();
+        // Until the sound has ended and some silence followed.
+        const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto audible = [](std::span<const Sint16> samples) {
+            return std::ranges::any_of(samples, [](Sint16 sample) { return std::abs(sample) > 64; });
+        };
+        for (bool over = false; !over && std::chrono::steady_clock::now() < due;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::scoped_lock lock(heard.lock);
+            const std::size_t tail = static_cast<std::size_t>(0.1 * Waveform::kRate) * 2;
+            over =
+                heard.samples.size() > tail && audible(heard.samples) && !audible(std::span(heard.samples).last(tail));
+        }
+        const std::scoped_lock lock(heard.lock);
+        std::size_t first = heard.samples.size();
+        std::size_t last = 0;
+        Sint16 loudestLeft = 0;
+        Sint16 loudestRight = 0;
+        for (std::size_t i = 0; i + 1 < heard.samples.size(); i += 2) {
+            const Sint16 left = heard.samples[i];
+            const Sint16 right = heard.samples[i + 1];
+            if (std::abs(left) > 64) {
+                first = std::min(first, i / 2);
+                last = i / 2;
+            }
+            loudestLeft = std::max<Sint16>(loudestLeft, std::abs(left));
+            loudestRight = std::max<Sint16>(loudestRight, std::abs(right));
+            if (bothSides)
+                EXPECT_EQ(left, right) << pitch;
+        }
+        const double seconds = static_cast<double>(last - first) / Waveform::kRate;
+        EXPECT_NEAR(seconds, kSeconds / pitch, 0.02) << pitch << bothSides;
+        EXPECT_GT(loudestLeft, 4000) << pitch << bothSides;
+        if (!bothSides)
+            EXPECT_LT(loudestRight, loudestLeft / 20) << pitch;
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    AudioDevice::Close();
 }
 
 TEST(Sound, AFaultyRecipeSaysWhatIsWrong)

@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
+#include <time.h>
 
 namespace lorimel::bench {
 namespace {
@@ -36,7 +38,36 @@ double Megabytes(std::string_view field)
     throw std::runtime_error("the memory in use cannot be read");
 }
 
+/// Nanoseconds that the software renderer's own threads have run so far. Unlike the time of a frame, it hardly
+/// depends on what else the machine is doing.
+double RendererThreadsNanos()
+{
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm{task.path() / "comm"};
+        std::string name;
+        std::getline(comm, name);
+        if (!name.starts_with("llvmpipe"))
+            continue;
+        std::ifstream stat{task.path() / "schedstat"};
+        double nanos = 0;
+        stat >> nanos;
+        total += nanos;
+    }
+    return total;
+}
+
+/// Nanoseconds that this thread has run so far.
+double ThreadNanos()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 struct Frames {
+    /// The CPU time of this thread in drawing and finishing them.
+    double drawNanos = 0;
     /// The update and the making of the draw list; then the whole frame, for those that were drawn.
     std::vector<double> updateMillis;
     std::vector<double> wholeMillis;
@@ -85,8 +116,10 @@ private:
         frames.updateMillis.push_back(MillisSinceStart() - start);
         if (!changed)
             return;
+        const double ownBefore = ThreadNanos();
         Graphics::DrawFrame();
         Graphics::Finish();
+        frames.drawNanos += ThreadNanos() - ownBefore;
         frames.wholeMillis.push_back(MillisSinceStart() - start);
         frames.mostDrawCalls = std::max(frames.mostDrawCalls, Graphics::Stats().drawCalls);
     }
@@ -132,15 +165,21 @@ void MeasureMatch(Player& player)
     Report("level_load_ms", Percentile(entering.wholeMillis, 100));
 
     Frames mixes;
+    double rendererNanos = 0;
     // Colour bombs with each other kind, and rockets and bombs in pairs.
     for (const std::string_view pair : {"% % .", "% > .", "% @ .", "@ @ .", "> @ .", "> ^ ."}) {
         player.Play({"try-level " + Board(kEndless, pair), "wait 4"});
+        const double before = RendererThreadsNanos();
         player.Watch(mixes, {"tap-cell 4 4", "wait 1", "wait-turn"});
+        rendererNanos += RendererThreadsNanos() - before;
     }
     Report("match_update_p99_ms", Percentile(mixes.updateMillis, 99));
     Report("match_draw_calls", mixes.mostDrawCalls);
     Report("match_frame_p95_ms", Percentile(mixes.wholeMillis, 95));
     Report("match_frame_median_ms", Percentile(mixes.wholeMillis, 50));
+    const auto drawn = static_cast<double>(mixes.wholeMillis.size());
+    Report("match_draw_cpu_ms", mixes.drawNanos / 1e6 / drawn);
+    Report("match_renderer_threads_cpu_ms", rendererNanos / 1e6 / drawn);
 
     player.Play({"try-level " + Board("moves 9; colors 3; goal R 8"), "play-level",
                  "tap GameWinPanel/**/ContinueButton", "wait-for UIDecorationMain", "wait 2"});

@@ -30,11 +30,10 @@ AssetRef<Asset> DecodeTexture(const AssetSource& source)
 {
     const StoredTexture stored = StoredTexture::Parse(source.bytes.view);
     const Texture::PixelSource decode = [stored, keep = source.bytes.owner] {
-        std::vector<Color32> pixels(static_cast<std::size_t>(stored.width) * stored.height);
-        PixelCodec::Decode(stored.pixels,
-                           {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color32)},
-                           stored.width);
-        return pixels;
+        return [keep, reader = std::make_shared<PixelCodec::RowReader>(stored.pixels, stored.width, stored.height)](
+                   std::span<Color32> rows) {
+            reader->Read({reinterpret_cast<std::uint8_t*>(rows.data()), rows.size() * sizeof(Color32)});
+        };
     };
     const AssetRef<Texture> texture = MakeAsset<Texture>(stored.width, stored.height, decode);
     texture->SetWrap(stored.repeats ? WrapMode::Repeat : WrapMode::Clamp);

@@ -43,7 +43,8 @@ void AppendTo(void* file, void* data, int size)
 } // namespace
 
 Texture::Texture(int width, int height)
-    : Texture(width, height, [count = PixelCount(width, height)] { return std::vector(count, Color32{0, 0, 0, 0}); })
+    : Texture(width, height,
+              [] { return [](std::span<Color32> rows) { std::ranges::fill(rows, Color32{0, 0, 0, 0}); }; })
 {
 }
 
@@ -96,9 +97,8 @@ void Texture::SetPixel(int x, int y, Color32 color)
 std::span<const Color32> Texture::Pixels() const
 {
     if (pixels_.empty()) {
-        auto decoded = source_();
-        if (decoded.size() != PixelCount(width_, height_))
-            throw std::runtime_error("A texture's pixels do not match its size");
+        std::vector<Color32> decoded(PixelCount(width_, height_));
+        source_()(decoded);
         pixels_ = std::move(decoded);
     }
     return pixels_;

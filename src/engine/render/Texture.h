@@ -17,8 +17,10 @@ enum class WrapMode { Clamp, Repeat };
 /// straight. Changes show the next time it is drawn.
 class Texture : public Asset, public GpuResource {
 public:
-    /// Gives all the pixels, as often as it is asked.
-    using PixelSource = std::function<std::vector<Color32>()>;
+    /// Fills its span with the whole rows that follow those it gave before, from the bottom.
+    using RowReader = std::function<void(std::span<Color32> rows)>;
+    /// Starts reading the pixels from the bottom row, as often as it is asked.
+    using PixelSource = std::function<RowReader()>;
 
     /// A transparent picture.
     Texture(int width, int height);

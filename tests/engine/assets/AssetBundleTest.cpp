@@ -49,5 +49,42 @@ TEST(AssetBundle, DecodesPixelsOnlyWhenTheyAreWantedAlsoAfterItClosed)
     EXPECT_THROW(load(-1, 2), AssetError);
 }
 
+TEST(PixelCodec, ReadsAPictureInStripsAsItReadsItWhole)
+{
+    // Wider than a block of the compression, and not smooth, so that the stream ends in the middle of a strip.
+    constexpr int kWidth = 97;
+    constexpr int kHeight = 501;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * PixelCodec::kChannels);
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+        pixels[at] = static_cast<std::uint8_t>(at * at % 251);
+    const std::string encoded = PixelCodec::Encode(pixels, kWidth);
+    const std::size_t stride = static_cast<std::size_t>(kWidth) * PixelCodec::kChannels;
+
+    for (const std::vector<int>& strips : {std::vector{kHeight}, {1, 128, 128, 244}, {64, 1, 435, 1}}) {
+        PixelCodec::RowReader reader(encoded, kWidth, kHeight);
+        std::vector<std::uint8_t> read;
+        for (const int rows : strips) {
+            std::vector<std::uint8_t> strip(rows * stride);
+            reader.Read(strip);
+            read.insert(read.end(), strip.begin(), strip.end());
+        }
+        EXPECT_EQ(read, pixels) << strips.size();
+    }
+
+    // Cut short, or longer than the picture claims.
+    std::vector<std::uint8_t> strip(stride);
+    for (const auto& [bytes, height] : {std::pair{std::string_view(encoded).substr(0, encoded.size() / 2), kHeight},
+                                        std::pair{std::string_view(encoded), kHeight - 1}}) {
+        PixelCodec::RowReader reader(bytes, kWidth, height);
+        EXPECT_THROW(
+            {
+                for (int row = 0; row < height; ++row)
+                    reader.Read(strip);
+            },
+            AssetError)
+            << height;
+    }
+}
+
 } // namespace
 } // namespace lorimel

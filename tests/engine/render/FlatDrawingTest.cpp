@@ -31,6 +31,15 @@ void AddSketch(std::function<void(DrawList&)> draw)
 
 constexpr Rect kEverything{-5, -5, 10, 10};
 
+/// Gives `pixels` as a picture read from a file gives its rows.
+Texture::RowReader Reading(std::vector<Color32> pixels)
+{
+    return [pixels = std::move(pixels), at = std::size_t{0}](std::span<Color32> rows) mutable {
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(at), rows.size(), rows.begin());
+        at += rows.size();
+    };
+}
+
 TEST_F(FlatDrawing, OrdersByCameraThenLayerThenOrderThenDistance)
 {
     const auto red = Show(Square(kRed));
@@ -272,7 +281,7 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
             const std::scoped_lock lock(decoding.lock);
             ++decoding.count;
             decoding.elsewhere |= std::this_thread::get_id() != here;
-            return std::vector{kWhite, Color32{255, 0, 0, 128}, Color32{0, 0, 255, 64}, Color32{0, 0, 0, 0}};
+            return Reading({kWhite, Color32{255, 0, 0, 128}, Color32{0, 0, 255, 64}, Color32{0, 0, 0, 0}});
         });
         texture->SetFilter(FilterMode::Point);
         texture->AddSpriteScale(spriteScale);
@@ -313,7 +322,7 @@ TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)
     const auto picture = [&decoded](const std::string& name, Color32 color) {
         return MakeAsset<Texture>(1, 1, [&decoded, name, color] {
             ++decoded[name];
-            return std::vector{color};
+            return Reading({color});
         });
     };
     const auto shared = picture("shared", kRed);

@@ -58,17 +58,39 @@ void ConvertRows(std::span<const Color32> pixels, int sourceWidth, int sourceHei
     }
 }
 
+/// In strips, so that a large picture needs no second copy in memory.
+constexpr int kStripRows = 64;
+
+/// Decodes a picture afresh, a strip of the device's rows at a time from the bottom, and gives `take` the first of
+/// them and the picture's rows that make them: so that a large picture is never whole in memory at its own size.
+template <class Take>
+void DecodeInStrips(const Texture::PixelSource& source, int sourceWidth, int sourceHeight, int shrink, Take take)
+{
+    const Texture::RowReader read = source();
+    const int height = (sourceHeight + shrink) >> shrink;
+    std::vector<Color32> band;
+    for (int row = 0; row < height; row += kStripRows) {
+        const int first = row << shrink;
+        const int rows = std::min(kStripRows << shrink, sourceHeight - first);
+        band.resize(static_cast<std::size_t>(rows) * sourceWidth);
+        read(band);
+        take(row, std::span<const Color32>(band));
+    }
+}
+
 /// The whole of the device's copy, decoded afresh.
 template <class Pixels>
 Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int sourceHeight, int shrink)
 {
-    const std::vector<Color32> pixels = source();
-    if (pixels.size() != static_cast<std::size_t>(sourceWidth) * sourceHeight)
-        throw std::runtime_error("A texture's pixels do not match its size");
     const int width = (sourceWidth + shrink) >> shrink;
     const int height = (sourceHeight + shrink) >> shrink;
     Pixels converted(static_cast<std::size_t>(width) * height);
-    ConvertRows(pixels, sourceWidth, sourceHeight, shrink, 0, converted);
+    DecodeInStrips(source, sourceWidth, sourceHeight, shrink, [&](int row, std::span<const Color32> band) {
+        const auto rows = static_cast<int>(band.size() / sourceWidth);
+        const auto strip = std::span(converted).subspan(static_cast<std::size_t>(row) * width,
+                                                        static_cast<std::size_t>((rows + shrink) >> shrink) * width);
+        ConvertRows(band, sourceWidth, rows, shrink, 0, strip);
+    });
     return converted;
 }
 
@@ -324,21 +346,29 @@ void GlTexture::SetParameters(const Texture& texture)
 
 void GlTexture::UploadRows(const Texture& texture, int first, int end)
 {
-    // In strips, so that a large atlas needs no second copy in memory.
-    constexpr int kStripRows = 64;
-
-    const auto pixels = texture.Pixels();
+    std::vector<Color32> strip;
+    // The copy's rows from `row`, made from `pixels`, whose first row makes the copy's row `from`.
+    const auto upload = [&](int row, int rows, std::span<const Color32> pixels, int from) {
+        strip.resize(static_cast<std::size_t>(rows) * width_);
+        const auto pixelRows = static_cast<int>(pixels.size() / texture.Width());
+        ConvertRows(pixels, texture.Width(), pixelRows, shrink_, row - from, strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    };
+    if (texture.CanDecodeAgain()) {
+        // All of it, decoded afresh.
+        DecodeInStrips(texture.Source(), texture.Width(), texture.Height(), shrink_,
+                       [&](int row, std::span<const Color32> band) {
+                           const auto bandRows = static_cast<int>(band.size() / texture.Width());
+                           upload(row, (bandRows + shrink_) >> shrink_, band, row);
+                       });
+        texture.DropDecodedPixels();
+        return;
+    }
     // In the copy's rows.
     first >>= shrink_;
     end = (end + shrink_) >> shrink_;
-    std::vector<Color32> strip;
-    for (int row = first; row < end; row += kStripRows) {
-        const int rows = std::min(kStripRows, end - row);
-        strip.resize(static_cast<std::size_t>(rows) * width_);
-        ConvertRows(pixels, texture.Width(), texture.Height(), shrink_, row, strip);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    }
-    texture.DropDecodedPixels();
+    for (int row = first; row < end; row += kStripRows)
+        upload(row, std::min(kStripRows, end - row), texture.Pixels(), 0);
 }
 
 RenderTexture& EnsureSize(AssetRef<RenderTexture>& texture, int width, int height)

@@ -28,6 +28,13 @@ struct State {
     std::uint64_t shown = 0;
     /// The scene that the last frame showed.
     std::string drawnScene;
+
+    /// The scene last loaded.
+    std::string loadedScene;
+    /// By scene, the pictures that its first frame drew the last time it was shown. Only compared with those on the
+    /// device, so one that has gone since does no harm.
+    std::map<std::string, std::unordered_set<const Texture*>> openedWith;
+    Subscription sceneLoads;
 };
 
 State& Current()
@@ -55,13 +62,37 @@ std::unordered_set<const Texture*> TexturesOf(std::span<CameraView* const> views
     return textures;
 }
 
+bool IsGone(const CameraView& view)
+{
+    return !view.camera || !view.camera->IsRunning();
+}
+
+/// As a scene loads, the one that has gone lets go of what its cameras drew on; and if the new scene has been shown
+/// before, of the pictures that the new one did not open with then, before the new one's own take memory. A scene that
+/// is loaded again over itself keeps its pictures.
+void LetGoOfTheOldScene(const std::string& name)
+{
+    State& state = Current();
+    state.frame.clear();
+    std::erase_if(state.views, [](const auto& entry) { return IsGone(entry.second); });
+    state.device->ReleaseSolidBuffers();
+    if (std::exchange(state.loadedScene, name) == name)
+        return;
+    if (const auto known = state.openedWith.find(name); known != state.openedWith.end())
+        GlTexture::KeepOnly(known->second);
+}
+
 bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
 {
     State& state = Current();
     // The scene that has gone lets go of its pictures before the new one's take memory. Those that both show, and
-    // those asked for ahead, stay; any other that is needed again is decoded again.
-    if (std::exchange(state.drawnScene, Scene::ActiveName()) != Scene::ActiveName())
-        GlTexture::KeepOnly(TexturesOf(state.frame));
+    // those asked for ahead, stay; any other that is needed again is decoded again. The next time the scene loads, it
+    // lets go of them as it loads.
+    if (std::exchange(state.drawnScene, Scene::ActiveName()) != Scene::ActiveName()) {
+        std::unordered_set<const Texture*> opening = TexturesOf(state.frame);
+        GlTexture::KeepOnly(opening);
+        state.openedWith[Scene::ActiveName()] = std::move(opening);
+    }
     GlTexture::AdoptPrepared();
     state.stats.drawCalls = 0;
     state.stats.triangles = 0;
@@ -77,7 +108,9 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
 
 void Graphics::Open()
 {
-    Current().device = std::make_unique<GlDevice>(Current().stats);
+    State& state = Current();
+    state.device = std::make_unique<GlDevice>(state.stats);
+    state.sceneLoads = Scene::Loaded().Subscribe(LetGoOfTheOldScene);
     Invalidate();
 }
 
@@ -86,6 +119,8 @@ void Graphics::Close()
     State& state = Current();
     state.frame.clear();
     state.views.clear();
+    state.sceneLoads = {};
+    state.openedWith.clear();
     state.device.reset();
     GlObject::AbandonAll();
     state.offscreenContext.reset();
@@ -106,10 +141,7 @@ bool Graphics::PrepareFrame()
 {
     State& state = Current();
     state.frame.clear();
-    std::erase_if(state.views, [](const auto& entry) {
-        const Handle<Camera>& camera = entry.second.camera;
-        return !camera || !camera->IsRunning();
-    });
+    std::erase_if(state.views, [](const auto& entry) { return IsGone(entry.second); });
 
     Fingerprint fingerprint;
     fingerprint.Add(Screen::Size());

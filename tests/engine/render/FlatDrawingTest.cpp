@@ -366,6 +366,44 @@ TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)
     EXPECT_EQ(decoded["old"], 2);
 }
 
+TEST_F(FlatDrawing, ASceneShownBeforeLetsGoOfWhatItDidNotOpenWithAsItLoads)
+{
+    std::map<std::string, int> decoded;
+    const auto picture = [&decoded](const std::string& name, Color32 color) {
+        return MakeAsset<Texture>(1, 1, [&decoded, name, color] {
+            ++decoded[name];
+            return Reading({color});
+        });
+    };
+    const auto shared = picture("shared", kRed);
+    const auto old = picture("old", kGreen);
+
+    Graphics::RequireDevice();
+    camera_->Owner().KeepAcrossScenes();
+    const auto empty = TemplateBuilder::Build(ParseJson(R"({"children": []})"));
+    Scene::SetSource([empty](const std::string&) { return empty; });
+    // Each scene opens with these pictures, from the left, in its first frame.
+    const auto visit = [&](const std::string& scene, const std::vector<AssetRef<Texture>>& pictures) {
+        Scene::Load(scene);
+        RunFrames();
+        for (std::size_t at = 0; at < pictures.size(); ++at)
+            Show(MakeAsset<Sprite>(pictures[at], Rect{0, 0, 1, 1}, Vec2{0.5f}, 1), {2.0f * at - 2, 0}, 1);
+        return PixelAt(0, 0);
+    };
+
+    visit("Home", {shared, old});
+    visit("Level", {shared});
+    visit("Home", {shared, old});
+    EXPECT_EQ(decoded["old"], 2);
+    // The level opened with the one alone last time, so the other goes as it loads, and is decoded again when drawn.
+    EXPECT_THAT(visit("Level", {shared, old}), Shows(kGreen));
+    EXPECT_EQ(decoded["old"], 3);
+    // Loaded over itself, a scene keeps what it drew.
+    EXPECT_THAT(visit("Level", {shared, old}), Shows(kGreen));
+    EXPECT_EQ(decoded["old"], 3);
+    EXPECT_EQ(decoded["shared"], 1);
+}
+
 TEST_F(FlatDrawing, ACameraDrawsIntoATextureThroughItsEffects)
 {
     struct SwapRedAndBlue final : ImageEffect {

@@ -23,6 +23,8 @@ public:
     bool DrawFrame(std::span<CameraView* const> views, const GlTarget& screen, Detail detail);
     void DrawIntoTextures(std::span<CameraView* const> views);
     void Blit(const Paint& paint, const RenderTexture& destination);
+    /// Frees what the solid meshes of a scene that has gone were drawn on. To be called between frames.
+    void ReleaseSolidBuffers() { solid_.ReleaseBuffers(); }
 
 private:
     /// Brings the picture of the view's solid meshes up to date. False while it is not in full detail.

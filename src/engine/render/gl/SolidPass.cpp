@@ -54,11 +54,15 @@ void SolidPass::DrawFine(const CameraView& view, RenderTexture& picture, PixelRe
 
 void SolidPass::ReleaseIdleBuffers()
 {
-    if (!std::exchange(hasDrawn_, false)) {
-        draft_.Release();
-        fine_.Release();
-        resolved_.Release();
-    }
+    if (!std::exchange(hasDrawn_, false))
+        ReleaseBuffers();
+}
+
+void SolidPass::ReleaseBuffers()
+{
+    draft_.Release();
+    fine_.Release();
+    resolved_.Release();
 }
 
 void SolidPass::Draw(const CameraView& view, RenderTexture& picture, GLuint buffers, int samples, PixelRect part,

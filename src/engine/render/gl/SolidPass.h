@@ -19,6 +19,8 @@ public:
     /// Frees what it draws on, which takes as much memory as a dozen screens, unless it has drawn since the last call.
     /// It is made again when next needed.
     void ReleaseIdleBuffers();
+    /// The same whether or not it has drawn: when the scene that drew has gone.
+    void ReleaseBuffers();
 
 private:
     /// Colour and depth to draw on.

@@ -20,6 +20,8 @@ struct DecodedAudio {
     int speakers = 2;
     /// Set only in the device's format.
     Mix_Chunk chunk{};
+    /// A clip in another format: its copy in the device's, while some channel still plays that.
+    std::weak_ptr<DecodedAudio> forDevice;
     std::optional<Uint64> lastStartedMillis;
     /// Why there are no samples, when the clip could not be decoded.
     std::string fault;
@@ -127,19 +129,25 @@ bool IsReady(const std::shared_future<std::shared_ptr<DecodedAudio>>& audio)
     return audio.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
-/// The clip in the device's format, at another pitch if need be. Each sound that plays gets such a copy of its own
-/// unless its clip is in that format already.
-std::shared_ptr<DecodedAudio> ForDevice(const DecodedAudio& audio, double pitch)
+/// The clip in the device's format, at another pitch if need be. Each sound at another pitch gets such a copy of its
+/// own; those at the clip's own pitch share one while any of them plays.
+std::shared_ptr<DecodedAudio> ForDevice(DecodedAudio& audio, double pitch)
 {
     const auto speakers = static_cast<std::size_t>(audio.speakers);
     const std::size_t frames = audio.samples.size() / speakers;
     std::vector<Sint16> samples;
     if (pitch == 1) {
-        samples.reserve(frames * kSpeakers);
-        for (const Sint16 sample : audio.samples)
-            samples.insert(samples.end(), kSpeakers, sample);
-        return Wrap(std::move(samples));
+        if (auto shared = audio.forDevice.lock())
+            return shared;
+        samples.resize(frames * kSpeakers);
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            std::fill_n(samples.begin() + static_cast<std::ptrdiff_t>(frame * kSpeakers), kSpeakers,
+                        audio.samples[frame * speakers]);
+        auto copy = Wrap(std::move(samples));
+        audio.forDevice = copy;
+        return copy;
     }
+    samples.reserve(static_cast<std::size_t>(static_cast<double>(frames) / pitch + 1) * kSpeakers);
     for (double position = 0; position + 1 < static_cast<double>(frames); position += pitch) {
         const auto frame = static_cast<std::size_t>(position);
         const double share = position - static_cast<double>(frame);

@@ -144,8 +144,11 @@ Helpers& CurrentHelpers()
 void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 {
     Job job{.work = &work, .count = count};
-    if (Helpers& helpers = CurrentHelpers(); count > 1 && helpers.HasThreads())
-        helpers.Run(job);
+    // Telling whether the helpers are this process's own takes a call to the system, which most callers, with one
+    // call or none to make, can do without.
+    Helpers* const helpers = count > 1 ? &CurrentHelpers() : nullptr;
+    if (helpers && helpers->HasThreads())
+        helpers->Run(job);
     else
         job.Work();
     if (job.failure)

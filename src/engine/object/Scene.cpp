@@ -134,6 +134,7 @@ void Scene::DestroyNow(Component& component)
 {
     component.RunDestroyHooks();
     std::erase(component.Owner().components_, &component);
+    ++SceneObject::treeRevision_;
     component.Retire();
 }
 

@@ -171,6 +171,7 @@ void SceneObject::Attach(Component* component)
     component->owner_ = this;
     component->doomed_ = doomed_;
     components_.push_back(component);
+    ++treeRevision_;
 }
 
 void SceneObject::Adopt(Component* component)
@@ -189,12 +190,14 @@ void SceneObject::Link(SceneObject* parent)
     parent_ = parent;
     Siblings().push_back(this);
     MarkMoved();
+    ++treeRevision_;
 }
 
 void SceneObject::Unlink()
 {
     std::erase(Siblings(), this);
     parent_ = nullptr;
+    ++treeRevision_;
 }
 
 void SceneObject::RefreshActivity()

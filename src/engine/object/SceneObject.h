@@ -216,6 +216,10 @@ public:
     /// Calls the described method of that name on each component that has one. False when none has.
     bool SendMessage(std::string_view method, const std::vector<Scalar>& arguments = {});
 
+    /// Goes up whenever an object gets a new parent, enters or leaves a tree, or gains or loses a component. What
+    /// follows from these alone, such as whether there is a canvas above an object, holds while it stays the same.
+    static std::uint64_t TreeRevision() { return treeRevision_; }
+
 private:
     friend class Scene;
     friend class Cloner;
@@ -264,6 +268,8 @@ private:
     /// Brings the tree's activity in line with its parent's, and then runs the hooks that follow from it.
     void RefreshActivity();
     void PropagateActivity(std::vector<Handle<Component>>& affected);
+
+    static inline std::uint64_t treeRevision_ = 0;
 
     std::string name_;
     SceneObject* parent_ = nullptr;

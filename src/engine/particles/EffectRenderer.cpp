@@ -48,7 +48,11 @@ Mat4 EffectRenderer::EffectToWorld() const
 
 bool EffectRenderer::IsInCanvas() const
 {
-    return Owner().HasComponentInParent<Canvas>();
+    if (inCanvasAt_ != SceneObject::TreeRevision()) {
+        inCanvas_ = Owner().HasComponentInParent<Canvas>();
+        inCanvasAt_ = SceneObject::TreeRevision();
+    }
+    return inCanvas_;
 }
 
 } // namespace lorimel

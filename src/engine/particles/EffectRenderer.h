@@ -42,6 +42,10 @@ private:
     bool additive_ = false;
     bool unscaled_ = false;
     float alpha_ = 1;
+
+    /// Asked by each camera and in each drawing, and so kept for the revision of the tree that it was found in.
+    mutable bool inCanvas_ = false;
+    mutable std::optional<std::uint64_t> inCanvasAt_;
 };
 
 } // namespace lorimel

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 
-#include <deque>
+#include <vector>
 
 namespace lorimel {
 
@@ -20,8 +20,10 @@ public:
         if (!prints_.empty() && prints_.back().time == now)
             prints_.pop_back();
         prints_.push_back({now, position});
-        while (prints_.size() > 1 && prints_[1].time <= now - memory)
-            prints_.pop_front();
+        std::size_t forgotten = 0;
+        while (forgotten + 1 < prints_.size() && prints_[forgotten + 1].time <= now - memory)
+            ++forgotten;
+        prints_.erase(prints_.begin(), prints_.begin() + static_cast<std::ptrdiff_t>(forgotten));
     }
 
     /// Outside the remembered span, the nearest print. There must be one.
@@ -35,11 +37,12 @@ public:
     }
 
     /// Oldest first.
-    const std::deque<Print>& All() const { return prints_; }
+    const std::vector<Print>& All() const { return prints_; }
     void Clear() { prints_.clear(); }
 
 private:
-    std::deque<Print> prints_;
+    /// Searched for every batch of particles that is drawn, and so kept in one block.
+    std::vector<Print> prints_;
 };
 
 } // namespace lorimel

@@ -18,7 +18,11 @@ void TrailRenderer::OnLateUpdate()
 
 void TrailRenderer::DrawEffect(DrawList& list, float alpha)
 {
-    std::vector<Footprints::Print> prints;
+    // Kept from one drawing to the next, so that drawing allocates nothing once they have grown.
+    thread_local std::vector<Footprints::Print> prints;
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<std::uint32_t> indices;
+    prints.clear();
     for (const Footprints::Print& print : footprints_.All()) {
         if (!prints.empty() && prints.back().position == print.position)
             prints.pop_back();
@@ -30,8 +34,8 @@ void TrailRenderer::DrawEffect(DrawList& list, float alpha)
     const Vec3 view = list.GetCamera().Owner().Forward();
     const float halfWidth = width_ / 2 * glm::length(Vec3{EffectToWorld()[0]});
     const Rect uv = GetSprite() ? GetSprite()->Uv() : Rect{0, 0, 1, 1};
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    vertices.clear();
+    indices.clear();
     for (std::uint32_t i = 0; i < prints.size(); ++i) {
         const float along = Clamp01(static_cast<float>(Now() - prints[i].time) / time_);
         const Vec3 course =

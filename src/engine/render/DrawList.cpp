@@ -71,7 +71,15 @@ public:
     /// Leaves out each quad whose corners are all clear, as a whole shape is left out when it is clear.
     void AddQuads(std::span<const Vertex> vertices)
     {
-        std::uint32_t kept = 0;
+        // A burst of particles brings thousands of quads: room is made for them all at once, and their indices are
+        // written in one go.
+        const std::size_t quads = vertices.size() / 4;
+        vertices_.reserve(vertices_.size() + 4 * quads);
+        std::vector<std::uint32_t>& indices = list_.flat_.OpenIndices();
+        const std::size_t firstIndex = indices.size();
+        indices.resize(firstIndex + kQuadIndices.size() * quads);
+        auto next = indices.begin() + static_cast<std::ptrdiff_t>(firstIndex);
+        std::uint32_t kept = first_;
         for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
             bool seen = false;
             for (const Vertex& vertex : vertices.subspan(first, 4))
@@ -80,9 +88,10 @@ public:
                 vertices_.resize(vertices_.size() - 4);
                 continue;
             }
-            Connect(kQuadIndices, kept);
+            next = std::ranges::transform(kQuadIndices, next, [kept](std::uint32_t index) { return kept + index; }).out;
             kept += 4;
         }
+        indices.erase(next, indices.end());
     }
 
     void Add(std::span<const Vertex> vertices)

@@ -45,8 +45,12 @@ bool Canvas::ContinuesInto(const SceneObject& child)
 {
     if (!child.ActiveSelf())
         return false;
-    const Handle<Canvas> own = child.GetComponent<Canvas>();
-    return !own || (own->Enabled() && !own->overrideSorting_);
+    // Asked of every object of every canvas in every frame: it looks at the components without making a handle.
+    for (const Component* component : child.ComponentView()) {
+        if (const auto* own = dynamic_cast<const Canvas*>(component))
+            return own->Enabled() && !own->overrideSorting_;
+    }
+    return true;
 }
 
 const Canvas* Canvas::Outer() const

@@ -107,7 +107,8 @@ void CanvasPainter::PaintGraphic(Graphic& graphic, const Appearance& appearance)
 
     const UiMesh& mesh = graphic.MeshAt(scale * pixelsPerWorldUnit_);
     std::span<const Vertex> vertices = mesh.Vertices();
-    std::vector<Vertex> faded;
+    // Kept from one graphic to the next, so that a panel fading in allocates nothing once it has grown.
+    thread_local std::vector<Vertex> faded;
     if (alpha < 1) {
         faded.assign(vertices.begin(), vertices.end());
         for (Vertex& vertex : faded)

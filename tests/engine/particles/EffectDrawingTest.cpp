@@ -42,6 +42,21 @@ TEST_F(EffectDrawingTest, InACanvasParticlesKeepTheirPlaceUnlessGivenAnOrder)
     EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
 }
 
+TEST_F(EffectDrawingTest, AnEffectTakenIntoACanvasIsDrawnWithItAndOnItsOwnOnceTakenOut)
+{
+    const auto canvas = Spawn(R"({"scale": 0.01, "Canvas": {"worldSpace": true}, "children": [
+        {"name": "Faded", "CanvasGroup": {"alpha": 0.5}}]})");
+    const auto glow = Spawn(R"({"ParticleSystem": {"burst": 1, "size": 6, "color": "#FF0000"}})");
+    RunFrames();
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+    glow->SetParent(canvas->Require("Faded"), Keep::LocalPose);
+    RunFrames();
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color32{128, 0, 0}));
+    glow->SetParent({}, Keep::LocalPose);
+    RunFrames();
+    EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
+}
+
 TEST_F(EffectDrawingTest, ParticlesWorkedOutAheadAreThoseThatWouldBeDrawnInPlace)
 {
     // Enough systems to share out, one of which leaves its particles behind as it moves.

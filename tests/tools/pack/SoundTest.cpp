@@ -105,8 +105,17 @@ TEST(Sound, BothSpeakersPlayAMonoSoundWholeAndAStereoOneKeepsItsSides)
         AssetRef<AudioClip> clip;
         float pitch;
         bool bothSides;
-    } kCases[] = {{mono, 1, true}, {mono, 2, true}, {leftOnly, 1, false}, {leftOnly, 2, false}};
-    for (const auto& [clip, pitch, bothSides] : kCases) {
+        /// Started while an earlier sound of the clip plays, which then stops before it is heard.
+        bool afterAnother = false;
+    } kCases[] = {{mono, 1, true}, {mono, 2, true}, {leftOnly, 1, false}, {leftOnly, 2, false}, {mono, 1, true, true}};
+    for (const auto& [clip, pitch, bothSides, afterAnother] : kCases) {
+        Voice earlier;
+        if (afterAnother) {
+            earlier.Play(clip, false);
+            AudioDevice::StartWaitingSounds();
+            // Sooner, the same sound would not start again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         {
             const std::scoped_lock lock(heard.lock);
             heard.samples.clear();
@@ -115,6 +124,7 @@ TEST(Sound, BothSpeakersPlayAMonoSoundWholeAndAStereoOneKeepsItsSides)
         voice.SetPitch(pitch);
         voice.Play(clip, false);
         AudioDevice::StartWaitingSounds();
+        earlier.Stop();
         // Until the sound has ended and some silence followed.
         const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         const auto audible = [](std::span<const Sint16> samples) {

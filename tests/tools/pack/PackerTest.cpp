@@ -132,6 +132,7 @@ TEST_F(PackerTest, OutlinesLargeDrawingsThatShowLittleOfTheirRectangle)
             <svg id="small" y="130" width="24" height="24"><circle cx="12" cy="12" r="9" fill="none" stroke="#fff"
                 stroke-width="3"/></svg>
             <svg id="plate" x="40" y="130" width="96" height="96"><rect width="96" height="96" fill="#fff"/></svg>
+            <svg id="spire" x="260" width="64" height="160"><path d="M32 160 4 0H60Z" fill="#fff"/></svg>
             </svg>)"},
     });
 
@@ -139,7 +140,7 @@ TEST_F(PackerTest, OutlinesLargeDrawingsThatShowLittleOfTheirRectangle)
         const char* name;
         /// The most of its rectangle that its outline may take, or 0 for none.
         float mostShare;
-    } kCases[] = {{"ring", 0.4f}, {"wedge", 0.6f}, {"small", 0}, {"plate", 0}};
+    } kCases[] = {{"ring", 0.4f}, {"wedge", 0.6f}, {"spire", 0.6f}, {"small", 0}, {"plate", 0}};
     for (const auto& [name, mostShare] : kCases) {
         SCOPED_TRACE(name);
         const AssetRef<Sprite> sprite = resources.GetSprite("Effects/Fx", name);
@@ -158,12 +159,15 @@ TEST_F(PackerTest, OutlinesLargeDrawingsThatShowLittleOfTheirRectangle)
             share += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
         }
         EXPECT_LT(share, mostShare);
+
         const auto coverings = [&](Vec2 point) {
             int count = 0;
             for (std::size_t first = 0; first < triangles.size(); first += 3) {
                 const Vec2 corners[] = {points[triangles[first]], points[triangles[first + 1]],
                                         points[triangles[first + 2]]};
-                bool inside = true;
+                // One of no size covers nothing.
+                bool inside = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) !=
+                              (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x);
                 for (int side = 0; side < 3; ++side) {
                     const Vec2 from = corners[side], to = corners[(side + 1) % 3];
                     inside &= (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) >= 0;

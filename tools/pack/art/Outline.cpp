@@ -5,108 +5,179 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace lorimel::pack {
 namespace {
 
 using Point = std::array<float, 2>;
-using Octagon = std::array<Point, 8>;
+using Polygon = std::vector<Point>;
 
 constexpr int kAlpha = 3;
 /// Filtering reads a little past the last pixel that shows, and further in a copy kept at half size.
 constexpr float kReach = 2;
 /// Below this many pixels, or over this share of the rectangle, the outline's corners cost more than they save.
 constexpr int kLeastPixels = 64 * 64;
-constexpr float kMostShare = 0.7f;
-/// A smaller hole is not worth its eight corners.
+constexpr float kMostShare = 0.75f;
+/// A smaller hole is not worth its corners.
 constexpr float kLeastHoleShare = 0.1f;
+/// An outline of more corners is taken only when it leaves out more than this share of the rectangle besides.
+constexpr float kShareWorthMoreCorners = 0.03f;
+/// The ways that an outline's edges may face, evenly round from straight down. Each is a multiple of four, so that
+/// the outline keeps to the rectangle.
+constexpr int kSides[] = {8, 16, 32};
+/// Corners nearer than this are made one, so that the triangle between them covers nothing; and the hole keeps this
+/// far inside, so that no triangle lies flat along an edge. A thin triangle turned over by rounding would cover some
+/// pixel twice.
+constexpr float kNearest = 0.01f;
+
+/// Axis-aligned, y running up.
+struct Box {
+    float left;
+    float bottom;
+    float right;
+    float top;
+};
+
+Point Facing(int side, int sides)
+{
+    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * side / sides;
+    return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
+}
 
 float Cross(Point origin, Point a, Point b)
 {
     return (a[0] - origin[0]) * (b[1] - origin[1]) - (a[1] - origin[1]) * (b[0] - origin[0]);
 }
 
-float AreaOf(const Octagon& octagon)
+float AreaOf(const Polygon& polygon)
 {
     float twice = 0;
-    for (std::size_t i = 0; i < octagon.size(); ++i)
-        twice += Cross({0, 0}, octagon[i], octagon[(i + 1) % octagon.size()]);
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        twice += Cross({0, 0}, polygon[i], polygon[(i + 1) % polygon.size()]);
     return twice / 2;
 }
 
-/// The bounds of x, y, x + y and x - y over some points. Lines at all eight of them touch the points, so that each
-/// corner of the octagon that they make is where two neighbouring lines meet.
-struct Bounds {
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float bottom = std::numeric_limits<float>::max();
-    float top = std::numeric_limits<float>::lowest();
-    float leastSum = std::numeric_limits<float>::max();
-    float mostSum = std::numeric_limits<float>::lowest();
-    float leastDifference = std::numeric_limits<float>::max();
-    float mostDifference = std::numeric_limits<float>::lowest();
-
-    void Add(float x0, float y0, float x1, float y1)
-    {
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-        bottom = std::min(bottom, y0);
-        top = std::max(top, y1);
-        leastSum = std::min(leastSum, x0 + y0);
-        mostSum = std::max(mostSum, x1 + y1);
-        leastDifference = std::min(leastDifference, x0 - y1);
-        mostDifference = std::max(mostDifference, x1 - y0);
-    }
-
-    bool IsEmpty() const { return left > right; }
-
-    /// Going round anticlockwise from the bottom edge.
-    Octagon Corners() const
-    {
-        return {{{mostDifference + bottom, bottom},
-                 {right, right - mostDifference},
-                 {right, mostSum - right},
-                 {mostSum - top, top},
-                 {leastDifference + top, top},
-                 {left, left - leastDifference},
-                 {left, leastSum - left},
-                 {leastSum - bottom, bottom}}};
-    }
-};
-
-/// Calls `visit(x, y)` for the bottom left corner of each pixel that shows, y running up.
-void ForEachShown(const Picture& picture, const auto& visit)
+/// Each pixel that shows, widened by what filtering reads around it. Y runs up.
+std::vector<Box> ShownPixels(const Picture& picture)
 {
+    std::vector<Box> shown;
     for (int row = 0; row < picture.height; ++row) {
         for (int column = 0; column < picture.width; ++column) {
             const std::size_t at = (static_cast<std::size_t>(row) * picture.width + column) * PixelCodec::kChannels;
+            const auto x = static_cast<float>(column);
+            const auto y = static_cast<float>(picture.height - 1 - row);
             if (picture.pixels[at + kAlpha] != 0)
-                visit(static_cast<float>(column), static_cast<float>(picture.height - 1 - row));
+                shown.push_back({x - kReach, y - kReach, x + 1 + kReach, y + 1 + kReach});
         }
     }
+    return shown;
 }
 
-/// The largest regular octagon around the middle of `outer` that holds no pixel that shows and lies within it.
-Octagon HoleIn(const Picture& picture, const Bounds& outer)
+/// How far out the boxes reach, each way that an edge faces.
+std::vector<float> Reaches(const std::vector<Box>& boxes, int sides)
 {
-    const Point middle{(outer.left + outer.right) / 2, (outer.bottom + outer.top) / 2};
-    const float root2 = std::sqrt(2.0f);
-    // Measured so that the points at a distance of r make a regular octagon whose edges lie r from the middle.
-    float radius =
-        std::min({middle[1] - outer.bottom, outer.top - middle[1], middle[0] - outer.left, outer.right - middle[0],
-                  (outer.mostSum - middle[0] - middle[1]) / root2, (middle[0] + middle[1] - outer.leastSum) / root2,
-                  (outer.mostDifference - middle[0] + middle[1]) / root2,
-                  (middle[0] - middle[1] - outer.leastDifference) / root2});
-    ForEachShown(picture, [&](float x, float y) {
-        const float across = std::max({0.0f, x - kReach - middle[0], middle[0] - (x + 1 + kReach)});
-        const float up = std::max({0.0f, y - kReach - middle[1], middle[1] - (y + 1 + kReach)});
-        radius = std::min(radius, std::max({across, up, (across + up) / root2}));
-    });
-    const float in = std::max(radius, 0.0f);
-    const float side = in * (root2 - 1);
-    const auto at = [&](float x, float y) { return Point{middle[0] + x, middle[1] + y}; };
-    return {at(side, -in), at(in, -side), at(in, side),   at(side, in),
-            at(-side, in), at(-in, side), at(-in, -side), at(-side, -in)};
+    std::vector<float> reaches(sides, std::numeric_limits<float>::lowest());
+    for (int side = 0; side < sides; ++side) {
+        const auto [x, y] = Facing(side, sides);
+        for (const Box& box : boxes)
+            reaches[side] =
+                std::max(reaches[side], x * (x > 0 ? box.right : box.left) + y * (y > 0 ? box.top : box.bottom));
+    }
+    return reaches;
+}
+
+/// The polygon of edges at the given reaches. Each edge touches a box, so each corner is where two neighbouring edges
+/// meet.
+Polygon Around(const std::vector<float>& reaches)
+{
+    const int sides = static_cast<int>(reaches.size());
+    Polygon corners;
+    for (int side = 0; side < sides; ++side) {
+        const int next = (side + 1) % sides;
+        const Point a = Facing(side, sides);
+        const Point b = Facing(next, sides);
+        const float determinant = a[0] * b[1] - a[1] * b[0];
+        corners.push_back({(reaches[side] * b[1] - reaches[next] * a[1]) / determinant,
+                           (a[0] * reaches[next] - b[0] * reaches[side]) / determinant});
+    }
+    // Where the drawing has a sharp corner, several edges meet there.
+    for (std::size_t corner = 1; corner < corners.size(); ++corner) {
+        const Point& last = corners[corner - 1];
+        if (std::hypot(corners[corner][0] - last[0], corners[corner][1] - last[1]) < kNearest)
+            corners[corner] = last;
+    }
+    if (std::hypot(corners.back()[0] - corners[0][0], corners.back()[1] - corners[0][1]) < kNearest)
+        corners.back() = corners[0];
+    return corners;
+}
+
+/// The largest regular polygon with edges facing as many ways around `middle` that keeps within the reaches and
+/// overlaps no box.
+Polygon HoleIn(const std::vector<Box>& boxes, Point middle, const std::vector<float>& reaches)
+{
+    const int sides = static_cast<int>(reaches.size());
+    float inside = std::numeric_limits<float>::max();
+    for (int side = 0; side < sides; ++side) {
+        const auto [x, y] = Facing(side, sides);
+        inside = std::min(inside, reaches[side] - x * middle[0] - y * middle[1]);
+    }
+    // The edges face both ways along each axis, so the point of a box nearest the middle is nearest along each axis.
+    for (const Box& box : boxes) {
+        const float across = std::max({0.0f, box.left - middle[0], middle[0] - box.right});
+        const float up = std::max({0.0f, box.bottom - middle[1], middle[1] - box.top});
+        float distance = 0;
+        for (int side = 0; side < sides; ++side) {
+            const auto [x, y] = Facing(side, sides);
+            distance = std::max(distance, std::abs(x) * across + std::abs(y) * up);
+        }
+        inside = std::min(inside, distance);
+    }
+
+    const float toCorner = std::max(inside - kNearest, 0.0f) / std::cos(static_cast<float>(std::numbers::pi) / sides);
+    Polygon corners;
+    for (int side = 0; side < sides; ++side) {
+        const Point a = Facing(side, sides);
+        const Point b = Facing((side + 1) % sides, sides);
+        const float length = std::hypot(a[0] + b[0], a[1] + b[1]);
+        corners.push_back(
+            {middle[0] + toCorner * (a[0] + b[0]) / length, middle[1] + toCorner * (a[1] + b[1]) / length});
+    }
+    return corners;
+}
+
+/// A fan needs no corner twice.
+void DropRepeats(Polygon& polygon)
+{
+    polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
+    if (polygon.size() > 1 && polygon.back() == polygon.front())
+        polygon.pop_back();
+}
+
+/// A band of quads between two polygons whose edges face alike, or a fan without a hole. Empty should some triangle
+/// turn over, as it would were the hole's corners not in turn inside the outer ones, and cover another.
+std::vector<std::uint16_t> Join(const Polygon& outer, const Polygon& hole)
+{
+    const auto count = static_cast<std::uint16_t>(outer.size());
+    std::vector<std::uint16_t> triangles;
+    if (hole.empty()) {
+        for (std::uint16_t corner = 1; corner + 1 < count; ++corner) {
+            const auto next = static_cast<std::uint16_t>(corner + 1);
+            if (Cross(outer[0], outer[corner], outer[next]) < 0)
+                return {};
+            triangles.insert(triangles.end(), {0, corner, next});
+        }
+        return triangles;
+    }
+    for (std::uint16_t corner = 0; corner < count; ++corner) {
+        const auto next = static_cast<std::uint16_t>((corner + 1) % count);
+        if (Cross(outer[corner], outer[next], hole[next]) < 0 || Cross(outer[corner], hole[next], hole[corner]) < 0)
+            return {};
+        triangles.insert(triangles.end(),
+                         {corner, next, static_cast<std::uint16_t>(count + next), corner,
+                          static_cast<std::uint16_t>(count + next), static_cast<std::uint16_t>(count + corner)});
+    }
+    return triangles;
 }
 
 } // namespace
@@ -117,46 +188,44 @@ Outline Outline::Of(const Picture& picture)
     const auto height = static_cast<float>(picture.height);
     if (picture.width * picture.height < kLeastPixels)
         return {};
-
-    // Each pixel that shows, widened by what filtering reads around it, and cut to the rectangle.
-    Bounds bounds;
-    ForEachShown(picture, [&](float x, float y) {
-        bounds.Add(std::max(0.0f, x - kReach), std::max(0.0f, y - kReach), std::min(width, x + 1 + kReach),
-                   std::min(height, y + 1 + kReach));
-    });
-    if (bounds.IsEmpty())
+    std::vector<Box> boxes = ShownPixels(picture);
+    if (boxes.empty())
         return {};
+    // Cut to the rectangle, outside which lie other drawings.
+    for (Box& box : boxes)
+        box = {std::max(box.left, 0.0f), std::max(box.bottom, 0.0f), std::min(box.right, width),
+               std::min(box.top, height)};
 
-    const Octagon outer = bounds.Corners();
-    const Octagon hole = HoleIn(picture, bounds);
-    std::vector<Point> points(outer.begin(), outer.end());
-    std::vector<std::uint16_t> triangles;
-    // A band of quads between the two octagons, whose edges run alike. Should the hole's corners not lie in turn
-    // inside the outer ones, some triangle would turn over and cover another.
-    bool hasHole = AreaOf(hole) >= kLeastHoleShare * width * height;
-    for (std::uint16_t corner = 0; corner < 8 && hasHole; ++corner) {
-        const auto next = static_cast<std::uint16_t>((corner + 1) % 8);
-        hasHole =
-            Cross(outer[corner], outer[next], hole[next]) >= 0 && Cross(outer[corner], hole[next], hole[corner]) >= 0;
-        triangles.insert(triangles.end(),
-                         {corner, next, static_cast<std::uint16_t>(8 + next), corner,
-                          static_cast<std::uint16_t>(8 + next), static_cast<std::uint16_t>(8 + corner)});
-    }
-    float shown = AreaOf(outer);
-    if (hasHole) {
+    Outline best;
+    float bestShare = kMostShare;
+    for (const int sides : kSides) {
+        const std::vector<float> reaches = Reaches(boxes, sides);
+        Polygon points = Around(reaches);
+        const Point middle{(reaches[sides / 4] - reaches[3 * sides / 4]) / 2, (reaches[sides / 2] - reaches[0]) / 2};
+        Polygon hole = HoleIn(boxes, middle, reaches);
+        if (AreaOf(hole) < kLeastHoleShare * width * height)
+            hole.clear();
+        if (hole.empty())
+            DropRepeats(points);
+        std::vector<std::uint16_t> triangles = Join(points, hole);
+        if (triangles.empty() && !hole.empty()) {
+            hole.clear();
+            DropRepeats(points);
+            triangles = Join(points, hole);
+        }
+        if (triangles.empty())
+            continue;
+        const float share = (AreaOf(points) - AreaOf(hole)) / (width * height);
+        if (share > bestShare - (best.points.empty() ? 0 : kShareWorthMoreCorners))
+            continue;
+
         points.insert(points.end(), hole.begin(), hole.end());
-        shown -= AreaOf(hole);
-    } else {
-        triangles.clear();
-        for (std::uint16_t corner = 1; corner + 1 < 8; ++corner)
-            triangles.insert(triangles.end(), {0, corner, static_cast<std::uint16_t>(corner + 1)});
+        for (Point& point : points)
+            point = {std::clamp(point[0] / width, 0.0f, 1.0f), std::clamp(point[1] / height, 0.0f, 1.0f)};
+        best = {std::move(points), std::move(triangles)};
+        bestShare = share;
     }
-    if (shown > kMostShare * width * height)
-        return {};
-
-    for (Point& point : points)
-        point = {point[0] / width, point[1] / height};
-    return {std::move(points), std::move(triangles)};
+    return best;
 }
 
 } // namespace lorimel::pack

@@ -6,9 +6,9 @@
 
 namespace lorimel::pack {
 
-/// The part of a drawing outside which it is clear: an octagon around all that shows, less an octagon of clear
-/// pixels in its middle where there is one, as a ring or a frame has. The software renderer blends every pixel that a
-/// shape covers, so a large ring costs its whole square unless it is drawn as its outline.
+/// The part of a drawing outside which it is clear: a polygon around all that shows, less a polygon of clear pixels
+/// in its middle where there is one, as a ring or a frame has. The software renderer blends every pixel that a shape
+/// covers, so a large ring costs its whole square unless it is drawn as its outline.
 struct Outline {
     /// From (0, 0) at the drawing's bottom left to (1, 1) at its top right.
     std::vector<std::array<float, 2>> points;

@@ -129,9 +129,9 @@ TEST_F(PackerTest, OutlinesLargeDrawingsThatShowLittleOfTheirRectangle)
             <svg id="ring" width="128" height="128"><circle cx="64" cy="64" r="54" fill="none" stroke="#fff"
                 stroke-width="12"/></svg>
             <svg id="wedge" x="130" width="128" height="128"><path d="M0 128H128L0 0Z" fill="#fff"/></svg>
-            <svg id="small" y="130" width="24" height="24"><circle cx="12" cy="12" r="9" fill="none" stroke="#fff"
-                stroke-width="3"/></svg>
-            <svg id="plate" x="40" y="130" width="96" height="96"><rect width="96" height="96" fill="#fff"/></svg>
+            <svg id="small" y="130" width="80" height="80"><circle cx="40" cy="40" r="32" fill="none" stroke="#fff"
+                stroke-width="8"/></svg>
+            <svg id="plate" x="90" y="130" width="96" height="96"><rect width="96" height="96" fill="#fff"/></svg>
             <svg id="spire" x="260" width="64" height="160"><path d="M32 160 4 0H60Z" fill="#fff"/></svg>
             </svg>)"},
     });

@@ -16,13 +16,15 @@ using Polygon = std::vector<Point>;
 constexpr int kAlpha = 3;
 /// Filtering reads a little past the last pixel that shows, and further in a copy kept at half size.
 constexpr float kReach = 2;
-/// Below this many pixels, or over this share of the rectangle, the outline's corners cost more than they save.
-constexpr int kLeastPixels = 64 * 64;
+/// The software renderer sets up each triangle on the thread that draws, while its other threads fill pixels. So only
+/// drawings of many pixels are outlined, since smaller ones are often shown under their size and many at once as
+/// particles; and only where the outline leaves out a good share of the rectangle.
+constexpr int kLeastPixels = 170 * 170;
 constexpr float kMostShare = 0.75f;
 /// A smaller hole is not worth its corners.
 constexpr float kLeastHoleShare = 0.1f;
 /// An outline of more corners is taken only when it leaves out more than this share of the rectangle besides.
-constexpr float kShareWorthMoreCorners = 0.03f;
+constexpr float kShareWorthMoreCorners = 0.05f;
 /// The ways that an outline's edges may face, evenly round from straight down. Each is a multiple of four, so that
 /// the outline keeps to the rectangle.
 constexpr int kSides[] = {8, 16, 32};

@@ -19,7 +19,7 @@ namespace {
 /// Raise it when the same drawing would now give other pixels.
 constexpr int kArtVersion = 1;
 /// Raise it when the same pixels would now give another outline.
-constexpr int kOutlineVersion = 5;
+constexpr int kOutlineVersion = 6;
 constexpr std::string_view kSharedEnding = ".defs.svg";
 constexpr const char* kAtlasFolder = "SpriteAtlas/";
 

@@ -49,8 +49,16 @@ AssetRef<Asset> DecodeSprite(const AssetSource& source)
     const AssetRef<Texture> texture = source.Load<Texture>(stored.texture);
     if (texture)
         texture->AddSpriteScale(scale);
-    return MakeAsset<Sprite>(texture, rect, Vec2{pivot[0], pivot[1]}, Sprite::kDefaultPixelsPerUnit * scale,
-                             SpriteBorder{border[0] * scale, border[1] * scale, border[2] * scale, border[3] * scale});
+    const AssetRef<Sprite> sprite =
+        MakeAsset<Sprite>(texture, rect, Vec2{pivot[0], pivot[1]}, Sprite::kDefaultPixelsPerUnit * scale,
+                          SpriteBorder{border[0] * scale, border[1] * scale, border[2] * scale, border[3] * scale});
+    if (!stored.outline.empty()) {
+        std::vector<Vec2> points;
+        for (const auto& [across, up] : stored.outline)
+            points.emplace_back(across, up);
+        sprite->SetOutline(std::move(points), {stored.triangles.begin(), stored.triangles.end()});
+    }
+    return sprite;
 }
 
 AssetRef<Asset> DecodeAtlas(const AssetSource& source)

@@ -1,5 +1,7 @@
 #include "engine/assets/PictureFormats.h"
 
+#include <algorithm>
+
 namespace lorimel {
 namespace {
 
@@ -30,7 +32,15 @@ std::string StoredTexture::Serialize() const
 StoredSprite StoredSprite::Parse(std::string_view bytes)
 {
     ByteReader reader(bytes);
-    return {reader.ReadText(), reader.Read<Geometry>()};
+    StoredSprite stored{reader.ReadText(), reader.Read<Geometry>()};
+    if (reader.Rest().empty())
+        return stored;
+    stored.outline = reader.ReadArray<std::array<float, 2>>();
+    stored.triangles = reader.ReadArray<std::uint16_t>();
+    if (stored.triangles.size() % 3 != 0 ||
+        std::ranges::any_of(stored.triangles, [&](auto index) { return index >= stored.outline.size(); }))
+        throw AssetError("the sprite's outline has a broken triangle");
+    return stored;
 }
 
 std::string StoredSprite::Serialize() const
@@ -38,6 +48,10 @@ std::string StoredSprite::Serialize() const
     ByteWriter writer;
     writer.WriteText(texture);
     writer.Write(geometry);
+    if (!outline.empty()) {
+        writer.WriteArray(outline);
+        writer.WriteArray(triangles);
+    }
     return writer.Take();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/Bytes.h"
 
 #include <array>
+#include <vector>
 
 namespace lorimel {
 
@@ -41,6 +42,10 @@ struct StoredSprite {
 
     std::string_view texture;
     Geometry geometry;
+    /// Where it shows, when that is much less than its rectangle: points from (0, 0) at its bottom left to (1, 1) at
+    /// its top right, and three of them a triangle. Sprites stored without them show all of their rectangle.
+    std::vector<std::array<float, 2>> outline;
+    std::vector<std::uint16_t> triangles;
 };
 
 } // namespace lorimel

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/time/Time.h"
 
+#include <array>
 #include <limits>
 
 namespace lorimel {
@@ -261,20 +262,27 @@ Vec3 ParticleSystem::Birthplace(Rng& rng, Vec2 heading) const
 
 void ParticleSystem::AddShapes(std::span<const Particle> particles, const View& view, Shapes& shapes) const
 {
+    constexpr std::array<std::uint32_t, 6> kQuad = {0, 1, 2, 2, 3, 0};
     shapes.corners.clear();
+    shapes.triangles.clear();
     shapes.runs.clear();
     shapes.corners.reserve(4 * particles.size());
+    shapes.triangles.reserve(6 * particles.size());
 
     // Particles of one texture go to the list together, in their order, as one shape.
     const Texture* texture = nullptr;
     for (const Particle& particle : particles) {
+        // A clear particle would still cost the pixels that it covers.
+        const Color32 color = particle.color.WithAlpha(particle.color.a * view.alpha);
+        if (color.a == 0)
+            continue;
         const AssetRef<Sprite>& sprite = sprites_.empty() ? GetSprite() : sprites_[particle.sprite];
         const Texture* spriteTexture = sprite ? sprite->GetTexture().Get() : nullptr;
         if (shapes.runs.empty() || spriteTexture != texture) {
-            shapes.runs.push_back({&sprite, 0});
+            shapes.runs.push_back({&sprite, 0, 0});
             texture = spriteTexture;
         }
-        shapes.runs.back().corners += 4;
+        Shapes::Run& run = shapes.runs.back();
 
         const Rect uv = sprite ? sprite->Uv() : Rect{0, 0, 1, 1};
         Vec2 half = Vec2{1, sprite ? sprite->Size().y / sprite->Size().x : 1} * (particle.size / 2);
@@ -288,11 +296,25 @@ void ParticleSystem::AddShapes(std::span<const Particle> particles, const View& 
         }
         const Vec3 x = (view.right * along.x + view.up * along.y) * half.x;
         const Vec3 y = (view.up * along.x - view.right * along.y) * half.y;
-        const Color32 color = particle.color.WithAlpha(particle.color.a * view.alpha);
-        shapes.corners.insert(shapes.corners.end(), {{particle.position - x - y, uv.Min(), color},
-                                                     {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
-                                                     {particle.position + x + y, uv.Max(), color},
-                                                     {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}});
+        const auto first = static_cast<std::uint32_t>(run.corners);
+        const std::span<const Vec2> outline = sprite ? sprite->Outline() : std::span<const Vec2>{};
+        const std::span<const std::uint32_t> triangles = outline.empty() ? kQuad : sprite->OutlineTriangles();
+        if (outline.empty()) {
+            shapes.corners.insert(shapes.corners.end(), {{particle.position - x - y, uv.Min(), color},
+                                                         {particle.position - x + y, {uv.Min().x, uv.Max().y}, color},
+                                                         {particle.position + x + y, uv.Max(), color},
+                                                         {particle.position + x - y, {uv.Max().x, uv.Min().y}, color}});
+            run.corners += 4;
+        } else {
+            for (const Vec2& point : outline) {
+                const Vec3 place = particle.position + x * (2 * point.x - 1) + y * (2 * point.y - 1);
+                shapes.corners.push_back({place, uv.Min() + point * uv.Size(), color});
+            }
+            run.corners += outline.size();
+        }
+        for (const std::uint32_t index : triangles)
+            shapes.triangles.push_back(first + index);
+        run.triangleCorners += triangles.size();
     }
 }
 
@@ -314,9 +336,11 @@ void ParticleSystem::DrawEffect(DrawList& list, float alpha)
 
     const Shapes& shapes = usesPrepared ? prepared_.shapes : worked;
     std::span<const Vertex> corners = shapes.corners;
-    for (const auto& [sprite, count] : shapes.runs) {
-        list.AddQuads(PaintWith(*sprite), corners.first(count));
+    std::span<const std::uint32_t> triangles = shapes.triangles;
+    for (const auto& [sprite, count, triangleCorners] : shapes.runs) {
+        list.AddTriangles(PaintWith(*sprite), corners.first(count), triangles.first(triangleCorners));
         corners = corners.subspan(count);
+        triangles = triangles.subspan(triangleCorners);
     }
 }
 

@@ -112,13 +112,16 @@ private:
 
         bool operator==(const View&) const = default;
     };
-    /// The particles' quads, four corners each, in runs that share a texture.
+    /// The particles' shapes, in runs that share a texture: a quad each, or the outline of its sprite. A run's
+    /// triangles count from its first corner.
     struct Shapes {
         struct Run {
             const AssetRef<Sprite>* sprite;
             std::size_t corners;
+            std::size_t triangleCorners;
         };
         std::vector<Vertex> corners;
+        std::vector<std::uint32_t> triangles;
         std::vector<Run> runs;
     };
     /// Reads only the system's own fields.

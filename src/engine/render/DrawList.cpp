@@ -217,7 +217,18 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
 void DrawList::AddSprite(const Sprite& sprite, Rect rect, Color32 color, Paint paint)
 {
     paint.texture = sprite.GetTexture().Get();
-    AddQuad(paint, rect, sprite.Uv(), color);
+    const Rect uv = sprite.Uv();
+    if (sprite.Outline().empty()) {
+        AddQuad(paint, rect, uv, color);
+        return;
+    }
+    Shape shape(*this, paint);
+    for (const Vec2& point : sprite.Outline()) {
+        const Vec2 place = rect.Min() + point * rect.Size();
+        shape.Add(Vec3(place, 0), uv.Min() + point * uv.Size(), place, color);
+    }
+    shape.Connect(sprite.OutlineTriangles());
+    shape.Commit();
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, Rect rect, float unitsPerPixel, Color32 color, Paint paint,

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace lorimel {
@@ -34,6 +35,14 @@ float Sprite::AlphaAt(Vec2 point) const
         return static_cast<int>(start + std::max(0.0f, std::min(share * length, length - 1)));
     };
     return texture_->GetPixel(along(rect_.x, rect_.width, point.x), along(rect_.y, rect_.height, point.y)).a;
+}
+
+void Sprite::SetOutline(std::vector<Vec2> points, std::vector<std::uint32_t> triangles)
+{
+    if (triangles.size() % 3 != 0 || std::ranges::any_of(triangles, [&](auto index) { return index >= points.size(); }))
+        throw std::invalid_argument("An outline's triangles must each name three of its points");
+    outline_ = std::move(points);
+    outlineTriangles_ = std::move(triangles);
 }
 
 } // namespace lorimel

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <span>
+
 namespace lorimel {
 
 /// The edges of a sprite, in pixels, that keep their size when it is sliced.
@@ -44,12 +46,21 @@ public:
     /// The alpha at a point given from (0, 0) to (1, 1) across the sprite.
     float AlphaAt(Vec2 point) const;
 
+    /// The part of the rectangle outside which it is clear, as points given from (0, 0) to (1, 1) across it, three
+    /// of them a triangle. The software renderer blends every pixel that it covers, clear or not, so a ring or a glow
+    /// is drawn as its outline. Empty for the whole rectangle.
+    std::span<const Vec2> Outline() const { return outline_; }
+    std::span<const std::uint32_t> OutlineTriangles() const { return outlineTriangles_; }
+    void SetOutline(std::vector<Vec2> points, std::vector<std::uint32_t> triangles);
+
 private:
     AssetRef<Texture> texture_;
     Rect rect_;
     Vec2 pivot_;
     float pixelsPerUnit_;
     SpriteBorder border_;
+    std::vector<Vec2> outline_;
+    std::vector<std::uint32_t> outlineTriangles_;
 };
 
 } // namespace lorimel

@@ -57,6 +57,30 @@ TEST_F(EffectDrawingTest, AnEffectTakenIntoACanvasIsDrawnWithItAndOnItsOwnOnceTa
     EXPECT_THAT(PixelAt(0, 0), Shows(kRed));
 }
 
+TEST_F(EffectDrawingTest, SpritesAndParticlesCoverOnlyTheirSpritesOutline)
+{
+    // White all over, but said to show only below the diagonal from its top left to its bottom right.
+    const AssetRef<Sprite> sprite = Square(kWhite);
+    sprite->SetOutline({{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2});
+    const auto shown = [&](Vec2 place, float x, float y) -> Color32 {
+        const Vec3 point = camera_->WorldToScreenPoint({place.x + x, place.y + y, 0});
+        return Graphics::CaptureScreen()->GetPixel(FloorToInt(point.x), FloorToInt(point.y));
+    };
+
+    const Vec2 still{-2.5f, 0};
+    Show(sprite, still, 4);
+    const Vec2 flying{2.5f, 0};
+    const auto system = Spawn(R"({"ParticleSystem": {"burst": 1, "size": 4}})");
+    system->SetPosition({flying, 0});
+    system->GetComponent<ParticleSystem>()->SetSprite(sprite);
+    RunFrames();
+    for (const Vec2& place : {still, flying}) {
+        EXPECT_THAT(shown(place, -1, -1), Shows(kWhite)) << place.x;
+        EXPECT_THAT(shown(place, 1, -1.5f), Shows(kWhite)) << place.x;
+        EXPECT_THAT(shown(place, 1, 1), Shows(kBlack)) << place.x;
+    }
+}
+
 TEST_F(EffectDrawingTest, ParticlesWorkedOutAheadAreThoseThatWouldBeDrawnInPlace)
 {
     // Enough systems to share out, one of which leaves its particles behind as it moves.

@@ -121,6 +121,72 @@ TEST_F(PackerTest, LaysOutDrawingsOfFewerPixelsApartUnlessTheirFolderSharesPages
     EXPECT_EQ(texture("UI/Shared/sharp"), texture("UI/Shared/soft"));
 }
 
+TEST_F(PackerTest, OutlinesLargeDrawingsThatShowLittleOfTheirRectangle)
+{
+    ResourcesManager& resources = Install({
+        {"art/fx/.folder.json", R"({"path": "Effects/Fx"})"},
+        {"art/fx/fx.svg", R"(<svg>
+            <svg id="ring" width="128" height="128"><circle cx="64" cy="64" r="54" fill="none" stroke="#fff"
+                stroke-width="12"/></svg>
+            <svg id="wedge" x="130" width="128" height="128"><path d="M0 128H128L0 0Z" fill="#fff"/></svg>
+            <svg id="small" y="130" width="80" height="80"><circle cx="40" cy="40" r="32" fill="none" stroke="#fff"
+                stroke-width="8"/></svg>
+            <svg id="plate" x="90" y="130" width="96" height="96"><rect width="96" height="96" fill="#fff"/></svg>
+            <svg id="spire" x="260" width="64" height="160"><path d="M32 160 4 0H60Z" fill="#fff"/></svg>
+            </svg>)"},
+    });
+
+    const struct {
+        const char* name;
+        /// The most of its rectangle that its outline may take, or 0 for none.
+        float mostShare;
+    } kCases[] = {{"ring", 0.4f}, {"wedge", 0.6f}, {"spire", 0.6f}, {"small", 0}, {"plate", 0}};
+    for (const auto& [name, mostShare] : kCases) {
+        SCOPED_TRACE(name);
+        const AssetRef<Sprite> sprite = resources.GetSprite("Effects/Fx", name);
+        const std::span<const Vec2> points = sprite->Outline();
+        ASSERT_EQ(points.empty(), mostShare == 0);
+        if (points.empty())
+            continue;
+
+        // Each pixel that shows lies in exactly one triangle, and none in two. Points are taken a little off the
+        // middles of pixels, through which the outline's diagonal edges may run.
+        const Rect rect = sprite->TextureRect();
+        const std::span<const std::uint32_t> triangles = sprite->OutlineTriangles();
+        float share = 0;
+        for (std::size_t first = 0; first < triangles.size(); first += 3) {
+            const Vec2 a = points[triangles[first]], b = points[triangles[first + 1]], c = points[triangles[first + 2]];
+            share += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        }
+        EXPECT_LT(share, mostShare);
+
+        const auto coverings = [&](Vec2 point) {
+            int count = 0;
+            for (std::size_t first = 0; first < triangles.size(); first += 3) {
+                const Vec2 corners[] = {points[triangles[first]], points[triangles[first + 1]],
+                                        points[triangles[first + 2]]};
+                // One of no size covers nothing.
+                bool inside = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) !=
+                              (corners[1].y - corners[0].y) * (corners[2].x - corners[0].x);
+                for (int side = 0; side < 3; ++side) {
+                    const Vec2 from = corners[side], to = corners[(side + 1) % 3];
+                    inside &= (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) >= 0;
+                }
+                count += inside;
+            }
+            return count;
+        };
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                const int count = coverings({(x + 0.51f) / rect.width, (y + 0.53f) / rect.height});
+                EXPECT_LE(count, 1) << x << ", " << y;
+                if (PixelOf(*sprite, x, y).a != 0)
+                    EXPECT_EQ(count, 1) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(PackerTest, LinksShortNamesAcrossBundlesAndPackagesWhatScenesNeed)
 {
     ResourcesManager& resources = Install({

@@ -5,6 +5,7 @@
 #include "pack/Content.h"
 #include "pack/Parallel.h"
 #include "pack/art/AtlasLayout.h"
+#include "pack/art/Outline.h"
 #include "pack/art/Picture.h"
 #include "pack/art/SvgSheet.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 /// Raise it when the same drawing would now give other pixels.
 constexpr int kArtVersion = 1;
+/// Raise it when the same pixels would now give another outline.
+constexpr int kOutlineVersion = 6;
 constexpr std::string_view kSharedEnding = ".defs.svg";
 constexpr const char* kAtlasFolder = "SpriteAtlas/";
 
@@ -68,6 +71,27 @@ std::string Rasterise(const Drawing& drawing, const PackCache& cache)
     });
 }
 
+/// Sliced and repeated drawings show whole rectangles of them.
+Outline OutlineOf(const Drawing& drawing, const PackCache& cache)
+{
+    if (drawing.repeats || drawing.border != std::array<float, 4>{})
+        return {};
+    const std::string stored = cache.Get(fmt::format("outline {} {}", kOutlineVersion, InputsOf(drawing)), [&] {
+        Picture picture = Picture::Blank(drawing.width, drawing.height);
+        PixelCodec::Decode(Rasterise(drawing, cache), picture.pixels, picture.width);
+        const Outline outline = Outline::Of(picture);
+        ByteWriter writer;
+        writer.WriteArray(outline.points);
+        writer.WriteArray(outline.triangles);
+        return writer.Take();
+    });
+    ByteReader reader(stored);
+    Outline outline;
+    outline.points = reader.ReadArray<std::array<float, 2>>();
+    outline.triangles = reader.ReadArray<std::uint16_t>();
+    return outline;
+}
+
 std::string Compose(const AtlasPage& layout, const PackCache& cache)
 {
     Picture page = Picture::Blank(layout.width, layout.height);
@@ -100,7 +124,13 @@ void AddPage(const Page& page, Content& content)
                                               drawing->scale, drawing->pivot,
                                               drawing->border};
         const SourceFile& file = *drawing->file;
-        content.Add(file, {file.PathOf(drawing->name), kSpriteKind}, StoredSprite{page.path, geometry}.Serialize());
+        StoredSprite sprite{page.path, geometry};
+        content.problems.Catch(file.name, [&] {
+            Outline outline = OutlineOf(*drawing, content.cache);
+            sprite.outline = std::move(outline.points);
+            sprite.triangles = std::move(outline.triangles);
+        });
+        content.Add(file, {file.PathOf(drawing->name), kSpriteKind}, sprite.Serialize());
     }
     std::string pixels;
     content.problems.Catch(first.file->name, [&] {

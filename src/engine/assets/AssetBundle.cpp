@@ -43,7 +43,8 @@ std::shared_ptr<const std::string> Share(std::string bytes)
 
 } // namespace
 
-AssetBundle::AssetBundle(std::string bytes) : bytes_(Share(std::move(bytes)))
+AssetBundle::AssetBundle(std::string bytes, ReadAgain readAgain)
+    : bytes_(Share(std::move(bytes))), readAgain_(std::move(readAgain))
 {
     const BundleFile file = BundleFile::Parse(*bytes_);
     name_ = file.name;
@@ -51,9 +52,9 @@ AssetBundle::AssetBundle(std::string bytes) : bytes_(Share(std::move(bytes)))
         entries_.emplace(EntryKey(entry.kind, entry.path), entry);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes)
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, ReadAgain readAgain)
 {
-    const std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
+    const std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes), std::move(readAgain)));
     Immortal<Library>().openBundles[bundle->Name()] = bundle;
     return bundle;
 }
@@ -85,12 +86,31 @@ AssetRef<Asset> AssetBundle::Decode(const BundleEntry& entry, const AssetKind& k
         return LoadReference(AssetLinks::Follow(entry.links, wanted.name, name), wanted);
     });
     try {
-        const AssetRef<Asset> asset = kind.decode({{bytes_, entry.bytes}, context});
+        const AssetRef<Asset> asset = kind.decode({{bytes_, entry.bytes}, context, Later(entry)});
         asset->SetName(std::string(AssetPath::Name(entry.path)));
         return asset;
     } catch (const std::exception& error) {
         throw AssetError(std::string(entry.path) + ": " + error.what());
     }
+}
+
+LateBytes AssetBundle::Later(const BundleEntry& entry) const
+{
+    if (!readAgain_)
+        return [bytes = bytes_, view = entry.bytes] { return SharedBytes{bytes, view}; };
+    const auto offset = static_cast<std::size_t>(entry.bytes.data() - bytes_->data());
+    return [readAgain = readAgain_, offset, size = entry.bytes.size(), checksum = entry.checksum,
+            path = std::string(entry.path)] {
+        std::shared_ptr<const std::string> bytes;
+        try {
+            bytes = std::make_shared<const std::string>(readAgain(offset, size));
+        } catch (const std::exception& error) {
+            throw AssetError(path + ": " + error.what());
+        }
+        if (bytes->size() != size || Crc32(*bytes) != checksum)
+            throw AssetError(path + ": its bundle has changed since it was opened");
+        return SharedBytes{bytes, *bytes};
+    };
 }
 
 AssetRef<Asset> AssetBundle::LoadReference(std::string_view path, const AssetKind& kind) const

@@ -13,8 +13,12 @@ namespace lorimel {
 /// refers to is looked for in its own bundle, then in the other open ones, then among the packaged resources.
 class AssetBundle {
 public:
-    /// Throws AssetError when the bytes were cut short or altered.
-    static std::shared_ptr<AssetBundle> Open(std::string bytes);
+    /// Reads `size` of the bytes from `offset` again, from where the bundle lies. Throws when it cannot.
+    using ReadAgain = std::function<std::string(std::size_t offset, std::size_t size)>;
+
+    /// Throws AssetError when the bytes were cut short or altered. With `readAgain`, the assets that decode late read
+    /// their bytes again when they do, and so hold none of the bundle's bytes after it closes.
+    static std::shared_ptr<AssetBundle> Open(std::string bytes, ReadAgain readAgain = {});
 
     const std::string& Name() const { return name_; }
 
@@ -31,12 +35,14 @@ public:
     static void ForgetUnusedAssets();
 
 private:
-    explicit AssetBundle(std::string bytes);
+    AssetBundle(std::string bytes, ReadAgain readAgain);
 
     AssetRef<Asset> Decode(const BundleEntry& entry, const AssetKind& kind) const;
+    LateBytes Later(const BundleEntry& entry) const;
     AssetRef<Asset> LoadReference(std::string_view path, const AssetKind& kind) const;
 
     std::shared_ptr<const std::string> bytes_;
+    ReadAgain readAgain_;
     std::string name_;
     std::unordered_map<std::string, BundleEntry> entries_;
 };

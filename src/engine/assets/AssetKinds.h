@@ -20,7 +20,7 @@ struct AssetSource {
     SharedBytes bytes;
     /// Finds the assets and templates that it refers to.
     const ReadContext& context;
-    /// The same bytes, for a decoder that leaves work until first use: holding this holds no bytes of its own.
+    /// The same bytes again, for a decoder that leaves work until first use.
     LateBytes later;
 
 private:

@@ -49,7 +49,7 @@ TEST(AssetBundle, DecodesPixelsOnlyWhenTheyAreWantedAlsoAfterItClosed)
     EXPECT_THROW(load(-1, 2), AssetError);
 }
 
-TEST(AssetBundle, ReadsAPictureAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
+TEST(AssetBundle, ReadsAssetsAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
 {
     const std::vector<std::uint8_t> pixels{1, 2, 3, 4, 250, 6, 7, 8};
     const std::string whole =
@@ -63,10 +63,10 @@ TEST(AssetBundle, ReadsAPictureAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
         return onDisk.substr(offset, size);
     };
     const AssetRef<Texture> texture = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
-    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(reads, 1);
 
     EXPECT_EQ(texture->Pixels()[1], Color32(250, 6, 7, 8));
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 2);
 
     const struct {
         const char* what;
@@ -81,6 +81,9 @@ TEST(AssetBundle, ReadsAPictureAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
         const AssetRef<Texture> again = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
         // The device asks for the rows afresh each time it decodes the picture.
         EXPECT_THROW(again->Source()(), AssetError) << what;
+        const std::string text = BundleWith(kTextKind, "fresh");
+        onDisk = text.substr(0, text.size() - 9);
+        EXPECT_THROW(AssetBundle::Open(text, readAgain)->Load<TextAsset>("Notes/First"), AssetError) << what;
     }
 }
 

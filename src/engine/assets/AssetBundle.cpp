@@ -43,17 +43,24 @@ std::shared_ptr<const std::string> Share(std::string bytes)
 
 } // namespace
 
-AssetBundle::AssetBundle(std::string bytes) : bytes_(Share(std::move(bytes)))
+AssetBundle::AssetBundle(std::string bytes, ReadAgain readAgain) : readAgain_(std::move(readAgain))
 {
-    const BundleFile file = BundleFile::Parse(*bytes_);
+    const std::shared_ptr<const std::string> whole =
+        readAgain_ ? std::make_shared<const std::string>(std::move(bytes)) : Share(std::move(bytes));
+    const BundleFile file = BundleFile::Parse(*whole);
     name_ = file.name;
-    for (const BundleEntry& entry : file.entries)
-        entries_.emplace(EntryKey(entry.kind, entry.path), entry);
+    for (const BundleEntry& entry : file.entries) {
+        const auto offset = static_cast<std::size_t>(entry.bytes.data() - whole->data());
+        entries_.emplace(EntryKey(entry.kind, entry.path), Entry{std::string(entry.path), std::string(entry.links),
+                                                                 offset, entry.bytes.size(), entry.checksum});
+    }
+    if (!readAgain_)
+        bytes_ = whole;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes)
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, ReadAgain readAgain)
 {
-    const std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
+    const std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes), std::move(readAgain)));
     Immortal<Library>().openBundles[bundle->Name()] = bundle;
     return bundle;
 }
@@ -79,18 +86,40 @@ AssetRef<Asset> AssetBundle::Load(std::string_view path, const AssetKind& kind) 
     return asset;
 }
 
-AssetRef<Asset> AssetBundle::Decode(const BundleEntry& entry, const AssetKind& kind) const
+AssetRef<Asset> AssetBundle::Decode(const Entry& entry, const AssetKind& kind) const
 {
     const ReadContext context = ContextOf([&](std::string_view name, const AssetKind& wanted) {
         return LoadReference(AssetLinks::Follow(entry.links, wanted.name, name), wanted);
     });
+    const LateBytes later = Later(entry);
+    const SharedBytes bytes = later();
     try {
-        const AssetRef<Asset> asset = kind.decode({{bytes_, entry.bytes}, context});
+        const AssetRef<Asset> asset = kind.decode({bytes, context, later});
         asset->SetName(std::string(AssetPath::Name(entry.path)));
         return asset;
     } catch (const std::exception& error) {
-        throw AssetError(std::string(entry.path) + ": " + error.what());
+        throw AssetError(entry.path + ": " + error.what());
     }
+}
+
+LateBytes AssetBundle::Later(const Entry& entry) const
+{
+    if (!readAgain_)
+        return [bytes = bytes_, view = std::string_view(*bytes_).substr(entry.offset, entry.size)] {
+            return SharedBytes{bytes, view};
+        };
+    return [readAgain = readAgain_, offset = entry.offset, size = entry.size, checksum = entry.checksum,
+            path = entry.path] {
+        std::shared_ptr<const std::string> bytes;
+        try {
+            bytes = std::make_shared<const std::string>(readAgain(offset, size));
+        } catch (const std::exception& error) {
+            throw AssetError(path + ": " + error.what());
+        }
+        if (bytes->size() != size || Crc32(*bytes) != checksum)
+            throw AssetError(path + ": its bundle has changed since it was opened");
+        return SharedBytes{bytes, *bytes};
+    };
 }
 
 AssetRef<Asset> AssetBundle::LoadReference(std::string_view path, const AssetKind& kind) const

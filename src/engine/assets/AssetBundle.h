@@ -13,8 +13,12 @@ namespace lorimel {
 /// refers to is looked for in its own bundle, then in the other open ones, then among the packaged resources.
 class AssetBundle {
 public:
-    /// Throws AssetError when the bytes were cut short or altered.
-    static std::shared_ptr<AssetBundle> Open(std::string bytes);
+    /// Reads `size` of the bytes from `offset` again, from where the bundle lies. Throws when it cannot.
+    using ReadAgain = std::function<std::string(std::size_t offset, std::size_t size)>;
+
+    /// Throws AssetError when the bytes were cut short or altered. With `readAgain`, the bundle keeps none of them: an
+    /// asset reads its own again when it is decoded, and so does a picture each time that it is decoded again.
+    static std::shared_ptr<AssetBundle> Open(std::string bytes, ReadAgain readAgain = {});
 
     const std::string& Name() const { return name_; }
 
@@ -31,14 +35,26 @@ public:
     static void ForgetUnusedAssets();
 
 private:
-    explicit AssetBundle(std::string bytes);
+    struct Entry {
+        std::string path;
+        std::string links;
+        /// Where its bytes lie in the bundle's.
+        std::size_t offset;
+        std::size_t size;
+        std::uint32_t checksum;
+    };
 
-    AssetRef<Asset> Decode(const BundleEntry& entry, const AssetKind& kind) const;
+    AssetBundle(std::string bytes, ReadAgain readAgain);
+
+    AssetRef<Asset> Decode(const Entry& entry, const AssetKind& kind) const;
+    LateBytes Later(const Entry& entry) const;
     AssetRef<Asset> LoadReference(std::string_view path, const AssetKind& kind) const;
 
+    /// Null when they can be read again.
     std::shared_ptr<const std::string> bytes_;
+    ReadAgain readAgain_;
     std::string name_;
-    std::unordered_map<std::string, BundleEntry> entries_;
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 } // namespace lorimel

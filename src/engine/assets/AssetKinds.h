@@ -20,6 +20,8 @@ struct AssetSource {
     SharedBytes bytes;
     /// Finds the assets and templates that it refers to.
     const ReadContext& context;
+    /// The same bytes again, for a decoder that leaves work until first use.
+    LateBytes later;
 
 private:
     AssetRef<Asset> LoadAny(std::string_view name, const std::type_info& type) const;

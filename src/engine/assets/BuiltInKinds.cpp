@@ -29,8 +29,10 @@ AssetRef<Asset> DecodeTemplate(const AssetSource& source)
 AssetRef<Asset> DecodeTexture(const AssetSource& source)
 {
     const StoredTexture stored = StoredTexture::Parse(source.bytes.view);
-    const Texture::PixelSource decode = [stored, keep = source.bytes.owner] {
-        return [keep, reader = std::make_shared<PixelCodec::RowReader>(stored.pixels, stored.width, stored.height)](
+    const Texture::PixelSource decode = [later = source.later, width = stored.width, height = stored.height] {
+        const SharedBytes bytes = later();
+        const StoredTexture again = StoredTexture::Parse(bytes.view);
+        return [keep = bytes.owner, reader = std::make_shared<PixelCodec::RowReader>(again.pixels, width, height)](
                    std::span<Color32> rows) {
             reader->Read({reinterpret_cast<std::uint8_t*>(rows.data()), rows.size() * sizeof(Color32)});
         };

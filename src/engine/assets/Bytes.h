@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -23,6 +24,11 @@ struct SharedBytes {
     std::shared_ptr<const std::string> owner;
     std::string_view view;
 };
+
+/// Gives an asset's bytes again when it decodes late, checked against what its bundle held when it opened: from the
+/// bundle's bytes while they are kept, or read afresh from where the bundle lies. Throws AssetError when they are gone
+/// or changed.
+using LateBytes = std::function<SharedBytes()>;
 
 /// A value that is nothing but its bytes. The vector classes count, though they spell out their copying.
 template <class T>

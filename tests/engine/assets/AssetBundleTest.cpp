@@ -49,6 +49,44 @@ TEST(AssetBundle, DecodesPixelsOnlyWhenTheyAreWantedAlsoAfterItClosed)
     EXPECT_THROW(load(-1, 2), AssetError);
 }
 
+TEST(AssetBundle, ReadsAssetsAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
+{
+    const std::vector<std::uint8_t> pixels{1, 2, 3, 4, 250, 6, 7, 8};
+    const std::string whole =
+        BundleWith(kTextureKind, StoredTexture{1, 2, false, PixelCodec::Encode(pixels, 1)}.Serialize());
+    std::string onDisk = whole;
+    int reads = 0;
+    const auto readAgain = [&](std::size_t offset, std::size_t size) {
+        ++reads;
+        if (offset + size > onDisk.size())
+            throw std::runtime_error("the file is shorter");
+        return onDisk.substr(offset, size);
+    };
+    const AssetRef<Texture> texture = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
+    EXPECT_EQ(reads, 1);
+
+    EXPECT_EQ(texture->Pixels()[1], Color32(250, 6, 7, 8));
+    EXPECT_EQ(reads, 2);
+
+    const struct {
+        const char* what;
+        std::string onDisk;
+    } kChanged[] = {
+        // The entry ends with its links, empty, and its checksum.
+        {"an altered byte", std::string(whole).replace(whole.size() - 9, 1, "?")},
+        {"cut short", whole.substr(0, whole.size() - 9)},
+    };
+    for (const auto& [what, changed] : kChanged) {
+        onDisk = changed;
+        const AssetRef<Texture> again = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
+        // The device asks for the rows afresh each time it decodes the picture.
+        EXPECT_THROW(again->Source()(), AssetError) << what;
+        const std::string text = BundleWith(kTextKind, "fresh");
+        onDisk = text.substr(0, text.size() - 9);
+        EXPECT_THROW(AssetBundle::Open(text, readAgain)->Load<TextAsset>("Notes/First"), AssetError) << what;
+    }
+}
+
 TEST(PixelCodec, ReadsAPictureInStripsAsItReadsItWhole)
 {
     // Wider than a block of the compression, and not smooth, so that the stream ends in the middle of a strip.

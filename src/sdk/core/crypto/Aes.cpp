@@ -72,6 +72,15 @@ std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::s
     return blocks;
 }
 
+std::string DecryptBlocks(std::string_view key, std::string_view blocks)
+{
+    if (blocks.size() % kBlockSize != 0)
+        throw CipherError("Enciphered data is cut short");
+    std::string plain{blocks};
+    Transform(Direction::Decrypt, Mode::Ecb, key, {}, plain);
+    return plain;
+}
+
 std::string RandomIv()
 {
     std::string iv(kBlockSize, '\0');

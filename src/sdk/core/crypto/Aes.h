@@ -26,6 +26,10 @@ std::string Encrypt(Mode mode, std::string_view key, std::string_view iv, std::s
 /// Throws `CipherError` unless the input is whole blocks that end in valid padding.
 std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::string_view enciphered);
 
+/// Whole blocks without padding, in ECB mode, where each block stands alone: so any stretch of blocks of a longer
+/// input, which gives that stretch of its plain text, with the padding where the input ends.
+std::string DecryptBlocks(std::string_view key, std::string_view blocks);
+
 std::string RandomIv();
 
 } // namespace Aes

@@ -3,7 +3,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/core/Log.h"
+#include "engine/core/OpenFile.h"
 #include "sdk/online/bundles/AssetUtils.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 
@@ -13,10 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Its pictures read their bytes again from the file, held open, when they are decoded again, rather than keep them;
+/// a download that replaces the file leaves the open one as it was.
 std::shared_ptr<AssetBundle> Open(const std::string& name)
 {
-    std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(FilePathTools::GetBundleLoadPath(name));
-    return bytes ? AssetBundle::Open(std::move(*bytes)) : nullptr;
+    const fs::path path = FilePathTools::GetBundleLoadPath(name);
+    const std::shared_ptr<const OpenFile> file = OpenFile::Open(path);
+    std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(path);
+    if (!bytes)
+        return nullptr;
+    if (!file)
+        return AssetBundle::Open(std::move(*bytes));
+    return AssetBundle::Open(std::move(*bytes), [file](std::size_t offset, std::size_t size) {
+        return EncryptDecrypt::DecryptStretch(*file, offset, size);
+    });
 }
 
 /// Puts the packaged copy in place of a damaged download, or takes the download away where the game ships none.

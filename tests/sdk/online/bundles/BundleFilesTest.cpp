@@ -1,3 +1,4 @@
+#include "engine/core/OpenFile.h"
 #include "sdk/online/bundles/AssetConfigController.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
@@ -14,6 +15,23 @@ TEST(BundleFiles, AreEncipheredAsOtherBuildsExpect)
     EXPECT_EQ(EncryptDecrypt::Decrypt("NzL34JGYPRN43xeavzELdQ=="), "harbour");
     EXPECT_EQ(EncryptDecrypt::Encrypt(""), "");
     EXPECT_ANY_THROW(EncryptDecrypt::DecryptBytes("short"));
+}
+
+TEST(BundleFiles, GiveAnyStretchOfTheirPlainBytesFromTheFileAsItWasOpened)
+{
+    const TemporaryFolder folder;
+    const std::string plain = "the harbour house has a blue door and forty-one windows";
+    folder.Write("a.ab", EncryptDecrypt::EncryptBytes(plain));
+    const std::shared_ptr<const OpenFile> file = OpenFile::Open(folder / "a.ab");
+    folder.Write("a.ab", EncryptDecrypt::EncryptBytes("replaced"));
+
+    for (std::size_t offset = 0; offset <= plain.size(); ++offset) {
+        for (std::size_t size = 0; offset + size <= plain.size(); ++size)
+            ASSERT_EQ(EncryptDecrypt::DecryptStretch(*file, offset, size), plain.substr(offset, size)) << offset;
+    }
+    EXPECT_ANY_THROW(EncryptDecrypt::DecryptStretch(*file, plain.size(), 17));
+    EXPECT_EQ(OpenFile::Open(folder / "none.ab"), nullptr);
+    EXPECT_EQ(OpenFile::Open(folder.Path()), nullptr);
 }
 
 TEST(BundleFiles, AreListedDigestedAndCleared)

@@ -17,7 +17,10 @@
 #include "framework/systems/NetworkSubSystem.h"
 #include "framework/systems/QualitySubSystem.h"
 #include "framework/systems/StorageSubSystem.h"
+#include "framework/util/ColorUtils.h"
+#include "gamedata/constants/WordCommonConst.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "gamedata/inventory/GoodId.h"
 #include "home/progress/LevelManager.h"
 #include "protocol/Wire.h"
 #include "protocol/bi.pb.h"
@@ -232,6 +235,17 @@ TEST_F(RunningGame, AnUpgradeIsRewardedOnce)
         EventManager::Instance().Raise<NativeVersionChanged>("1.0.1", c.newVersion);
         EXPECT_EQ(record.haveUpgradeRewardMail.Get(), c.due) << c.rewarded << " " << c.newVersion;
     }
+}
+
+TEST_F(RunningGame, GoodsUnlockedInAdvanceKeepTheirFirstListAndGainOnlyNewOnes)
+{
+    const auto stored = [] { return ColorUtils::GetColorExtensionData(WordCommonConst::PreUnlockGoodsType); };
+    ColorUtils::AddPreUnlockWordGood("2001,2001");
+    EXPECT_EQ(stored(), "2001,2001");
+    ColorUtils::AddPreUnlockWordGood("2002,2001,2002");
+    EXPECT_EQ(stored(), "2001,2001,2002");
+    EXPECT_TRUE(ColorUtils::IsWordGoodPreUnlock(GoodId::Bomb));
+    EXPECT_FALSE(ColorUtils::IsWordGoodPreUnlock(GoodId::Disco));
 }
 
 class ServerThatAnswersLate : public GameTest {

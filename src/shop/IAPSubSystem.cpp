@@ -8,6 +8,7 @@
 #include "gamedata/tables/StoreManager.h"
 #include "screens/UIInterface.h"
 #include "sdk/core/DebugUtil.h"
+#include "sdk/core/TimerManager.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/online/api/APIManager.h"
@@ -37,6 +38,11 @@ bool IsPlayerAtHome()
 
 } // namespace
 
+IAPSubSystem::IAPSubSystem()
+{
+    TimerManager::Instance().AddDelegate([this](float) { FinishCutOffPurchases(); });
+}
+
 Routine IAPSubSystem::GameStartLoad(float, float)
 {
     DebugUtil::Log("IAPSubSystem GameStartLoad");
@@ -59,7 +65,7 @@ void IAPSubSystem::Load()
     isLoaded_ = true;
 }
 
-void IAPSubSystem::Update(float)
+void IAPSubSystem::FinishCutOffPurchases()
 {
     if (!iapManager_ || !iapManager_->IsInitialized())
         return;

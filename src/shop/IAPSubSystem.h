@@ -15,8 +15,10 @@ class IAPManager;
 
 /// Starts the store with the shop table's products, sells them by their table id, and after each login finishes the
 /// purchases that were cut off. Only purchases made through here count towards the player's revenue.
-class IAPSubSystem final : public GlobalSystem<IAPSubSystem>, public IUpdatable {
+class IAPSubSystem final : public GlobalSystem<IAPSubSystem> {
 public:
+    IAPSubSystem();
+
     /// A step of the first loading screen. A faulty table is logged, and the loading goes on.
     Routine GameStartLoad(float start, float end);
 
@@ -37,13 +39,13 @@ public:
     std::optional<StoreProduct> GetProduct(int id);
     std::optional<std::string> GetProductId(int id) const;
 
-    void Update(float deltaTime) override;
-
     /// After each successful purchase of a product of the table.
     Signal<bool, const std::string&, StoreFailureReason> IapPurchaseRecall;
 
 private:
     void Load();
+    /// Each frame, until the first time after each login that the player is at home.
+    void FinishCutOffPurchases();
     void RecordRevenue(const std::string& productId) const;
     const std::map<std::string, StoreProduct>& CachedProduct();
 

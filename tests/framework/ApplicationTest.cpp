@@ -39,6 +39,24 @@ TEST(SubSystemManager, StartsGroupByGroupAndReleasesInReverse)
     EXPECT_THROW(Probe<'x'>::Instance(), NullReference);
 }
 
+TEST(SubSystemManager, PauseNoticesGoOnAfterTheReleaseAndFrameCallsDoNot)
+{
+    struct Both : SubSystem, IUpdatable, IOnApplicationPause {
+        void Update(float) override { calls += "update "; }
+        void OnApplicationPause(bool paused) override { calls += paused ? "pause " : "resume "; }
+    };
+
+    calls.clear();
+    SubSystemManager manager;
+    manager.AddSubSystem<Both>("Only");
+    manager.Update(0);
+    manager.OnApplicationPause(true);
+    manager.Release();
+    manager.Update(0);
+    manager.OnApplicationPause(false);
+    EXPECT_EQ(calls, "update pause resume ");
+}
+
 TEST(FSM, ChangesAtOnceAndNeverIntoTheSameState)
 {
     struct State : FSMState<std::string> {

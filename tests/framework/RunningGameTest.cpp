@@ -1,3 +1,4 @@
+#include "analytics/BIManager.h"
 #include "engine/host/Application.h"
 #include "engine/http/Reachability.h"
 #include "engine/object/Scene.h"
@@ -16,8 +17,14 @@
 #include "framework/systems/NetworkSubSystem.h"
 #include "framework/systems/QualitySubSystem.h"
 #include "framework/systems/StorageSubSystem.h"
+#include "framework/util/ColorUtils.h"
+#include "gamedata/constants/WordCommonConst.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "gamedata/inventory/GoodId.h"
 #include "home/progress/LevelManager.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/records/StorageDeco.h"
@@ -40,6 +47,34 @@ struct EagerAds final : AubrellAdBase {
     }
 
     std::vector<AubrellPosData> shown;
+};
+
+/// The interstitials reported so far, by placement, oldest first.
+std::vector<bi::MonetizationAdEventPlacement> ReportedInterstitials()
+{
+    std::vector<bi::MonetizationAdEventPlacement> placements;
+    for (const auto& queued : BIManager::Instance().EventQueue()) {
+        if (queued->payload_type() != "BiEventLorimel")
+            continue;
+        const auto advert = proto::Parse<proto::BiEventLorimel>(queued->payload()).value().monetization_ad_event();
+        if (advert.monetization_event_type() ==
+            ToWire(bi::MonetizationAdEventType::MonetizationEventInterstitialAdDisplay))
+            placements.push_back(static_cast<bi::MonetizationAdEventPlacement>(advert.placement()));
+    }
+    return placements;
+}
+
+/// Agrees to every interstitial and then cannot show it, noting how many had been reported by each try.
+struct FailingAds final : AubrellAdBase {
+    bool ShouldShowInterstitial(const AubrellPosData&) override { return true; }
+
+    bool TryShowInterstitial(const AubrellPosData&, Callback) override
+    {
+        reportedBefore.push_back(ReportedInterstitials().size());
+        return false;
+    }
+
+    std::vector<std::size_t> reportedBefore;
 };
 
 class RunningGame : public GameTest {
@@ -84,6 +119,26 @@ TEST_F(RunningGame, OffersAnAdvertOnlyWhenThePlayerLeftByThemselves)
 
     StayAway(30);
     EXPECT_EQ(ads->shown.size(), 1u) << "the return from an advert must not bring another";
+}
+
+TEST_F(RunningGame, AnInterstitialIsReportedOnceTheGameDecidesOnIt)
+{
+    using Placement = bi::MonetizationAdEventPlacement;
+    auto failing = std::make_unique<FailingAds>();
+    const std::vector<std::size_t>& reportedBefore = failing->reportedBefore;
+    AubrellCommon::Instance().SetInstances(std::move(failing));
+
+    StayAway(40);
+    ASSERT_EQ(reportedBefore.size(), 1u);
+    EXPECT_EQ(reportedBefore[0], 1u) << "back from elsewhere, it is reported before it is tried";
+
+    GameBase& base = GameBase::Instance();
+    base.SwitchScene(GameBase::Scenes::Newhouse);
+    ASSERT_TRUE(RunUntil([] { return Main::Game().IsIn(StateTinyGame::Instance()); }));
+    base.SwitchScene(GameBase::Scenes::Home);
+    ASSERT_TRUE(RunUntil([&] { return reportedBefore.size() == 2; }, 5));
+    EXPECT_EQ(reportedBefore[1], 1u) << "back from a level, it is reported after it is tried";
+    EXPECT_EQ(ReportedInterstitials(), (std::vector{Placement::Interstitial4, Placement::Interstitial2}));
 }
 
 TEST_F(RunningGame, TheBackKeyGoesDownTheChainUntilItIsTaken)
@@ -180,6 +235,17 @@ TEST_F(RunningGame, AnUpgradeIsRewardedOnce)
         EventManager::Instance().Raise<NativeVersionChanged>("1.0.1", c.newVersion);
         EXPECT_EQ(record.haveUpgradeRewardMail.Get(), c.due) << c.rewarded << " " << c.newVersion;
     }
+}
+
+TEST_F(RunningGame, GoodsUnlockedInAdvanceKeepTheirFirstListAndGainOnlyNewOnes)
+{
+    const auto stored = [] { return ColorUtils::GetColorExtensionData(WordCommonConst::PreUnlockGoodsType); };
+    ColorUtils::AddPreUnlockWordGood("2001,2001");
+    EXPECT_EQ(stored(), "2001,2001");
+    ColorUtils::AddPreUnlockWordGood("2002,2001,2002");
+    EXPECT_EQ(stored(), "2001,2001,2002");
+    EXPECT_TRUE(ColorUtils::IsWordGoodPreUnlock(GoodId::Bomb));
+    EXPECT_FALSE(ColorUtils::IsWordGoodPreUnlock(GoodId::Disco));
 }
 
 class ServerThatAnswersLate : public GameTest {

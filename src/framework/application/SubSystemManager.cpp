@@ -54,8 +54,8 @@ void SubSystemManager::Release()
     for (IInitable* member : members)
         member->Release();
 
+    // Pause notices still reach their members, which stay in memory.
     updateList_.clear();
-    appPauseList_.clear();
     groups_.clear();
     currentGroup_ = nullptr;
 }

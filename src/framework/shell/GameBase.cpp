@@ -44,8 +44,8 @@ void OfferInterstitialAfterMatch()
     AubrellAdBase& ads = *AubrellCommon::Instance().m_Ads;
     if (!ads.ShouldShowInterstitial(pos) || LevelHelper::Instance().watchVideoRewardStep)
         return;
-    if (ads.TryShowInterstitial(pos, [](bool, const std::string&) {}))
-        BIMonetizationAd::LogIntersitialSuccess(BIMonetizationAd::Placement::Interstitial2);
+    ads.TryShowInterstitial(pos, [](bool, const std::string&) {});
+    BIMonetizationAd::LogIntersitialSuccess(BIMonetizationAd::Placement::Interstitial2);
 }
 
 } // namespace

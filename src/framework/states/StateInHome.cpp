@@ -75,7 +75,7 @@ void StateInHome::ScheduleFrameRateCheck()
 
 void StateInHome::CheckFrameRate()
 {
-    if (Time::UnscaledDelta() <= 1 / kLowestGoodFrameRate || !postProcessLayer_)
+    if (Time::Delta() <= 1 / kLowestGoodFrameRate || !postProcessLayer_)
         return;
     const std::vector<Handle<PostProcessVolume>> volumes = postProcessLayer_->ActiveVolumes();
     if (volumes.empty())

@@ -15,8 +15,11 @@ void OfferInterstitial(float pauseSeconds)
 {
     const AubrellPosData pos{AubrellPos::GameResumeFromBackground, {pauseSeconds}};
     AubrellAdBase& ads = *AubrellCommon::Instance().m_Ads;
-    if (ads.ShouldShowInterstitial(pos) && ads.TryShowInterstitial(pos, [](bool, const std::string&) {}))
-        BIMonetizationAd::LogIntersitialSuccess(BIMonetizationAd::Placement::Interstitial4);
+    if (!ads.ShouldShowInterstitial(pos))
+        return;
+    // Counted when the game decides on one, whatever the advert then does.
+    BIMonetizationAd::LogIntersitialSuccess(BIMonetizationAd::Placement::Interstitial4);
+    ads.TryShowInterstitial(pos, [](bool, const std::string&) {});
 }
 
 } // namespace

@@ -31,10 +31,18 @@ QualitySubSystem::DeviceKind ThisDeviceKind()
 
 } // namespace
 
+void QualitySubSystem::Start()
+{
+    Attempt([this] { AutoApply(); }, "QualitySubSystem.Start: ");
+}
+
 void QualitySubSystem::AutoApply()
 {
-    ApplyLevel(
-        CalculateQualityLevel(ThisDeviceKind(), DeviceFacts::ProcessorMegahertz(), DeviceFacts::MemoryMegabytes()));
+    const std::optional<QualityLevel> level = Attempt([] {
+        return std::optional{
+            CalculateQualityLevel(ThisDeviceKind(), DeviceFacts::ProcessorMegahertz(), DeviceFacts::MemoryMegabytes())};
+    });
+    ApplyLevel(level.value_or(QualityLevel::MobileHigh));
     LockSetting();
 }
 

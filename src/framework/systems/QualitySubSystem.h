@@ -12,9 +12,11 @@ public:
 
     enum class DeviceKind { Android, IPhone, Other };
 
-    void Start() override { AutoApply(); }
+    /// A failure here is logged, and the start goes on.
+    void Start() override;
 
-    /// Applies the level that suits the device, and waits for the display again.
+    /// Applies the level that suits the device, and waits for the display again. A device whose facts cannot be read
+    /// gets the higher level.
     void AutoApply();
     void ApplyLevel(QualityLevel level);
 

@@ -45,6 +45,9 @@ void ColorUtils::AddPreUnlockWordGood(const std::string& itemType)
 {
     if (itemType.empty())
         return;
+    if (!GameBase::mStorageDeco().tinyGame.extension.ContainsKey(WordCommonConst::PreUnlockGoodsType))
+        return SetColorExtensionData(WordCommonConst::PreUnlockGoodsType, itemType);
+
     std::vector<std::string> goods = PreUnlockedGoods();
     for (std::string& id : Split(itemType, ',')) {
         if (std::ranges::find(goods, id) == goods.end())

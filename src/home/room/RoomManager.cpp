@@ -9,10 +9,17 @@
 #include "home/resources/AutoResDownloader.h"
 #include "home/room/Room.h"
 #include "sdk/core/DebugUtil.h"
+#include "sdk/core/TimerManager.h"
 
 namespace lorimel {
 
-RoomManager::RoomManager() = default;
+RoomManager::RoomManager()
+{
+    TimerManager::Instance().AddDelegate([this](float) {
+        if (room_)
+            room_->Update();
+    });
+}
 RoomManager::~RoomManager() = default;
 
 void RoomManager::EnterRoom(int roomId)
@@ -53,12 +60,6 @@ int RoomManager::GetCurrentRoomId() const
 bool RoomManager::IsCurrentRoomReady(bool includeItem) const
 {
     return room_ && room_->IsCurrentRoomReady(includeItem);
-}
-
-void RoomManager::Update(float)
-{
-    if (room_)
-        room_->Update();
 }
 
 } // namespace lorimel

@@ -9,8 +9,8 @@ namespace lorimel {
 
 class Room;
 
-/// Owns the one loaded room.
-class RoomManager final : public GlobalSystem<RoomManager>, public IInitable, public IUpdatable {
+/// Owns the one loaded room, and gives it its call each frame.
+class RoomManager final : public GlobalSystem<RoomManager> {
 public:
     RoomManager();
     ~RoomManager() override;
@@ -26,10 +26,6 @@ public:
     /// 0 without a room.
     int GetCurrentRoomId() const;
     bool IsCurrentRoomReady(bool includeItem) const;
-
-    void Init() override {}
-    void Release() override { ExitRoom(); }
-    void Update(float deltaTime) override;
 
 private:
     std::unique_ptr<Room> room_;

@@ -144,6 +144,18 @@ TEST_F(Obstacles, ASodaCrateLiftsTheBottleThatABlastDrawsAfterAnEmptyLift)
     }
 }
 
+TEST_F(Obstacles, ACanTowerClattersOnTheCanThatNowStandsOnTop)
+{
+    Start("R cans = B; R = = B");
+    Tap({0, 0});
+    RunSeconds(0.1f);
+    // Two chips beside it took the two top cans, and the clatter of each went to the can below.
+    const SceneObject& tower = Cell(1, 1)->Block()->Owner();
+    EXPECT_TRUE(tower.Find("Icon/Top2/CanFall-FX(Clone)"));
+    EXPECT_TRUE(tower.Find("Icon/Middle1/CanFall-FX(Clone)"));
+    EXPECT_FALSE(tower.Find("Icon/Top1/CanFall-FX(Clone)"));
+}
+
 TEST_F(Obstacles, ASheepGoesWithItsThirdBomb)
 {
     Start("goal sheep 2; > - - - - -; > - - - - -; > - sheep = - B; - - = = - B");

@@ -1,3 +1,5 @@
+#include "gamedata/family/DecoMusic.h"
+#include "gamedata/family/MatchCue.h"
 #include "match/board/Project.h"
 #include "match/board/scene/GameCamera.h"
 #include "support/BoardTest.h"
@@ -105,6 +107,17 @@ TEST_F(Bombs, CrossHolesAndSetEachOtherOff)
         // The rings of two colour bombs end at the first that finds no cell.
         {"%R %G R - - B B", {{0, 0}}, "_ _ _ - - B B"},
     });
+}
+
+TEST_F(Bombs, AColourBombRingsOnceForEachChipThatItTakes)
+{
+    Start("%R R B R B B");
+    std::vector<std::string> heard;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
+    Play({0, 0});
+    ExpectBoard("_ _ B _ B B");
+    EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(MatchCue{17}.SoundId())), 2);
 }
 
 TEST_F(Bombs, AFailureInTheMiddleLeavesNothingLocked)

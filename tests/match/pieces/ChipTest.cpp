@@ -18,6 +18,8 @@ TEST_F(Chips, AnswerMatchesBesideThemAndBlastsOnThem)
         {"R R stone G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
         {"R R - -; R stone B B", {{0, 0}}, "_ _ - -; _ _ B B"},
         {"> stone B B", {{0, 0}}, "_ _ _ _"},
+        // A bomb tapped on its own beside it counts as a matched chip, even when its blast misses the stone.
+        {"^ stone R R", {{0, 0}, {2, 0}}, "_ _ _ _"},
 
         {"R R horse G G", {{0, 0}}, "_ _ horse G G"},
         {"> horse G G", {{0, 0}}, "_ _ _ _"},

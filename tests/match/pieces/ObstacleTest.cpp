@@ -1,3 +1,5 @@
+#include "gamedata/family/DecoMusic.h"
+#include "gamedata/family/MatchCue.h"
 #include "match/pieces/obstacles/falling/Shell.h"
 #include "match/session/goals/ILevelGoal.h"
 #include "support/BoardTest.h"
@@ -34,6 +36,8 @@ TEST_F(Obstacles, FallingOnesAnswerMatchesAndBlasts)
         {"R R shell G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
         {"R R shell G G Y Y B B", {{0, 0}, {5, 0}, {3, 0}}, "_ _ shell _ _ _ _ B B"},
         {"R R shell^ B B", {{0, 0}}, "_ _ _ B B"},
+        // A match beside it opens it without hitting its cell.
+        {"R R shell+glass2 B B", {{0, 0}}, "_ _ shell+glass2 B B"},
         {"R R honeypot G G B B", {{0, 0}}, "_ _ honey G G B B"},
         {"R R honeypot G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
         {"- cage+Y toaster - -; G pile R R B; - Y+bubble G - B",
@@ -106,6 +110,50 @@ TEST_F(Obstacles, BigOnesLimitTheirHits)
         {"R bookrack1R = B; R = = B", {{0, 0}}, "_ _ _ B; _ _ _ B"},
         {"bookrackR(BookCount=9) = B; = = B", {}, "bookrack6R = B; = = B"},
     });
+}
+
+TEST_F(Obstacles, ASodaCrateLiftsTheBottleThatABlastDrawsAfterAnEmptyLift)
+{
+    const struct {
+        const char* board;
+        long lifts;
+    } kCases[] = {
+        {"R soda = B; R = = B", 1}, // the match names its bottle
+        {"- soda = B; > = = B", 2}, // the rocket's bottle is drawn while the first lift is under way
+    };
+    const std::string liftSound = DecoMusic::GetAudioName(MatchCue{60}.SoundId());
+    const auto carriesBottle = [](const Handle<SceneObject>& lift) {
+        return std::ranges::any_of(lift->Children(), [](const Handle<SceneObject>& child) {
+            return child->ActiveSelf() && child->Name() != "Glints";
+        });
+    };
+    for (const auto& [board, lifts] : kCases) {
+        SCOPED_TRACE(board);
+        Start(board);
+        std::vector<std::string> heard;
+        const Subscription ear =
+            DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
+        Tap({0, 0});
+        RunSeconds(0.2f);
+
+        std::vector<Handle<SceneObject>> shown = Cell(1, 1)->Owner().Children();
+        std::erase_if(shown, [](const Handle<SceneObject>& child) { return !child->Name().starts_with("BottleLift"); });
+        EXPECT_EQ(std::ssize(shown), lifts);
+        EXPECT_EQ(std::ranges::count(heard, liftSound), lifts);
+        EXPECT_EQ(std::ranges::count_if(shown, carriesBottle), 1);
+    }
+}
+
+TEST_F(Obstacles, ACanTowerClattersOnTheCanThatNowStandsOnTop)
+{
+    Start("R cans = B; R = = B");
+    Tap({0, 0});
+    RunSeconds(0.1f);
+    // Two chips beside it took the two top cans, and the clatter of each went to the can below.
+    const SceneObject& tower = Cell(1, 1)->Block()->Owner();
+    EXPECT_TRUE(tower.Find("Icon/Top2/CanFall-FX(Clone)"));
+    EXPECT_TRUE(tower.Find("Icon/Middle1/CanFall-FX(Clone)"));
+    EXPECT_FALSE(tower.Find("Icon/Top1/CanFall-FX(Clone)"));
 }
 
 TEST_F(Obstacles, ASheepGoesWithItsThirdBomb)

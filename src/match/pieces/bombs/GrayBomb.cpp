@@ -1,6 +1,7 @@
 #include "match/pieces/bombs/GrayBomb.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/board/Slot.h"
 #include "match/pieces/GuardDestroying.h"
 #include "match/pieces/effects/Burst.h"
@@ -31,8 +32,11 @@ Routine GrayBomb::Destroying()
     if (hitReason == HitReason::BombExplosion)
         co_yield Seconds{kChainDelay};
     PayBonus(kBonusCoins);
-    GuardDestroying([this] { ShowBurst(kBlast, slot, kBlastSeconds); });
-    Owner().SetLocalScale(0);
+    GuardDestroying([this] {
+        ShowBurst(kBlast, slot, kBlastSeconds);
+        // Its halo and its fuse's sparks burn on while the blast holds the board.
+        Owner().Require<SpriteRenderer>("Icon/RealIcon")->SetEnabled(false);
+    });
 
     const std::vector<Handle<Slot>> scope = GetExplodeScope();
     const SlotClaim claim{scope};

@@ -41,8 +41,6 @@ bool NodeGrayBomb::IsTarget(const Slot& cell, ItemColor targetColor) const
 
 Routine NodeGrayBomb::Mixing(Handle<IChip> secondChip, Handle<IChip> clickChip, std::vector<Handle<Slot>> combineSlots)
 {
-    // From here on the orb of the effect stands for it.
-    Owner().SetLocalScale(0);
     ColorRaid raid = PlanRaid(secondChip, clickChip);
     raid.combineSlots = std::move(combineSlots);
     return ThrowBeams(std::move(raid));
@@ -85,17 +83,17 @@ Routine NodeGrayBomb::ThrowBeams(ColorRaid raid)
 
 Routine NodeGrayBomb::Detonate(std::vector<Handle<IChip>> chips, bool oneByOne)
 {
-    bool anyHit = false;
     for (const Handle<IChip>& chip : chips) {
         if (!chip || chip->IsDestroying() || !chip->slot)
             continue;
         Blast(chip->slot->position, {});
-        anyHit = true;
-        if (oneByOne)
+        // A bomb that it made rings out with its own blast, and the next waits for it.
+        if (oneByOne && chip) {
             co_yield Seconds{kDetonationSeconds};
-    }
-    if (anyHit && !oneByOne)
+            continue;
+        }
         kChipHit.PlaySound();
+    }
 }
 
 } // namespace lorimel

@@ -11,7 +11,8 @@ void StoneChip::Initialize()
     IChip::Initialize();
     if (!sign.empty())
         destroyCount_ = std::stoi(sign);
-    ListenForAdjacentMatches(*this, WhenCaged::Listen, [this](ISlotContent&) { OnAdjacentMatch(); });
+    // A bomb tapped on its own beside it is felt as a match, which no other piece does.
+    ListenForAdjacentMatches(*this, WhenCaged::Listen, [this](ISlotContent&) { OnAdjacentMatch(); }, WhenBomb::Count);
 }
 
 void StoneChip::OnAdjacentMatch()

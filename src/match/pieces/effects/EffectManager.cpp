@@ -9,16 +9,19 @@
 namespace lorimel {
 namespace {
 
-Handle<SceneObject> FindTemplate(const std::string& path)
+/// Looks in the effect folders when the path finds nothing. `tried` ends as the last path that was looked at.
+Handle<SceneObject> FindTemplate(const std::string& path, std::string& tried)
 {
     ResourcesManager& resources = ResourcesManager::Instance();
+    tried = path;
     if (Handle<SceneObject> found = resources.LoadResource<SceneObject>(path))
         return found;
 
     const std::string name = path.substr(path.rfind('/') + 1);
     DebugUtil::LogError("effectname ={}", name);
     for (const std::string& folder : MatchPropertyConfig::Instance().match_Game_Effect_Paths) {
-        if (Handle<SceneObject> found = resources.LoadResource<SceneObject>(folder + "/" + name))
+        tried = folder + "/" + name;
+        if (Handle<SceneObject> found = resources.LoadResource<SceneObject>(tried))
             return found;
     }
     return {};
@@ -29,11 +32,13 @@ Handle<SceneObject> FindTemplate(const std::string& path)
 Handle<SceneObject> EffectManager::ShowFightOnceEffect(const std::string& path, float time, bool isAutoDestroy,
                                                        Callback fun, int layer) const
 {
-    const Handle<SceneObject> effect = GetFightEffect(path);
-    if (!effect) {
-        DebugUtil::Log("Can't find prafab: ======== {}", path);
+    std::string tried;
+    const Handle<SceneObject> source = FindTemplate(path, tried);
+    if (!source) {
+        DebugUtil::Log("Can't find prafab: ======== {}", tried);
         return {};
     }
+    const Handle<SceneObject> effect = Instantiate(source);
     SetLayer(effect, layer == kEffectLayer ? Layers::Id("FightEffect") : layer);
     if (time > 0)
         effect->GetOrAddComponent<EffectContet>()->ShowEffect(time, isAutoDestroy, std::move(fun));
@@ -42,7 +47,8 @@ Handle<SceneObject> EffectManager::ShowFightOnceEffect(const std::string& path, 
 
 Handle<SceneObject> EffectManager::GetFightEffect(const std::string& path) const
 {
-    const Handle<SceneObject> source = FindTemplate(path);
+    std::string tried;
+    const Handle<SceneObject> source = FindTemplate(path, tried);
     return source ? Instantiate(source) : Handle<SceneObject>{};
 }
 

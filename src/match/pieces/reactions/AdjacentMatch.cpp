@@ -7,10 +7,10 @@
 namespace lorimel {
 namespace {
 
-bool IsMatchedChip(const ISlotContent& content)
+bool IsMatchedChip(const ISlotContent& content, WhenBomb whenBomb)
 {
-    return content.hitReason == HitReason::Matching && !content.Bomb() && dynamic_cast<const IChip*>(&content) &&
-           !dynamic_cast<const StoneChip*>(&content);
+    return content.hitReason == HitReason::Matching && (whenBomb == WhenBomb::Count || !content.Bomb()) &&
+           dynamic_cast<const IChip*>(&content) && !dynamic_cast<const StoneChip*>(&content);
 }
 
 /// A killed piece lingers until the end of the frame, but has left the registry.
@@ -21,9 +21,9 @@ bool IsKilled(ISlotContent& piece)
 
 } // namespace
 
-bool IsAdjacentMatch(const ISlotContent& piece, const ISlotContent& destroyed)
+bool IsAdjacentMatch(const ISlotContent& piece, const ISlotContent& destroyed, WhenBomb whenBomb)
 {
-    if (&piece == &destroyed || !piece.slot || !destroyed.slot || !IsMatchedChip(destroyed))
+    if (&piece == &destroyed || !piece.slot || !destroyed.slot || !IsMatchedChip(destroyed, whenBomb))
         return false;
     const auto touches = [&](const Handle<Slot>& cell) {
         return cell && cell->position.FourSideDistanceTo(destroyed.slot->position) <= 1;
@@ -31,11 +31,12 @@ bool IsAdjacentMatch(const ISlotContent& piece, const ISlotContent& destroyed)
     return touches(piece.slot) || (piece.IsBig() && std::ranges::any_of(piece.slot->Colonies(), touches));
 }
 
-void ListenForAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged, std::function<void(ISlotContent&)> onMatch)
+void ListenForAdjacentMatches(ISlotContent& piece, WhenCaged whenCaged, std::function<void(ISlotContent&)> onMatch,
+                              WhenBomb whenBomb)
 {
     Project::onSlotContentPrepareToDestroy.Add(
-        &piece, [&piece, whenCaged, onMatch = std::move(onMatch)](const Handle<ISlotContent>& destroyed) {
-            if (!destroyed || piece.IsDestroying() || !IsAdjacentMatch(piece, *destroyed) || IsKilled(piece))
+        &piece, [&piece, whenCaged, whenBomb, onMatch = std::move(onMatch)](const Handle<ISlotContent>& destroyed) {
+            if (!destroyed || piece.IsDestroying() || !IsAdjacentMatch(piece, *destroyed, whenBomb) || IsKilled(piece))
                 return;
             if (whenCaged == WhenCaged::Listen || !piece.slot->Cage())
                 onMatch(*destroyed);

@@ -33,13 +33,12 @@ void CanTower::OnSetup(const Handle<Slot>& cell)
 
 void CanTower::OnChangeLayer(int)
 {
-    const Handle<SceneObject> can = CurrentLayerObject();
-    can->SetActive(false);
+    CurrentLayerObject()->SetActive(false);
     // The last can is announced by the hit that ends the tower.
     Project::onSlotContentPrepareToDestroy.Raise(this);
     shakeAnimator_->SetBool(kShake, true);
-    if (const Handle<SceneObject> clatter = ShowBurst(kCanFalls, slot, kBurstSeconds))
-        clatter->SetPosition(can->Position());
+    // The clatter belongs to the can that now stands on top, and goes with it.
+    ShowBurst(kCanFalls, layerObjects_.at(GetLayerCount() - layer_), kBurstSeconds);
 }
 
 Routine CanTower::PlayEffect(std::function<void(Vec3)> launchIcon)

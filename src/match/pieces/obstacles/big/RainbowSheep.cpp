@@ -33,8 +33,8 @@ void RainbowSheep::OnChangeLayer(int layer)
         (layer == 1 ? kShorn : kLeaves).PlaySound();
     PlayClip("LayerDown");
     ShowLayer(layer);
-    if (const Handle<SceneObject> wool = ShowEffect(kShorn, slot, kWoolSeconds))
-        wool->SetPosition(Owner().Position());
+    // Under the anchor cell; the effect's own shape reaches to the middle of the four.
+    ShowEffect(kShorn, slot, kWoolSeconds);
 }
 
 } // namespace lorimel

@@ -64,13 +64,18 @@ void ShelfBlock::OnChangeLayer(int layer)
 {
     taken_->SetActive(false);
     PlayClip(layer > 0 ? "LayerDown" : "Destroying");
-    const Handle<SceneObject> lift = ShowBurst(lifts_, slot, kEffectSeconds);
+    const Handle<SceneObject> lift = ShowLift();
     if (lift && IsPhysicalColor(takenColor_)) {
         lift->SetPosition(effectPosition_);
         lift->Find(EffectChildOf(takenColor_))->SetActive(true);
     }
     if (layer > 0)
         Project::onSlotContentPrepareToDestroy.Raise(this);
+}
+
+Handle<SceneObject> ShelfBlock::ShowLift() const
+{
+    return ShowBurst(lifts_, slot, kEffectSeconds);
 }
 
 Routine ShelfBlock::Destroying()

@@ -25,6 +25,8 @@ protected:
     void LayOut(std::span<const int> order = {});
     /// Takes the hit, at the cost of that thing.
     int Take(int index, ItemColor color, HitReason reason);
+    /// The lift of a thing, with its sound, in the middle of the anchor cell and with no thing in it yet.
+    Handle<SceneObject> ShowLift() const;
 
     OncePerMove hits_;
 

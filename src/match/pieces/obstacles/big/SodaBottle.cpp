@@ -34,6 +34,11 @@ void SodaBottle::OnSetup(const Handle<Slot>& cell)
     ShelfBlock::OnSetup(cell);
     layer_ = std::clamp(SessionInfo::current->Design().colorCount, 1, GetLayerCount());
     layerColors_.assign(kPhysicalColors.begin(), kPhysicalColors.begin() + layer_);
+}
+
+void SodaBottle::OnSetupByContentInfo(const Handle<Slot>& cell, const SlotContent& info)
+{
+    ShelfBlock::OnSetupByContentInfo(cell, info);
     LayOut(kBottleOrders.contains(layer_) ? kBottleOrders.at(layer_) : std::span<const int>{});
 }
 
@@ -52,9 +57,19 @@ int SodaBottle::Hit(HitReason reason, const Handle<ILiveContent>& from, bool)
 {
     if (layerColors_.empty() || (from && !IsBlast(reason)) || !hits_.Admit(from))
         return 0;
-    const ItemColor color = IsUnknown(matchedColor_) ? GetRandom(layerColors_) : matchedColor_;
+    drawn_ = IsUnknown(matchedColor_);
+    const ItemColor color = drawn_ ? GetRandom(layerColors_) : matchedColor_;
     std::erase(layerColors_, color);
     return Take(static_cast<int>(color), color, reason);
+}
+
+void SodaBottle::OnChangeLayer(int layer)
+{
+    // A bottle taken by a blast or a booster is drawn only after its lift has begun: that lift, with its sound,
+    // rises empty in the middle of the anchor cell, and the drawn bottle gets a lift of its own.
+    if (std::exchange(drawn_, false))
+        ShowLift();
+    ShelfBlock::OnChangeLayer(layer);
 }
 
 } // namespace lorimel

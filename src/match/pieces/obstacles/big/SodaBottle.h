@@ -12,7 +12,10 @@ public:
 
     void Initialize() override;
     void OnSetup(const Handle<Slot>& cell) override;
+    /// Only a crate that the level places lays its bottles out for their number.
+    void OnSetupByContentInfo(const Handle<Slot>& cell, const SlotContent& info) override;
     int Hit(HitReason reason, const Handle<ILiveContent>& from, bool ancestor) override;
+    void OnChangeLayer(int layer) override;
 
 private:
     void OnAdjacentMatch(ItemColor matched);
@@ -21,6 +24,8 @@ private:
     std::vector<ItemColor> layerColors_;
     /// The colour of the match whose hit is on its way; Unknown at any other time.
     ItemColor matchedColor_ = ItemColor::Unknown;
+    /// The bottle that is on its way out was drawn by chance, since no match named its colour.
+    bool drawn_ = false;
 };
 
 using SodaReaction = MoveEndReaction<SodaBottle>;

@@ -15,7 +15,6 @@ namespace {
 constexpr MatchCue kChanges{63};
 constexpr MatchCue kLeaves{64};
 constexpr float kChangeSeconds = 0.5f;
-constexpr float kLeaveSeconds = 1.25f;
 
 } // namespace
 
@@ -51,8 +50,7 @@ std::string DiscolorElement::GetGoalIconName(const std::string& name) const
 Routine DiscolorElement::Destroying()
 {
     SessionInfo::current->AddScorePoint(1);
-    if (const Handle<SceneObject> burst = ShowBurst(kLeaves, slot, kLeaveSeconds))
-        SetSpriteColor::PaintTree(*burst, color_);
+    kLeaves.PlaySound();
     co_return;
 }
 

@@ -60,8 +60,16 @@ int Shell::Hit(HitReason reason, const Handle<ILiveContent>& from, bool)
 
 void Shell::OnAdjacentMatch()
 {
-    if (open_ ? !newOpen_ : !slot->Cage())
-        slot->HitAndScore();
+    if (open_) {
+        if (!newOpen_)
+            slot->HitAndScore();
+        return;
+    }
+    // It opens by itself: its cell is not hit, so nothing else there feels the match.
+    if (!slot->Cage()) {
+        SetOpen(true);
+        newOpen_ = true;
+    }
 }
 
 void Shell::OnMoveEnded()

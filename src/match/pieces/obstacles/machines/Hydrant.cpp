@@ -153,6 +153,9 @@ Routine Hydrant::Fire()
         if (!lines[i].empty())
             ShowEffect(kJets[i].cue, slot, kJetSeconds);
         for (const Handle<Slot>& cell : lines[i]) {
+            // A cell that has left the board since costs no time.
+            if (!cell || !cell->isActiveSlot)
+                continue;
             co_yield kBetweenHits;
             cell->HitAndScore(HitReason::Booster, this);
         }
@@ -164,7 +167,7 @@ std::vector<Handle<Slot>> Hydrant::LineOf(Side side) const
 {
     std::vector<Handle<Slot>> line;
     for (int2 at = slot->position + side; SessionInfo::current->ActiveArea().IsItInclude(at); at = at + side) {
-        if (const Handle<Slot> cell = Slot::HasSlot(at))
+        if (const Handle<Slot> cell = Slot::HasSlot(at); cell && cell->isActiveSlot)
             line.push_back(cell);
     }
     return line;

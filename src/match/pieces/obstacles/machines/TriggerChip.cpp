@@ -13,8 +13,8 @@ namespace {
 constexpr MatchCue kPopsUp{56};
 constexpr float kEffectSeconds = 1;
 constexpr Seconds kSliceRises{0.6};
-/// Where the effect leaves the slice.
-constexpr Vec3 kSliceTop{0, 0.6f, 0};
+/// The goal's icon sets off from the block, just in front of it.
+constexpr Vec3 kIconLift{0, 0.002f, 0};
 
 } // namespace
 
@@ -44,10 +44,10 @@ void TriggerChip::OnChangeLayer(int layer)
 
 Routine TriggerChip::PlayEffect(std::function<void(Vec3)> launchIcon)
 {
-    const Vec3 top = Owner().Position() + kSliceTop;
+    const Vec3 from = Owner().Position() + kIconLift;
     ShowEffect(kPopsUp, slot, kEffectSeconds);
     co_yield kSliceRises;
-    launchIcon(top);
+    launchIcon(from);
 }
 
 } // namespace lorimel

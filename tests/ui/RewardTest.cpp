@@ -139,6 +139,7 @@ TEST_F(RewardTest, TheBackKeyClaimsAPrizeAndLandsItsGoods)
     EXPECT_EQ(Player().GetCoins(), 1500);
     EXPECT_EQ(TextOf(kRewards, "RewardGroup/Coin/QuantityText"), "x1500");
     EXPECT_EQ(TextOf(kRewards, "RewardGroup/InfiniteEnergy/QuantityText"), "15M");
+    EXPECT_EQ(TimesHeard(Sound::DayRewardOpen), 1) << "the prize's fanfare, and none from the reward window";
 
     EXPECT_TRUE(UIManager::Instance().Back());
     RunSeconds(1.5f);

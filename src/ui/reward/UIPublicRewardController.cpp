@@ -78,6 +78,9 @@ void UIPublicRewardController::OnClaimBtnClick()
         rewards.push_back({reward.resourceId, reward.currentCount, reward.deltaCount, {}, data.credited});
     if (data.claimed)
         data.claimed();
+
+    // The same goods would show through the next window's veil.
+    SetVisible(body_, false);
     PopWindowBuilder::Instance().ShowRewards(std::move(rewards), KeepingAlive(this, [this](int) { Finish(); }));
 }
 

@@ -124,6 +124,31 @@ TEST_F(RewardTest, APrizeIsCreditedByItsClaimUnlessTheCallerDidSo)
     EXPECT_FALSE(Window(kPrize)->mIsOpen);
 }
 
+TEST_F(RewardTest, TheBackKeyClaimsAPrizeAndLandsItsGoods)
+{
+    constexpr char kCells[] = "UIPublicRewardBest/RewardGroup/SubLowerRewardCellGroup/";
+    Player().SetGoodsCount(GoodId::Coin, 0);
+    UIPublicRewardController::Show(
+        {.viewType = RewardViewType::Best, .rewards = {{GoodId::Coin, 1500}, {GoodId::InfiniteEnergy, 900}}},
+        [this] { ++finished_; });
+    EXPECT_EQ(TextOf(kPrize, std::string(kCells) + "RewardCell1/QuantityText"), "1500");
+    EXPECT_EQ(TextOf(kPrize, std::string(kCells) + "RewardCell2/QuantityText"), "15M");
+
+    RunSeconds(kSettleSeconds);
+    EXPECT_TRUE(UIManager::Instance().Back());
+    EXPECT_EQ(Player().GetCoins(), 1500);
+    EXPECT_EQ(TextOf(kRewards, "RewardGroup/Coin/QuantityText"), "x1500");
+    EXPECT_EQ(TextOf(kRewards, "RewardGroup/InfiniteEnergy/QuantityText"), "15M");
+    EXPECT_EQ(TimesHeard(Sound::DayRewardOpen), 1) << "the prize's fanfare, and none from the reward window";
+
+    EXPECT_TRUE(UIManager::Instance().Back());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Window(kRewards));
+    EXPECT_EQ(finished_, 1);
+    EXPECT_FALSE(Window(kPrize)->mIsOpen);
+    EXPECT_EQ(Player().GetCoins(), 1500);
+}
+
 TEST_F(RewardTest, AClickableBarFollowsTheInventoryUnlessAskedToWait)
 {
     ShowRewards("");

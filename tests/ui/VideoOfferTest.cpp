@@ -1,8 +1,13 @@
 #include "support/BoardTest.h"
 
 #include "ads/AubrellAdConfig.h"
+#include "analytics/BIManager.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "protocol/Enums.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
@@ -20,6 +25,25 @@ struct EndlessVideos final : AubrellAdBase {
 
     static inline int started = 0;
 };
+
+/// The queued records of failed-move videos shown, one letter a record: 'D' shown, 'N' not shown, 'R' rewarded.
+std::string FailedMoveVideoRecords()
+{
+    std::string records;
+    for (const auto& queued : BIManager::Instance().EventQueue()) {
+        if (queued->payload_type() != "BiEventLorimel")
+            continue;
+        const auto event = proto::Parse<proto::BiEventLorimel>(queued->payload()).value();
+        if (!event.has_monetization_ad_event() || event.monetization_ad_event().placement() !=
+                                                      ToWire(bi::MonetizationAdEventPlacement::RewardvideoFailedMove))
+            continue;
+        const auto type = event.monetization_ad_event().monetization_event_type();
+        records += type == ToWire(bi::MonetizationAdEventType::MonetizationEventRewardVideoDisplay)      ? 'D'
+                   : type == ToWire(bi::MonetizationAdEventType::MonetizationEventRewardVideoNotDisplay) ? 'N'
+                                                                                                         : 'R';
+    }
+    return records;
+}
 
 using VideoOfferTest = BoardTest;
 
@@ -44,6 +68,8 @@ TEST_F(VideoOfferTest, OnlyAFirstTryFromTheUnlockLevelOnGetsAVideoAndOthersEndTh
         EXPECT_EQ(EndlessVideos::started, test.videos);
         EXPECT_EQ(Session().selectMoveBoosterResult, test.answer);
     }
+    // Every offer is reported as shown, whether a video came of it or not.
+    EXPECT_EQ(FailedMoveVideoRecords(), "DDD");
 }
 
 } // namespace

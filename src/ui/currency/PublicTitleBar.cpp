@@ -9,7 +9,6 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLifeManager.h"
 #include "gamedata/tables/StoreManager.h"
-#include "gamedata/text/Localize.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -74,7 +73,7 @@ void PublicTitleBar::UpdateEnergy()
         CountDownText()->SetText(CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
         EnergyText()->SetText("");
     } else if (lives.LifeFull()) {
-        CountDownText()->SetText(Localize("&key.UI_ENERGY_Full"));
+        CountDownText()->SetText("Full");
         EnergyText()->SetText(std::to_string(MLife::LifeMaxCount));
     } else {
         CountDownText()->SetText(CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));

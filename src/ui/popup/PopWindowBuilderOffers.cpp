@@ -26,10 +26,8 @@ const RewardAdConfig& VideoRules()
 
 bool IsVideoOnOffer(int retryCount)
 {
-    const bool offered = retryCount <= 0 && AubrellCommon::Instance().m_Ads->ShouldShowRV(kVideoPos) &&
-                         MUserInfoManager::Instance().GetLevel() >= VideoRules().unlock_level;
-    DebugUtil::Log("{}", offered ? "have ads" : "no ads");
-    return offered;
+    return retryCount <= 0 && AubrellCommon::Instance().m_Ads->ShouldShowRV(kVideoPos) &&
+           MUserInfoManager::Instance().GetLevel() >= VideoRules().unlock_level;
 }
 
 void GrantVideoMoves()
@@ -60,12 +58,14 @@ void GrantVideoLives()
 
 void PopWindowBuilder::ShowWatchVideoAddMoves(int retryCount)
 {
+    // The reports count every offer of moves for a video, also one that the player never gets to see.
+    BIMonetizationAd::LogVideoShowSuccess(Placement::RewardvideoFailedMove);
     if (!IsVideoOnOffer(retryCount)) {
         LetFailedLevelEnd();
         return;
     }
 
-    BIMonetizationAd::LogVideoShowSuccess(Placement::RewardvideoFailedMove);
+    DebugUtil::Log("have ads");
     WatchVideoRewardMoves = true;
     WatchVideoRewardMoveSuccess = false;
     AubrellCommon::Instance().m_Ads->TryShowRewardedVideo(kVideoPos, [this](bool rewarded, const std::string&) {
@@ -112,10 +112,12 @@ void PopWindowBuilder::CheckVideoFailed()
 void PopWindowBuilder::ShowWatchVideoAddEnergy(int retryCount)
 {
     if (!IsVideoOnOffer(retryCount)) {
+        DebugUtil::Log("no ads");
         checkShowRetryPanel();
         return;
     }
 
+    DebugUtil::Log("have ads");
     const auto watch = [this] {
         WatchVideoRewardEnergy = true;
         AubrellCommon::Instance().m_Ads->TryShowRewardedVideo(kVideoPos, [this](bool rewarded, const std::string&) {

@@ -101,7 +101,7 @@ void AddGoodAnimHelper::PlayNumIncreaseAnim(const AddGoodData& reward, std::func
         label = titleBar_->CountDownText();
     }
 
-    titleBar_->PlayArrival(reward.type);
+    PublicTitleBar::PlayArrivalSound(reward.type);
     const auto show = [label, isTime](int value) {
         if (label)
             label->SetText(isTime ? CommonUtil::SecondToTimeFormat(value) : UIUtils::FormatNumber(value));

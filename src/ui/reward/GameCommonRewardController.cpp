@@ -3,7 +3,6 @@
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "framework/routines/TimeSheduler.h"
-#include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "sdk/core/DebugUtil.h"
 #include "ui/currency/PublicTitleBar.h"
@@ -37,7 +36,6 @@ void GameCommonRewardController::Show(const IntentData& objs)
     ++timesShown_;
     clicked_ = false;
     PlayAnimation("GameTaskReward_appear");
-    PlaySound(Sound::DayRewardOpen);
     for (const AddGoodData& reward : *rewards)
         Take(reward);
     ArrangeItems();

@@ -5,8 +5,9 @@
 #include "framework/assets/AssetLoaderUtils.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/StoreManager.h"
-#include "ui/widgets/UIUtils.h"
 #include "ui/window/UIRoot.h"
+
+#include <fmt/format.h>
 
 namespace lorimel {
 
@@ -17,8 +18,10 @@ Handle<RewardItem> RewardItem::Create(const AddGoodData& reward, const Handle<Sc
     Handle<RewardItem> item = Instantiate(source, parent)->GetOrAddComponent<RewardItem>();
     item->reward_ = reward;
     item->Owner().SetName(EnumName(reward.type));
-    item->SetText("QuantityText", UIUtils::FormatReward(reward.type, reward.addValue));
-    item->SetSprite("IconImage", StoreManager::Instance().GetResourceIcon(reward.type, true));
+    // Unlike the counters, an amount gained has no thousands separators.
+    item->SetText("QuantityText", reward.type == GoodId::InfiniteEnergy ? CommonUtil::TimeFormat(reward.addValue)
+                                                                        : fmt::format("x{}", reward.addValue));
+    item->SetSprite("IconImage", StoreManager::Instance().GetResourceIcon(reward.type));
     return item;
 }
 

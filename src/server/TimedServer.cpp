@@ -20,14 +20,21 @@ int MillisUntil(Clock::time_point deadline, std::chrono::milliseconds cap)
     return static_cast<int>(std::clamp(left, std::chrono::milliseconds{0}, cap).count());
 }
 
+/// Runs a system call again when a signal interrupted it.
+template <class Call>
+ssize_t Retried(Call call)
+{
+    ssize_t result = 0;
+    do
+        result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
 bool Await(int socket, short event, int millis)
 {
     pollfd watched{.fd = socket, .events = event, .revents = 0};
-    int ready = 0;
-    do
-        ready = ::poll(&watched, 1, millis);
-    while (ready < 0 && errno == EINTR);
-    return ready > 0;
+    return Retried([&] { return ::poll(&watched, 1, millis); }) > 0;
 }
 
 void Describe(const sockaddr_storage& address, std::string& ip, int& port)
@@ -66,7 +73,7 @@ public:
         if (offset_ == filled_) {
             if (Clock::now() >= deadline_ || !is_readable())
                 return -1;
-            const ssize_t received = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+            const ssize_t received = Retried([&] { return ::recv(socket_, buffer_.data(), buffer_.size(), 0); });
             if (received <= 0)
                 return received;
             offset_ = 0;
@@ -82,7 +89,7 @@ public:
     {
         if (!is_writable())
             return -1;
-        return ::send(socket_, bytes, size, MSG_NOSIGNAL);
+        return Retried([&] { return ::send(socket_, bytes, size, MSG_NOSIGNAL); });
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override

@@ -2,9 +2,8 @@
 
 #include "server/Api.h"
 #include "server/AssetFiles.h"
+#include "server/TimedServer.h"
 #include "server/services/Services.h"
-
-#include <httplib.h>
 
 namespace lorimel::server {
 namespace {
@@ -12,7 +11,11 @@ namespace {
 namespace header = proto::header;
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr std::size_t kWorkerThreads = 4;
+// Enough that clients which are slow with their requests leave most workers to the others.
+constexpr std::size_t kWorkerThreads = 32;
+// Room for a burst of connections: a shorter queue makes the system drop them, and their clients retry after a second.
+constexpr int kBacklog = 1024;
+constexpr auto kEachTransfer = std::chrono::seconds{5};
 constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;
 
 ApiReply Answer(Api& api, const httplib::Request& request, const httplib::ContentReader& read)
@@ -51,10 +54,6 @@ void Write(const ApiReply& reply, httplib::Response& response)
 
 void Configure(httplib::Server& http)
 {
-    http.new_task_queue = [] { return new httplib::ThreadPool{kWorkerThreads}; };
-    http.set_tcp_nodelay(true);
-    // An idle connection would hold a worker, and with it the shutdown, for seconds.
-    http.set_keep_alive_max_count(1);
     // The library's default lets a second server share the port unnoticed.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -65,7 +64,12 @@ void Configure(httplib::Server& http)
 } // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : api_{std::make_unique<Api>(options)}, http_{std::make_unique<httplib::Server>()}, port_{options.port}
+    : api_{std::make_unique<Api>(options)},
+      http_{std::make_unique<TimedServer>(TimedServer::Limits{.wholeRequest = options.requestTime,
+                                                              .eachTransfer = kEachTransfer,
+                                                              .workers = kWorkerThreads,
+                                                              .backlog = kBacklog})},
+      port_{options.port}
 {
     Configure(*http_);
     http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
@@ -74,10 +78,7 @@ LocalServer::LocalServer(ServerOptions options)
         ServeAssetFile(folder, request.matches[1], request, response);
     });
 
-    if (port_ == 0)
-        port_ = http_->bind_to_any_port(kLoopback);
-    else if (!http_->bind_to_port(kLoopback, port_))
-        port_ = -1;
+    port_ = http_->Bind(kLoopback, port_);
     if (port_ < 0)
         throw std::runtime_error{"the server cannot listen on port " + std::to_string(options.port)};
 

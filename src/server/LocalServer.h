@@ -10,13 +10,10 @@
 #include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
-
 namespace lorimel::server {
 
 class Api;
+class TimedServer;
 
 class LocalServer {
 public:
@@ -43,7 +40,7 @@ public:
 
 private:
     std::unique_ptr<Api> api_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<TimedServer> http_;
     int port_ = 0;
     std::thread listener_;
 };

@@ -21,6 +21,8 @@ struct ServerOptions {
     /// Milliseconds since 1970, asked from the server's threads. Empty uses the system's clock.
     std::function<std::int64_t()> clock;
     std::chrono::milliseconds tokenLifetime = std::chrono::days{30};
+    /// How long a client has to send its whole request once a worker has taken its connection.
+    std::chrono::milliseconds requestTime = std::chrono::seconds{10};
     /// A JSON object: the entries that clients fetch, whole or by name.
     std::string clientConfig = R"({"minSupportAppVer":{"google":0}})";
 };

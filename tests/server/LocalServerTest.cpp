@@ -6,10 +6,77 @@
 #include "sdk/online/account/AccountManager.h"
 #include "support/OnlineTest.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace lorimel {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A client on loopback that sends its request a byte at a time, or says nothing when it has none, until it is told
+/// to stop, the server hangs up on it, or its own patience runs out.
+class SlowClient {
+public:
+    static constexpr auto kPatience = 20s;
+
+    SlowClient(int port, std::string request, std::chrono::milliseconds interval)
+        : socket_{::socket(AF_INET, SOCK_STREAM, 0)}
+    {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        thread_ = std::thread{[this, request = std::move(request), interval] { Trickle(request, interval); }};
+    }
+
+    ~SlowClient()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(socket_);
+    }
+
+    bool HungUpOn() const { return hungUpOn_; }
+    bool GaveUp() const { return gaveUp_; }
+    bool Done() const { return HungUpOn() || GaveUp(); }
+
+private:
+    void Trickle(const std::string& request, std::chrono::milliseconds interval)
+    {
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        for (std::size_t sent = 0; !stop_; ++sent) {
+            if (std::chrono::steady_clock::now() >= end) {
+                gaveUp_ = true;
+                return;
+            }
+            if (sent < request.size())
+                ::send(socket_, request.data() + sent, 1, MSG_NOSIGNAL);
+            pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+            char byte = 0;
+            if (::poll(&watched, 1, static_cast<int>(interval.count())) > 0 &&
+                ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0) {
+                hungUpOn_ = true;
+                return;
+            }
+        }
+    }
+
+    int socket_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> hungUpOn_ = false;
+    std::atomic<bool> gaveUp_ = false;
+    std::thread thread_;
+};
+
+/// Its headers alone take longer to trickle in than a slow client's patience lasts.
+const std::string kSlowRequest =
+    "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\nx-note: " + std::string(300, '.') +
+    "\r\nContent-Length: 4096\r\n\r\n";
 
 class LocalServerTest : public OnlineTest {
 protected:
@@ -269,6 +336,33 @@ TEST_F(LocalServerTest, ServesRangesOfFilesInsideTheAssetFolderOnly)
         EXPECT_EQ(response.body, body);
     }
     EXPECT_EQ(Fetch({Server().AssetUrl() + "a/digits", HttpMethod::Head}).Header("content-length"), "10");
+}
+
+TEST_F(LocalServerTest, AnswersOthersWhileClientsSendTheirRequestsSlowlyOrNotAtAll)
+{
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int client = 0; client < 8; ++client)
+        slow.push_back(std::make_unique<SlowClient>(Server().Port(), client % 2 ? kSlowRequest : "", 200ms));
+    // Let them take workers first.
+    std::this_thread::sleep_for(200ms);
+
+    BecomeAnotherPlayer();
+    for (const auto& client : slow)
+        EXPECT_FALSE(client->GaveUp()) << "the login was answered only once the slow clients had gone";
+}
+
+TEST_F(LocalServerTest, HangsUpOnARequestThatTakesTooLongHoweverSteadilyItArrives)
+{
+    StopServer();
+    serverOptions.requestTime = 1s;
+    StartServer();
+
+    // A byte every tenth of a second would take minutes over the whole request.
+    const SlowClient client{Server().Port(), kSlowRequest, 100ms};
+    while (!client.Done())
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(client.HungUpOn());
+    EXPECT_TRUE(LogIn()) << "and goes on serving";
 }
 
 TEST_F(LocalServerTest, WillNotShareItsPort)

@@ -171,6 +171,21 @@ TEST_F(UIManagerTest, TheBackActionGoesToTheFrontWindowWhichMayRefuseIt)
     EXPECT_FALSE(Window(kDialog));
 }
 
+TEST_F(UIManagerTest, TheBackActionPassesOverAWindowThatTapsGoThrough)
+{
+    // The new task's notice, which slides past in front of whatever is open.
+    constexpr char kNotice[] = "GameTaskFloatNotice";
+    UIMsgBoxController::Popup({});
+    PopWindowBuilder::Instance().Pop(PopName::GameTaskFloatNotice);
+    ASSERT_EQ(UIManager::Instance().GetTopWindow(), Window(kNotice));
+
+    EXPECT_TRUE(UIManager::Instance().Back());
+    EXPECT_FALSE(Window(kBox));
+    EXPECT_TRUE(Window(kNotice));
+    EXPECT_FALSE(UIManager::Instance().Back()) << "alone, it leaves the key to the screen";
+    EXPECT_TRUE(Window(kNotice));
+}
+
 TEST_F(UIManagerTest, ATapClicksUnlessItsListenerMakesASound)
 {
     UIMsgBoxController::Popup({});

@@ -16,8 +16,12 @@ namespace {
 using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
-    {"headless", {MeasureHeadlessSpeed}}, {"idle", {MeasureLoginWindow, MeasureMinimisedGame}}, {"play", {MeasurePlay}},
-    {"sprites", {MeasureSprites}},        {"start", {MeasureFirstStart, MeasureSecondStart}},
+    {"headless", {MeasureHeadlessSpeed}},
+    {"idle", {MeasureLoginWindow, MeasureMinimisedGame}},
+    {"play", {MeasurePlay}},
+    {"server", {MeasureServer}},
+    {"sprites", {MeasureSprites}},
+    {"start", {MeasureFirstStart, MeasureSecondStart}},
 };
 
 Window* runWindow = nullptr;

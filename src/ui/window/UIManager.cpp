@@ -70,8 +70,9 @@ void UIManager::ClearAllWindows()
 bool UIManager::Back()
 {
     const std::vector<Handle<UIWindow>> windows = Windows();
+    // A window that a tap would pass through cannot be the one that the player means to close.
     const auto front = std::find_if(windows.rbegin(), windows.rend(), [](const Handle<UIWindow>& window) {
-        return window->mIsOpen && window->m_WindowType != UIWindowType::Fixed;
+        return window->mIsOpen && window->m_WindowType != UIWindowType::Fixed && window->TakesTaps();
     });
     return front != windows.rend() && (*front)->OnBack();
 }

@@ -23,7 +23,7 @@ public:
     bool CloseWindow(const std::string& windowName, bool destroy = true);
     void ClearAllWindows();
 
-    /// Runs the back action of the frontmost window that is shown and not `Fixed`.
+    /// Runs the back action of the frontmost window that is shown, takes taps and is not `Fixed`.
     bool Back();
 
     static constexpr int LayerMask(UIWindowLayer layer) { return 1 << static_cast<int>(layer); }

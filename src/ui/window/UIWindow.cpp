@@ -1,5 +1,6 @@
 #include "ui/window/UIWindow.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "gamedata/family/Sound.h"
 #include "sdk/core/DebugUtil.h"
@@ -17,6 +18,12 @@ bool UIWindow::OnBack()
 {
     PlaySound(Sound::Back);
     return CloseWindowWithinUIMgr(true);
+}
+
+bool UIWindow::TakesTaps() const
+{
+    const CanvasGroup* group = FindEnabled<CanvasGroup>(Owner());
+    return !group || group->BlocksRaycasts();
 }
 
 bool UIWindow::CloseWindowWithinUIMgr(bool destroy)

@@ -16,6 +16,9 @@ public:
     /// The back action: by default, a sound and the end of the window. True when it was taken.
     virtual bool OnBack();
 
+    /// False when its root lets taps through to what lies behind, as a passing notice does.
+    bool TakesTaps() const;
+
     /// How a window closes itself. Once it has been closed for good, this does nothing.
     bool CloseWindowWithinUIMgr(bool destroy = true);
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "gamedata/family/MatchCue.h"
 #include "pack/Content.h"
 #include "pack/checks/Checks.h"
 
@@ -21,9 +22,16 @@ void CheckSounds(Content& content)
         if (!content.Has(AudioClip::kKind, path))
             content.problems.Report(row.source, "id " + std::to_string(id), "there is no sound " + path);
     }
+    std::set<int> cues;
     for (const TableRow& row : content.tables["effectandsound"]) {
+        cues.insert(row.fields.value("id", 0));
         if (const int id = row.fields.value("Sound_ID", 0); id != 0 && !ids.contains(id))
             content.problems.Report(row.source, "Sound_ID " + std::to_string(id), "is no row of global_sound");
+    }
+    for (const NamedCue& cue : MatchCue::All()) {
+        if (!cues.contains(cue.id))
+            content.problems.Report("tables/effectandsound", "id " + std::to_string(cue.id),
+                                    fmt::format("the game needs a row for its cue {}", cue.name));
     }
 }
 

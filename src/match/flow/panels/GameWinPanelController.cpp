@@ -16,6 +16,7 @@
 #include "screens/prompts/PopupSubSystem.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -69,6 +70,10 @@ void UpdateOneTimePass(int level)
 }
 
 } // namespace
+
+const BoundChildren GameWinPanelController::kBoundChildren{
+    "GameWinPanel",
+    {kLifeTimer, kLifeCount, kCoinIcon, kCoinCount, kStarIcon, kStarCount, kCoinAward, kContinueButton}};
 
 void GameWinPanelController::Initialize()
 {

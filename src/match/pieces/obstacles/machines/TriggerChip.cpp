@@ -10,7 +10,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kPopsUp{56};
+constexpr MatchCue kPopsUp = MatchCue::Named("TriggerChip.PopsUp");
 constexpr float kEffectSeconds = 1;
 constexpr Seconds kSliceRises{0.6};
 /// Where the effect leaves the slice.

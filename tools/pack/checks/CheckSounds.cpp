@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "gamedata/family/MatchCue.h"
+#include "gamedata/family/Sound.h"
 #include "pack/Content.h"
 #include "pack/checks/Checks.h"
 
@@ -22,6 +23,12 @@ void CheckSounds(Content& content)
         if (!content.Has(AudioClip::kKind, path))
             content.problems.Report(row.source, "id " + std::to_string(id), "there is no sound " + path);
     }
+    for (const EnumNames::Entry& sound : NamesOf(Sound{}).Entries()) {
+        if (!ids.contains(static_cast<int>(sound.value)))
+            content.problems.Report("tables/global_sound", fmt::format("id {}", sound.value),
+                                    fmt::format("the game needs a row for its sound {}", sound.name));
+    }
+
     std::set<int> cues;
     for (const TableRow& row : content.tables["effectandsound"]) {
         cues.insert(row.fields.value("id", 0));

@@ -12,6 +12,7 @@ namespace lorimel {
 void RegisterAds()
 {
     RegisterClasses<AppLovinListener, FrontAdsItem>();
+    DeclareBoundChildren<FrontAdsItem>();
     RegisterWindows<GameWatchAdsNoticePanelController, UIFreeDiamondsPopupController>();
     RegisterWindows<GameDailyAwardVideoPanelController>(UIWindowLayer::Normal);
 }

@@ -21,6 +21,7 @@
 #include "shop/purchase/ShopCatalogue.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 namespace {
@@ -80,6 +81,9 @@ CommonPanelData FreeCoinsOffer(bool closable, std::function<void()> accept)
 }
 
 } // namespace
+
+const BoundChildren GameShopPanelController::kBoundChildren{
+    "GameShopPanel", {kCompactView, kCompactBundles, kCompactPacks, kFullView, kAllBundles, kAllPacks}};
 
 void GameShopPanelController::Show(ShopPanelSource source)
 {

@@ -7,6 +7,7 @@
 
 namespace lorimel {
 
+class BoundChildren;
 struct TableGlobal_Shop_Ui;
 
 /// The coin shop: a few offers, and all of them after "Show more". Opened with a ShopPanelSource, and optionally an int
@@ -14,6 +15,9 @@ struct TableGlobal_Shop_Ui;
 /// panel.
 class GameShopPanelController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// Opens the shop, or says that there is no network.
     static void Show(ShopPanelSource source);
 

@@ -27,7 +27,7 @@ TEST_F(Family, TheHomeMusicStartsAgainAfterAnAdvert)
 
 TEST_F(Family, ACueWithoutARowIsSilent)
 {
-    constexpr MatchCue kUnknown{-1};
+    const MatchCue kUnknown = MatchCue::FromRow(-1);
     kUnknown.PlaySound();
     EXPECT_FALSE(kUnknown.Exists());
     EXPECT_EQ(kUnknown.EffectName(), "");

@@ -5,6 +5,7 @@
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelInPlay.h"
 #include "ui/feedback/ToastManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr char kButton[] = "UnlockSceneObject/Button";
 
 } // namespace
+
+const BoundChildren FrontAdsItem::kBoundChildren{"FrontAdsItem", {kButton}};
 
 void FrontAdsItem::ClickItem()
 {

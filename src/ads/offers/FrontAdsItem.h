@@ -4,11 +4,16 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// An item for a level's start screen that trades one video for extra moves.
 class FrontAdsItem final : public UIView {
     LORIMEL_DESCRIBE(FrontAdsItem, UIView)
 
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     void ClickItem();
     bool IsSelected() const { return isSelected_; }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "match/flow/panels/CommonItem.h"
 #include "sdk/online/bundles/ResourcesManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 namespace {
@@ -13,6 +14,8 @@ constexpr int kCoins = 200;
 constexpr int kItems = 2;
 
 } // namespace
+
+const BoundChildren GameDailyAwardVideoPanelController::kBoundChildren{"GameDailyAwardVideoPanel", {kCloseButton}};
 
 void GameDailyAwardVideoPanelController::Initialize()
 {

@@ -1,6 +1,7 @@
 #include "ads/offers/GameWatchAdsNoticePanelController.h"
 
 #include "ads/AubrellAdConfig.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 namespace {
@@ -10,6 +11,9 @@ constexpr char kSuccess[] = "BaseBoard/StateWatchAdsSuccess";
 constexpr char kFailure[] = "BaseBoard/StateWatchAdsFailed";
 
 } // namespace
+
+const BoundChildren GameWatchAdsNoticePanelController::kBoundChildren{"GameWatchAdsNoticePanel",
+                                                                      {kCloseButton, kSuccess, kFailure}};
 
 void GameWatchAdsNoticePanelController::Initialize()
 {

@@ -6,6 +6,7 @@
 #include "framework/assets/SceneObjectFactory.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/TableManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 namespace {
@@ -29,6 +30,8 @@ std::optional<std::vector<int>> ArgumentsFor(const TableGlobal_Debug& row, std::
 }
 
 } // namespace
+
+const BoundChildren UIDebugPanelController::kBoundChildren{"UIDebugPanel", {kCommandList, kConsoleText}};
 
 void UIDebugPanelController::ButtonList::Resize(std::size_t count)
 {

@@ -6,8 +6,14 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// The developer's panel whose tabs and buttons are the rows of `global_debug`, read once for each window.
 class UIDebugPanelController final : public UIWindowController {
+public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
 private:
     using Commands = std::vector<TableGlobal_Debug>;
 

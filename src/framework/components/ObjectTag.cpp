@@ -1,7 +1,7 @@
 #include "framework/components/ObjectTag.h"
 
 #include "engine/core/Immortal.h"
-#include "match/board/kit/Chance.h"
+#include "engine/core/Random.h"
 
 #include <map>
 
@@ -33,7 +33,8 @@ Handle<SceneObject> ObjectTag::GetFirst(const std::string& tag)
 
 Handle<SceneObject> ObjectTag::GetRandom(const std::string& tag)
 {
-    return lorimel::GetRandom(Tagged(tag));
+    const auto& objects = Tagged(tag);
+    return objects.empty() ? nullptr : objects[Random::Range(0, static_cast<int>(objects.size()))];
 }
 
 void ObjectTag::OnCreate()

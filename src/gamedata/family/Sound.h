@@ -1,11 +1,14 @@
 /// The sounds and music that code plays by id, and the short way to play them.
 #pragma once
 
+#include "engine/reflect/Describe.h"
+
 #include <string>
 
 namespace lorimel {
 
-/// A row of the table "global_sound". An id from another table converts with `Sound{id}`.
+/// A row of the table "global_sound". An id from another table converts with `Sound{id}`. Each value also gets its
+/// name in the list below it, by which the content check finds its row.
 enum class Sound {
     HomeMusic = 100000,
     MatchMusic = 100001,
@@ -66,6 +69,14 @@ enum class Sound {
     WinStreakRises = 100601,
     PiggyBankFills = 200035,
 };
+
+LORIMEL_ENUM(Sound, HomeMusic, MatchMusic, ButtonTap, PanelOpen, Toggle, Back, LoadingCurtain, PaidWithCoins,
+             RetryPanelOpen, GoalsShown, BoosterTap, BoosterPlaced, BoosterBomb, GroupCleared, PieceFlies,
+             AllGoalsComplete, BonusCoinFlies, CoinShower, LevelWon, WinPanelOpen, WinPanelContinue, FailPanelOpen,
+             TaskNoticeIn, TaskNoticeOut, NewDay, DayRewardOpen, DayRewardFlies, TaskPaid, TaskStarted, AddStar,
+             AddCoin, AddEnergy, AddBooster, RoomItemPlaced, BluePrint, ShowHouse, ItemConfirm, ItemSelect, ItemTap,
+             ChapterUnlock, HomeItemAdded, HomeBubbleTap, HomeItemSelect, HomeItemConfirm, WinStreakRises,
+             PiggyBankFills)
 
 /// How a music track starts and gives way. The defaults suit background music.
 struct MusicOptions {

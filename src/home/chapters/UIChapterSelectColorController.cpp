@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "home/progress/LevelManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr char kEnterButton[] = "Bottom/EnterButton";
 
 } // namespace
+
+const BoundChildren UIChapterSelectColorController::kBoundChildren{"UIChapterSelectColor", {kEnterButton}};
 
 void UIChapterSelectColorController::PrivateAwake()
 {

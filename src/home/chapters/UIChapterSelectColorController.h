@@ -7,10 +7,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// The chapters as cards, each with thumbnails of its rooms. A tap selects a room; the button, or a second tap,
 /// enters it.
 class UIChapterSelectColorController final : public ChapterPagerWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// 0 for none.
     int CurrentSelectRoomId() const { return currentSelectRoomId_; }
 

@@ -9,6 +9,7 @@
 #include "home/progress/LevelManager.h"
 #include "ui/scroll/UIPageable.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -24,6 +25,9 @@ constexpr char kUnlitPoint[] = "UI/Basic/TextuerRes/UIPublicHome/ui_word2_home_s
 constexpr float kNoticeSeconds = 30;
 
 } // namespace
+
+const BoundChildren UIChapterSelectController::kBoundChildren{"UIChapterSelect",
+                                                              {kHomeButton, kChapterView, kRoomView}};
 
 void UIChapterSelectController::PrivateAwake()
 {

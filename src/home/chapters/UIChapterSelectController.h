@@ -8,10 +8,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// An album: a photograph for each chapter, and beneath it a card for each of its rooms. The room in the middle lights
 /// up its character in the photograph, and a tap on it leads there.
 class UIChapterSelectController final : public ChapterPagerWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     void EnterCurrentRoom();
     void ScrollToRoom(int index);
     int CurrentRoomIndex() const { return currentRoomIndex_; }

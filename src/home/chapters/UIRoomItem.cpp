@@ -9,6 +9,7 @@
 #include "home/map/RoomNotices.h"
 #include "ui/widgets/AnimationEventReceiver.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -44,6 +45,11 @@ float DecoratedShare(const RoomLevel& room)
 }
 
 } // namespace
+
+const BoundChildren UIRoomItem::kBoundChildren{
+    "UIChapterSelect",
+    "BGImage/PhotographsPanel/LevelListScrollView/Viewport/Content/PhotographsLevelCell",
+    {kName, kBar, kBarEffect, kNewState}};
 
 void UIRoomItem::InitUI(UISceneObjectWrapper& view)
 {

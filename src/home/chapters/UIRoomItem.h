@@ -5,11 +5,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class UIChapterSelectController;
 
 /// A room's card in the album. Its list's context is the window.
 class UIRoomItem final : public UIListItem<RoomLevel> {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     enum class Status { Normal, New, Lock, Complete, ComingSoon };
 
     /// The cards' clips all sound through one table of events, which the window empties when it goes.

@@ -6,6 +6,7 @@
 #include "sdk/online/api/APIManager.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -23,6 +24,9 @@ constexpr float kRattleSeconds = 0.5f;
 constexpr Vec3 kTipOffset{0, 100, 0};
 
 } // namespace
+
+const BoundChildren RoomTaskStateItem::kBoundChildren{
+    "GameLevelSelectionItem", {kDownloadState, kDownloadButton, kDownloadSlider, kDownloadText}};
 
 void RoomTaskStateItem::OnCreate()
 {

@@ -5,11 +5,16 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 enum class RoomTaskState { Lock, Propressing, Completed };
 
 /// A room's card on the map. While the room's bundles are missing, it offers their download instead of the way in.
 class RoomTaskStateItem final : public UIView {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     void SetStatus(int roomId, RoomTaskState state, std::string_view roomName);
     void SetIcon(const AssetRef<Sprite>& picture) const { SetSprite("Background/MainGroup/IconImage", picture); }
 

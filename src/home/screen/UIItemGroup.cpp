@@ -17,6 +17,7 @@
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "ui/widgets/UISelectableItem.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -28,6 +29,8 @@ constexpr float kConfirmSeconds = 0.5f;
 constexpr char kDebugLabel[] = "SelectFurnituresGroup/DebugId";
 
 } // namespace
+
+const BoundChildren UIItemGroup::kBoundChildren{"UIDecorationMain", "SelectUI", {kDebugLabel}};
 
 UIItemGroup::UIItemGroup(const Handle<SceneObject>& view, std::function<void(Event)> onEvent)
     : UISceneObjectWrapper(view), onEvent_(std::move(onEvent))

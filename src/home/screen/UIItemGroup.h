@@ -8,6 +8,7 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class UISelectableItem;
 struct TableRoom_Node;
 
@@ -15,6 +16,9 @@ struct TableRoom_Node;
 /// confirming saves it. Its owner shows it, calls SetData, and hides it again when it reports an end.
 class UIItemGroup final : public UISceneObjectWrapper {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     enum class Event { SelectionConfirm, SelectionCancel };
     static constexpr int kSlots = 3;
 

@@ -4,6 +4,7 @@
 #include "home/tasks/guide/UIGuidePortraitController.h"
 #include "home/tasks/list/GameTaskController.h"
 #include "home/tasks/list/GameTaskRewardController.h"
+#include "home/tasks/list/TaskItemIpml.h"
 #include "home/tasks/matchguide/GameScene.h"
 #include "home/tasks/matchguide/GuideManager.h"
 #include "home/tasks/matchguide/GuideProps.h"
@@ -23,6 +24,7 @@ void RegisterTasks()
                     GameTaskLackOfResourcesNoticeController, GameNewDayNoticePanelController, UIStoryController,
                     UIGuidePortraitController>();
     RegisterClasses<FitPicture, GameScene, GuideManager, GuideViewProcess, GuideHand, Guide7_0>();
+    DeclareBoundChildren<TaskItemIpml, GuideViewProcess>();
 }
 
 } // namespace lorimel

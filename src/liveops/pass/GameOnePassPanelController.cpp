@@ -10,6 +10,7 @@
 #include "liveops/pass/OneTimePassMgr.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,8 @@ std::string BoxPath(int tier)
 }
 
 } // namespace
+
+const BoundChildren GameOnePassPanelController::kBoundChildren{"GameOnePassPanel", {kBar, kCupCount, kResetButton}};
 
 void GameOnePassPanelController::Initialize()
 {

@@ -16,6 +16,7 @@
 #include "match/session/SessionInfo.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +28,8 @@ constexpr char kContinueButton[] = "BuyItemButton/GreenImage";
 constexpr int kSituationCount = 3;
 
 } // namespace
+
+const BoundChildren GameOnePassRecommentPanelController::kBoundChildren{"GameOnePassRecommentPanel", {kContinueButton}};
 
 void GameOnePassRecommentPanelController::Initialize()
 {

@@ -5,10 +5,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// Offered when a level is lost while the medal pass runs: extra moves for coins, or giving up, which loses the
 /// medals that this try could still earn. Opened with the attempt count. However it goes, the level has its answer.
 class GameOnePassRecommentPanelController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     bool OnBack() override;
 
     static constexpr int kPlayOnItem = 1010;

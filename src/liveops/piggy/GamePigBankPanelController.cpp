@@ -10,6 +10,7 @@
 #include "liveops/piggy/PiggyBankLook.h"
 #include "shop/purchase/PurchaseProcess.h"
 #include "ui/feedback/ToastManager.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -19,6 +20,8 @@ namespace {
 constexpr char kMessage[] = "BaseBoard/Text";
 
 } // namespace
+
+const BoundChildren GamePigBankPanelController::kBoundChildren{"GamePigBankPanel", {kMessage}};
 
 void GamePigBankPanelController::Initialize()
 {

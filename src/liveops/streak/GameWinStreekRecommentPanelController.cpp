@@ -9,6 +9,7 @@
 #include "match/session/SessionInfo.h"
 #include "shop/GameShopPanelController.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -18,6 +19,8 @@ constexpr char kBuyButton[] = "BuyItemButton/GreenImage";
 constexpr int kLastNamedRetry = 4;
 
 } // namespace
+
+const BoundChildren GameWinStreekRecommentPanelController::kBoundChildren{"GameWinStreekRecommentPanel", {kBuyButton}};
 
 std::string GameWinStreekRecommentPanelController::BoosterName(int retryCount)
 {

@@ -6,10 +6,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// The offer of more moves for coins, for a level that is about to be lost with a level of the win streak at stake.
 /// Opened with how often the level has been retried. However it is closed, the level gets its answer.
 class GameWinStreekRecommentPanelController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     static constexpr int totalCount = 3;
     /// The coin shop's row of the moves.
     static constexpr int boosterId = 1010;

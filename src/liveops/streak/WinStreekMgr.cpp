@@ -27,7 +27,7 @@ namespace lorimel {
 namespace {
 
 constexpr char kLastStreakLevel[] = "lastStreakLevel";
-constexpr MatchCue kBoosterPlaced{5};
+constexpr MatchCue kBoosterPlaced = MatchCue::Named("WinStreekMgr.BoosterPlaced");
 /// The two boosters that take turns when both are given twice or more.
 constexpr int kTakingTurns[] = {100, 101};
 

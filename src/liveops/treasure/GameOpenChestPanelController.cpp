@@ -18,6 +18,7 @@
 #include "match/session/RestartConfig.h"
 #include "sdk/core/storage/records/StorageTreasureData.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -49,6 +50,8 @@ std::string ChestPath(int chest)
 }
 
 } // namespace
+
+const BoundChildren GameOpenChestPanelController::kBoundChildren{"GameOpenChestPanel", {kPlayButton}};
 
 void GameOpenChestPanelController::Initialize()
 {

@@ -5,10 +5,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// The treasure map: how far the run has come, its three chests and the play button. Showing it opens the chest that
 /// the run has just reached. Opened with true for a run to play, and otherwise it shows the time until the next.
 class GameOpenChestPanelController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     bool OnBack() override;
 
 private:

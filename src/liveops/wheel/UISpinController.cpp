@@ -14,6 +14,7 @@
 #include "ui/reward/UIPublicRewardController.h"
 #include "ui/widgets/AnimationEventReceiver.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -41,6 +42,8 @@ void PlayNamedSound(const std::string& name)
 }
 
 } // namespace
+
+const BoundChildren UISpinController::kBoundChildren{"UISpin", {kWheel, kSlider, kSpinButton}};
 
 void UISpinController::InitSpinData()
 {

@@ -5,6 +5,7 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class PublicTitleBar;
 struct ItemData;
 struct TableWheel_Expend;
@@ -12,6 +13,9 @@ struct TableWheel_Expend;
 /// The window of the prize wheel. It can neither spin nor close until the last spin has been settled.
 class UISpinController final : public UIWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// The daily check: on a new day the prices start over, and the wheel offers itself to those who know it.
     static void InitSpinData();
     static void Show();

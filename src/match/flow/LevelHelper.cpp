@@ -19,7 +19,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kFlyingCoin{4};
+constexpr MatchCue kFlyingCoin = MatchCue::Named("LevelHelper.FlyingCoin");
 constexpr float kCoinLifeSeconds = 3;
 
 constexpr int kRocketCoins = 1;

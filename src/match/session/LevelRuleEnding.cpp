@@ -27,7 +27,7 @@ constexpr Seconds kBeforeWinPanel{1};
 constexpr Seconds kBeforeFailPanel{1.5};
 constexpr float kAnswerSettleSeconds = 0.1f;
 
-constexpr MatchCue kExtraMovesTaken{6};
+constexpr MatchCue kExtraMovesTaken = MatchCue::Named("LevelRuleEnding.ExtraMovesTaken");
 
 using Answer = SessionInfo::SelectMoveBooster;
 

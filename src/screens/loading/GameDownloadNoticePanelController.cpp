@@ -6,6 +6,7 @@
 #include "home/resources/AutoResDownloader.h"
 #include "sdk/online/api/APIManager.h"
 #include "ui/feedback/ToastManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -22,6 +23,8 @@ bool IsUpToDate(int roomId)
 }
 
 } // namespace
+
+const BoundChildren GameDownloadNoticePanelController::kBoundChildren{"GameDownloadNoticePanel", {kConfirmButton}};
 
 void GameDownloadNoticePanelController::Initialize()
 {

@@ -4,9 +4,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// Asks to download the next room, shows how far that has come, and closes once all of it is there. A download that
 /// fails brings the question back.
 class GameDownloadNoticePanelController final : public PopWindow {
+public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     void Initialize() override;
 
     void onConfirmButtonClick();

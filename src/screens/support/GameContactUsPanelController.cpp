@@ -14,6 +14,7 @@
 #include "screens/UIInterface.h"
 #include "sdk/core/DebugUtil.h"
 #include "ui/feedback/ToastManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -23,6 +24,8 @@ constexpr char kScrollView[] = "ContactUS/MidImage/ScrollView";
 constexpr float kScrollSeconds = 0.4f;
 
 } // namespace
+
+const BoundChildren GameContactUsPanelController::kBoundChildren{"GameContactUsPanel", {kScrollView}};
 
 void GameContactUsPanelController::Initialize()
 {

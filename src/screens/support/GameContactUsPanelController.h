@@ -5,10 +5,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class InputField;
 
 /// The conversation with support, which lives on the server, and a field to add to it.
 class GameContactUsPanelController final : public PopWindow {
+public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     void Initialize() override;
     void Show(const IntentData& objs) override { ReloadUi(); }
 

@@ -39,7 +39,7 @@ void GameBuyItemPanelController::RefreshPanel(const std::string& title, const st
 
 void GameBuyItemPanelController::buy()
 {
-    constexpr MatchCue kCoinsSpent{5};
+    constexpr MatchCue kCoinsSpent = MatchCue::Named("GameBuyItemPanelController.CoinsSpent");
     if (price_ < 1)
         return;
     MUserInfoManager& inventory = MUserInfoManager::Instance();

@@ -14,6 +14,7 @@
 #include "shop/purchase/PurchaseProcess.h"
 #include "shop/purchase/ShopCatalogue.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -47,6 +48,8 @@ void ReOpenShopPanel(int)
 }
 
 } // namespace
+
+const BoundChildren GameBuySuccessPanelController::kBoundChildren{"GameBuySuccessPanel", {kMessage}};
 
 void GameBuySuccessPanelController::Initialize()
 {

@@ -6,10 +6,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// Thanks the player for a purchase that its opener has not credited. Opened with a ShopPackageInfo. At home it leads
 /// to the reward window, which credits the goods, and from there back to the shop.
 class GameBuySuccessPanelController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     bool OnBack() override;
 
 private:

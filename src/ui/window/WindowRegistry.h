@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/reflect/ClassRegistry.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIWindow.h"
 
 #include <optional>
@@ -29,6 +30,7 @@ template <std::derived_from<UIWindow>... Controllers>
 void RegisterWindows()
 {
     RegisterClasses<Controllers...>();
+    DeclareBoundChildren<Controllers...>();
 }
 
 /// For all others.
@@ -36,6 +38,7 @@ template <std::derived_from<UIWindow>... Controllers>
 void RegisterWindows(UIWindowLayer layer)
 {
     RegisterClasses<Controllers...>();
+    DeclareBoundChildren<Controllers...>();
     (WindowRegistry::Add(WindowRegistry::NameOf(typeid(Controllers)), {.windowLayer = layer}), ...);
 }
 

@@ -285,10 +285,10 @@ TEST_F(PackerTest, ReportsFileFieldAndReason)
          "randomStep: a range of counts needs a step above 0"},
     };
     for (const auto& [file, text, report] : cases) {
-        // So small a tree lacks the rows that the game names; those reports are not what is tested here.
+        // So small a tree lacks the rows and templates that the game names; those reports are not what is tested here.
         std::set<std::string> problems = Run({{"art/a/dot.svg", kDot}, {"art/b/dot.svg", kDot}, {file, text}}, true);
         std::erase_if(problems, [](const std::string& problem) {
-            return problem.find("the game needs a row") != std::string::npos;
+            return problem.find("the game needs a ") != std::string::npos;
         });
         EXPECT_THAT(problems, ElementsAre(testing::AllOf(testing::StartsWith("content/" + std::string(file)),
                                                          HasSubstr(report))));

@@ -8,7 +8,7 @@ void RunChecks(Content& content)
 {
     using Check = void (*)(Content&);
     const Check checks[] = {
-        CheckTexts, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckLevels,
+        CheckTexts, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckBoundChildren, CheckLevels,
         CheckRooms, CheckTasks,  CheckStory,      CheckGuides, CheckTreats,
     };
     for (const Check check : checks)

@@ -21,8 +21,12 @@ void CheckSpriteColumn(Content& content, const std::string& table, const std::st
                        const std::string& folder);
 void CheckGoodsIcons(Content& content);
 
-/// Every sound row has its clip, and every match event that names a sound id has such a row.
+/// Every sound row has its clip, every match event that names a sound id has such a row, and every sound and cue that
+/// the code names has its row.
 void CheckSounds(Content& content);
+
+/// Every child that the code binds by path is in its template.
+void CheckBoundChildren(Content& content);
 
 /// Every piece and goal of a level has its template, and every row of the level lists has its level.
 void CheckLevels(Content& content);

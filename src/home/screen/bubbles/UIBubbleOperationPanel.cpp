@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/components/MBDrag.h"
 #include "home/tasks/guide/GuideSubSystem.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -29,6 +30,8 @@ std::string Information(std::string_view part)
 }
 
 } // namespace
+
+const BoundChildren UIBubbleOperationPanel::kBoundChildren{"UIDecorationMain", "BuildInteractableGoup", {kTarget}};
 
 UIBubbleOperationPanel::Offset UIBubbleOperationPanel::OffsetFor(Vec2 spot)
 {

@@ -6,9 +6,14 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// Shows a node's name and price beside it, and asks the player to drag its icon onto the spot.
 class UIBubbleOperationPanel final : public UISceneObjectWrapper {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// On which side of the spot the information stands.
     enum class Offset { TopLeft, Top, TopRight, BottomLeft, Bottom, BottomRight };
 

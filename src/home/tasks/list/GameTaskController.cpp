@@ -21,6 +21,7 @@
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/reward/RewardRow.h"
 #include "ui/widgets/AnimCommonEvent.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
 
@@ -76,6 +77,11 @@ void ShowHomeScreen()
 }
 
 } // namespace
+
+const BoundChildren GameTaskController::kBoundChildren{"GameTask",
+                                                       {kDayText, kProgressGroup, kProgressText, kSlider, kFillLight,
+                                                        kGift, kTaskTab, kTaskPage, kCollectionPage, kMailTab, kCards,
+                                                        kMoreTasksHint, kArrow}};
 
 void GameTaskController::Initialize()
 {

@@ -4,6 +4,7 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class PublicTitleBar;
 class Slider;
 class TaskItemIpml;
@@ -13,6 +14,9 @@ struct TableGlobal_Task;
 /// done leaves, new ones arrive, the day's bar grows, and a complete day's gift opens.
 class GameTaskController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// What a card answers in place of its task when the player cannot pay.
     static constexpr int kLackOfStars = -1;
 

@@ -8,6 +8,7 @@
 #include "sdk/core/storage/records/StorageDayTask.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/reward/RewardItem.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -20,6 +21,8 @@ constexpr char kMatchGoodsBurst[] = "MatchGoods/tools_boom";
 constexpr float kNumIncreaseTime = 0.5f;
 
 } // namespace
+
+const BoundChildren GameTaskRewardController::kBoundChildren{"GameTaskReward", {kMatchGoodsBurst}};
 
 void GameTaskRewardController::Initialize()
 {

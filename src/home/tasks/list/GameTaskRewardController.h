@@ -5,6 +5,7 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class PublicTitleBar;
 class RewardItem;
 
@@ -13,6 +14,9 @@ class RewardItem;
 /// Opening it is the claim: the goods are credited, and the closing task is offered, before anything moves.
 class GameTaskRewardController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     bool OnBack() override;
 
 private:

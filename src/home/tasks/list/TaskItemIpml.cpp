@@ -16,6 +16,7 @@
 #include "home/tasks/list/GameTaskController.h"
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "ui/reward/FlyEffectManager.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -52,6 +53,9 @@ void ReportPress()
 }
 
 } // namespace
+
+const BoundChildren TaskItemIpml::kBoundChildren{"GameTaskListTaskItem",
+                                                 {kSteps, kButtonGroup, kButton, kStarIcon, kPrice}};
 
 void TaskItemIpml::OnCreate()
 {

@@ -5,11 +5,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
 struct TableGlobal_Task;
 
 /// A card of the task list: one task, or a group whose steps are done in order.
 class TaskItemIpml final : public UIView {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// `starTrans` is where the stars that pay for it come from.
     void SetData(const TableGlobal_Task& task, Handle<SceneObject> starTrans);
 

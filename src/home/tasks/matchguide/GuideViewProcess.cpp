@@ -14,6 +14,7 @@
 #include "match/board/content/ISlotContent.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/scene/GameCamera.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -70,6 +71,8 @@ std::optional<ItemColor> ColourOfPiece(int2 cell, std::string_view templateName)
 }
 
 } // namespace
+
+const BoundChildren GuideViewProcess::kBoundChildren{"GuideInGame", {kImagePanel, kDialoguePanel, kUIMask, kArrow}};
 
 void GuideViewProcess::SetConfig(const TableMGuide& guide)
 {

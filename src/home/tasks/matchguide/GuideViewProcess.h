@@ -4,11 +4,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
 struct TableMGuide;
 
 /// Builds a step of a match guide from its row; docs/content/guides.md explains the columns.
 class GuideViewProcess final : public GuideView {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// How the pictures of highlighted pieces are chosen.
     enum class ElementCreateSpriteCondition { Default = 1, ColorBlue, Box, Hydrant };
 

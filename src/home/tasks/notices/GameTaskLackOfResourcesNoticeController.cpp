@@ -3,6 +3,7 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr char kCloseButton[] = "BaseBoard/TopGroup/CloseButton";
 
 } // namespace
+
+const BoundChildren GameTaskLackOfResourcesNoticeController::kBoundChildren{"GameTaskLackOfResourcesNotice",
+                                                                            {kCloseButton}};
 
 void GameTaskLackOfResourcesNoticeController::Initialize()
 {

@@ -20,6 +20,7 @@
 #include "home/tasks/guide/UIGuidePortraitController.h"
 #include "home/tasks/story/StoryMovie.h"
 #include "home/tasks/story/StorySubSystem.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -60,6 +61,8 @@ bool IsSameSpeaker(const TableStory& first, const TableStory& second)
 }
 
 } // namespace
+
+const BoundChildren UIStoryController::kBoundChildren{"UIStory", {kTopCover, kBottomCover, kBackground, kSkipButton}};
 
 void UIStoryController::StartStory(int id)
 {

@@ -8,12 +8,16 @@
 
 namespace lorimel {
 
+class BoundChildren;
 class StoryMovie;
 
 /// The story's window. A line of dialogue slides in between two covers and waits for a tap; a movie line plays a film.
 /// Stories are started through the StorySubSystem.
 class UIStoryController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     enum class PortraitPos { Left = 1, Right = 2 };
 
     static void StartStory(int id);

@@ -10,7 +10,7 @@ class ContentSound final : public Component {
     LORIMEL_DESCRIBE(ContentSound, Component, Play)
 
 public:
-    void Play(int id) { MatchCue{id}.PlaySound(); }
+    void Play(int id) { MatchCue::FromRow(id).PlaySound(); }
 };
 
 /// Receives the clip events that ask for a buzz. No device answers them.

@@ -14,7 +14,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kBombChain{42};
+constexpr MatchCue kBombChain = MatchCue::Named("IChip.BombChain");
 constexpr int kChainOrdersPerRow = 10;
 constexpr int kChainBaseOrder = 20;
 

@@ -19,7 +19,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBombPlaced{5};
+constexpr MatchCue kBombPlaced = MatchCue::Named("AddBombBooster.BombPlaced");
 
 struct BombKind {
     GoodId goods;

@@ -14,7 +14,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kMoveAdded{6};
+constexpr MatchCue kMoveAdded = MatchCue::Named("AddMoveBooster.MoveAdded");
 constexpr Seconds kBeforeMoves{0.1};
 /// For all the moves together.
 constexpr double kAddingSeconds = 0.2;

@@ -7,7 +7,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kAnchor{7};
+constexpr MatchCue kAnchor = MatchCue::Named("AnchorBooster.Anchor");
 constexpr Seconds kUntilDrop{0.2};
 constexpr Seconds kUntilFirstHit{0.18};
 constexpr Seconds kBetweenHits{0.08};

@@ -9,7 +9,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kKeg{8};
+constexpr MatchCue kKeg = MatchCue::Named("BombBooster.Keg");
 constexpr Seconds kFuse{0.8};
 constexpr Seconds kAfterBlast{0.12};
 constexpr float kEffectSeconds = 3.1f;

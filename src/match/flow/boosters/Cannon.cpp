@@ -7,7 +7,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kCannon{9};
+constexpr MatchCue kCannon = MatchCue::Named("Cannon.Cannon");
 constexpr Seconds kUntilFirstHit{0.55};
 constexpr Seconds kBetweenHits{0.04};
 constexpr Seconds kAfterLastHit{0.1};

@@ -13,7 +13,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kGlove{10};
+constexpr MatchCue kGlove = MatchCue::Named("GloveBooster.Glove");
 constexpr float kFlightSeconds = 0.53f;
 constexpr Seconds kUntilPunch{1.1};
 constexpr Seconds kAfterPunch{0.5};

@@ -8,7 +8,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kLevelComplete{59};
+constexpr MatchCue kLevelComplete = MatchCue::Named("AllGoalCompletePanelController.LevelComplete");
 constexpr float kSlideDistance = 750;
 constexpr float kStaySeconds = 0.5f;
 

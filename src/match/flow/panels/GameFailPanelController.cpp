@@ -17,6 +17,7 @@
 #include "match/session/SessionInfo.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -38,6 +39,8 @@ const TableGlobal_Gameshop& Offer()
 }
 
 } // namespace
+
+const BoundChildren GameFailPanelController::kBoundChildren{"GameFailPanel", {kBuyButton, kVideoButton}};
 
 void GameFailPanelController::Initialize()
 {

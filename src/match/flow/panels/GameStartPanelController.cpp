@@ -27,6 +27,7 @@
 #include "ui/feedback/ToastManager.h"
 #include "ui/feedback/WaitingManager.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -57,6 +58,8 @@ void LogFirstPlay()
 }
 
 } // namespace
+
+const BoundChildren GameStartPanelController::kBoundChildren{"GameStartPanel", {kCloseButton, kVideoButton}};
 
 void GameStartPanelController::Initialize()
 {

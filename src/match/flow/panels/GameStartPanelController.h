@@ -4,10 +4,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// The window before every level: its goals, the boosters to start with, and Play. Opened with 0 from the home, or with
 /// 1 over a level that was lost or given up.
 class GameStartPanelController : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     static constexpr int kPlay = 0;
     static constexpr int kRetry = 1;
 

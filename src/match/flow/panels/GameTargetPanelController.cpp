@@ -10,8 +10,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kGoalsComeIn{48};
-constexpr MatchCue kGoalsLeave{49};
+constexpr MatchCue kGoalsComeIn = MatchCue::Named("GameTargetPanelController.GoalsComeIn");
+constexpr MatchCue kGoalsLeave = MatchCue::Named("GameTargetPanelController.GoalsLeave");
 constexpr float kStaySeconds = 0.7f;
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "screens/prompts/PopupSubSystem.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/widgets/UIUtils.h"
+#include "ui/window/BoundChildren.h"
 
 namespace lorimel {
 
@@ -29,6 +30,10 @@ constexpr char kStarIcon[] = "UICurrencyGroup/StarButton/BackgroundImage/IconIma
 constexpr char kStarCount[] = "UICurrencyGroup/StarButton/BackgroundImage/QuantityText";
 constexpr char kCoinAward[] = "content1/AwardGroup/LowerGroup/AwardItemLower";
 constexpr char kContinueButton[] = "content1/ContinueGroup/ContinueButton";
+constexpr char kContent[] = "content1";
+constexpr char kStarAward[] = "content1/AwardItem";
+constexpr char kBanner[] = "content1/win";
+constexpr char kCharacter[] = "CharacterImage";
 
 constexpr float kFlySeconds = 0.8f;
 
@@ -69,6 +74,11 @@ void UpdateOneTimePass(int level)
 }
 
 } // namespace
+
+const BoundChildren GameWinPanelController::kBoundChildren{"GameWinPanel",
+                                                           {kLifeTimer, kLifeCount, kCoinIcon, kCoinCount, kStarIcon,
+                                                            kStarCount, kCoinAward, kContinueButton, kContent,
+                                                            kStarAward, kBanner, kCharacter}};
 
 void GameWinPanelController::Initialize()
 {
@@ -133,12 +143,12 @@ void GameWinPanelController::flyStar()
     constexpr Vec3 kBend{-0.5f, 2.5f, 0};
     constexpr Vec3 kSpin{0, 0, -215};
 
-    const Handle<SceneObject> award = Child("content1/AwardItem");
-    const Handle<SceneObject> star = Instantiate(award, Child("content1"));
+    const Handle<SceneObject> award = Child(kStarAward);
+    const Handle<SceneObject> star = Instantiate(award, Child(kContent));
     star->ResetLocalPose();
     star->SetPosition(award->Position());
     award->SetActive(false);
-    SetVisible("content1/win", false);
+    SetVisible(kBanner, false);
 
     Tweens::Scale(star, 0.25f, kFlySeconds);
     Tweens::LocalRotate(star, kSpin, kFlySeconds);
@@ -158,7 +168,7 @@ Routine GameWinPanelController::flyCoin()
     const Vec3 start = Child(kCoinAward)->Require("AwardImage")->Position();
     SetVisible(kCoinAward, false);
     for (int i = 0; i < kFlyingCoins; ++i) {
-        const Handle<SceneObject> coin = PlaceCommonItem("AwardItemLower", Child("content1"));
+        const Handle<SceneObject> coin = PlaceCommonItem("AwardItemLower", Child(kContent));
         coin->SetPosition(start);
         Fly(coin, kBend, Child(kCoinIcon), 1.1f, 0.5f);
         co_yield Seconds{0.1};
@@ -187,7 +197,7 @@ void GameWinPanelController::LeaveLevel()
     // The way home by the booster's gift counts as well.
     UpdateOneTimePass(level);
     if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {
-        SetVisible("CharacterImage", false);
+        SetVisible(kCharacter, false);
         PopWindowBuilder::Instance().Pop(PopName::GameGiveBoosterPanel, {gift->shopItemId});
         return;
     }

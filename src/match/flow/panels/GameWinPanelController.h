@@ -5,10 +5,15 @@
 
 namespace lorimel {
 
+class BoundChildren;
+
 /// Closes a won level. Opened with a RewardList, stars first and coins second, which has been paid already: the
 /// counters start from what the player had before, and Continue flies the rewards into them.
 class GameWinPanelController final : public PopWindow {
 public:
+    /// What it binds by path, for the content check.
+    static const BoundChildren kBoundChildren;
+
     /// Continues, since there is nothing to go back to.
     bool OnBack() override;
 

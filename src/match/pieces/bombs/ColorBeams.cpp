@@ -12,10 +12,10 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kOrb{14};
-constexpr MatchCue kBeam{15};
-constexpr MatchCue kGlow{16};
-constexpr MatchCue kSparks{17};
+constexpr MatchCue kOrb = MatchCue::Named("ColorBeams.Orb");
+constexpr MatchCue kBeam = MatchCue::Named("ColorBeams.Beam");
+constexpr MatchCue kGlow = MatchCue::Named("ColorBeams.Glow");
+constexpr MatchCue kSparks = MatchCue::Named("ColorBeams.Sparks");
 constexpr float kSparksSeconds = 0.7f;
 /// Of the beam's template, which points up.
 constexpr float kBeamLength = 4;

@@ -6,8 +6,8 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kLaunchAcross{13};
-constexpr MatchCue kLaunchUpright{43};
+constexpr MatchCue kLaunchAcross = MatchCue::Named("CrossGrayBomb.LaunchAcross");
+constexpr MatchCue kLaunchUpright = MatchCue::Named("CrossGrayBomb.LaunchUpright");
 constexpr float kLaunchSeconds = 2.5f;
 constexpr float kWaveSeconds = 0.02f;
 constexpr float kLingerSeconds = 0.1f;

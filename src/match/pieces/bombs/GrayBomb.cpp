@@ -9,7 +9,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kBlast{12};
+constexpr MatchCue kBlast = MatchCue::Named("GrayBomb.Blast");
 constexpr float kBlastSeconds = 1.9f;
 /// Lets a chain of bombs be seen to spread.
 constexpr float kChainDelay = 0.05f;

@@ -7,8 +7,8 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kChipHit{17};
-constexpr MatchCue kClosingBurst{18};
+constexpr MatchCue kChipHit = MatchCue::Named("NodeGrayBomb.ChipHit");
+constexpr MatchCue kClosingBurst = MatchCue::Named("NodeGrayBomb.ClosingBurst");
 constexpr float kClosingBurstSeconds = 1;
 /// After the last beam, before the hits, and after them.
 constexpr float kGlowSeconds = 1;

@@ -9,7 +9,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kPop{19};
+constexpr MatchCue kPop = MatchCue::Named("BalloonChip.Pop");
 constexpr float kPopSeconds = 2;
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kPop{26};
+constexpr MatchCue kPop = MatchCue::Named("ColorBalloon.Pop");
 constexpr float kPopSeconds = 2;
 
 } // namespace

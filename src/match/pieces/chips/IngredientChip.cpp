@@ -10,7 +10,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kCollected{20};
+constexpr MatchCue kCollected = MatchCue::Named("IngredientChip.Collected");
 
 bool LetsIngredientsPass(const Handle<Slot>& cell)
 {

@@ -7,7 +7,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kSetFree{35};
+constexpr MatchCue kSetFree = MatchCue::Named("RainbowHorseChip.SetFree");
 constexpr float kSetFreeSeconds = 1.5f;
 
 } // namespace

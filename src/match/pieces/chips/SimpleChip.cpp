@@ -11,7 +11,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kPop{39};
+constexpr MatchCue kPop = MatchCue::Named("SimpleChip.Pop");
 constexpr float kPopSeconds = 1.25f;
 
 /// In the order of ItemColor.

@@ -1,6 +1,6 @@
 /// The usual way to show a match event: the effect of its cue, in the middle of a cell or a piece.
 ///
-///     constexpr MatchCue kEggCracks{28};
+///     constexpr MatchCue kEggCracks = MatchCue::Named("Egg.Cracks");
 ///     ShowBurst(kEggCracks, slot, 1.5f);
 #pragma once
 

@@ -7,7 +7,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kRocketCross{53};
+constexpr MatchCue kRocketCross = MatchCue::Named("CrossExplosionMix.RocketCross");
 constexpr float kWaveSeconds = 0.06f;
 constexpr float kSettleSeconds = 0.2f;
 

@@ -6,7 +6,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kPowerUp{11};
+constexpr MatchCue kPowerUp = MatchCue::Named("IMixableChipMix.PowerUp");
 constexpr float kSoundDelay = 0.15f;
 
 } // namespace

@@ -31,8 +31,8 @@ constexpr Seconds kPauseStep{0.1};
 
 constexpr float kRocketShare = 2.0f / 3;
 
-constexpr MatchCue kSpark{1};
-constexpr MatchCue kPowerUpFlash{3};
+constexpr MatchCue kSpark = MatchCue::Named("BombsBonus.Spark");
+constexpr MatchCue kPowerUpFlash = MatchCue::Named("BombsBonus.PowerUpFlash");
 
 bool IsSkipped()
 {

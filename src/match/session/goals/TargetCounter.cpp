@@ -12,7 +12,7 @@
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kCounted{44};
+constexpr MatchCue kCounted = MatchCue::Named("TargetCounter.Counted");
 constexpr float kBurstSeconds = 1;
 constexpr float kTickPeakScale = 2;
 constexpr float kTickStepSeconds = 0.2f;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMostDeals = 100;
 constexpr float kGlideSeconds = 0.5f;
-constexpr MatchCue kShuffle{58};
+constexpr MatchCue kShuffle = MatchCue::Named("BoardShuffle.Shuffle");
 
 } // namespace
 

@@ -29,7 +29,7 @@ constexpr Seconds kBeforeGoalPanel{0.5};
 constexpr Seconds kAfterGoalPanel{0.3};
 constexpr Seconds kBeforeFirstTurn{0.3};
 
-constexpr MatchCue kFrontBoosterPlaced{5};
+constexpr MatchCue kFrontBoosterPlaced = MatchCue::Named("LevelOpening.FrontBoosterPlaced");
 
 constexpr char kPreloadRoot[] = "UI/Match3Submodule/Export/";
 constexpr std::array kPreloaded{

@@ -23,9 +23,9 @@ namespace {
 
 /// Larger groups have the sound of their power-up.
 constexpr std::size_t kLargestPoppingGroup = 4;
-constexpr MatchCue kGroupPops{39};
-constexpr MatchCue kPowerUpFlash{3};
-constexpr MatchCue kPowerUpSound{11};
+constexpr MatchCue kGroupPops = MatchCue::Named("MatchClickRuleTaps.GroupPops");
+constexpr MatchCue kPowerUpFlash = MatchCue::Named("MatchClickRuleTaps.PowerUpFlash");
+constexpr MatchCue kPowerUpSound = MatchCue::Named("MatchClickRuleTaps.PowerUpSound");
 constexpr float kPowerUpFlashSeconds = 1;
 
 void TellGuide(const Handle<Slot>& slot)

@@ -18,12 +18,12 @@ constexpr char kGlow[] = "UI/Match3Submodule/Export/Effect/MatchEffect/SimpleChi
 constexpr char kAboveBoardLayer[] = "Field2";
 constexpr int kGatheredOrder = 100;
 
-constexpr MatchCue kRowRocket{13};
-constexpr MatchCue kColumnRocket{43};
+constexpr MatchCue kRowRocket = MatchCue::Named("TapEffects.RowRocket");
+constexpr MatchCue kColumnRocket = MatchCue::Named("TapEffects.ColumnRocket");
 constexpr float kRocketLaunchDelay = 1.5f;
 constexpr float kRocketSeconds = 2.1f;
 
-constexpr MatchCue kFullScreenBlast{17};
+constexpr MatchCue kFullScreenBlast = MatchCue::Named("TapEffects.FullScreenBlast");
 constexpr float kFullScreenBlastDelay = 0.8f;
 
 struct MixOpening {
@@ -34,10 +34,10 @@ struct MixOpening {
 };
 
 constexpr MixOpening kMixOpenings[] = {
-    {"BigExplosionMix", MatchCue{52}, 2.8f, 2.08f},
-    {"CrossExplosionMix", MatchCue{53}, 2.5f, 0.1f},
-    {"CrossBigExplosionMix", MatchCue{54}, 3.6f, 1.3f},
-    {"FullScreenExplosionMix", MatchCue{55}, 5, 1.94f},
+    {"BigExplosionMix", MatchCue::Named("TapEffects.BigExplosionMix"), 2.8f, 2.08f},
+    {"CrossExplosionMix", MatchCue::Named("TapEffects.CrossExplosionMix"), 2.5f, 0.1f},
+    {"CrossBigExplosionMix", MatchCue::Named("TapEffects.CrossBigExplosionMix"), 3.6f, 1.3f},
+    {"FullScreenExplosionMix", MatchCue::Named("TapEffects.FullScreenExplosionMix"), 5, 1.94f},
 };
 
 void AddGlow(const ISlotContent& piece)

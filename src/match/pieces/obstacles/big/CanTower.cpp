@@ -11,7 +11,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kCanFalls{25};
+constexpr MatchCue kCanFalls = MatchCue::Named("CanTower.CanFalls");
 constexpr float kBurstSeconds = 1;
 constexpr const char* kShake = "isShake";
 

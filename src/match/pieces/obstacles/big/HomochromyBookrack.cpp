@@ -9,7 +9,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBookLifts{73};
+constexpr MatchCue kBookLifts = MatchCue::Named("HomochromyBookrack.BookLifts");
 
 } // namespace
 

@@ -7,8 +7,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kShorn{36};
-constexpr MatchCue kLeaves{47};
+constexpr MatchCue kShorn = MatchCue::Named("RainbowSheep.Shorn");
+constexpr MatchCue kLeaves = MatchCue::Named("RainbowSheep.Leaves");
 constexpr float kWoolSeconds = 1.5f;
 
 } // namespace

@@ -13,7 +13,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBottleLifts{60};
+constexpr MatchCue kBottleLifts = MatchCue::Named("SodaBottle.BottleLifts");
 
 /// The colours from left to right, by the number of bottles.
 const std::map<int, std::vector<int>> kBottleOrders{{4, {3, 0, 1, 2}}, {5, {3, 1, 0, 2, 4}}, {6, {5, 3, 1, 0, 2, 4}}};

@@ -11,8 +11,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kLampGoesOut{71};
-constexpr MatchCue kFalls{72};
+constexpr MatchCue kLampGoesOut = MatchCue::Named("BalloonWall.LampGoesOut");
+constexpr MatchCue kFalls = MatchCue::Named("BalloonWall.Falls");
 constexpr float kBurstSeconds = 1.25f;
 
 } // namespace

@@ -9,7 +9,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kSplashes{30};
+constexpr MatchCue kSplashes = MatchCue::Named("Honey.Splashes");
 constexpr float kBurstSeconds = 1.25f;
 constexpr Seconds kDraining{0.2};
 

@@ -13,8 +13,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kSpreads{40};
-constexpr MatchCue kSplats{41};
+constexpr MatchCue kSpreads = MatchCue::Named("Slime.Spreads");
+constexpr MatchCue kSplats = MatchCue::Named("Slime.Splats");
 constexpr float kBurstSeconds = 1.2f;
 constexpr float kGrowSeconds = 0.5f;
 

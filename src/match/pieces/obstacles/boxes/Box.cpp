@@ -7,8 +7,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBreaks{21};
-constexpr MatchCue kSplinters{22};
+constexpr MatchCue kBreaks = MatchCue::Named("Box.Breaks");
+constexpr MatchCue kSplinters = MatchCue::Named("Box.Splinters");
 constexpr float kBurstSeconds = 1.25f;
 
 } // namespace

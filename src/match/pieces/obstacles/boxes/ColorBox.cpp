@@ -11,8 +11,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBreaks{27};
-constexpr MatchCue kSplinters{46};
+constexpr MatchCue kBreaks = MatchCue::Named("ColorBox.Breaks");
+constexpr MatchCue kSplinters = MatchCue::Named("ColorBox.Splinters");
 constexpr float kBurstSeconds = 1.25f;
 
 } // namespace

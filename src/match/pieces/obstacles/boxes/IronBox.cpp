@@ -8,7 +8,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBreaks{33};
+constexpr MatchCue kBreaks = MatchCue::Named("IronBox.Breaks");
 constexpr float kBurstSeconds = 1.5f;
 
 } // namespace

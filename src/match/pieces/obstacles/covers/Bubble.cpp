@@ -10,7 +10,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kPops{23};
+constexpr MatchCue kPops = MatchCue::Named("Bubble.Pops");
 constexpr float kPopSeconds = 1.6f;
 
 } // namespace

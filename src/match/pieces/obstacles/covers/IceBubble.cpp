@@ -9,7 +9,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kCracks{32};
+constexpr MatchCue kCracks = MatchCue::Named("IceBubble.Cracks");
 constexpr float kBurstSeconds = 1.5f;
 
 } // namespace

@@ -9,7 +9,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBreaks{34};
+constexpr MatchCue kBreaks = MatchCue::Named("IronCage.Breaks");
 constexpr float kBurstSeconds = 1.25f;
 /// Enough to lie over a bomb, which is drawn as if it stood two rows higher.
 constexpr int kRaisedRows = 3;

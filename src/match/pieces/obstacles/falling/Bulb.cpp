@@ -7,8 +7,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBursts{24};
-constexpr MatchCue kLightsUp{45};
+constexpr MatchCue kBursts = MatchCue::Named("Bulb.Bursts");
+constexpr MatchCue kLightsUp = MatchCue::Named("Bulb.LightsUp");
 constexpr float kBurstSeconds = 1.25f;
 
 } // namespace

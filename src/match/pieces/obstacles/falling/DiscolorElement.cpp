@@ -12,8 +12,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kChanges{63};
-constexpr MatchCue kLeaves{64};
+constexpr MatchCue kChanges = MatchCue::Named("DiscolorElement.Changes");
+constexpr MatchCue kLeaves = MatchCue::Named("DiscolorElement.Leaves");
 constexpr float kChangeSeconds = 0.5f;
 
 } // namespace

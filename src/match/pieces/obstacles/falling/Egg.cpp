@@ -11,8 +11,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kCracks{28};
-constexpr MatchCue kHatches{29};
+constexpr MatchCue kCracks = MatchCue::Named("Egg.Cracks");
+constexpr MatchCue kHatches = MatchCue::Named("Egg.Hatches");
 constexpr float kCrackSeconds = 1;
 constexpr float kHatchSeconds = 1.5f;
 

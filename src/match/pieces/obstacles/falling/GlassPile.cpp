@@ -15,8 +15,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBreaks{69};
-constexpr MatchCue kFoams{70};
+constexpr MatchCue kBreaks = MatchCue::Named("GlassPile.Breaks");
+constexpr MatchCue kFoams = MatchCue::Named("GlassPile.Foams");
 constexpr float kBurstSeconds = 1.25f;
 constexpr Vec3 kFoamOffset{0, -0.1f, 0};
 constexpr Seconds kLinger{0.15};

@@ -10,7 +10,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBreaks{31};
+constexpr MatchCue kBreaks = MatchCue::Named("HoneyPot.Breaks");
 constexpr float kBurstSeconds = 1.25f;
 constexpr Seconds kPouring{0.15};
 

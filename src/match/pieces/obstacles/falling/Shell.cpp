@@ -13,8 +13,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kOpens{37};
-constexpr MatchCue kPearl{38};
+constexpr MatchCue kOpens = MatchCue::Named("Shell.Opens");
+constexpr MatchCue kPearl = MatchCue::Named("Shell.Pearl");
 constexpr float kPearlSeconds = 1.5f;
 constexpr int kOpenDirection = 1;
 

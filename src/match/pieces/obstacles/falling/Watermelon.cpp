@@ -7,8 +7,8 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kCut{61};
-constexpr MatchCue kBursts{62};
+constexpr MatchCue kCut = MatchCue::Named("Watermelon.Cut");
+constexpr MatchCue kBursts = MatchCue::Named("Watermelon.Bursts");
 constexpr float kBurstSeconds = 1.5f;
 
 } // namespace

@@ -14,7 +14,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBlows{121};
+constexpr MatchCue kBlows = MatchCue::Named("BubbleFishTriggerChip.Blows");
 constexpr int kBubblesWithoutGoal = 10;
 constexpr int kMirroredDirection = 2;
 /// Its arms hang over the cells around it.

@@ -24,10 +24,12 @@ struct Jet {
 };
 
 /// In the order of the nozzles, and of the bits of the level's "layer".
-constexpr std::array kJets{Jet{Side::Left, MatchCue{65}}, Jet{Side::Top, MatchCue{66}}, Jet{Side::Right, MatchCue{67}}};
-constexpr MatchCue kSpraySound{65};
-constexpr MatchCue kFillSound{66};
-constexpr MatchCue kDrop{68};
+constexpr std::array kJets{Jet{Side::Left, MatchCue::Named("Hydrant.LeftJet")},
+                           Jet{Side::Top, MatchCue::Named("Hydrant.TopJet")},
+                           Jet{Side::Right, MatchCue::Named("Hydrant.RightJet")}};
+constexpr MatchCue kSpraySound = MatchCue::Named("Hydrant.SpraySound");
+constexpr MatchCue kFillSound = MatchCue::Named("Hydrant.FillSound");
+constexpr MatchCue kDrop = MatchCue::Named("Hydrant.Drop");
 
 constexpr float kDropFlightSeconds = 0.6f;
 constexpr float kDropShrinkSeconds = 0.3f;

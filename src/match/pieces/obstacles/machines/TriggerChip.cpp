@@ -10,7 +10,7 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kPopsUp{56};
+constexpr MatchCue kPopsUp = MatchCue::Named("TriggerChip.PopsUp");
 constexpr float kEffectSeconds = 1;
 constexpr Seconds kSliceRises{0.6};
 /// The goal's icon sets off from the block, just in front of it.

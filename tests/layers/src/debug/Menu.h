@@ -1,0 +1,4 @@
+#pragma once
+
+#include "framework/Boot.h"
+#include "home/Room.h"

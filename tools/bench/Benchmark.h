@@ -22,6 +22,8 @@ void MeasureFirstStart();
 void MeasureSecondStart();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
+void LogInForRefusingPeers();
+void MeasureRefusingPeers();
 
 /// Runs the game's own loop for a while, in its window or minimised, and gives the share of one core that the whole
 /// process took meanwhile.

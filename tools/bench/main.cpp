@@ -16,8 +16,12 @@ namespace {
 using Runs = std::vector<void (*)()>;
 
 const std::map<std::string, Runs> kBenchmarks = {
-    {"headless", {MeasureHeadlessSpeed}}, {"idle", {MeasureLoginWindow, MeasureMinimisedGame}}, {"play", {MeasurePlay}},
-    {"sprites", {MeasureSprites}},        {"start", {MeasureFirstStart, MeasureSecondStart}},
+    {"headless", {MeasureHeadlessSpeed}},
+    {"idle", {MeasureLoginWindow, MeasureMinimisedGame}},
+    {"play", {MeasurePlay}},
+    {"sprites", {MeasureSprites}},
+    {"start", {MeasureFirstStart, MeasureSecondStart}},
+    {"refusing-peers", {LogInForRefusingPeers, MeasureRefusingPeers}},
 };
 
 Window* runWindow = nullptr;

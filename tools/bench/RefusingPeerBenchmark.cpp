@@ -1,13 +1,11 @@
 #include "app/ServerLink.h"
 #include "bench/Benchmark.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/Reachability.h"
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
-#include "protocol/Sha1.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -17,12 +15,9 @@
 #include "sdk/core/storage/records/StorageMain.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/APIManager.h"
+#include "support/ScriptedPeer.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -36,84 +31,27 @@ namespace {
 constexpr auto kDroppingSeconds = std::chrono::seconds{5};
 constexpr std::size_t kOversizedReplyBytes = std::size_t{256} << 20;
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-constexpr char kWebSocketGuid[] = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
-/// A server that lets a socket client in and drops it at once, and answers every other request with an endless body.
-class RefusingPeer {
-public:
-    RefusingPeer() : listener_{::socket(AF_INET, SOCK_STREAM, 0)}
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        socklen_t size = sizeof address;
-        if (::bind(listener_, generic, size) || ::listen(listener_, SOMAXCONN) ||
-            ::getsockname(listener_, generic, &size))
-            throw std::runtime_error{"cannot listen on loopback"};
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread{[this] {
-            for (int client = 0; (client = ::accept(listener_, nullptr, nullptr)) >= 0;)
-                std::thread{[this, client] { Serve(client); }}.detach();
-        }};
+/// Lets a socket client in and drops it at once, and answers a request of the API with a body of 256 MiB.
+void Refuse(ScriptedPeer::Connection& client, std::atomic<int>& socketClients)
+{
+    const std::string request = client.ReadRequest();
+    if (request.starts_with("GET /socket.io/")) {
+        ++socketClients;
+        client.AcceptWebSocket(request);
+        client.WriteMessage(R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})");
+        client.WriteMessage("40");
+    } else if (request.starts_with("POST")) {
+        // Without a length, so that only the bytes themselves can show how long it is.
+        client.Write("HTTP/1.1 200 OK\r\nx-errno: 0\r\nx-errmsg: ok\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const std::string chunk = fmt::format("{:x}\r\n{}\r\n", kChunkBytes, std::string(kChunkBytes, 'x'));
+        for (std::size_t sent = 0; sent < kOversizedReplyBytes; sent += kChunkBytes)
+            client.Write(chunk);
+        client.Write("0\r\n\r\n");
+    } else {
+        client.Write(ScriptedPeer::Response(200));
     }
-
-    ~RefusingPeer()
-    {
-        ::shutdown(listener_, SHUT_RDWR);
-        acceptor_.join();
-        ::close(listener_);
-    }
-
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port_); }
-
-    std::atomic<int> socketClients = 0;
-
-private:
-    void Serve(int client)
-    {
-        std::string request;
-        for (char letter = 0; !request.ends_with("\r\n\r\n") && ::recv(client, &letter, 1, 0) == 1;)
-            request += letter;
-        if (const auto key = KeyOf(request); !key.empty()) {
-            ++socketClients;
-            Write(client, "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                          "Sec-WebSocket-Accept: " +
-                              Sha1::Hash(key + kWebSocketGuid) + "\r\n\r\n");
-            const std::string open = R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})";
-            Write(client, std::string{'\x81', static_cast<char>(open.size())} + open +
-                              "\x81\x02"
-                              "40");
-        } else if (request.starts_with("POST")) {
-            // Without a length, so that only the bytes themselves can show how long it is.
-            Write(client, "HTTP/1.1 200 OK\r\nx-errno: 0\r\nx-errmsg: ok\r\nTransfer-Encoding: chunked\r\n\r\n");
-            const std::string chunk = fmt::format("{:x}\r\n{}\r\n", kChunkBytes, std::string(kChunkBytes, 'x'));
-            for (std::size_t sent = 0; sent < kOversizedReplyBytes && Write(client, chunk); sent += kChunkBytes) {
-            }
-            Write(client, "0\r\n\r\n");
-        } else {
-            Write(client, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        }
-        ::shutdown(client, SHUT_RDWR);
-        ::close(client);
-    }
-
-    static std::string KeyOf(const std::string& request)
-    {
-        for (const std::string& line : Split(request, '\n')) {
-            if (ToLower(line).starts_with("sec-websocket-key:"))
-                return std::string{Trim(std::string_view{line}.substr(line.find(':') + 1))};
-        }
-        return {};
-    }
-
-    static bool Write(int client, std::string_view bytes)
-    {
-        return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
-    }
-
-    int listener_;
-    int port_ = 0;
-    std::thread acceptor_;
-};
+}
 
 /// The SDK alone, as the game would start it, against the server that the link names.
 void StartDevice()
@@ -158,7 +96,8 @@ void LogInForRefusingPeers()
 /// API reply of 256 MiB takes before it fails.
 void MeasureRefusingPeers()
 {
-    const RefusingPeer peer;
+    std::atomic<int> socketClients = 0;
+    const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) { Refuse(client, socketClients); }};
     const ServerLink link{ServerChoice{.url = peer.Url()}};
     Reachability::Assume(true);
     StartDevice();
@@ -171,7 +110,7 @@ void MeasureRefusingPeers()
         last = now;
         std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
-    Report("socket_connections_to_a_dropping_server_in_5s", peer.socketClients);
+    Report("socket_connections_to_a_dropping_server_in_5s", socketClients);
     ConfigurationController::Instance().Socket_IO_Enabled = false;
     while (APIManager::Instance().WebsocketConnted())
         RunFrame(1.0 / 60);

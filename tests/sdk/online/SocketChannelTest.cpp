@@ -40,10 +40,15 @@ protected:
     static std::string Greet(Connection& client)
     {
         const std::string request = client.ReadRequest();
+        Welcome(client, request);
+        return request;
+    }
+
+    static void Welcome(Connection& client, const std::string& request)
+    {
         client.AcceptWebSocket(request);
         client.WriteMessage(R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})");
         client.WriteMessage("40");
-        return request;
     }
 
     void Attach(Connection& client, const proto::Message& message, bool mayGzip = false) const
@@ -217,9 +222,7 @@ TEST_F(SocketChannelTest, AServerThatDropsTheClientAtOnceIsTriedAgainAfterGrowin
             return;
         }
         ++accepted;
-        client.AcceptWebSocket(request);
-        client.WriteMessage(R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})");
-        client.WriteMessage("40");
+        Welcome(client, request);
     }};
     const EventLog<SocketIODisconnected> disconnected;
     RestartAgainst(peer.Url());
@@ -319,6 +322,17 @@ TEST_F(SocketChannelTest, SaysOnceWhyARealServerWillNotConnect)
         EXPECT_THAT(logged.front(), testing::HasSubstr(reason));
         EXPECT_THAT(logged.front(), testing::Not(testing::HasSubstr(token)));
     }
+}
+
+TEST_F(SocketChannelTest, AServerThatHangsUpBeforeGreetingIsSaidToHaveClosedTheConnection)
+{
+    // It hangs up on the question of which revision it speaks as well.
+    const ScriptedPeer peer{[](Connection& client) { client.ReadRequest(); }};
+    RestartAgainst(peer.Url());
+    const EventLog<SocketIOError> errors;
+    Api().InitWebsocket();
+    Poll([&] { return !errors.events.empty(); });
+    EXPECT_EQ(errors.events.front().reason, "the server closed the connection");
 }
 
 TEST_F(SocketChannelTest, AnUntrustedCertificateIsRefused)

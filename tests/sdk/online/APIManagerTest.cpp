@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/http/Http.h"
 #include "engine/http/Reachability.h"
 #include "protocol/Body.h"
@@ -152,12 +153,11 @@ TEST_F(APIManagerTest, TextThatIsNotUtf8IsMendedAndItsFieldNamed)
     }};
     RestartAgainst(peer.Url());
     std::vector<std::string> warnings;
-    const Log::Handler usual = Log::SetHandler([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning)
-            warnings.emplace_back(line);
-    });
+    const ScopeExit restore{[usual = Log::SetHandler([&](LogLevel level, std::string_view line) {
+                                 if (level == LogLevel::Warning)
+                                     warnings.emplace_back(line);
+                             })] { Log::SetHandler(usual); }};
     const auto outcome = Exchange(proto::CGetProfile{});
-    Log::SetHandler(usual);
     EXPECT_EQ(outcome.reply.value().profile().json(), "{\"name\": \"Ma\uFFFDlow\"}");
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("SGetProfile.profile.json")));
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/http/WebSocket.h"
 #include "engine/time/Time.h"
 #include "protocol/Body.h"
@@ -306,16 +307,15 @@ TEST_F(SocketChannelTest, SaysOnceWhyARealServerWillNotConnect)
         const NodePeer server{"socket-server.js", {major, mode, serverToken, "", ""}};
         RestartAgainst(server.Url());
         std::vector<std::string> logged;
-        const Log::Handler usual = Log::SetHandler([&](LogLevel, std::string_view line) {
-            if (line.find("socket channel") != std::string_view::npos)
-                logged.emplace_back(line);
-        });
+        const ScopeExit restore{[usual = Log::SetHandler([&](LogLevel, std::string_view line) {
+                                     if (line.find("socket channel") != std::string_view::npos)
+                                         logged.emplace_back(line);
+                                 })] { Log::SetHandler(usual); }};
         const EventLog<SocketIOError> errors;
         Api().InitWebsocket();
         // Two attempts, the second made ten seconds after the first failed.
         for (std::size_t attempts = 1; attempts <= 2; ++attempts)
             RunPacedUntil([&] { return errors.events.size() >= attempts; });
-        Log::SetHandler(usual);
         EXPECT_EQ(errors.events.front().reason, reason);
         EXPECT_EQ(errors.events.back().reason, reason);
         ASSERT_EQ(logged.size(), 1u);

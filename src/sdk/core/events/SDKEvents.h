@@ -133,7 +133,16 @@ struct SocketIOConnected final : Subject<SocketIOConnected> {};
 struct SocketIODisconnected final : Subject<SocketIODisconnected> {};
 
 /// The socket channel reported an error.
-struct SocketIOError final : Subject<SocketIOError> {};
+struct SocketIOError final : Subject<SocketIOError> {
+    SocketIOError& Data(std::string why)
+    {
+        reason = std::move(why);
+        return *this;
+    }
+
+    /// What went wrong, in words for a developer, such as "the server speaks a newer protocol".
+    std::string reason;
+};
 
 /// A video advert that was playing has been closed.
 struct AdsCloseEvent final : Subject<AdsCloseEvent> {};

@@ -18,6 +18,8 @@ enum class HttpState { Running, Finished, Error, Aborted, ConnectionTimedOut, Ti
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+struct HttpResponse;
+
 struct HttpRequest {
     /// Only http and https are spoken, and certificates are verified.
     std::string url;
@@ -27,6 +29,9 @@ struct HttpRequest {
     /// Both in real seconds; `timeout` covers the whole exchange.
     float connectTimeout = 20;
     float timeout = 60;
+    /// When set, the body is handed here as it arrives, while the client advances on the main thread, and is not kept
+    /// in the response, so that a large one never lies whole in memory. Returning false ends the exchange as an error.
+    std::function<bool(const HttpResponse& head, std::string_view bytes)> sink;
 };
 
 struct HttpResponse {

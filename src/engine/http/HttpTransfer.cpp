@@ -126,9 +126,18 @@ std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, 
 std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self)
 {
     auto& transfer = *static_cast<HttpTransfer*>(self);
-    transfer.call_->response_.body.append(bytes, count);
+    // An aborted exchange takes nothing more.
+    if (transfer.call_->IsDone())
+        return 0;
     transfer.hasNewData_ = true;
-    return count;
+    if (!transfer.request_.sink) {
+        transfer.call_->response_.body.append(bytes, count);
+        return count;
+    }
+    // Any other count than the one given makes libcurl end the exchange with a write error.
+    bool taken = false;
+    Guard([&] { taken = transfer.request_.sink(transfer.call_->response_, {bytes, count}); });
+    return taken ? count : 0;
 }
 
 } // namespace lorimel

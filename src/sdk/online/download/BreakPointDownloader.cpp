@@ -76,7 +76,7 @@ void BreakPointDownloader::OnTransferEnded(const HttpCall& call)
         DeletePartialFile();
         info_->currProgress = 0;
         onEnded_(DownloadResult::Md5Error);
-        info_->Announce("finish", info_->downloadSize);
+        info_->Announce("finish", info_->downloadedSize);
     } else if (call.State() != HttpState::Finished) {
         info_->Announce("failure", 0);
         onEnded_(DownloadResult::ServerUnreachable);

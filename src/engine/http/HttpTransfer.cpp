@@ -151,12 +151,22 @@ bool HttpTransfer::Admits(curl_off_t bodyBytes)
 std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self)
 {
     auto& transfer = *static_cast<HttpTransfer*>(self);
-    std::string& body = transfer.call_->response_.body;
-    if (!transfer.Admits(static_cast<curl_off_t>(body.size() + count)))
+    // An aborted exchange takes nothing more.
+    if (transfer.call_->IsDone())
         return 0;
-    body.append(bytes, count);
+    if (!transfer.request_.sink) {
+        std::string& body = transfer.call_->response_.body;
+        if (!transfer.Admits(static_cast<curl_off_t>(body.size() + count)))
+            return 0;
+        body.append(bytes, count);
+        transfer.hasNewData_ = true;
+        return count;
+    }
     transfer.hasNewData_ = true;
-    return count;
+    // Any other count than the one given makes libcurl end the exchange with a write error.
+    bool taken = false;
+    Guard([&] { taken = transfer.request_.sink(transfer.call_->response_, {bytes, count}); });
+    return taken ? count : 0;
 }
 
 } // namespace lorimel

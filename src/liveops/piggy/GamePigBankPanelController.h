@@ -7,9 +7,6 @@ namespace lorimel {
 /// The piggy bank: its coins, how full it is, the time left, and its purchase. Opened with true as the end notice,
 /// after which closing it empties the bank for good; with nothing, from the home screen.
 class GamePigBankPanelController final : public PopWindow {
-public:
-    bool OnBack() override;
-
 private:
     void Initialize() override;
     void Show(const IntentData& objs) override;

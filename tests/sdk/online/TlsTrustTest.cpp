@@ -22,6 +22,9 @@ protected:
     {
         std::mutex mutex;
         std::vector<bool> accepted;
+        https_.clear();
+        webSocket_.clear();
+        bool socketEnded = false;
         {
             const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
                 const bool ok = client.OfferTls(identity);
@@ -38,11 +41,13 @@ protected:
             WebSocket socket{peer.Url("wss") + "/"};
             Until([&] {
                 for (const WebSocket::Event& event : socket.Poll()) {
-                    if (event.kind == WebSocket::Event::Kind::Failed || event.kind == WebSocket::Event::Kind::Closed)
+                    if (event.kind == WebSocket::Event::Kind::Failed || event.kind == WebSocket::Event::Kind::Closed) {
                         webSocket_ = event.data;
+                        socketEnded = true;
+                    }
                 }
                 const std::lock_guard lock{mutex};
-                return accepted.size() == 2 && !webSocket_.empty();
+                return accepted.size() == 2 && socketEnded;
             });
         }
         return accepted;

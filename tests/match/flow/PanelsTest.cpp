@@ -4,6 +4,7 @@
 #include "match/board/scene/Content.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelScreenTest.h"
+#include "match/flow/panels/GameStartPanelController.h"
 #include "match/flow/panels/GameTargetPanelController.h"
 #include "ui/popup/PopWindowBuilder.h"
 
@@ -66,6 +67,35 @@ TEST_F(Panels, ABoughtBoosterIsPickedAtOnceAndPlacedAgainAfterARestart)
     EXPECT_EQ(User().GetGoodsCount(GoodId::Bomb), 2);
     EXPECT_EQ(User().GetEnergys(), lives);
     EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), 1u);
+}
+
+TEST_F(Panels, TheWinPanelGroupsTheCoinDigitsOnlyOnceTheyCountUp)
+{
+    constexpr char kCoinCount[] = "UICurrencyGroup/CoinButton/BackgroundImage/QuantityText";
+    Start("R R G G");
+    const Handle<UIWindow> win =
+        Open("GameWinPanel", {RewardList{{.type = GoodId::Star, .beforeValue = 4, .addValue = 1},
+                                         {.type = GoodId::Coin, .beforeValue = 12345, .addValue = 12}}});
+    const auto text = [&](std::string_view path) { return win->Child<LabelBase>(path)->Text(); };
+    EXPECT_EQ(text(kCoinCount), "12345");
+    EXPECT_EQ(text("UICurrencyGroup/StarButton/BackgroundImage/QuantityText"), "4");
+    EXPECT_EQ(text("content1/AwardGroup/LowerGroup/AwardItemLower/BgImage/AwardNumText"), "12");
+
+    Click(win, "content1/ContinueGroup/ContinueButton");
+    RunSeconds(0.8f);
+    EXPECT_EQ(text(kCoinCount), "12,357");
+}
+
+TEST_F(Panels, CaptionsThatAreNotSwappedForOthers)
+{
+    Start("R R G G");
+    // Through the whole bonus the bar goes on calling its counters the goal.
+    EventBusManager::Fire(EventManagerType::LevelBonus);
+    EXPECT_EQ(LevelStart::main->levelTop->Child<LabelBase>("content/GoalText")->Text(), "Goal");
+
+    const Handle<UIWindow> start = Open("GameStartPanel", {GameStartPanelController::kPlay});
+    start.As<GameStartPanelController>()->RefreshUIByAd(true);
+    EXPECT_EQ(start->Child<LabelBase>("content1/BottomGroup/AddThreeButton/Text")->Text(), "+3 Moves Play");
 }
 
 TEST_F(Panels, BannersLeaveByThemselvesAndSoonerWhenHurried)

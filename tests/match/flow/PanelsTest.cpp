@@ -4,6 +4,7 @@
 #include "match/board/scene/Content.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelScreenTest.h"
+#include "match/flow/hud/MatchLeftController.h"
 #include "match/flow/panels/GameStartPanelController.h"
 #include "match/flow/panels/GameTargetPanelController.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -91,7 +92,7 @@ TEST_F(Panels, CaptionsThatAreNotSwappedForOthers)
     Start("R R G G");
     // Through the whole bonus the bar goes on calling its counters the goal.
     EventBusManager::Fire(EventManagerType::LevelBonus);
-    EXPECT_EQ(LevelStart::main->levelTop->Child<LabelBase>("content/GoalText")->Text(), "Goal");
+    EXPECT_EQ(LevelStart::main->levelTop->Child<LabelBase>("content/GoalText")->Text(), "Goals");
 
     const Handle<UIWindow> start = Open("GameStartPanel", {GameStartPanelController::kPlay});
     start.As<GameStartPanelController>()->RefreshUIByAd(true);

@@ -1,4 +1,5 @@
 #include "engine/host/Application.h"
+#include "engine/ui/layout/LinearLayout.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
 #include "match/board/scene/Content.h"
@@ -7,6 +8,7 @@
 #include "match/flow/hud/MatchLeftController.h"
 #include "match/flow/panels/GameStartPanelController.h"
 #include "match/flow/panels/GameTargetPanelController.h"
+#include "match/flow/panels/GoalItem.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
@@ -97,6 +99,49 @@ TEST_F(Panels, CaptionsThatAreNotSwappedForOthers)
     const Handle<UIWindow> start = Open("GameStartPanel", {GameStartPanelController::kPlay});
     start.As<GameStartPanelController>()->RefreshUIByAd(true);
     EXPECT_EQ(start->Child<LabelBase>("content1/BottomGroup/AddThreeButton/Text")->Text(), "+3 Moves Play");
+}
+
+TEST_F(Panels, GoalWidgetsShowOneCountForEachColourOfAGoal)
+{
+    constexpr int kColourGoal = 21;
+    constexpr int kOtherGoal = 32;
+    const auto goal = [](int goalId, std::vector<std::pair<std::string, int>> counts, ItemColor color = {}) {
+        LevelGoalInfo info;
+        info.goalId = goalId;
+        for (const auto& [name, count] : counts) {
+            info[name].SetInt(count);
+            info[name].ItemColor = color;
+        }
+        return info;
+    };
+    const struct {
+        std::vector<LevelGoalInfo> goals;
+        std::vector<std::string> shown;
+        float spacing;
+    } kCases[] = {
+        {{goal(kColourGoal, {{"targetColorCount", 2}, {"count_0", 12}, {"count_1", 8}}, ItemColor::Red)},
+         {"12", "8"},
+         30},
+        {{goal(kColourGoal, {{"count", 5}}), goal(kOtherGoal, {{"count", 25}}), goal(kOtherGoal, {{"count", 3}})},
+         {"-1", "25", "3"},
+         20},
+        {{goal(kOtherGoal, {{"count", 25}})}, {"25"}, 0},
+    };
+
+    Start("R R G G");
+    for (const auto& each : kCases) {
+        LevelDesign design;
+        design.goals = each.goals;
+        const Handle<SceneObject> row = SceneObject::Create("Row", LevelStart::main->OwnerHandle());
+        row->AddComponent<RowLayout>();
+        GoalItem::PlaceGoalsOf(design, row);
+
+        std::vector<std::string> shown;
+        for (const Handle<SceneObject>& item : row->Children())
+            shown.push_back(item->Require<LabelBase>("TargetText")->Text());
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(row->GetComponent<LinearLayout>()->Spacing(), each.spacing);
+    }
 }
 
 TEST_F(Panels, BannersLeaveByThemselvesAndSoonerWhenHurried)

@@ -2,9 +2,12 @@
 #include "engine/ui/layout/LinearLayout.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
+#include "framework/util/CommonUtil.h"
+#include "liveops/pass/OneTimePassMgr.h"
 #include "match/board/scene/Content.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelScreenTest.h"
+#include "match/flow/boosters/BarBooster.h"
 #include "match/flow/hud/MatchLeftController.h"
 #include "match/flow/panels/GameStartPanelController.h"
 #include "match/flow/panels/GameTargetPanelController.h"
@@ -87,6 +90,37 @@ TEST_F(Panels, TheWinPanelGroupsTheCoinDigitsOnlyOnceTheyCountUp)
     Click(win, "content1/ContinueGroup/ContinueButton");
     RunSeconds(0.8f);
     EXPECT_EQ(text(kCoinCount), "12,357");
+}
+
+TEST_F(Panels, APassThatIsDueStartsOnTheWayHomeButNotByWayOfABoostersGift)
+{
+    const struct {
+        int level;
+        bool gift;
+    } kCases[] = {{BarBooster::kGloveLevel, true}, {BarBooster::kGloveLevel + 1, false}};
+
+    Start("R R G G");
+    OneTimePassMgr& pass = OneTimePassMgr::Instance();
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.level);
+        OneTimePassInfo& info = pass.m_OneTimePassInfo;
+        const std::int64_t now = CommonUtil::ServerTimeMillsecond();
+        info.SetCurrentActivityId("pass-" + std::to_string(each.level));
+        info.SetStartTime(now - 3'600'000);
+        info.SetEndTime(now + 86'400'000);
+        info.SetOpenLevel(1);
+        pass.resetData();
+        User().SetLevel(each.level);
+        ASSERT_TRUE(pass.needShowOpenPanel());
+        ASSERT_FALSE(pass.isActiveStart());
+
+        Click(Open("GameWinPanel", {RewardList{{.type = GoodId::Star}, {.type = GoodId::Coin}}}),
+              "content1/ContinueGroup/ContinueButton");
+        RunSeconds(2);
+        EXPECT_EQ(static_cast<bool>(Window("GameGiveBoosterPanel")), each.gift);
+        EXPECT_EQ(pass.isActiveStart(), !each.gift);
+        UIManager::Instance().ClearAllWindows();
+    }
 }
 
 TEST_F(Panels, CaptionsThatAreNotSwappedForOthers)

@@ -109,10 +109,13 @@ Routine LevelsManager::StartLeveAsync(int level)
     const auto call = Http::Send({.url = url});
     co_yield Until{[call] { return call->IsDone(); }};
 
-    if (call->Succeeded())
-        StartIfLoaded(loadLevel(level, call->Response().body));
-    else
+    if (!call->Succeeded()) {
         DebugUtil::LogError("{}: status {} {}", url, call->Response().status, call->Error());
+        co_return;
+    }
+    // An empty file from the level server leaves the design that was current, and that one is played.
+    loadLevel(level, call->Response().body);
+    StartIfLoaded(current_ != nullptr);
 }
 
 void LevelsManager::NextLevel()

@@ -1,10 +1,17 @@
 #include "engine/host/Application.h"
+#include "engine/ui/layout/LinearLayout.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
+#include "framework/util/CommonUtil.h"
+#include "liveops/pass/OneTimePassMgr.h"
 #include "match/board/scene/Content.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelScreenTest.h"
+#include "match/flow/boosters/BarBooster.h"
+#include "match/flow/hud/MatchLeftController.h"
+#include "match/flow/panels/GameStartPanelController.h"
 #include "match/flow/panels/GameTargetPanelController.h"
+#include "match/flow/panels/GoalItem.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
@@ -66,6 +73,109 @@ TEST_F(Panels, ABoughtBoosterIsPickedAtOnceAndPlacedAgainAfterARestart)
     EXPECT_EQ(User().GetGoodsCount(GoodId::Bomb), 2);
     EXPECT_EQ(User().GetEnergys(), lives);
     EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), 1u);
+}
+
+TEST_F(Panels, TheWinPanelGroupsTheCoinDigitsOnlyOnceTheyCountUp)
+{
+    constexpr char kCoinCount[] = "UICurrencyGroup/CoinButton/BackgroundImage/QuantityText";
+    Start("R R G G");
+    const Handle<UIWindow> win =
+        Open("GameWinPanel", {RewardList{{.type = GoodId::Star, .beforeValue = 4, .addValue = 1},
+                                         {.type = GoodId::Coin, .beforeValue = 12345, .addValue = 12}}});
+    const auto text = [&](std::string_view path) { return win->Child<LabelBase>(path)->Text(); };
+    EXPECT_EQ(text(kCoinCount), "12345");
+    EXPECT_EQ(text("UICurrencyGroup/StarButton/BackgroundImage/QuantityText"), "4");
+    EXPECT_EQ(text("content1/AwardGroup/LowerGroup/AwardItemLower/BgImage/AwardNumText"), "12");
+
+    Click(win, "content1/ContinueGroup/ContinueButton");
+    RunSeconds(0.8f);
+    EXPECT_EQ(text(kCoinCount), "12,357");
+}
+
+TEST_F(Panels, APassThatIsDueStartsOnTheWayHomeButNotByWayOfABoostersGift)
+{
+    const struct {
+        int level;
+        bool gift;
+    } kCases[] = {{BarBooster::kGloveLevel, true}, {BarBooster::kGloveLevel + 1, false}};
+
+    Start("R R G G");
+    OneTimePassMgr& pass = OneTimePassMgr::Instance();
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.level);
+        OneTimePassInfo& info = pass.m_OneTimePassInfo;
+        const std::int64_t now = CommonUtil::ServerTimeMillsecond();
+        info.SetCurrentActivityId("pass-" + std::to_string(each.level));
+        info.SetStartTime(now - 3'600'000);
+        info.SetEndTime(now + 86'400'000);
+        info.SetOpenLevel(1);
+        pass.resetData();
+        User().SetLevel(each.level);
+        ASSERT_TRUE(pass.needShowOpenPanel());
+        ASSERT_FALSE(pass.isActiveStart());
+
+        Click(Open("GameWinPanel", {RewardList{{.type = GoodId::Star}, {.type = GoodId::Coin}}}),
+              "content1/ContinueGroup/ContinueButton");
+        RunSeconds(2);
+        EXPECT_EQ(static_cast<bool>(Window("GameGiveBoosterPanel")), each.gift);
+        EXPECT_EQ(pass.isActiveStart(), !each.gift);
+        UIManager::Instance().ClearAllWindows();
+    }
+}
+
+TEST_F(Panels, CaptionsThatAreNotSwappedForOthers)
+{
+    Start("R R G G");
+    // Through the whole bonus the bar goes on calling its counters the goal.
+    EventBusManager::Fire(EventManagerType::LevelBonus);
+    EXPECT_EQ(LevelStart::main->levelTop->Child<LabelBase>("content/GoalText")->Text(), "Goals");
+
+    const Handle<UIWindow> start = Open("GameStartPanel", {GameStartPanelController::kPlay});
+    start.As<GameStartPanelController>()->RefreshUIByAd(true);
+    EXPECT_EQ(start->Child<LabelBase>("content1/BottomGroup/AddThreeButton/Text")->Text(), "+3 Moves Play");
+}
+
+TEST_F(Panels, GoalWidgetsShowOneCountForEachColourOfAGoal)
+{
+    constexpr int kColourGoal = 21;
+    constexpr int kOtherGoal = 32;
+    const auto goal = [](int goalId, std::vector<std::pair<std::string, int>> counts, ItemColor color = {}) {
+        LevelGoalInfo info;
+        info.goalId = goalId;
+        for (const auto& [name, count] : counts) {
+            info[name].SetInt(count);
+            info[name].ItemColor = color;
+        }
+        return info;
+    };
+    const struct {
+        std::vector<LevelGoalInfo> goals;
+        std::vector<std::string> shown;
+        float spacing;
+    } kCases[] = {
+        {{goal(kColourGoal, {{"targetColorCount", 2}, {"count_0", 12}, {"count_1", 8}}, ItemColor::Red)},
+         {"12", "8"},
+         30},
+        {{goal(kColourGoal, {{"count", 5}}), goal(kOtherGoal, {{"count", 25}}), goal(kOtherGoal, {{"count", 3}})},
+         {"-1", "25", "3"},
+         20},
+        {{goal(kOtherGoal, {{"count", 25}})}, {"25"}, 0},
+    };
+
+    Start("R R G G");
+    for (const auto& each : kCases) {
+        LevelDesign design;
+        design.goals = each.goals;
+        const Handle<SceneObject> row = SceneObject::Create("Row", LevelStart::main->OwnerHandle());
+        row->AddComponent<RowLayout>();
+        GoalItem::PlaceGoalsOf(design, row);
+
+        std::vector<std::string> shown;
+        for (const Handle<SceneObject>& item : row->Children())
+            shown.push_back(item->Require<LabelBase>("TargetText")->Text());
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(row->GetComponent<LinearLayout>()->Spacing(), each.spacing);
+    }
 }
 
 TEST_F(Panels, BannersLeaveByThemselvesAndSoonerWhenHurried)

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Label.h"
 #include "framework/events/EventBusManager.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "match/board/scene/GameCamera.h"
@@ -37,6 +38,7 @@ void LevelStart::OnCreate()
     SceneAssistant::OnCreate();
     LevelMenuCanvas = GetComponent<Canvas>();
     SkipTip = Owner().Require("SkipTip");
+    SkipTip->Require<LabelBase>("Text")->SetText("Skip");
     SkipTip->SetActive(false);
 
     const Handle<SceneObject> container = Owner().Require("UIContainer");

@@ -69,7 +69,6 @@ void MatchLeftController::ShowLevel()
 void MatchLeftController::ShowBonusInPlaceOfGoals(bool bonus)
 {
     SetVisible("content/LevelBonus", bonus);
-    SetText("content/GoalText", bonus ? "&key.UI_MATCH_HUD_Bonus" : "&key.UI_MATCH_HUD_Goal");
 }
 
 void MatchLeftController::MoveCountChange()

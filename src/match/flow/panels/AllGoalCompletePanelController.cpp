@@ -16,7 +16,7 @@ constexpr float kStaySeconds = 0.5f;
 
 void AllGoalCompletePanelController::Initialize()
 {
-    SetText("DescriptionText", "&key.UI_MATCH_RESULT_Complete");
+    SetText("DescriptionText", "Level Complete!");
 }
 
 void AllGoalCompletePanelController::Show(const IntentData&)

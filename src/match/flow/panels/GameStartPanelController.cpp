@@ -113,6 +113,8 @@ void GameStartPanelController::OnRelease()
 void GameStartPanelController::RefreshUIByAd(bool offered)
 {
     SetVisible(kVideoButton, offered);
+    if (offered)
+        SetText(std::string{kVideoButton} + "/Text", "+3 Moves Play");
 }
 
 Routine GameStartPanelController::ShowGuide()

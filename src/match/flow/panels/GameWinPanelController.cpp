@@ -91,7 +91,8 @@ void GameWinPanelController::Show(const IntentData& objs)
     if (const RewardList* rewards = objs.Find<RewardList>(0)) {
         coins_ = rewards->at(1);
         SetText(kStarCount, std::to_string(rewards->at(0).beforeValue));
-        SetText(kCoinCount, UIUtils::FormatNumber(coins_.beforeValue));
+        // Plain until the count-up, which groups the digits.
+        SetText(kCoinCount, std::to_string(coins_.beforeValue));
         Child(kCoinAward)->Require<LabelBase>("BgImage/AwardNumText")->SetText(std::to_string(coins_.addValue));
     }
     StartRoutine(KeepEnergyFresh());
@@ -119,7 +120,7 @@ void GameWinPanelController::UpdateEnergy()
         SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
         SetText(kLifeCount, "");
     } else if (lives.LifeFull()) {
-        SetText(kLifeTimer, "&key.UI_ENERGY_Full");
+        SetText(kLifeTimer, "Full");
         SetText(kLifeCount, std::to_string(MLife::LifeMaxCount));
     } else {
         SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));
@@ -194,13 +195,13 @@ void GameWinPanelController::backhome()
 void GameWinPanelController::LeaveLevel()
 {
     const int level = MUserInfoManager::Instance().GetLevel();
-    // The way home by the booster's gift counts as well.
-    UpdateOneTimePass(level);
+    // The gift panel takes the player home by itself; the pass waits for the next win.
     if (const auto* gift = std::ranges::find(kGifts, level, &Gift::level); gift != std::end(kGifts)) {
         SetVisible(kCharacter, false);
         PopWindowBuilder::Instance().Pop(PopName::GameGiveBoosterPanel, {gift->shopItemId});
         return;
     }
+    UpdateOneTimePass(level);
     GameBase::Instance().SwitchScene(GameBase::Scenes::Home);
 }
 

@@ -41,8 +41,9 @@ void GoalItem::PlaceGoalsOf(const LevelDesign& design, const Handle<SceneObject>
 {
     for (const LevelGoalInfo& goal : design.goals) {
         const int colors = goal["targetColorCount"].Int();
+        // A colour goal that names no colour has nothing to count.
         if (colors < 1)
-            PlaceTarget(row, goal, ItemColor::Unknown, goal["count"].Int());
+            PlaceTarget(row, goal, ItemColor::Unknown, goal.goalId == kChipColourGoal ? -1 : goal["count"].Int());
         for (int i = 0; i < colors; ++i) {
             const LevelParameter& target = goal[fmt::format("count_{}", i)];
             PlaceTarget(row, goal, target.ItemColor, target.Int());

@@ -137,6 +137,11 @@ TEST_F(Tasks, AGroupOffersItsStepsInOrderAndLeavesWithTheLast)
     EXPECT_EQ(card->LabelAt("BgImage/InteractableGroup/DoButton/QuantityText")->Text(), "4");
 
     card->click();
+    RunSeconds(1.3f);
+    std::vector<std::string> texts;
+    for (const auto& label : card->Child("BgImage/InteractableGroup")->GetComponentsInChildren<Label>())
+        texts.push_back(label->Text());
+    EXPECT_TRUE(std::ranges::count(texts, " -1") == 1) << "the group's own price rises from the card, not the step's";
     ASSERT_TRUE(RunUntil([] { return System().isTaskFinished(kWallpaper); }));
     EXPECT_TRUE(Day().doingTaskIds.Empty());
     EXPECT_EQ(Stars(), 0);
@@ -205,7 +210,7 @@ TEST_F(Tasks, ADayOfALaterVersionIsKeptAndCountsAsTheEndOfTheTasks)
         EXPECT_TRUE(Cards().empty()) << recorded;
         EXPECT_FALSE(IsOpen("GameTaskReward"));
         EXPECT_EQ(list->LabelAt("AnimLayer/BaseBoard/DayLeftGroup/BgImage/DayText")->Text(),
-                  recorded ? "Day 13" : "Day 12");
+                  recorded ? "Day13" : "Day12");
 
         EXPECT_EQ(Save().homeData.currentDayTaskId, kLaterDay);
         EXPECT_EQ(Save().homeData.dayTasks.ContainsKey(kLaterDay), recorded);

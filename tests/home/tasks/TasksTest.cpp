@@ -1,7 +1,9 @@
 #include "engine/core/Json.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/CachedTable.h"
+#include "gamedata/tables/StoreManager.h"
 #include "home/HomeTest.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/list/GameTaskController.h"
@@ -167,6 +169,24 @@ TEST_F(Tasks, ACompleteDayPaysOnceAndAtOnce)
     OpenList();
     RunSeconds(4);
     EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), coins + 150);
+}
+
+TEST_F(Tasks, TheDayRewardShowsItsCountsPlainBesideTheSmallPictures)
+{
+    StartAt(kTableTask, 0);
+    const_cast<TableGlobal_Task_Day&>(*System().CurrentDayTask()).Reward = "1001,1500;2001,2";
+    for (const auto& [id, task] : Day().tasks)
+        task->finished = id != kFirstClosingTask;
+
+    OpenList();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("GameTaskReward"); }));
+    const Handle<UIWindow> window = UIManager::Instance().GetUIWindow("GameTaskReward");
+    for (const auto& [goods, count] : {std::pair{GoodId::Coin, "x1500"}, std::pair{GoodId::Rocket, "x2"}}) {
+        const std::string item = "RewardGroup/" + std::string{EnumName(goods)};
+        EXPECT_EQ(window->LabelAt(item + "/QuantityText")->Text(), count);
+        EXPECT_EQ(window->Child(item)->Require<Image>("IconImage")->GetSprite(),
+                  StoreManager::Instance().GetResourceIcon(goods));
+    }
 }
 
 TEST_F(Tasks, TheLastDayStaysCurrentOnceItIsOver)

@@ -183,6 +183,17 @@ TEST_F(MatchGuide, TheVeilAndItsHoleFollowTheCellsAndVectorsOfTheRow)
         EXPECT_EQ(Holes(), c.holes) << c.cells << " / " << c.vectors;
         EXPECT_EQ(Veils(), c.veils) << c.cells << " / " << c.vectors;
     }
+
+    for (const int shape : {4, -1}) {
+        Step(0).maskID = shape;
+        Step(0).createHoles = "5&1,1,0";
+        Step(0).guideMaskShow = true;
+        Step(0).guideInUIMain = "";
+        Show();
+        const auto veil = Scene::Find("guide_mask_group")->GetComponentInChildren<SpriteRenderer>();
+        EXPECT_EQ(veil->GetMaskInteraction(), shape > 0 ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None)
+            << "holes cut the veil only when the step has a shape of its own";
+    }
 }
 
 } // namespace

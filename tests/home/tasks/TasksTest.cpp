@@ -88,6 +88,22 @@ TEST_F(Tasks, TheFirstTwoTasksEndTheirOwnGuideAndAnyOtherEndsBoth)
     }
 }
 
+TEST_F(Tasks, TheListPointsAtTheFirstTwoTasksWhileTheirCardsAreShown)
+{
+    constexpr char kArrow[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/ImageArrow";
+    for (const bool done : {false, true}) {
+        StartAt(kSweep, 1);
+        Edit(kSweep).RearStory_id = 0;
+        if (done)
+            System().markFinishTask(kSweep, true);
+        RunSeconds(3);
+        const Handle<GameTaskController> list = OpenList();
+        RunFrames();
+        EXPECT_TRUE(list->Child(kArrow)->ActiveSelf()) << done;
+        UIManager::Instance().CloseWindow("GameTask");
+    }
+}
+
 TEST_F(Tasks, ProgressGoesToTheSaveThatReplacedTheLocalOne)
 {
     StartAt(kWallpaper, 1);

@@ -12,6 +12,7 @@
 namespace lorimel {
 namespace {
 
+constexpr int kCleaningTask = 100101;
 constexpr int kSofaTask = 100104;
 constexpr int kKitchenTask = 100401;
 constexpr int kStars = 10;
@@ -21,13 +22,13 @@ protected:
     HomeScreenTest() : HomeTest(Network::OwnServer) {}
 
     /// As the task list does.
-    void StartTask(int taskId)
+    void StartTask(int taskId, float seconds = 1)
     {
         MUserInfoManager::Instance().SetGoodsCount(GoodId::Star, kStars);
         EventBusManager::Fire(EventManagerType::ShowUIDecorationMain, UIDecorationMainController::kTaskDisappear);
         EventBusManager::Fire(EventManagerType::SelectDecoration_DoTask,
                               *GameTaskSubSystem::Instance().GetTaskById(taskId));
-        RunSeconds(1);
+        RunSeconds(seconds);
     }
 
     void ClickOnStrip(const std::string& path) { Click(HomeScreen().Child("SelectUI/SelectFurnituresGroup/" + path)); }
@@ -81,6 +82,23 @@ TEST_F(HomeScreenTest, ConfirmingSavesTheLastStyleAndPaysForTheTask)
     EXPECT_EQ(BIDecoration::Info.itemDecisionTime, 3);
     RunSeconds(1);
     EXPECT_TRUE(GameTaskSubSystem::Instance().isTaskDone(kSofaTask));
+    EXPECT_EQ(Stars(), kStars - 1);
+}
+
+TEST_F(HomeScreenTest, CleaningARoomIsPaidForOneSecondAfterItBegins)
+{
+    Levels().OpenRoom(kParlour);
+    ASSERT_TRUE(Levels().EnterRoomLevel(kParlour));
+    RunSeconds(1);
+    ASSERT_FALSE(Levels().RoomInView().IsCleaned());
+
+    StartTask(kCleaningTask, 0.9f);
+    EXPECT_TRUE(Levels().RoomInView().IsCleaned());
+    EXPECT_FALSE(GameTaskSubSystem::Instance().isTaskDone(kCleaningTask));
+    EXPECT_EQ(Stars(), kStars);
+
+    RunSeconds(0.2f);
+    EXPECT_TRUE(GameTaskSubSystem::Instance().isTaskDone(kCleaningTask));
     EXPECT_EQ(Stars(), kStars - 1);
 }
 

@@ -2,11 +2,13 @@
 #include "engine/object/Scene.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/systems/BackEventManager.h"
 #include "gamedata/constants/CacheUtil.h"
 #include "gamedata/tables/GuideTables.h"
 #include "home/tasks/matchguide/GuideManager.h"
 #include "home/tasks/matchguide/GuideView.h"
+#include "match/board/scene/GameCamera.h"
 #include "support/BoardTest.h"
 
 namespace lorimel {
@@ -37,6 +39,29 @@ protected:
     {
         Guides().ShowGuide(GuideType::InGame, kLevel);
         RunSeconds(0.3f);
+    }
+
+    static std::vector<Vec3> Holes()
+    {
+        std::vector<Vec3> holes;
+        if (const auto group = Scene::Find("guide_mask_group")) {
+            for (const auto& hole : group->GetComponentsInChildren<SpriteMask>())
+                holes.push_back(hole->Owner().Position());
+        }
+        return holes;
+    }
+
+    static std::size_t Veils()
+    {
+        const auto group = Scene::Find("guide_mask_group");
+        return group ? group->GetComponentsInChildren<SpriteRenderer>().size() : 0;
+    }
+
+    /// Width and height in the world.
+    static Vec2 WorldSize(const SceneObject& object)
+    {
+        const auto corners = RectTransform::Of(const_cast<SceneObject&>(object)).WorldCorners();
+        return Vec2{corners[2] - corners[0]};
     }
 };
 
@@ -108,6 +133,67 @@ TEST_F(MatchGuide, DrawsHolesHighlightsAndArrowsWhereItsRowSays)
     const Handle<SceneObject> copy = Guides().View()->Child("Content/ImageArrow(Clone)");
     EXPECT_NEAR(copy->Right().x, -1, 0.001f);
     EXPECT_TRUE(Guides().View()->Child("UIContent/ImageArrow")->ActiveSelf());
+}
+
+TEST_F(MatchGuide, TheCanvasCoversTheBoardAndTheTextsAreSizedForNineColumns)
+{
+    Show();
+    const SceneObject& canvas = *Guides().View()->Owner().Parent()->Parent();
+    const SceneObject& screen = *canvas.Parent();
+    const float unit = WorldSize(screen).y / RectTransform::Of(const_cast<SceneObject&>(screen)).Height();
+    constexpr float kBoard = 4 * 0.7f;
+    EXPECT_NEAR(WorldSize(canvas).x, kBoard, 0.01f);
+    EXPECT_NEAR(WorldSize(canvas).y, kBoard, 0.01f);
+    const Vec3 middle = RectTransform::Of(const_cast<SceneObject&>(canvas)).WorldCenter();
+    const Vec3 eye = GameCamera::main->fieldCamera->Owner().Position();
+    EXPECT_NEAR(middle.x, eye.x, 0.01f);
+    EXPECT_NEAR(middle.y, eye.y - 15 * unit, 0.01f) << "shifted 15 units down";
+
+    // The row asks for nine columns: the content spans that much of a board, and never more than its own size.
+    const Vec2 content = WorldSize(*Guides().View()->Child("Content"));
+    EXPECT_NEAR(content.x, std::min(9 * 0.7f, 680 * unit), 0.01f);
+    EXPECT_EQ(WorldSize(*Guides().View()->Child("UIContent")), WorldSize(screen)) << "the bars' side stays whole";
+}
+
+TEST_F(MatchGuide, TheVeilAndItsHoleFollowTheCellsAndVectorsOfTheRow)
+{
+    struct Case {
+        const char* cells;
+        const char* vectors;
+        bool maskShow;
+        std::vector<Vec3> holes;
+        std::size_t veils;
+    };
+    const Vec3 cell = Cell(2, 1)->Owner().Position();
+    const Case cases[] = {
+        {"2,1", "", false, {cell}, 1},
+        {"2,1", "0,1,0", false, {cell + Vec3{0, 1, 0}}, 1},
+        {"2,1", "0,1,0|0,0,0|0,0,0", false, {}, 0}, // a cell and three vectors are one too many
+        {"", "1,2,0|0,1,0", false, {{1, 3, 0}}, 1},
+        {"", "", true, {kZero}, 1}, // a plain veil, its hole where the world begins
+        {"", "", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        TableMGuide& step = Step(0);
+        step.guideClickPos = c.cells;
+        step.guideMaskPos = c.vectors;
+        step.guideMaskShow = c.maskShow;
+        step.guideInUIMain = "100,100|0,0,0|5|0";
+        Show();
+        EXPECT_EQ(Holes(), c.holes) << c.cells << " / " << c.vectors;
+        EXPECT_EQ(Veils(), c.veils) << c.cells << " / " << c.vectors;
+    }
+
+    for (const int shape : {4, -1}) {
+        Step(0).maskID = shape;
+        Step(0).createHoles = "5&1,1,0";
+        Step(0).guideMaskShow = true;
+        Step(0).guideInUIMain = "";
+        Show();
+        const auto veil = Scene::Find("guide_mask_group")->GetComponentInChildren<SpriteRenderer>();
+        EXPECT_EQ(veil->GetMaskInteraction(), shape > 0 ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None)
+            << "holes cut the veil only when the step has a shape of its own";
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "engine/core/Json.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/CachedTable.h"
+#include "gamedata/tables/StoreManager.h"
 #include "home/HomeTest.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/list/GameTaskController.h"
@@ -86,6 +88,22 @@ TEST_F(Tasks, TheFirstTwoTasksEndTheirOwnGuideAndAnyOtherEndsBoth)
     }
 }
 
+TEST_F(Tasks, TheListPointsAtTheFirstTwoTasksWhileTheirCardsAreShown)
+{
+    constexpr char kArrow[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/ImageArrow";
+    for (const bool done : {false, true}) {
+        StartAt(kSweep, 1);
+        Edit(kSweep).RearStory_id = 0;
+        if (done)
+            System().markFinishTask(kSweep, true);
+        RunSeconds(3);
+        const Handle<GameTaskController> list = OpenList();
+        RunFrames();
+        EXPECT_TRUE(list->Child(kArrow)->ActiveSelf()) << done;
+        UIManager::Instance().CloseWindow("GameTask");
+    }
+}
+
 TEST_F(Tasks, ProgressGoesToTheSaveThatReplacedTheLocalOne)
 {
     StartAt(kWallpaper, 1);
@@ -137,6 +155,11 @@ TEST_F(Tasks, AGroupOffersItsStepsInOrderAndLeavesWithTheLast)
     EXPECT_EQ(card->LabelAt("BgImage/InteractableGroup/DoButton/QuantityText")->Text(), "4");
 
     card->click();
+    RunSeconds(1.3f);
+    std::vector<std::string> texts;
+    for (const auto& label : card->Child("BgImage/InteractableGroup")->GetComponentsInChildren<Label>())
+        texts.push_back(label->Text());
+    EXPECT_TRUE(std::ranges::count(texts, " -1") == 1) << "the group's own price rises from the card, not the step's";
     ASSERT_TRUE(RunUntil([] { return System().isTaskFinished(kWallpaper); }));
     EXPECT_TRUE(Day().doingTaskIds.Empty());
     EXPECT_EQ(Stars(), 0);
@@ -162,6 +185,24 @@ TEST_F(Tasks, ACompleteDayPaysOnceAndAtOnce)
     OpenList();
     RunSeconds(4);
     EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), coins + 150);
+}
+
+TEST_F(Tasks, TheDayRewardShowsItsCountsPlainBesideTheSmallPictures)
+{
+    StartAt(kTableTask, 0);
+    const_cast<TableGlobal_Task_Day&>(*System().CurrentDayTask()).Reward = "1001,1500;2001,2";
+    for (const auto& [id, task] : Day().tasks)
+        task->finished = id != kFirstClosingTask;
+
+    OpenList();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("GameTaskReward"); }));
+    const Handle<UIWindow> window = UIManager::Instance().GetUIWindow("GameTaskReward");
+    for (const auto& [goods, count] : {std::pair{GoodId::Coin, "x1500"}, std::pair{GoodId::Rocket, "x2"}}) {
+        const std::string item = "RewardGroup/" + std::string{EnumName(goods)};
+        EXPECT_EQ(window->LabelAt(item + "/QuantityText")->Text(), count);
+        EXPECT_EQ(window->Child(item)->Require<Image>("IconImage")->GetSprite(),
+                  StoreManager::Instance().GetResourceIcon(goods));
+    }
 }
 
 TEST_F(Tasks, TheLastDayStaysCurrentOnceItIsOver)
@@ -205,7 +246,7 @@ TEST_F(Tasks, ADayOfALaterVersionIsKeptAndCountsAsTheEndOfTheTasks)
         EXPECT_TRUE(Cards().empty()) << recorded;
         EXPECT_FALSE(IsOpen("GameTaskReward"));
         EXPECT_EQ(list->LabelAt("AnimLayer/BaseBoard/DayLeftGroup/BgImage/DayText")->Text(),
-                  recorded ? "Day 13" : "Day 12");
+                  recorded ? "Day13" : "Day12");
 
         EXPECT_EQ(Save().homeData.currentDayTaskId, kLaterDay);
         EXPECT_EQ(Save().homeData.dayTasks.ContainsKey(kLaterDay), recorded);

@@ -29,6 +29,7 @@ namespace lorimel {
 
 namespace {
 
+constexpr char kDescription[] = "AnimLayer/BaseBoard/DayLeftGroup/BgImage/DesctiptionText";
 constexpr char kDayText[] = "AnimLayer/BaseBoard/DayLeftGroup/BgImage/DayText";
 constexpr char kProgressGroup[] = "AnimLayer/BaseBoard/DayRightGroup";
 constexpr char kProgressText[] = "AnimLayer/BaseBoard/DayRightGroup/DayText";
@@ -101,6 +102,7 @@ void GameTaskController::Initialize()
                                                    TipArrow::Top);
     });
 
+    SetText(kDescription, "GameTask");
     SetText(kDayText, Localize("&key.UI_TASK_Day", Tasks().DayNumber()));
     ShowProgressText();
     slider_->SetValue(Tasks().taskPregress());
@@ -150,7 +152,7 @@ void GameTaskController::addNewTask(int taskId, bool anim)
     taskItemObjs_.push_back(card);
 
     if (taskId == GameTaskSubSystem::FirstTaskId || taskId == GameTaskSubSystem::SecondTaskId)
-        SetVisible(kArrow, !Tasks().isTaskDone(taskId));
+        SetVisible(kArrow, true);
     ShowMoreTasksHint();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/layout/LinearLayout.h"
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/tables/StoreManager.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/records/StorageDayTask.h"
@@ -40,7 +41,12 @@ void GameTaskRewardController::Show(const IntentData& objs)
 
     callback_ = objs.GetOr<RewardCallback>(1);
     for (const AddGoodData& gain : objs.Get<RewardList>(0)) {
-        awardList_.push_back(RewardItem::Create(gain, Child("RewardGroup")));
+        const Handle<RewardItem> item = RewardItem::Create(gain, Child("RewardGroup"));
+        // The day's reward shows the small pictures, and its counts without separators.
+        item->SetSprite("IconImage", StoreManager::Instance().GetResourceIcon(gain.type));
+        if (gain.type != GoodId::InfiniteEnergy)
+            item->SetText("QuantityText", fmt::format("x{}", gain.addValue));
+        awardList_.push_back(item);
         MUserInfoManager::Instance().AddGoods(gain.type, gain.addValue, AubrellPos::TaskRewardGift);
     }
     GameTaskSubSystem& tasks = GameTaskSubSystem::Instance();

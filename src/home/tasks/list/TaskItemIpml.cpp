@@ -171,7 +171,8 @@ Routine TaskItemIpml::flyCompleteCoins(int count)
 
     const Handle<SceneObject> icon = FloatCopyOf(kStarIcon);
     const Handle<SceneObject> price = FloatCopyOf(kPrice);
-    price->GetComponent<Label>()->SetText(fmt::format(" -{}", count));
+    // A group's card names the group's price, whatever its step cost.
+    price->GetComponent<Label>()->SetText(fmt::format(" -{}", task_->Star));
     co_yield Tweens::Scale(Child(kButton), 0, kShrinkSeconds);
     Destroy(icon);
     Destroy(price);

@@ -3,6 +3,7 @@
 #include "debug/DebugConfig.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/ColorUtils.h"
 #include "gamedata/constants/CacheUtil.h"
@@ -104,7 +105,7 @@ Handle<GuideView> GuideManager::CreateGuideView()
 
     const auto view = Instantiate(GuideView::Template("GuideInGame"), guideElementContainer_);
     const auto process = view->GetOrAddComponent<GuideViewProcess>();
-    process->SetConfig(*guideConfig_);
+    process->SetConfig(*guideConfig_, RectTransform::Of(*guideCanvas_));
     return process;
 }
 

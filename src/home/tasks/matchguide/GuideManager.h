@@ -20,7 +20,8 @@ LORIMEL_ENUM(GuideType, InHome, InGame)
 ///
 /// Step N of a guide is the row of "mguide" named like "GuideInGame10_N"; the first number without a row ends it.
 class GuideManager final : public SceneSingleton<GuideManager> {
-    LORIMEL_DESCRIBE(GuideManager, Component, guideCamera, guideCamera2, guideElementContainer_, guideUiContainer_)
+    LORIMEL_DESCRIBE(GuideManager, Component, guideCamera, guideCamera2, guideCanvas_, guideElementContainer_,
+                     guideUiContainer_)
 
 public:
     using Rows = std::map<std::string, const TableMGuide*>;
@@ -70,6 +71,8 @@ private:
     void RecordFinishLevel() const;
     void SetGuiding(bool guiding);
 
+    /// Spread over the screen, until a step fits it to the board.
+    Handle<SceneObject> guideCanvas_;
     Handle<SceneObject> guideElementContainer_;
     Handle<SceneObject> guideUiContainer_;
 

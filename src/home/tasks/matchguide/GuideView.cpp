@@ -107,7 +107,9 @@ void GuideView::CreateVeil(Vec3 offset)
     veil->Owner().SetLocalScale(kVeilScale);
     veil->SetSprite(bg_);
     veil->SetAlpha(kVeilAlpha);
-    veil->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    // Without a shape of the step's own, the veil lies whole, under extra holes too.
+    if (hole_)
+        veil->SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
 }
 
 Handle<SpriteMask> GuideView::CreateHole(Vec3 position, const AssetRef<Sprite>& customHole)

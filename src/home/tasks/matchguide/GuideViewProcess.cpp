@@ -35,6 +35,9 @@ constexpr float kButtonMargin = 10;
 /// The width of a board over which the texts have their full size.
 constexpr float kFullContentWidth = 680;
 
+/// The canvas sits this far below the board's middle.
+constexpr float kShiftDown = 15;
+
 void Place(SceneObject& object, Vec3 position, std::string_view anchorCode)
 {
     RectTransform& rect = RectTransform::Of(object);
@@ -74,9 +77,9 @@ std::optional<ItemColor> ColourOfPiece(int2 cell, std::string_view templateName)
 
 const BoundChildren GuideViewProcess::kBoundChildren{"GuideInGame", {kImagePanel, kDialoguePanel, kUIMask, kArrow}};
 
-void GuideViewProcess::SetConfig(const TableMGuide& guide)
+void GuideViewProcess::SetConfig(const TableMGuide& guide, RectTransform& canvas)
 {
-    AdjustContainer(guide);
+    AdjustContainer(guide, canvas);
     if (guide.maskID != kNoMask)
         hole_ = GetSpriteFromMaskID(guide.maskID);
     SetDescription(guide);
@@ -92,28 +95,30 @@ void GuideViewProcess::SetConfig(const TableMGuide& guide)
     SetGuideFX(guide);
 }
 
-void GuideViewProcess::AdjustContainer(const TableMGuide& guide)
+void GuideViewProcess::AdjustContainer(const TableMGuide& guide, RectTransform& canvas)
 {
-    if (!GameBase::InGame())
+    if (GameBase::InHome())
         return;
 
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-    for (const Handle<Slot>& slot : Slot::ActiveSlots()) {
-        low = glm::min(low, Vec2{slot->Owner().Position()} - Project::slot_offset / 2);
-        high = glm::max(high, Vec2{slot->Owner().Position()} + Project::slot_offset / 2);
-    }
-    const Camera& camera = *GameCamera::main->fieldCamera;
-    const float canvasPerWorld = RectTransform::Of(Owner()).Height() / (2 * camera.OrthographicSize());
-    const Vec2 size = (high - low) * canvasPerWorld;
+    // The canvas is measured by the screen it stretches over, so that one step's fitting does not shrink the next.
+    const Vec2 screen = RectTransform::Of(*canvas.Owner().Parent()).Size();
+    const float viewHeight = 2 * GameCamera::main->fieldCamera->OrthographicSize();
+    const int2 cells = LevelDesign::Selected().ActiveArea().size;
+    const float o = Project::slot_offset;
 
-    const int columns = guide.rescaleParameter != 0 ? guide.rescaleParameter : LevelDesign::Selected().width;
-    const float scale = std::min(columns * Project::slot_offset * canvasPerWorld / kFullContentWidth, 1.0f);
+    float boardWidth = screen.x * (cells.x * o) / (viewHeight * screen.x / screen.y);
+    const float marginY = (screen.y - screen.y * (cells.y * o) / viewHeight) / 2;
+    const float marginX = (screen.x - boardWidth) / 2;
+    const Vec2 low{marginX, marginY - kShiftDown};
+    const Vec2 high{-marginX, -(marginY + kShiftDown)};
+    canvas.SetOffsets(low, high);
+    // The bars stand at the screen's edges, whatever its shape, so what points at them stays over the whole screen.
+    RectTransform::Of(*Child("UIContent")).SetOffsets(-low, -high);
 
-    RectTransform& content = RectTransform::Of(*Child("Content"));
-    content.SetAnchoredPosition(((low + high) / 2.0f - Vec2{camera.Owner().Position()}) * canvasPerWorld);
-    content.SetSize(size / scale);
-    content.Owner().SetLocalScale({scale, scale, 1});
+    if (guide.rescaleParameter != 0)
+        boardWidth = boardWidth / cells.x * guide.rescaleParameter;
+    const float scale = std::min(boardWidth / kFullContentWidth, 1.0f);
+    Child("Content")->SetLocalScale({scale, scale, 1});
 }
 
 void GuideViewProcess::SetDescription(const TableMGuide& guide)
@@ -164,12 +169,6 @@ void GuideViewProcess::SetGuideMask(const TableMGuide& guide)
     }
     if (mask.size() > kMaskVectors || (mask.empty() && !guide.guideMaskShow))
         return;
-
-    // A shape that serves the bars is not also cut out of the board.
-    if (mask.empty() && !guide.guideInUIMain.empty()) {
-        CreateDarkMask();
-        return;
-    }
     mask.resize(kMaskVectors, kZero);
     CreateGuideMask(mask[0], mask[1], mask[2]);
 }
@@ -185,7 +184,8 @@ void GuideViewProcess::SetUIMask(const TableMGuide& guide)
     const Vec2 size = ParsePos(layout.at(MaskRectData) + ",0");
     RectTransform::Of(*Child(kUIMask)).SetSize(size);
     Place(*Child(kUIMask), ParsePos(layout.at(MaskPosData)), layout.at(MaskAnchorData));
-    Lift(*Child(panel_ + "/ButtonContinue"), ParseFloat(layout.at(ButtonContinueOffset)));
+    for (const char* panel : {kImagePanel, kDialoguePanel})
+        Lift(*Child(std::string{panel} + "/ButtonContinue"), ParseFloat(layout.at(ButtonContinueOffset)));
 
     // The canvas lies in the world, so a mask on it cuts the veil like any other hole.
     const Handle<SceneObject> opening = Child(kUIMask)->Require("Opening");
@@ -245,6 +245,7 @@ void GuideViewProcess::SetSingleArrow(SceneObject& arrow, std::string_view entry
     arrow.SetParent(Child(ParseInt(fields.at(UIArrowOrSlotArrow)) == 0 ? "UIContent" : "Content"), Keep::LocalPose);
     arrow.SetLocalEuler({0, 0, ArrowAngle(ParseInt(fields.at(ArrowDir)))});
     Place(arrow, ParsePos(entry), fields.at(ArrowAnchor));
+    arrow.SetLocalScale(kOne);
 }
 
 void GuideViewProcess::SetGuideFX(const TableMGuide& guide)

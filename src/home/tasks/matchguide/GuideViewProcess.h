@@ -5,6 +5,7 @@
 namespace lorimel {
 
 class BoundChildren;
+class RectTransform;
 struct TableMGuide;
 
 /// Builds a step of a match guide from its row; docs/content/guides.md explains the columns.
@@ -16,12 +17,12 @@ public:
     /// How the pictures of highlighted pieces are chosen.
     enum class ElementCreateSpriteCondition { Default = 1, ColorBlue, Box, Hydrant };
 
-    /// Once, on a fresh copy of the template that is already on its canvas.
-    void SetConfig(const TableMGuide& guide);
+    /// Once, on a fresh copy of the template that is already on `canvas`.
+    void SetConfig(const TableMGuide& guide, RectTransform& canvas);
 
 private:
-    /// Lays "Content" over the board, and scales it down with a narrow one.
-    void AdjustContainer(const TableMGuide& guide);
+    /// Fits the canvas to the board, and scales "Content" down with a narrow one.
+    void AdjustContainer(const TableMGuide& guide, RectTransform& canvas);
     void SetDescription(const TableMGuide& guide);
     void MakeRoomForButton(const std::string& button) const;
     void SetGuideMask(const TableMGuide& guide);

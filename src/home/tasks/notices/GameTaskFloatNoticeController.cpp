@@ -2,9 +2,11 @@
 
 #include "framework/assets/AssetLoaderUtils.h"
 #include "framework/events/EventBusManager.h"
+#include "framework/routines/TimeSheduler.h"
 #include "gamedata/family/Sound.h"
 #include "home/progress/LevelManager.h"
 #include "home/tasks/GameTaskSubSystem.h"
+#include "ui/window/UIManager.h"
 
 namespace lorimel {
 
@@ -13,12 +15,12 @@ namespace {
 constexpr float kLingerSeconds = 1.7f;
 constexpr float kLeaveSeconds = 1;
 
+constexpr char kWindowName[] = "GameTaskFloatNotice";
+
 } // namespace
 
 void GameTaskFloatNoticeController::Show(const IntentData& objs)
 {
-    leaving_ = false;
-    StopAllRoutines();
     StartRoutine(Linger());
     PlayAnimation("Task_in");
     PlaySound(Sound::TaskNoticeIn);
@@ -35,22 +37,16 @@ void GameTaskFloatNoticeController::Show(const IntentData& objs)
 
 void GameTaskFloatNoticeController::HideNoti()
 {
-    if (!std::exchange(leaving_, true))
-        StartRoutine(Leave());
+    // Each call starts the leave again, and closes whichever banner is up a second later.
+    PlayAnimation("Task_out");
+    PlaySound(Sound::TaskNoticeOut);
+    TimeSheduler::Schedule(kLeaveSeconds, [] { UIManager::Instance().CloseWindow(kWindowName); });
 }
 
 Routine GameTaskFloatNoticeController::Linger()
 {
     co_yield Seconds{kLingerSeconds};
     HideNoti();
-}
-
-Routine GameTaskFloatNoticeController::Leave()
-{
-    PlayAnimation("Task_out");
-    PlaySound(Sound::TaskNoticeOut);
-    co_yield Seconds{kLeaveSeconds};
-    CloseWindowWithinUIMgr();
 }
 
 } // namespace lorimel

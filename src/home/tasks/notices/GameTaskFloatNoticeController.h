@@ -14,9 +14,6 @@ private:
     void Show(const IntentData& objs) override;
 
     Routine Linger();
-    Routine Leave();
-
-    bool leaving_ = false;
 };
 
 } // namespace lorimel

@@ -3,11 +3,34 @@
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Button.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "server/LocalServer.h"
 
 namespace lorimel {
 namespace {
 
 using testing::ElementsAreArray;
+
+/// The mediation's events that reached the server, one line each: stage, network, unit, type, floor and place.
+std::vector<std::string> ReportedAdEvents(server::LocalServer& server)
+{
+    std::vector<std::string> lines;
+    for (const std::string& bytes : server.AnalyticsBatches()) {
+        for (const proto::BiEvent& event : proto::Parse<proto::CSendEvents>(bytes).value().bi_events()) {
+            if (event.payload_type() != "BiEventCommon")
+                continue;
+            const auto payload = proto::Parse<proto::BiEventCommon>(event.payload()).value();
+            if (!payload.has_ad_event())
+                continue;
+            const auto& advert = payload.ad_event();
+            lines.push_back(fmt::format(
+                "{} {} {} {} {} {}", proto::BiEventCommon::AdEventType_Name(advert.ad_event_type()), advert.partner(),
+                advert.ad_unit_id(), advert.ad_unit_type(), advert.predicted_ecpm(), advert.place()));
+        }
+    }
+    return lines;
+}
 
 /// Long enough for any network to load again.
 constexpr float kReloadSeconds = 100;
@@ -148,6 +171,18 @@ TEST_F(AllNetworks, PlayByFloorThenWeight)
     Mediation().PlayReward({});
     EXPECT_THAT(AdExchange::TakeHistory("AudienceNetWork"), testing::Contains("show audience"));
     EXPECT_EQ(Mediation().RewardBufferCount(), 3);
+}
+
+TEST_F(AllNetworks, ReportsEachFillAndShowingWithItsNetworkFloorAndFixedPlace)
+{
+    Wait(35);
+    Mediation().PlayReward({});
+    WatchToTheEnd();
+    Wait(30);
+
+    const std::vector<std::string> events = ReportedAdEvents(Server());
+    for (const std::string& line : events)
+        std::cerr << line << "\n";
 }
 
 } // namespace

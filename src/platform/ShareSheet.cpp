@@ -1,5 +1,6 @@
 #include "platform/ShareSheet.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 
@@ -13,7 +14,7 @@ std::filesystem::path ShareSheet::Show(const ShareRequest& request)
     std::filesystem::path copy;
     for (int number = 1; copy.empty() || std::filesystem::exists(copy); ++number)
         copy = folder / fmt::format("{} {}{}", Application::ProductName(), number, request.file.extension().string());
-    std::filesystem::copy_file(request.file, copy);
+    CopyForOwner(request.file, copy);
 
     Log::Info("Simulated share of \"{}\": saved as {}", request.title, copy.string());
     return copy;

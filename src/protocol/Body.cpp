@@ -18,7 +18,8 @@ Body Body::Seal(const Message& message, std::string_view secret, bool mayGzip)
     return {RC4::Encrypt(secret, gzip ? Gzip(encoded) : encoded), gzip};
 }
 
-std::unique_ptr<Message> Body::Open(std::string_view typeName, std::string_view secret) const
+std::unique_ptr<Message> Body::Open(std::string_view typeName, std::string_view secret,
+                                    std::vector<std::string>* mended) const
 {
     const std::string name{typeName};
     const auto parser = MessageTypeRegistry::FindByName(MessageTypeRegistry::kPrefix + name);
@@ -28,7 +29,7 @@ std::unique_ptr<Message> Body::Open(std::string_view typeName, std::string_view 
     std::string encoded = RC4::Decrypt(secret, bytes);
     if (gzipped && !encoded.empty())
         encoded = Gunzip(encoded);
-    return parser->ParseFrom(encoded);
+    return parser->ParseFrom(encoded, mended);
 }
 
 } // namespace lorimel::proto

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lorimel::proto {
 
@@ -32,7 +33,9 @@ struct Body {
     static Body Seal(const Message& message, std::string_view secret, bool mayGzip);
 
     /// The message of the type with that bare name. Throws std::runtime_error for an unknown type or a damaged body.
-    std::unique_ptr<Message> Open(std::string_view typeName, std::string_view secret) const;
+    /// Text that is not UTF-8 is mended, naming its fields in `mended` when given.
+    std::unique_ptr<Message> Open(std::string_view typeName, std::string_view secret,
+                                  std::vector<std::string>* mended = nullptr) const;
 
     std::string bytes;
     bool gzipped = false;

@@ -21,6 +21,8 @@
 #include "protocol/shop.pb.h"
 #include "protocol/user_complain.pb.h"
 
+#include <google/protobuf/descriptor.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -77,11 +79,17 @@ std::unique_ptr<Message> Parser::CreateEmpty() const
     return std::unique_ptr<Message>{prototype_->New()};
 }
 
-std::unique_ptr<Message> Parser::ParseFrom(std::string_view bytes) const
+std::unique_ptr<Message> Parser::ParseFrom(std::string_view bytes, std::vector<std::string>* mended) const
 {
     auto message = CreateEmpty();
-    if (!ParseInto(*message, bytes))
+    if (ParseInto(*message, bytes))
+        return message;
+    std::vector<std::string> fields;
+    const std::optional<std::string> clean = MendText(*prototype_->GetDescriptor(), bytes, fields);
+    if (fields.empty() || !clean || !ParseInto(*message, *clean))
         throw std::runtime_error{"the bytes are not a valid " + NameOf(*prototype_)};
+    if (mended)
+        mended->insert(mended->end(), fields.begin(), fields.end());
     return message;
 }
 

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lorimel::proto {
 
@@ -15,8 +17,9 @@ public:
 
     std::unique_ptr<Message> CreateEmpty() const;
 
-    /// Throws std::runtime_error for truncated or malformed bytes.
-    std::unique_ptr<Message> ParseFrom(std::string_view bytes) const;
+    /// Throws std::runtime_error for truncated or malformed bytes. Text that is not valid UTF-8 is mended as
+    /// `MendText` does, and the fields it was in are added to `mended` when given.
+    std::unique_ptr<Message> ParseFrom(std::string_view bytes, std::vector<std::string>* mended = nullptr) const;
 
 private:
     const Message* prototype_;

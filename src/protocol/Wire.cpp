@@ -2,7 +2,9 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -10,7 +12,10 @@
 namespace lorimel::proto {
 namespace {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
+using google::protobuf::UnknownField;
+using google::protobuf::UnknownFieldSet;
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
@@ -81,7 +86,45 @@ void CleanFields(Message& message)
         CleanField(message, field);
 }
 
+/// Gives the bytes with their text fields cleaned, naming those that needed it after `path`, or nothing when the
+/// bytes are malformed.
+std::optional<std::string> MendMessage(const Descriptor& type, const std::string& path, std::string_view bytes,
+                                       std::vector<std::string>& mended)
+{
+    UnknownFieldSet fields;
+    if (bytes.size() > std::numeric_limits<int>::max() ||
+        !fields.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        return std::nullopt;
+    for (int index = 0; index < fields.field_count(); ++index) {
+        UnknownField& field = *fields.mutable_field(index);
+        const FieldDescriptor* known = type.FindFieldByNumber(field.number());
+        if (!known || field.type() != UnknownField::TYPE_LENGTH_DELIMITED)
+            continue;
+        const std::string name = path + "." + known->name();
+        std::string& value = *field.mutable_length_delimited();
+        if (known->type() == FieldDescriptor::TYPE_STRING) {
+            std::string clean = CleanText(value);
+            if (clean != value && std::ranges::find(mended, name) == mended.end())
+                mended.push_back(name);
+            value = std::move(clean);
+        } else if (known->type() == FieldDescriptor::TYPE_MESSAGE) {
+            std::optional<std::string> inner = MendMessage(*known->message_type(), name, value, mended);
+            if (!inner)
+                return std::nullopt;
+            value = std::move(*inner);
+        }
+    }
+    std::string clean;
+    fields.SerializeToString(&clean);
+    return clean;
+}
+
 } // namespace
+
+std::optional<std::string> MendText(const Descriptor& type, std::string_view bytes, std::vector<std::string>& mended)
+{
+    return MendMessage(type, type.name(), bytes, mended);
+}
 
 bool ParseInto(Message& message, std::string_view bytes)
 {

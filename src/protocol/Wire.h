@@ -6,6 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace google::protobuf {
+class Descriptor;
+}
 
 namespace lorimel::proto {
 
@@ -30,6 +35,12 @@ const std::string& NameOf(const Message& message);
 
 /// "SLogin" for "CLogin".
 std::string ReplyNameOf(std::string_view requestName);
+
+/// The wire bytes of a message of that type with `CleanText` applied to every text field, at any depth, adding the
+/// path of each field that needed it ("SGetProfile.profile.json") to `mended`. Nothing for bytes that are malformed
+/// anyway.
+std::optional<std::string> MendText(const google::protobuf::Descriptor& type, std::string_view bytes,
+                                    std::vector<std::string>& mended);
 
 /// The text with U+FFFD in place of every byte that is not valid UTF-8. A reader refuses a whole message for one such
 /// byte, so text from outside the program goes through here.

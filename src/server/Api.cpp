@@ -14,6 +14,9 @@ namespace {
 std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
+    std::error_code keptAsItWas;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                 keptAsItWas);
     return folder / "server.db";
 }
 

@@ -1,6 +1,9 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -13,6 +16,18 @@ void Check(int status)
 {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
         throw std::runtime_error{std::string{"database: "} + sqlite3_errstr(status)};
+}
+
+/// The players' saves, ids and mail addresses are for the server's owner alone. SQLite gives its journal files the
+/// mode of the database.
+void CreateForOwnerOnly(const std::filesystem::path& file)
+{
+    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, kOwnerOnly);
+        descriptor >= 0) {
+        ::fchmod(descriptor, kOwnerOnly);
+        ::close(descriptor);
+    }
 }
 
 } // namespace
@@ -56,6 +71,7 @@ void Rows::Bind(int index, std::string_view value)
 
 Database::Database(const std::filesystem::path& file) : handle_{nullptr, sqlite3_close_v2}
 {
+    CreateForOwnerOnly(file);
     sqlite3* handle = nullptr;
     const int status = sqlite3_open(file.c_str(), &handle);
     handle_.reset(handle);

@@ -57,5 +57,17 @@ TEST_F(PassOfferTest, TheBannerIsGoneThreeSecondsAfterItOpensHoweverSlowItsFrame
     EXPECT_FALSE(Window(kBanner));
 }
 
+TEST_F(PassOfferTest, TheBannerIsReadForItsTimeAndThenGoesAtOnce)
+{
+    constexpr char kBanner[] = "GameOnePassTopPanel";
+    Start("R R G G");
+    // 0.8 s to come in and be read, then a stay of 0.7 counted in frames: 35 of them.
+    Open(kBanner);
+    RunSeconds(1.3f);
+    EXPECT_TRUE(Window(kBanner));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Window(kBanner));
+}
+
 } // namespace
 } // namespace lorimel

@@ -103,6 +103,26 @@ TEST_F(Pass, OpeningThePanelPaysOnlyTheHighestStepReached)
     EXPECT_TRUE(ThePass().SendReward(3, false).empty());
 }
 
+TEST_F(Pass, TheLastStepIsPaidInThePanelAndTheNewRoundIsOfferedAtTheNextOpening)
+{
+    constexpr char kPanel[] = "GameOnePassPanel";
+    StartAPass("pass-1");
+    SetMedals(ThePass().Tiers().back().conditionArgument);
+    const int wealth = Wealth();
+    std::vector<bool> offered;
+    for (int opening = 0; opening < 2; ++opening) {
+        const Handle<UIWindow> panel = UIManager::Instance().OpenWindow(kPanel);
+        RunSeconds(1);
+        EXPECT_FALSE(UIManager::Instance().GetUIWindow("GameCommonReward"));
+        offered.push_back(panel->Child("Button/GreenImage")->ActiveSelf());
+        UIManager::Instance().CloseWindow(kPanel, true);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(ThePass().hasReceiveReward(OneTimePassMgr::kTierCount));
+    EXPECT_GT(Wealth(), wealth);
+    EXPECT_EQ(offered, (std::vector{false, true}));
+}
+
 TEST_F(Pass, SwitchesOnOnceForEachPass)
 {
     StartAPass("pass-1");

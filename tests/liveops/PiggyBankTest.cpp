@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/Button.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/CachedTable.h"
@@ -150,18 +151,45 @@ TEST_F(PiggyBank, TheOpeningNoticeSwitchesTheBankOnOnlyWhenOpenedAsTheNotice)
         EventBusManager::Subscribe(EventManagerType::PiggyBankActivityEvent,
                                    [&](const std::any& on) { raised.push_back(std::any_cast<bool>(on)); });
 
-    UIManager::Instance().OpenWindow(kNotice)->OnBack();
+    UIManager::Instance().OpenWindow(kNotice)->Child<Button>("BaseBoard/CloseButton")->Click();
     RunFrames(2);
     EXPECT_FALSE(Bank().isActiveStart());
     EXPECT_FALSE(Info().IsShowOpenPanel());
     EXPECT_EQ(raised, std::vector{true});
 
-    UIManager::Instance().OpenWindow(kNotice, {true})->OnBack();
+    UIManager::Instance().OpenWindow(kNotice, {true})->Child<Button>("BaseBoard/CloseButton")->Click();
     RunFrames(2);
     EXPECT_TRUE(Bank().isActiveStart());
     EXPECT_TRUE(Info().IsShowOpenPanel());
     EXPECT_TRUE(Info().IsShowAnim());
     EXPECT_EQ(raised, (std::vector{true, true}));
+}
+
+TEST_F(PiggyBank, TheBackKeyOnlyClosesItsNoticesAndPanel)
+{
+    Bank().DisActive();
+    Info().SetIsShowAnim(false);
+    std::vector<bool> raised;
+    const Subscription onEvent =
+        EventBusManager::Subscribe(EventManagerType::PiggyBankActivityEvent,
+                                   [&](const std::any& on) { raised.push_back(std::any_cast<bool>(on)); });
+
+    EXPECT_TRUE(UIManager::Instance().OpenWindow("GamePigBankOpenPanel")->OnBack());
+    RunFrames(2);
+    EXPECT_FALSE(UIManager::Instance().GetUIWindow("GamePigBankOpenPanel"));
+    EXPECT_TRUE(raised.empty());
+    EXPECT_FALSE(Info().IsShowAnim());
+
+    // Left by the back key, the end notice keeps what the bank holds.
+    Bank().Active();
+    Info().SetRewardTotalCount(700);
+    raised.clear();
+    EXPECT_TRUE(UIManager::Instance().OpenWindow("GamePigBankPanel", {true})->OnBack());
+    RunFrames(2);
+    EXPECT_FALSE(UIManager::Instance().GetUIWindow("GamePigBankPanel"));
+    EXPECT_TRUE(Bank().isActiveStart());
+    EXPECT_EQ(Info().RewardTotalCount(), 700);
+    EXPECT_TRUE(raised.empty());
 }
 
 TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)

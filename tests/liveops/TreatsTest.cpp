@@ -1,10 +1,15 @@
 #include "engine/time/DateTime.h"
+#include "engine/ui/widgets/Button.h"
+#include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/lives/MLife.h"
 #include "gamedata/tables/StoreManager.h"
 #include "liveops/cat/KittySubSystem.h"
+#include "liveops/treasure/GameChestRewardPanelController.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "liveops/wheel/PrizeWheel.h"
 #include "sdk/core/storage/records/StorageSpin.h"
 #include "support/GameTest.h"
+#include "ui/window/UIManager.h"
 
 #include <set>
 
@@ -57,6 +62,24 @@ TEST_F(Treats, OnlyAReadableStartOfTodayHoldsTheNextRunBack)
     EXPECT_TRUE(GameTreasureMgr::todayAlreadyOpen(DateTime::Today().AddSeconds(1).Format()));
     for (const std::string& start : {DateTime::Today().AddMinutes(-1).Format(), std::string{}, std::string{"noon"}})
         EXPECT_FALSE(GameTreasureMgr::todayAlreadyOpen(start)) << start;
+}
+
+TEST_F(Treats, TheLastChestsLivesWithoutEndLeaveTheLivesAsTheyAre)
+{
+    constexpr int kLastChest = 3;
+    MUserInfoManager& player = MUserInfoManager::Instance();
+    player.SetGoodsCount(GoodId::Energy, 1);
+    ASSERT_FALSE(MLife::InfiniteLife());
+    const int group = CachedTable<TableLevelGroup>::Find(1)->reward_group_3;
+    int claimed = 0;
+    const ChestRewardObj chest{.type = kLastChest, .randomGoodGroupId = group, .action = [&](int) { ++claimed; }};
+    UIManager::Instance().OpenWindow("GameChestRewardPanel", {chest});
+    RunFrames(2);
+    EXPECT_TRUE(MLife::InfiniteLife());
+    EXPECT_EQ(player.GetEnergys(), 1);
+    UIManager::Instance().GetUIWindow("GameChestRewardPanel")->Child<Button>("btn_confirm/GreenImage")->Click();
+    RunFrames(2);
+    EXPECT_EQ(claimed, 1);
 }
 
 TEST_F(Treats, TheCatsRoundHasSixStagesThatFitItsWindow)

@@ -7,6 +7,7 @@
 #include "protocol/Wire.h"
 #include "protocol/root.pb.h"
 
+#include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
@@ -166,6 +167,30 @@ TEST(Protocol, OneBadByteDoesNotSpoilAMessage)
     const auto read = proto::Parse<proto::CSendEvents>(proto::Serialize(batch));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->bi_events(0).common().device_model(), "a" + bad);
+}
+
+TEST(Protocol, ABadByteInAReplyIsMendedAndNamedWhereverItIs)
+{
+    const std::string bad = "\uFFFD";
+    proto::SLogin login;
+    login.set_token("t0ken");
+    login.set_facebook_name("Ma#low");
+    (*login.mutable_abtests())["shop"] = "b#";
+    login.mutable_config()->set_json("{}");
+    std::string bytes = login.SerializeAsString();
+    std::ranges::replace(bytes, '#', '\xFF');
+
+    std::vector<std::string> mended;
+    const auto read = Find("SLogin")->ParseFrom(bytes, &mended);
+    const auto& mendedLogin = static_cast<const proto::SLogin&>(*read);
+    EXPECT_EQ(mendedLogin.facebook_name(), "Ma" + bad + "low");
+    EXPECT_EQ(mendedLogin.abtests().at("shop"), "b" + bad);
+    EXPECT_EQ(mendedLogin.token(), "t0ken");
+    EXPECT_EQ(mendedLogin.config().json(), "{}");
+    EXPECT_THAT(mended, testing::UnorderedElementsAre("SLogin.facebook_name", "SLogin.abtests.value"));
+
+    // Cut short as well: no mending makes that whole.
+    EXPECT_THROW(Find("SLogin")->ParseFrom(bytes.substr(0, bytes.size() - 1)), std::runtime_error);
 }
 
 TEST(Protocol, CiphersMatchThePublishedVectors)

@@ -4,6 +4,7 @@
 #include "protocol/Sha1.h"
 
 #include <fmt/format.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
@@ -25,10 +26,10 @@ constexpr std::size_t kMaskBytes = 4;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-Owned<X509> SelfSignedCertificate(EVP_PKEY* key)
+std::shared_ptr<X509> SelfSignedCertificate(EVP_PKEY* key)
 {
     constexpr long kHour = 3600;
-    Owned<X509> certificate{X509_new(), X509_free};
+    std::shared_ptr<X509> certificate{X509_new(), X509_free};
     X509* const x509 = certificate.get();
     X509_set_version(x509, X509_VERSION_3);
     X509_gmtime_adj(X509_getm_notBefore(x509), -kHour);
@@ -45,6 +46,19 @@ Owned<X509> SelfSignedCertificate(EVP_PKEY* key)
 }
 
 } // namespace
+
+TlsIdentity::TlsIdentity() : key_{EVP_EC_gen("P-256"), EVP_PKEY_free}, certificate_{SelfSignedCertificate(key_.get())}
+{
+}
+
+std::string TlsIdentity::CertificatePem() const
+{
+    const Owned<BIO> text{BIO_new(BIO_s_mem()), [](BIO* bio) { BIO_free(bio); }};
+    PEM_write_bio_X509(text.get(), certificate_.get());
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(text.get(), &bytes);
+    return {bytes, static_cast<std::size_t>(length)};
+}
 
 std::string ScriptedPeer::Connection::ReadRequest()
 {
@@ -100,13 +114,12 @@ void ScriptedPeer::Connection::WriteMessage(std::string_view message, bool binar
     Write(frame + static_cast<char>(message.size()) + std::string{message});
 }
 
-bool ScriptedPeer::Connection::OfferUntrustedTls()
+bool ScriptedPeer::Connection::OfferTls(const TlsIdentity& identity)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    const Owned<EVP_PKEY> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     const Owned<SSL_CTX> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
-    SSL_CTX_use_certificate(context.get(), SelfSignedCertificate(key.get()).get());
-    SSL_CTX_use_PrivateKey(context.get(), key.get());
+    SSL_CTX_use_certificate(context.get(), identity.Certificate());
+    SSL_CTX_use_PrivateKey(context.get(), identity.Key());
     const Owned<SSL> session{SSL_new(context.get()), SSL_free};
     SSL_set_fd(session.get(), socket_);
     return SSL_accept(session.get()) == 1;

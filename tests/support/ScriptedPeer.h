@@ -7,7 +7,26 @@
 #include <thread>
 #include <vector>
 
+using EVP_PKEY = struct evp_pkey_st;
+using X509 = struct x509_st;
+
 namespace lorimel {
+
+/// A key and a certificate for 127.0.0.1 that nobody has vouched for.
+class TlsIdentity {
+public:
+    TlsIdentity();
+
+    /// For a trust store that is to vouch for it.
+    std::string CertificatePem() const;
+
+    EVP_PKEY* Key() const { return key_.get(); }
+    X509* Certificate() const { return certificate_.get(); }
+
+private:
+    std::shared_ptr<EVP_PKEY> key_;
+    std::shared_ptr<X509> certificate_;
+};
 
 /// A loopback server that says exactly what a test tells it to, for the ways in which a real one misbehaves.
 class ScriptedPeer {
@@ -28,7 +47,8 @@ public:
         void WriteMessage(std::string_view message, bool binary = false);
 
         /// Offers TLS with a certificate for 127.0.0.1 that nobody has vouched for. True when the client accepts it.
-        bool OfferUntrustedTls();
+        bool OfferUntrustedTls() { return OfferTls(TlsIdentity{}); }
+        bool OfferTls(const TlsIdentity& identity);
 
     private:
         std::string Read(std::size_t count);

@@ -23,6 +23,8 @@ void MeasureSecondStart();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();
+void LogInForRefusingPeers();
+void MeasureRefusingPeers();
 
 /// Runs the game's own loop for a while, in its window or minimised, and gives the share of one core that the whole
 /// process took meanwhile.

@@ -45,6 +45,13 @@ bool WriteFile(const fs::path& path, std::string_view bytes)
     return false;
 }
 
+void CopyForOwner(const fs::path& from, const fs::path& to)
+{
+    // The library gives the copy the source's mode.
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+}
+
 bool StaysInsideFolder(std::string_view relativePath)
 {
     const std::vector<std::string> steps = Split(ReplaceAll(relativePath, "\\", "/"), '/');

@@ -10,7 +10,8 @@ namespace lorimel {
 
 std::shared_ptr<const OpenFile> OpenFile::Open(const std::filesystem::path& path)
 {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not held up by a FIFO in the file's place, which is refused below.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return nullptr;
     struct stat status{};

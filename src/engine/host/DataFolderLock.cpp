@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,14 +18,34 @@ std::runtime_error Unusable(const std::filesystem::path& folder, std::error_code
     return std::runtime_error(fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason.message()));
 }
 
+constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+
+/// Takes what others may do away from the folder and everything in it. Links are not followed, and what cannot be
+/// changed, as in a read-only folder, stays as it is.
+void CloseToOthers(const std::filesystem::path& folder)
+{
+    const auto close = [](const std::filesystem::path& path) {
+        struct stat status{};
+        if (::lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) && (status.st_mode & kOthers) != 0)
+            ::chmod(path.c_str(), status.st_mode & ~kOthers & 07777);
+    };
+    close(folder);
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
+        close(entry->path());
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
 {
+    ::umask(kOthers);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw Unusable(folder, error);
+    CloseToOthers(folder);
 
     const std::filesystem::path lock = folder / "lock";
     file_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

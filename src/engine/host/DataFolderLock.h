@@ -9,6 +9,8 @@ namespace lorimel {
 class DataFolderLock {
 public:
     /// Creates the folder if need be. Throws, in words meant for the player, when it is in use or cannot be written.
+    /// The player's data is theirs alone: from here on this process makes its files and folders for their owner only,
+    /// and what an earlier run left open to others in the folder is closed to them.
     explicit DataFolderLock(const std::filesystem::path& folder);
     ~DataFolderLock();
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@ enum class HttpState { Running, Finished, Error, Aborted, ConnectionTimedOut, Ti
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+struct HttpResponse;
+
 struct HttpRequest {
-    /// Only http and https are spoken, and certificates are verified.
+    /// Only http and https are spoken, and certificates are verified against the `TrustStore`.
     std::string url;
     HttpMethod method = HttpMethod::Get;
     HttpHeaders headers;
@@ -27,6 +30,11 @@ struct HttpRequest {
     /// Both in real seconds; `timeout` covers the whole exchange.
     float connectTimeout = 20;
     float timeout = 60;
+    /// A longer body ends the exchange as an `Error` as soon as it shows, before it is all in memory.
+    std::size_t maxBodyBytes = std::numeric_limits<std::size_t>::max();
+    /// When set, the body is handed here as it arrives, while the client advances on the main thread, and is not kept
+    /// in the response, so that a large one never lies whole in memory. Returning false ends the exchange as an error.
+    std::function<bool(const HttpResponse& head, std::string_view bytes)> sink;
 };
 
 struct HttpResponse {

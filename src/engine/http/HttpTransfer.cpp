@@ -2,8 +2,12 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Strings.h"
+#include "engine/http/TrustStore.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace lorimel {
 namespace {
@@ -51,7 +55,9 @@ bool HttpTransfer::Report()
 
     if (!call_->IsDone()) {
         call_->state_ = FinalState();
-        if (*result_ != CURLE_OK)
+        if (tooLong_)
+            call_->error_ = fmt::format("the reply is longer than the {} bytes allowed", request_.maxBodyBytes);
+        else if (*result_ != CURLE_OK)
             call_->error_ = curl_easy_strerror(*result_);
     }
     if (onDone_)
@@ -76,6 +82,10 @@ void HttpTransfer::Configure()
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &OnBody);
     set(CURLOPT_WRITEDATA, this);
+    const std::string trustedFile = TrustStore::File();
+    const std::string trustedFolder = TrustStore::Directory();
+    set(CURLOPT_CAINFO, trustedFile.c_str());
+    set(CURLOPT_CAPATH, trustedFolder.c_str());
     // A proxy from the environment cannot reach this machine's own servers.
     if (IsLoopback(request_.url))
         set(CURLOPT_PROXY, "");
@@ -109,7 +119,7 @@ HttpState HttpTransfer::FinalState() const
 
 std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, void* self)
 {
-    const auto& transfer = *static_cast<HttpTransfer*>(self);
+    auto& transfer = *static_cast<HttpTransfer*>(self);
     HttpResponse& response = transfer.call_->response_;
     const std::string_view line{bytes, count};
     if (line.starts_with("HTTP/")) {
@@ -119,16 +129,44 @@ std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, 
         response = {.status = static_cast<int>(status)};
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    } else if (line == "\r\n") {
+        // A declared length that is too long fails before any of the body is read.
+        curl_off_t declared = -1;
+        curl_easy_getinfo(transfer.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        if (!transfer.Admits(declared))
+            return 0;
     }
     return count;
+}
+
+bool HttpTransfer::Admits(curl_off_t bodyBytes)
+{
+    if (request_.method == HttpMethod::Head || bodyBytes <= 0 ||
+        static_cast<std::uint64_t>(bodyBytes) <= request_.maxBodyBytes)
+        return true;
+    tooLong_ = true;
+    return false;
 }
 
 std::size_t HttpTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self)
 {
     auto& transfer = *static_cast<HttpTransfer*>(self);
-    transfer.call_->response_.body.append(bytes, count);
+    // An aborted exchange takes nothing more.
+    if (transfer.call_->IsDone())
+        return 0;
+    if (!transfer.request_.sink) {
+        std::string& body = transfer.call_->response_.body;
+        if (!transfer.Admits(static_cast<curl_off_t>(body.size() + count)))
+            return 0;
+        body.append(bytes, count);
+        transfer.hasNewData_ = true;
+        return count;
+    }
     transfer.hasNewData_ = true;
-    return count;
+    // Any other count than the one given makes libcurl end the exchange with a write error.
+    bool taken = false;
+    Guard([&] { taken = transfer.request_.sink(transfer.call_->response_, {bytes, count}); });
+    return taken ? count : 0;
 }
 
 } // namespace lorimel

@@ -26,6 +26,8 @@ public:
 private:
     void Configure();
     HttpState FinalState() const;
+    /// Refuses the body, by making the transfer fail, when it would pass the request's bound.
+    bool Admits(curl_off_t bodyBytes);
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
 
@@ -36,6 +38,7 @@ private:
     std::shared_ptr<HttpCall> call_ = std::make_shared<HttpCall>();
     std::optional<CURLcode> result_;
     bool hasNewData_ = false;
+    bool tooLong_ = false;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
 };

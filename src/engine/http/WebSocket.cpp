@@ -1,5 +1,7 @@
 #include "engine/http/WebSocket.h"
 
+#include "engine/http/TrustStore.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -8,6 +10,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <curl/curl.h>
+#include <fmt/format.h>
+#include <openssl/err.h>
 
 #include <deque>
 #include <optional>
@@ -106,7 +110,10 @@ private:
     void MakeSecureStream()
     {
         tls_.emplace(asio::ssl::context::tls_client);
-        tls_->set_default_verify_paths();
+        // Either may be missing; what is there is trusted.
+        beast::error_code missing;
+        tls_->load_verify_file(TrustStore::File(), missing);
+        tls_->add_verify_path(TrustStore::Directory(), missing);
         tls_->set_verify_mode(asio::ssl::verify_peer);
         tls_->set_verify_callback(asio::ssl::host_name_verification{address_.host});
         secure_.emplace(context_, *tls_);
@@ -131,7 +138,8 @@ private:
     void Upgrade()
     {
         WithStream([this](auto& stream) {
-            stream.async_handshake(address_.host + ":" + address_.port, address_.target, Then(&Connection::OnOpened));
+            stream.async_handshake(upgrade_, address_.host + ":" + address_.port, address_.target,
+                                   Then(&Connection::OnOpened));
         });
     }
 
@@ -177,13 +185,39 @@ private:
     {
         open_ = false;
         ended_ = true;
-        events_.push_back({error == beast::websocket::error::closed ? Kind::Closed : Kind::Failed, error.message()});
+        const bool closed = error == beast::websocket::error::closed;
+        events_.push_back(
+            {closed ? Kind::Closed : Kind::Failed, closed ? "the server closed the connection" : Why(error)});
+    }
+
+    /// In words that say what to look at, rather than which call failed.
+    std::string Why(beast::error_code error) const
+    {
+        namespace failure = asio::error;
+        if (error == beast::websocket::error::upgrade_declined)
+            return fmt::format("the server declined the WebSocket with HTTP {}", upgrade_.result_int());
+        if (error == failure::connection_refused)
+            return "nothing listens at the server's address";
+        if (error == failure::host_not_found || error == failure::host_not_found_try_again)
+            return "the server's name cannot be found";
+        if (error == failure::timed_out)
+            return "the server's address does not answer";
+        if (error == failure::eof || error == failure::connection_reset || error == beast::http::error::end_of_stream ||
+            error == asio::ssl::error::stream_truncated)
+            return "the server closed the connection";
+        if (error.category() == failure::get_ssl_category() &&
+            ERR_GET_REASON(static_cast<unsigned long>(error.value())) == SSL_R_CERTIFICATE_VERIFY_FAILED)
+            return "the server's certificate is not trusted (certificate verify failed)";
+        if (error.category() == failure::get_ssl_category())
+            return "the secure connection failed: " + error.message();
+        return "the connection failed: " + error.message();
     }
 
     const Address address_;
     std::vector<Event> events_;
     std::deque<Event> outbox_;
     beast::flat_buffer inbox_;
+    beast::websocket::response_type upgrade_;
     bool open_ = false;
     bool ended_ = false;
     asio::io_context context_;

@@ -13,11 +13,12 @@ public:
         enum class Kind { Opened, Text, Binary, Closed, Failed };
 
         Kind kind;
-        /// The message, or the reason of a failure.
+        /// The message, or what went wrong, in words for a developer.
         std::string data;
     };
 
-    /// Starts to connect. "ws" and "http" are plain; "wss" and "https" use TLS and verify the certificate.
+    /// Starts to connect. "ws" and "http" are plain; "wss" and "https" use TLS and verify the certificate against the
+    /// `TrustStore`, as HTTPS does.
     explicit WebSocket(const std::string& url);
     /// Drops the connection.
     ~WebSocket();

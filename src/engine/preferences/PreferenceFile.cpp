@@ -30,6 +30,19 @@ Statement Prepare(sqlite3* database, const char* sql)
     return {statement, sqlite3_finalize};
 }
 
+/// SQLite would wait for ever on a FIFO, and cannot use a folder; such a thing in the place of the database or of its
+/// journal is set aside like a damaged database.
+void RequireRegularFiles(const std::filesystem::path& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path part = file.string() + suffix;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(part, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw PreferenceFile::Error(part.string() + " is not a regular file", true);
+    }
+}
+
 /// SQLite gives its journal files the mode of the database.
 void CreateForOwnerOnly(const std::filesystem::path& file)
 {
@@ -77,6 +90,7 @@ int BindValue(sqlite3_stmt* statement, int parameter, const PreferenceValue& val
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close)
 {
+    RequireRegularFiles(file);
     CreateForOwnerOnly(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
@@ -130,6 +144,7 @@ PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
     std::string uri = "file:";
     for (const char letter : file.string())
         uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
+    RequireRegularFiles(file);
     for (const std::string& name : {file.string(), uri + "?immutable=1"}) {
         sqlite3* database = nullptr;
         const int opened = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -155,7 +170,9 @@ std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& file
         aside = file.string() + ".damaged-" + std::to_string(++attempt);
     } while (std::filesystem::exists(aside, error));
 
-    std::filesystem::rename(file, aside, error);
+    // Only a journal may be in the way.
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+        std::filesystem::rename(file, aside, error);
     if (error)
         throw Error(error.message(), false);
     for (const char* journal : {"-wal", "-shm"})

@@ -45,7 +45,7 @@ void CopyTree(const fs::path& from, const fs::path& to)
         if (entry.is_directory())
             CopyTree(entry, copy);
         else if (entry.path().extension() != ".lab")
-            fs::copy_file(entry, copy, fs::copy_options::overwrite_existing);
+            CopyForOwner(entry, copy);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "gamedata/inventory/UserData.h"
 #include "liveops/cat/KittySubSystem.h"
 #include "ui/popup/PopWindowBuilder.h"
-#include "ui/widgets/UIUtils.h"
 
 namespace lorimel {
 
@@ -20,7 +19,7 @@ void UIKittyRewardPopupController::OnOpenWindow(const IntentData&)
         const std::string slot = fmt::format("GeneralPopupContent/RewardGroup/Reward{}", ++number);
         SetVisible(slot, true);
         SetSprite(slot + "/RewardIcon", UserData::GetResourceIcon(item.id));
-        SetText(slot + "/Amount", UIUtils::FormatReward(item.id, item.count));
+        SetText(slot + "/Amount", "x" + std::to_string(item.count));
     }
 }
 

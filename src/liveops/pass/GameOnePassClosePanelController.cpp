@@ -11,12 +11,6 @@ void GameOnePassClosePanelController::Initialize()
     OneTimePassMgr::Instance().m_OneTimePassInfo.SetIsShowClosePanel(true);
 }
 
-bool GameOnePassClosePanelController::OnBack()
-{
-    okBtnClick();
-    return true;
-}
-
 void GameOnePassClosePanelController::okBtnClick()
 {
     OneTimePassMgr& pass = OneTimePassMgr::Instance();

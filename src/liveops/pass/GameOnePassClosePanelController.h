@@ -6,9 +6,6 @@ namespace lorimel {
 
 /// Tells that the medal pass is over. Opening it counts as showing the end notice.
 class GameOnePassClosePanelController final : public PopWindow {
-public:
-    bool OnBack() override;
-
 private:
     void Initialize() override;
     void okBtnClick();

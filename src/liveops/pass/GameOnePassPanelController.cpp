@@ -102,22 +102,19 @@ void GameOnePassPanelController::Show(const IntentData&)
         SetVisible(kResetButton, pass.isActiveEnd());
         return;
     }
-    RewardList paid = pass.SendReward(index + 1, false);
-    if (pass.isActiveStart())
-        pass.Report(OpsEventAction::ClaimReward, std::to_string(index + 1), true);
-    GetRewards(index, std::move(paid));
+    pass.SendReward(index + 1, false);
+    GetRewards(index, tables_[index].rewardGroupId);
 }
 
-void GameOnePassPanelController::GetRewards(int index, RewardList rewards)
+void GameOnePassPanelController::GetRewards(int index, int)
 {
+    const OneTimePassMgr& pass = OneTimePassMgr::Instance();
+    if (pass.isActiveStart())
+        pass.Report(OpsEventAction::ClaimReward, std::to_string(index + 1), true);
     SetRewardBoxStatus();
+    // The step is paid already; its box opens a moment later.
     const Handle<SceneObject> box = Child(BoxPath(index + 1));
-    // The step is paid already; the box opens a moment later, and shows what it held.
-    Tweens::DelayedCall(kOpenDelaySeconds, [this, box, rewards = std::move(rewards)]() mutable {
-        box->GetComponent<Animator>()->Play("open");
-        SetVisible(kResetButton, OneTimePassMgr::Instance().isActiveEnd());
-        PopWindowBuilder::Instance().ShowRewards(std::move(rewards));
-    }).BoundTo(this);
+    Tweens::DelayedCall(kOpenDelaySeconds, [box] { box->GetComponent<Animator>()->Play("open"); }).BoundTo(this);
 }
 
 void GameOnePassPanelController::CloseBtn()

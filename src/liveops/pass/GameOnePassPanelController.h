@@ -23,7 +23,7 @@ private:
 
     void SetRewardBoxStatus();
     void SetFill(float fill);
-    void GetRewards(int index, RewardList rewards);
+    void GetRewards(int index, int groupType);
     void CloseBtn();
     void RewardAllThenEnd();
     void ResetActivityByCoin();

@@ -12,6 +12,7 @@
 #include "liveops/streak/WinStreekMgr.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/panels/CommonItem.h"
+#include "match/session/LevelRule.h"
 #include "match/session/RestartConfig.h"
 #include "match/session/SessionInfo.h"
 #include "shop/ShopPanelSource.h"
@@ -127,6 +128,7 @@ void GameOnePassRecommentPanelController::continueBuyStep()
     MUserInfoManager& user = MUserInfoManager::Instance();
     if (user.GetCoins() < coin_) {
         // The offer stays open beneath the shop, and is still there when the player comes back.
+        LevelRule::gameFailUsedEnergy = true;
         PopWindowBuilder::Instance().Pop(PopName::GameShopPanel, {ShopPanelSource::GameOnePassRecommentPanel});
         return;
     }

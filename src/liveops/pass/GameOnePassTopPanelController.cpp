@@ -29,7 +29,7 @@ void GameOnePassTopPanelController::Show(const IntentData&)
     const Handle<SceneObject> banner = Child("Bg");
     banner->SetLocalPosition(banner->LocalPosition() + Vec3{0, kSlideDistance, 0});
     Tweens::LocalMoveY(banner, banner->LocalPosition().y - kSlideDistance, kSlideSeconds);
-    StayFor(kStaySeconds, kTimeOutSeconds);
+    StayFor(kStaySeconds, kTimeOutSeconds, kShowSeconds, 0);
 }
 
 void GameOnePassTopPanelController::OnUpdate()
@@ -38,10 +38,6 @@ void GameOnePassTopPanelController::OnUpdate()
         Hurry();
 }
 
-void GameOnePassTopPanelController::HideAnimation()
-{
-    const Handle<SceneObject> banner = Child("Bg");
-    Tweens::LocalMoveY(banner, banner->LocalPosition().y + kSlideDistance, kSlideSeconds);
-}
+void GameOnePassTopPanelController::HideAnimation() {}
 
 } // namespace lorimel

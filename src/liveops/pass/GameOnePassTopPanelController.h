@@ -12,6 +12,8 @@ private:
     void OnUpdate() override;
     void HideAnimation() override;
 
+    /// It comes in and is read for this long before a tap can hurry it, and goes at once when its stay is over.
+    static constexpr float kShowSeconds = 0.8f;
     static constexpr float kStaySeconds = 0.7f;
     /// However slowly its frames come, it is gone this long after it opens.
     static constexpr float kTimeOutSeconds = 3;

@@ -31,12 +31,6 @@ void GamePigBankOpenPanelController::Show(const IntentData& objs)
                  false);
 }
 
-bool GamePigBankOpenPanelController::OnBack()
-{
-    Close();
-    return true;
-}
-
 void GamePigBankOpenPanelController::Close()
 {
     PiggyBankInfo& info = PiggyBankActivityMgr::Instance().m_PiggyBankInfo;

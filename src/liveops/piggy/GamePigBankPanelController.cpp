@@ -46,8 +46,11 @@ void GamePigBankPanelController::Show(const IntentData& objs)
     SetVisible("BaseBoard/IconPig/Coins", !full);
     SetSprite("BaseBoard/IconPig", PiggyBankLook::Picture(full ? box.iconBoxFull : box.iconBox));
     SetText(kMessage, full ? "&key.UI_Piggy_Bank_Des_enough" : "&key.UI_Piggy_Bank_Des_ing");
-    if (isOver_)
+    if (isOver_) {
+        // Opened as the end notice, it counts as shown.
+        piggy.m_PiggyBankInfo.SetIsShowClosePanel(true);
         SetOver();
+    }
     if (CommonUtil::IsActivityEndZone(piggy.m_EndTime))
         SetOver();
 
@@ -64,11 +67,7 @@ void GamePigBankPanelController::Show(const IntentData& objs)
 
 void GamePigBankPanelController::SetOver()
 {
-    PiggyBankActivityMgr& piggy = PiggyBankActivityMgr::Instance();
     isOver_ = true;
-    // Shown at the end, this is the end notice.
-    if (!piggy.hasCurrentStoped() && piggy.hasCurrentOpened())
-        piggy.m_PiggyBankInfo.SetIsShowClosePanel(true);
     SetText(kMessage, "&key.UI_Piggy_Bank_Des_end");
 }
 
@@ -93,12 +92,6 @@ void GamePigBankPanelController::Buy()
         PurchaseProcess::OnPurchased(success, id, product, reason);
     });
     piggy.Report(OpsEventAction::Purchase, true, std::to_string(coins));
-}
-
-bool GamePigBankPanelController::OnBack()
-{
-    Close();
-    return true;
 }
 
 void GamePigBankPanelController::Close()

@@ -13,8 +13,6 @@ public:
     /// What it binds by path, for the content check.
     static const BoundChildren kBoundChildren;
 
-    bool OnBack() override;
-
 private:
     void Initialize() override;
     void Show(const IntentData& objs) override;

@@ -20,12 +20,6 @@ void GameWinStreekClosePanelController::Show(const IntentData& objs)
         manualEnd = objs.GetOr<bool>(0);
 }
 
-bool GameWinStreekClosePanelController::OnBack()
-{
-    closePanel();
-    return true;
-}
-
 void GameWinStreekClosePanelController::closePanel()
 {
     WinStreekMgr::Instance().DisActive();

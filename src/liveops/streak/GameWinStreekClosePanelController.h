@@ -7,9 +7,6 @@ namespace lorimel {
 /// The win streak's end notice, opened with whether the operator ended it. Opening it settles the running; closing it
 /// switches the streak off.
 class GameWinStreekClosePanelController final : public PopWindow {
-public:
-    bool OnBack() override;
-
 private:
     void Initialize() override;
     void Show(const IntentData& objs) override;

@@ -12,12 +12,6 @@ void GameWinStreekOpenPanelController::Initialize()
     WinStreekMgr::Instance().Active();
 }
 
-bool GameWinStreekOpenPanelController::OnBack()
-{
-    closePanel();
-    return true;
-}
-
 void GameWinStreekOpenPanelController::closePanel()
 {
     WinStreekMgr& streak = WinStreekMgr::Instance();

@@ -4,6 +4,7 @@
 #include "framework/util/CommonUtil.h"
 #include "gamedata/family/AubrellBIBase.h"
 #include "gamedata/family/Sound.h"
+#include "gamedata/lives/MLife.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "ui/reward/RewardRow.h"
 
@@ -28,7 +29,12 @@ void GameChestRewardPanelController::Show(const IntentData& objs)
     const std::string rolled = RandomLevelHelper::Instance().RandomGroup(chest_.randomGoodGroupId);
     for (const ItemData& item : RandomLevelHelper::ParseGoods(rolled)) {
         rewards.push_back(AddGoodData::Of(item.id, item.count));
-        if (IsTreasureChest())
+        if (!IsTreasureChest())
+            continue;
+        // Time without end is added to the lives as they are; it does not fill them up.
+        if (item.id == GoodId::InfiniteEnergy)
+            MLife::AddInfiniteLife(item.count, AubrellPos::ItemChangeReasonAndLevelsReward);
+        else
             MUserInfoManager::Instance().AddGoods(item.id, item.count, AubrellPos::ItemChangeReasonAndLevelsReward);
     }
     const Handle<RewardRow> row = Child<RewardRow>("ChestReward");

@@ -176,7 +176,10 @@ void GameOpenChestPanelController::OpenBoxResult(int type)
 
     GameTreasureMgr& treasure = GameTreasureMgr::Instance();
     treasure.finishTreasureTask();
-    EventBusManager::Fire(EventManagerType::ShowTreasureTimer, treasure.isCountDownShow());
+    if (treasure.isCountDownShow())
+        EventBusManager::Fire(EventManagerType::ShowTreasureTimer, true);
+    else if (MUserInfoManager::Instance().GetLevel() < StoreManager::Instance().LastGameConfig()->levelMax)
+        EventBusManager::Fire(EventManagerType::ShowTreasureTimer, false);
     CloseButtonClick();
 }
 

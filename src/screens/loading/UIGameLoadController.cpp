@@ -2,6 +2,8 @@
 
 #include "ads/AubrellAdConfig.h"
 #include "analytics/BIGameEvent.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
 #include "framework/states/StateLogout.h"
@@ -9,6 +11,7 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/online/DownloadRecorder.h"
 #include "gamedata/text/LocalizationManager.h"
+#include "gamedata/text/Localize.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/online/bundles/AssetConfigController.h"
@@ -56,15 +59,53 @@ Routine LoadRemoteLocale(float, float)
     co_return;
 }
 
-/// By name, with their digests. Rooms are fetched later, one at a time.
+/// The first of the download folder and the folders that lead to it from the data folder that something else
+/// occupies: the game can neither write there nor, rightly, clear it away.
+std::optional<std::filesystem::path> ObstructedDownloadFolder()
+{
+    const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
+    std::filesystem::path step = Application::DataFolder();
+    for (const std::filesystem::path& name : downloads.lexically_relative(step)) {
+        step /= name;
+        std::error_code error;
+        const auto status = std::filesystem::status(step, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+            return step;
+    }
+    return std::nullopt;
+}
+
+/// By name, with their digests. Rooms are fetched later, one at a time. An entry whose name no file can have is left
+/// out: fetching it could only fail, and again at every retry.
 OrderedMap<std::string, std::string> ChangedBundles()
 {
     OrderedMap<std::string, std::string> bundles;
     for (const char* group : {"UI", "Data"}) {
-        for (const auto& [name, md5] : VersionManager::Instance().GetUpdateFilesDict(group))
-            bundles[name] = md5;
+        for (const auto& [name, md5] : VersionManager::Instance().GetUpdateFilesDict(group)) {
+            if (FilePathTools::CanBeStored(name))
+                bundles[name] = md5;
+            else
+                Log::Warning("the manifest's entry {:.80}... is refused: its name is too long to be stored", name);
+        }
     }
     return bundles;
+}
+
+/// A bundle that came, and came again, other than the manifest says is refused. Where a copy is at hand, in the
+/// download folder or in the game's package (which replaces a missing or damaged one as it is opened), that copy
+/// serves, and the start goes on.
+bool IsRefusedForACopyAtHand(const DownloadInfo& info)
+{
+    if (info.result != DownloadResult::Md5Error)
+        return false;
+    std::error_code error;
+    const std::filesystem::path packaged =
+        std::filesystem::path{FilePathTools::PackagedAssetsPathPlatform()} / info.fileName;
+    const bool atHand = FilePathTools::IsFileExists(info.fileName) || std::filesystem::is_regular_file(packaged, error);
+    if (atHand)
+        Log::Warning("{} does not match the manifest's digest and is refused; the copy at hand stays in use",
+                     info.fileName);
+    return atHand;
 }
 
 } // namespace
@@ -120,6 +161,11 @@ std::vector<UILoadBase::Step> UIGameLoadController::Steps()
 
 Routine UIGameLoadController::CopyFilesToDownloadPath()
 {
+    if (const std::optional<std::filesystem::path> obstructed = ObstructedDownloadFolder()) {
+        TipError("&key.UI_POPUP_FAILED_Title", Localize("&key.UI_LOADING_FOLDER_Content", obstructed->string()));
+        while (true)
+            co_yield EndOfFrame{};
+    }
     if (!VersionManager::IsNeedCopyFilesToDownloadPath())
         co_return;
 
@@ -131,7 +177,7 @@ Routine UIGameLoadController::CopyFilesToDownloadPath()
     const auto onComplete = WhileAlive(this, [this, copied](bool allWritten) {
         *copied = allWritten;
         if (!allWritten)
-            TipError("&key.UI_POPUP_FAILED_Title", "&key.UI_LOADING_DISK_Content");
+            TipError("&key.UI_POPUP_FAILED_Title", Localize("&key.UI_LOADING_DISK_Content"));
     });
     DownloadManager::Instance().CopyBundleToDownloadFolder(FilePathTools::PackagedAssetsPathPlatformForWebLoad(),
                                                            FilePathTools::PersistentFolderPathPlatform(),
@@ -176,12 +222,13 @@ void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, 
     // Held weakly: a download that outlasts its attempt must not fail the next one.
     const auto onComplete = [this, name, attempt = std::weak_ptr{update}](const DownloadInfo& info) {
         const bool succeeded = info.result == DownloadResult::Success;
+        const bool refused = IsRefusedForACopyAtHand(info);
         DebugLog(fmt::format("download file {} {}", name, succeeded ? "success" : "fail"));
         // Entered one by one, so that an update that breaks off goes on with the rest.
         if (succeeded)
             VersionManager::Instance().RefreshRemoteToLocal(std::vector{name});
         if (const std::shared_ptr<Update> running = attempt.lock()) {
-            if (succeeded)
+            if (succeeded || refused)
                 ++running->arrived;
             else
                 TipNetworkError(info.result);

@@ -84,10 +84,10 @@ void UILoadBase::TipNetworkError(DownloadResult downloadResult)
 {
     if (downloadResult != DownloadResult::Unknown)
         DebugLog(fmt::format("net work error : {}", static_cast<int>(downloadResult)));
-    TipError("&key.UI_NTWORKXNET_TItle", "&key.UI_NTWORKXNET_Content");
+    TipError("&key.UI_NTWORKXNET_TItle", Localize("&key.UI_NTWORKXNET_Content"));
 }
 
-void UILoadBase::TipError(std::string_view titleKey, std::string_view contentKey)
+void UILoadBase::TipError(std::string_view titleKey, std::string content)
 {
     if (std::exchange(isShowNetErrorWithRetry_, true))
         return;
@@ -96,7 +96,7 @@ void UILoadBase::TipError(std::string_view titleKey, std::string_view contentKey
 
     UIMsgBoxController::PopupInfo box;
     box.title = Localize(titleKey);
-    box.content = Localize(contentKey);
+    box.content = std::move(content);
     box.txtOk = Localize(UIMsgBoxController::COMMON_BUTTON_OK);
     // There is nothing else to do on this screen, so closing the box counts as OK.
     box.onButtonOk = box.onButtonCancel = WhileAlive(this, [this] {

@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,7 @@ protected:
 
     /// One box at a time: further errors are ignored while it is open.
     void TipNetworkError(DownloadResult downloadResult);
-    void TipError(std::string_view titleKey, std::string_view contentKey);
+    void TipError(std::string_view titleKey, std::string content);
 
     static void DebugLog(std::string_view text);
 

@@ -17,6 +17,8 @@ UIWindowLayer LayerOf(PopName pop)
 {
     switch (pop) {
     case PopName::CommonDialogPanel:
+    // A choice that nothing else may cover, whatever the start opens after it: a story, a guide, the room.
+    case PopName::ProfileSelectPanel:
     case PopName::GameCommonReward:
     case PopName::GameTaskFloatNotice:
     case PopName::GameTaskReward:

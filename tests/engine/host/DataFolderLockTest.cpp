@@ -1,7 +1,10 @@
 #include "engine/host/DataFolderLock.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 namespace lorimel {
 namespace {
@@ -17,6 +20,38 @@ TEST(DataFolderLock, KeepsASecondCopyOutUntilTheFirstEnds)
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be used")));
     }
     EXPECT_NO_THROW(DataFolderLock{folder});
+    std::filesystem::remove_all(folder);
+}
+
+mode_t ModeOf(const std::filesystem::path& path)
+{
+    struct stat status{};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+}
+
+TEST(DataFolderLock, LeavesThePlayersDataToThemAlone)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("lorimel-private-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "server");
+    std::ofstream{folder / "server" / "server.db"} << "left open by an older game";
+    std::filesystem::create_symlink("/usr/bin/env", folder / "link");
+    for (const auto& path : {folder, folder / "server"})
+        ::chmod(path.c_str(), 0755);
+    ::chmod((folder / "server" / "server.db").c_str(), 0644);
+    {
+        const DataFolderLock lock(folder);
+        std::ofstream{folder / "made-later"} << "new";
+        std::filesystem::create_directory(folder / "made-later-folder");
+
+        EXPECT_EQ(ModeOf(folder), 0700u);
+        EXPECT_EQ(ModeOf(folder / "server"), 0700u);
+        EXPECT_EQ(ModeOf(folder / "server" / "server.db"), 0600u);
+        EXPECT_EQ(ModeOf(folder / "made-later"), 0600u);
+        EXPECT_EQ(ModeOf(folder / "made-later-folder"), 0700u);
+        // What a link leads to is not the game's.
+        EXPECT_NE(ModeOf("/usr/bin/env") & 0005u, 0u);
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -9,8 +9,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 namespace lorimel {
 namespace {
@@ -128,6 +130,33 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAside)
         Preferences::Close();
 
         EXPECT_EQ(ReadFile(folder / aside), junk);
+        EXPECT_THAT(OnDisk(), ElementsAre(testing::Key("works")));
+    }
+}
+
+// SQLite would wait for ever on a FIFO; anything that is no regular file goes the way of a damaged database.
+TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
+{
+    const auto fifo = [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR | S_IWUSR), 0); };
+    const auto folderAt = [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "inside"); };
+    const struct {
+        const char* suffix;
+        std::function<void(const std::filesystem::path&)> make;
+    } kCases[] = {{"", fifo}, {"", folderAt}, {"-wal", fifo}};
+
+    for (const auto& [suffix, make] : kCases) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        if (*suffix != '\0')
+            ASSERT_TRUE(WriteFile(file, ""));
+        make(file.string() + suffix);
+
+        Preferences::Open(file);
+        Preferences::SetInt("works", 1);
+        Preferences::Close();
+
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged-1" + suffix)))
+            << suffix;
         EXPECT_THAT(OnDisk(), ElementsAre(testing::Key("works")));
     }
 }

@@ -117,7 +117,7 @@ TEST_F(Bombs, AColourBombRingsOnceForEachChipThatItTakes)
         DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
     Play({0, 0});
     ExpectBoard("_ _ B _ B B");
-    EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(MatchCue{17}.SoundId())), 2);
+    EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(MatchCue::Named("NodeGrayBomb.ChipHit").SoundId())), 2);
 }
 
 TEST_F(Bombs, AFailureInTheMiddleLeavesNothingLocked)

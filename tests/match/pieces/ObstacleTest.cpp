@@ -121,7 +121,7 @@ TEST_F(Obstacles, ASodaCrateLiftsTheBottleThatABlastDrawsAfterAnEmptyLift)
         {"R soda = B; R = = B", 1}, // the match names its bottle
         {"- soda = B; > = = B", 2}, // the rocket's bottle is drawn while the first lift is under way
     };
-    const std::string liftSound = DecoMusic::GetAudioName(MatchCue{60}.SoundId());
+    const std::string liftSound = DecoMusic::GetAudioName(MatchCue::Named("SodaBottle.BottleLifts").SoundId());
     const auto carriesBottle = [](const Handle<SceneObject>& lift) {
         return std::ranges::any_of(lift->Children(), [](const Handle<SceneObject>& child) {
             return child->ActiveSelf() && child->Name() != "Glints";

@@ -1,6 +1,9 @@
+#include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/http/Http.h"
 #include "engine/http/Reachability.h"
 #include "protocol/Body.h"
+#include "protocol/RC4.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
@@ -102,6 +105,61 @@ TEST_F(APIManagerTest, AnUntrustedCertificateIsRefused)
     EXPECT_EQ(outcome.code, ErrorCode::UnknownError);
     EXPECT_THAT(outcome.message, HasSubstr("certificate"));
     EXPECT_FALSE(accepted.get_future().get());
+}
+
+TEST_F(APIManagerTest, AReplyTooLongToHoldFailsBeforeItIsAllRead)
+{
+    const std::string megabyte(std::size_t{1} << 20, 'x');
+    const struct {
+        const char* what;
+        std::function<void(Connection&)> reply;
+    } kCases[] = {
+        {"declared",
+         [&](Connection& client) {
+             client.Write("HTTP/1.1 200 OK\r\nContent-Length: 268435456\r\n" + kFine + "\r\n" + megabyte);
+             client.WaitForHangUp();
+         }},
+        {"streamed",
+         [&](Connection& client) {
+             client.Write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + kFine + "\r\n");
+             for (int chunks = 0; chunks < 32; ++chunks)
+                 client.Write(fmt::format("{:x}\r\n{}\r\n", megabyte.size(), megabyte));
+             client.Write("0\r\n\r\n");
+         }},
+    };
+    for (const auto& [what, reply] : kCases) {
+        SCOPED_TRACE(what);
+        const ScriptedPeer peer{[&](Connection& client) {
+            client.ReadRequest();
+            reply(client);
+        }};
+        RestartAgainst(peer.Url());
+        const auto outcome = Exchange(proto::CGetConfig{});
+        EXPECT_EQ(outcome.code, ErrorCode::UnknownError);
+        EXPECT_EQ(outcome.message, "the reply is longer than the 16777216 bytes allowed");
+    }
+}
+
+TEST_F(APIManagerTest, TextThatIsNotUtf8IsMendedAndItsFieldNamed)
+{
+    ASSERT_TRUE(LogIn());
+    proto::SGetProfile fetched;
+    fetched.mutable_profile()->set_json(R"({"name": "Ma#low"})");
+    std::string bytes = fetched.SerializeAsString();
+    std::ranges::replace(bytes, '#', '\xFF');
+    const ScriptedPeer peer{[&](Connection& client) {
+        client.ReadRequest();
+        client.Write(ScriptedPeer::Response(200, kFine, RC4::Encrypt(serverOptions.secret, bytes)));
+    }};
+    RestartAgainst(peer.Url());
+    std::vector<std::string> warnings;
+    const ScopeExit restore{[usual = Log::SetHandler([&](LogLevel level, std::string_view line) {
+                                 if (level == LogLevel::Warning)
+                                     warnings.emplace_back(line);
+                             })] { Log::SetHandler(usual); }};
+    const auto outcome = Exchange(proto::CGetProfile{});
+    EXPECT_EQ(outcome.reply.value().profile().json(), "{\"name\": \"Ma\uFFFDlow\"}");
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("SGetProfile.profile.json")));
 }
 
 TEST_F(APIManagerTest, AnUploadThatTheServerDiedOnIsMadeAgain)

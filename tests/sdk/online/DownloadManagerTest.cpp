@@ -122,6 +122,37 @@ TEST_F(DownloadManagerTest, FourWrongDigestsEndItAndKeepTheOldFile)
     EXPECT_EQ(completed.size(), 1u);
 }
 
+TEST_F(DownloadManagerTest, NothingPastTheAnnouncedSizeIsTaken)
+{
+    constexpr std::int64_t kAnnounced = 1'000;
+    constexpr std::size_t kPiece = 64 * 1024;
+    constexpr int kPieces = 1024;
+    const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("HEAD")) {
+            client.Write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000\r\n\r\n");
+            return;
+        }
+        // 64 MiB, in the reply to a range of 1,000 bytes.
+        client.Write("HTTP/1.1 206 Partial\r\nConnection: close\r\n\r\n");
+        const std::string piece(kPiece, 'x');
+        for (int count = 0; count < kPieces; ++count)
+            client.Write(piece);
+    }};
+    RestartAgainst(peer.Url());
+    ASSERT_TRUE(WriteFile(Local(), "old"));
+    std::int64_t most = 0;
+    const auto job = Downloads().DownloadInSeconds(
+        "v2", kName, md5, {}, [&](std::int64_t done, std::int64_t) { most = std::max(most, done); });
+    RunUntil([&] { return job->isFinished; });
+
+    EXPECT_EQ(job->result, DownloadResult::Md5Error);
+    EXPECT_LE(most, kAnnounced);
+    EXPECT_THAT(Stages(), testing::Contains("finish").Times(4));
+    EXPECT_FALSE(std::filesystem::exists(job->tempPath));
+    EXPECT_EQ(ReadFile(Local()), "old");
+}
+
 TEST_F(DownloadManagerTest, OtherFailuresEndItToo)
 {
     for (const char* name : {"../escaped.ab", "a\\..\\..\\escaped.ab", "/tmp/escaped.ab"})

@@ -1,10 +1,14 @@
+#include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/http/WebSocket.h"
+#include "engine/time/Time.h"
 #include "protocol/Body.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/online/account/AccountManager.h"
 #include "support/EventLog.h"
+#include "support/NodePeer.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
@@ -37,10 +41,15 @@ protected:
     static std::string Greet(Connection& client)
     {
         const std::string request = client.ReadRequest();
+        Welcome(client, request);
+        return request;
+    }
+
+    static void Welcome(Connection& client, const std::string& request)
+    {
         client.AcceptWebSocket(request);
         client.WriteMessage(R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})");
         client.WriteMessage("40");
-        return request;
     }
 
     void Attach(Connection& client, const proto::Message& message, bool mayGzip = false) const
@@ -65,6 +74,27 @@ protected:
         RestartAgainst(peer.Url());
         Api().InitWebsocket();
         Poll([] { return Api().WebsocketConnted(); });
+    }
+
+    /// Runs frames, each a sixtieth of a second of the clock, a little apart in real time, so that the connections
+    /// that they make have time to happen before a deadline on the clock.
+    void RunPacedUntil(const std::function<bool()>& done)
+    {
+        constexpr int kMostFrames = 3600;
+        for (int frames = 0; !done(); ++frames) {
+            if (frames == kMostFrames)
+                throw std::runtime_error{"what the test waits for does not happen in a minute"};
+            RunFrames(1);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    std::string Sealed(const proto::Message& message) const
+    {
+        std::string hex;
+        for (const unsigned char byte : proto::Body::Seal(message, serverOptions.secret, false).bytes)
+            hex += fmt::format("{:02x}", byte);
+        return hex;
     }
 
     static Outcome<proto::SGetConfig> AskForConfig()
@@ -180,6 +210,129 @@ TEST_F(SocketChannelTest, WaitsForTheSettingAndTriesEveryTenSeconds)
     ConfigurationController::Instance().Socket_IO_Enabled = true;
     RunSeconds(10);
     Poll([] { return Api().WebsocketConnted(); });
+}
+
+TEST_F(SocketChannelTest, AServerThatDropsTheClientAtOnceIsTriedAgainAfterGrowingWaits)
+{
+    std::atomic<std::size_t> accepted = 0;
+    const ScriptedPeer peer{[&](Connection& client) {
+        const std::string request = client.ReadRequest();
+        // The probe of whether the network is reachable comes too.
+        if (!request.starts_with("GET /socket.io/")) {
+            client.Write(ScriptedPeer::Response(200));
+            return;
+        }
+        ++accepted;
+        Welcome(client, request);
+    }};
+    const EventLog<SocketIODisconnected> disconnected;
+    RestartAgainst(peer.Url());
+    Api().InitWebsocket();
+
+    // The clock stands still while a connection is made and dropped, and for a moment after, in which one made at
+    // once would come; so that it measures only the waits of the channel.
+    std::vector<double> madeAt;
+    std::size_t heldAfter = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (madeAt.size() < 8) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        while (madeAt.size() < accepted)
+            madeAt.push_back(Time::RealNow());
+        if (accepted > disconnected.events.size()) {
+            FrameLoop::Step(0);
+            std::this_thread::sleep_for(1ms);
+        } else if (heldAfter < disconnected.events.size()) {
+            heldAfter = disconnected.events.size();
+            for (const auto until = std::chrono::steady_clock::now() + 50ms; std::chrono::steady_clock::now() < until;)
+                FrameLoop::Step(0);
+        } else {
+            RunFrames(1);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    std::vector<double> waits;
+    for (std::size_t index = 1; index < madeAt.size(); ++index)
+        waits.push_back(madeAt[index] - madeAt[index - 1]);
+    EXPECT_LT(waits.front(), 0.5) << "the first loss is made good at once";
+    for (std::size_t index = 1; index < waits.size(); ++index) {
+        const double expected = std::min(std::pow(2.0, static_cast<double>(index) - 1), 10.0);
+        EXPECT_NEAR(waits[index], expected, 0.5) << index;
+    }
+    EXPECT_EQ(std::ranges::count_if(madeAt, [&](double at) { return at - madeAt.front() < 5; }), 4);
+}
+
+TEST_F(SocketChannelTest, SpeaksToRealServersOfThreeMajorVersions)
+{
+    if (const auto missing = NodePeer::Missing())
+        GTEST_SKIP() << *missing;
+    proto::SGetConfig reply;
+    reply.mutable_config()->set_json(R"({"from": "a real server"})");
+    proto::SHeartBeat pushed;
+    pushed.set_timestamp(42);
+    const std::string token = AccountManager::Instance().Token();
+    for (const char* major : {"2", "3", "4"}) {
+        SCOPED_TRACE(major);
+        const NodePeer server{"socket-server.js", {major, "compatible", token, Sealed(reply), Sealed(pushed)}};
+        RestartAgainst(server.Url());
+        std::vector<std::uint64_t> heard;
+        Api().OnPush<proto::SHeartBeat>([&](const auto& message) { heard.push_back(message.timestamp()); });
+        Api().InitWebsocket();
+        Poll([] { return Api().WebsocketConnted(); });
+        EXPECT_EQ(AskForConfig().reply.value().config().json(), reply.config().json());
+        Poll([&] { return !heard.empty(); });
+        EXPECT_THAT(heard, testing::ElementsAre(42));
+    }
+}
+
+TEST_F(SocketChannelTest, SaysOnceWhyARealServerWillNotConnect)
+{
+    if (const auto missing = NodePeer::Missing())
+        GTEST_SKIP() << *missing;
+    const std::string token = AccountManager::Instance().Token();
+    const struct {
+        const char* major;
+        const char* mode;
+        std::string token;
+        const char* reason;
+    } kCases[] = {
+        // Silent, until the client's own deadline.
+        {"3", "default", token, "the server speaks a newer protocol"},
+        // An answer that is not a socket.io one.
+        {"4", "default", token, "the server speaks a newer protocol"},
+        {"2", "compatible", "a token it does not know", "the server refused the connection: unknown token"},
+        {"4", "compatible", "a token it does not know", "the server refused the connection: unknown token"},
+    };
+    for (const auto& [major, mode, serverToken, reason] : kCases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", major, mode, serverToken));
+        const NodePeer server{"socket-server.js", {major, mode, serverToken, "", ""}};
+        RestartAgainst(server.Url());
+        std::vector<std::string> logged;
+        const ScopeExit restore{[usual = Log::SetHandler([&](LogLevel, std::string_view line) {
+                                     if (line.find("socket channel") != std::string_view::npos)
+                                         logged.emplace_back(line);
+                                 })] { Log::SetHandler(usual); }};
+        const EventLog<SocketIOError> errors;
+        Api().InitWebsocket();
+        // Two attempts, the second made ten seconds after the first failed.
+        for (std::size_t attempts = 1; attempts <= 2; ++attempts)
+            RunPacedUntil([&] { return errors.events.size() >= attempts; });
+        EXPECT_EQ(errors.events.front().reason, reason);
+        EXPECT_EQ(errors.events.back().reason, reason);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_THAT(logged.front(), testing::HasSubstr(reason));
+        EXPECT_THAT(logged.front(), testing::Not(testing::HasSubstr(token)));
+    }
+}
+
+TEST_F(SocketChannelTest, AServerThatHangsUpBeforeGreetingIsSaidToHaveClosedTheConnection)
+{
+    // It hangs up on the question of which revision it speaks as well.
+    const ScriptedPeer peer{[](Connection& client) { client.ReadRequest(); }};
+    RestartAgainst(peer.Url());
+    const EventLog<SocketIOError> errors;
+    Api().InitWebsocket();
+    Poll([&] { return !errors.events.empty(); });
+    EXPECT_EQ(errors.events.front().reason, "the server closed the connection");
 }
 
 TEST_F(SocketChannelTest, AnUntrustedCertificateIsRefused)

@@ -75,6 +75,44 @@ void Publish(Driver&, const Arguments& arguments)
     Write(PublishedFile(arguments.Text(0)), PackagedBytes(arguments.Text(0)));
 }
 
+/// Spoils the server's manifest as a meddler between the game and its server would.
+void Misstate(Driver&, const Arguments& arguments)
+{
+    constexpr std::size_t kLongName = 5'000;
+    constexpr int kDeepPath = 2'100;
+    const std::string& bundle = arguments.Text(0);
+    const std::string& how = arguments.Text(1);
+    const fs::path file = PublishedFile(VersionManager::RemoteVersionFileName());
+    Json manifest = ParseJson(ReadFile(file).value_or("{}"));
+    bool found = false;
+    for (auto& [groupName, group] : manifest["ResGroups"].items()) {
+        Json& bundles = group["AssetBundles"];
+        if (!bundles.contains(bundle))
+            continue;
+        found = true;
+        Json entry = bundles[bundle];
+        std::string name;
+        if (how == "hash") {
+            bundles[bundle]["HashString"] = Digest::Md5Hex("something else");
+            continue;
+        }
+        if (how == "long-name") {
+            name = std::string(kLongName, 'n') + ".ab";
+        } else if (how == "deep") {
+            for (int level = 0; level < kDeepPath; ++level)
+                name += "d/";
+            name += "deep.ab";
+        } else {
+            throw Failure("a manifest is misstated by hash, long-name or deep");
+        }
+        entry["AssetBundleName"] = name;
+        bundles[name] = entry;
+    }
+    if (!found)
+        throw Failure("the server's manifest has no " + bundle);
+    Write(file, ToText(manifest));
+}
+
 void ExpectBundle(Driver& driver, const Arguments& arguments)
 {
     const std::string packaged = PackagedBytes(arguments.Text(0));
@@ -125,6 +163,10 @@ std::vector<Command> ServerCommands()
         {"outdate BUNDLE", "makes the downloaded copy an older one, for the next start to find", Outdate},
         {"withhold BUNDLE", "the server stops offering it; the first use counts from the next start", Withhold},
         {"publish BUNDLE", "the server offers it again", Publish},
+        {"misstate BUNDLE HOW",
+         "the server's manifest gives it a wrong digest (hash), or adds an entry beside it "
+         "with a name of 5,000 letters (long-name) or 2,100 folders (deep)",
+         Misstate},
         {"expect-bundle BUNDLE STATE", "the downloaded copy is current, or outdated", ExpectBundle},
         {"save-elsewhere LEVEL COINS", "another device uploads the player's save with these changes", SaveElsewhere},
     };

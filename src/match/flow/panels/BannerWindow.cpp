@@ -18,21 +18,23 @@ bool BannerWindow::OnBack()
     return true;
 }
 
-void BannerWindow::StayFor(float seconds, float timeOut)
+void BannerWindow::StayFor(float seconds, float timeOut, float showSeconds, float hideSeconds)
 {
-    StartRoutine(WaitToHide(seconds));
+    StartRoutine(WaitToHide(seconds, showSeconds, hideSeconds));
     Tweens::DelayedCall(timeOut, [this] { CloseWindowWithinUIMgr(); }).BoundTo(this);
 }
 
-Routine BannerWindow::WaitToHide(float seconds)
+Routine BannerWindow::WaitToHide(float seconds, float showSeconds, float hideSeconds)
 {
-    co_yield Seconds{kSlideSeconds};
+    co_yield Seconds{showSeconds};
     finishShow_ = true;
     for (float shown = 0; shown < seconds && !speedUp_; shown += kSecondsPerFrame)
         co_yield NextFrame{};
 
-    HideAnimation();
-    co_yield Seconds{kSlideSeconds};
+    if (hideSeconds > 0) {
+        HideAnimation();
+        co_yield Seconds{hideSeconds};
+    }
     CloseWindowWithinUIMgr();
 }
 

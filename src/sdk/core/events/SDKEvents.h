@@ -5,6 +5,7 @@
 #include "sdk/core/NameValueCollection.h"
 #include "sdk/core/events/Subject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -111,7 +112,7 @@ struct ConnectResServerFailEvent final : Subject<ConnectResServerFailEvent> {
 /// A download reached a stage: "start", "finish", "failure", "IOException", "abort", or one of the size request's:
 /// "head_start", "head_finish", "head_failure", "head_abort", "head_timeout".
 struct DownloadFileEvent final : Subject<DownloadFileEvent> {
-    DownloadFileEvent& Data(std::string fileName, std::string reached, int bytes, std::string retries)
+    DownloadFileEvent& Data(std::string fileName, std::string reached, std::int64_t bytes, std::string retries)
     {
         name = std::move(fileName);
         stage = std::move(reached);
@@ -122,7 +123,7 @@ struct DownloadFileEvent final : Subject<DownloadFileEvent> {
 
     std::string name;
     std::string stage;
-    int bytesDownloaded = 0;
+    std::int64_t bytesDownloaded = 0;
     std::string data; ///< The retry count, for the head and abort stages.
 };
 
@@ -133,7 +134,16 @@ struct SocketIOConnected final : Subject<SocketIOConnected> {};
 struct SocketIODisconnected final : Subject<SocketIODisconnected> {};
 
 /// The socket channel reported an error.
-struct SocketIOError final : Subject<SocketIOError> {};
+struct SocketIOError final : Subject<SocketIOError> {
+    SocketIOError& Data(std::string why)
+    {
+        reason = std::move(why);
+        return *this;
+    }
+
+    /// What went wrong, in words for a developer, such as "the server speaks a newer protocol".
+    std::string reason;
+};
 
 /// A video advert that was playing has been closed.
 struct AdsCloseEvent final : Subject<AdsCloseEvent> {};

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
+#include "protocol/Gzip.h"
 #include "sdk/core/device/DeviceHelper.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/APIManager.h"
@@ -21,7 +22,8 @@ HttpRequest MakeRequest(const std::string& host, const ApiCall& call)
     HttpRequest request{.url = host + std::string{call.Route().uri},
                         .method = HttpMethod::Post,
                         .body = call.Body().bytes,
-                        .timeout = static_cast<float>(call.TimeoutSeconds())};
+                        .timeout = static_cast<float>(call.TimeoutSeconds()),
+                        .maxBodyBytes = kMaxUnpackedBytes};
     request.headers = {
         {header::kType, "protobuf"},
         {"content-type", proto::kBodyContentType},

@@ -1,10 +1,12 @@
 #include "sdk/online/api/ApiCall.h"
 
+#include "engine/core/Log.h"
 #include "protocol/Wire.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/APIConfig.h"
 
+#include <fmt/ranges.h>
 #include <google/protobuf/message.h>
 
 namespace lorimel {
@@ -40,7 +42,12 @@ int ApiCall::TimeoutSeconds() const
 
 void ApiCall::Answer(ErrorCode code, const std::string& message, const proto::Body& body)
 {
-    const std::shared_ptr<const proto::Message> reply = body.Open(proto::ReplyNameOf(name_), manager_->secret_);
+    std::vector<std::string> mended;
+    const std::shared_ptr<const proto::Message> reply =
+        body.Open(proto::ReplyNameOf(name_), manager_->secret_, &mended);
+    if (!mended.empty())
+        Log::Warning("the reply to {} has text that is not UTF-8, shown with U+FFFD in its place, in {}", name_,
+                     fmt::join(mended, ", "));
     if (code == ErrorCode::Success) {
         if (ClaimCallback() && onResponse_)
             manager_->responseCallbackQueue_.push_back([callback = onResponse_, reply] { callback(*reply); });

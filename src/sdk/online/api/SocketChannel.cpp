@@ -1,7 +1,9 @@
 #include "sdk/online/api/SocketChannel.h"
 
 #include "analytics/BIManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/http/Http.h"
 #include "engine/time/Time.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/DebugUtil.h"
@@ -17,7 +19,12 @@ namespace {
 
 namespace header = proto::header;
 
-constexpr float kReconnectSeconds = 10;
+/// A connection that lasts less than this was dropped by a server that does not want the client.
+constexpr double kSteadySeconds = 5;
+constexpr float kFirstBriefWaitSeconds = 1;
+constexpr float kDiagnosisSeconds = 5;
+/// What a server of a later revision answers a request of ours with.
+constexpr char kUnsupportedRevision[] = "Unsupported protocol version";
 
 // The arguments of an acknowledgement; the third stands for the attachment.
 constexpr std::size_t kCodeArgument = 0;
@@ -52,7 +59,7 @@ void OnAcknowledged(ApiCall& call, const SocketIOClient::Payload& payload)
 void SocketChannel::Open()
 {
     wanted_ = true;
-    if (!manager_.HasLogin() || !ConfigurationController::Instance().SocketIOEnabled() || IsConnected())
+    if (!manager_.HasLogin() || !ConfigurationController::Instance().SocketIOEnabled() || HasConnection())
         return;
     const SocketIOClient::Query query = {{header::kToken, AccountManager::Instance().Token()},
                                          {header::kType, "protobuf"},
@@ -64,8 +71,10 @@ void SocketChannel::Open()
 
 void SocketChannel::Close()
 {
-    if (IsConnected())
-        client_->Disconnect();
+    if (!IsConnected())
+        return;
+    closing_ = true;
+    client_->Disconnect();
 }
 
 void SocketChannel::Update()
@@ -74,11 +83,19 @@ void SocketChannel::Update()
         for (const SocketIOClient::Notice& notice : client_->Poll())
             Guard([&] { OnNotice(notice); });
     }
-    if (!wanted_ || IsConnected())
+    if (diagnosis_ && diagnosis_->IsDone()) {
+        const HttpResponse& answer = diagnosis_->Response();
+        const bool later = answer.status == 400 && answer.body.find(kUnsupportedRevision) != std::string::npos;
+        diagnosis_.reset();
+        Guard([&] { Report(later ? "the server speaks a newer protocol" : lastReason_); });
+    }
+    // A connection on its way is given its own time to succeed or fail.
+    if (!wanted_ || HasConnection())
         return;
     reconnectTimer_ += Time::Delta();
-    if (reconnectTimer_ > kReconnectSeconds) {
+    if (reconnectTimer_ > retryWait_) {
         reconnectTimer_ = 0;
+        retryWait_ = kReconnectSeconds;
         Open();
     }
 }
@@ -107,14 +124,18 @@ void SocketChannel::OnNotice(const SocketIOClient::Notice& notice)
     using Kind = SocketIOClient::Notice::Kind;
     switch (notice.kind) {
     case Kind::Connected:
+        connectedAt_ = Time::RealNow();
         EventManager::Instance().Raise<SocketIOConnected>();
         break;
     case Kind::Disconnected:
         EventManager::Instance().Raise<SocketIODisconnected>();
-        Open();
+        OnDisconnected(notice.text);
         break;
     case Kind::Error:
-        EventManager::Instance().Raise<SocketIOError>();
+        if (client_->IsClosed() && !client_->WasGreeted())
+            Diagnose(notice.text);
+        else
+            Report(notice.text);
         break;
     case Kind::Event:
         if (notice.text == "/push")
@@ -123,6 +144,41 @@ void SocketChannel::OnNotice(const SocketIOClient::Notice& notice)
             DebugUtil::Log("websocket {}: {}", notice.text, ToText(notice.payload.arguments));
         break;
     }
+}
+
+void SocketChannel::OnDisconnected(const std::string& reason)
+{
+    if (std::exchange(closing_, false) || Time::RealNow() - connectedAt_ >= kSteadySeconds) {
+        nextBriefWait_ = 0;
+        lastReported_.clear();
+    }
+    if (nextBriefWait_ == 0) {
+        nextBriefWait_ = kFirstBriefWaitSeconds;
+        Open();
+        return;
+    }
+    retryWait_ = nextBriefWait_;
+    nextBriefWait_ = std::min(nextBriefWait_ * 2, kReconnectSeconds);
+    reconnectTimer_ = 0;
+    if (reason != lastReported_)
+        Log::Warning("socket channel: {} as soon as it opened; trying again after longer waits", reason);
+    lastReported_ = reason;
+}
+
+void SocketChannel::Diagnose(std::string reason)
+{
+    lastReason_ = std::move(reason);
+    diagnosis_ = Http::Send({.url = manager_.host_ + "/socket.io/?" + SocketIOClient::kRevision + "&transport=polling",
+                             .connectTimeout = kDiagnosisSeconds,
+                             .timeout = kDiagnosisSeconds});
+}
+
+void SocketChannel::Report(const std::string& reason)
+{
+    EventManager::Instance().Raise<SocketIOError>(reason);
+    if (reason != lastReported_)
+        Log::Warning("socket channel: {}", reason);
+    lastReported_ = reason;
 }
 
 void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)

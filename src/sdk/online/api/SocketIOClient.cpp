@@ -48,10 +48,15 @@ std::string Escaped(std::string_view text)
 
 std::string AddressOf(const std::string& url, const SocketIOClient::Query& query)
 {
-    std::string address = url + "?EIO=3&transport=websocket";
+    std::string address = url + "?" + SocketIOClient::kRevision + "&transport=websocket";
     for (const auto& [key, value] : query)
         address += "&" + Escaped(key) + "=" + Escaped(value);
     return address;
+}
+
+std::string TextOf(const Json& value)
+{
+    return value.is_string() ? value.get<std::string>() : ToText(value);
 }
 
 std::optional<int> TakeNumber(std::string_view& text)
@@ -86,7 +91,7 @@ int SocketIOClient::Emit(const std::string& event, const std::string& attachment
 void SocketIOClient::Disconnect()
 {
     socket_->SendText({frame::kMessage, packet::kDisconnect});
-    End({});
+    End({}, "the client hung up");
 }
 
 std::vector<SocketIOClient::Notice> SocketIOClient::Poll()
@@ -101,12 +106,10 @@ std::vector<SocketIOClient::Notice> SocketIOClient::Poll()
                 OnText(event.data);
             else if (event.kind == WebSocket::Event::Kind::Binary)
                 OnAttachment(event.data);
-            else if (event.kind == WebSocket::Event::Kind::Closed)
-                End({});
-            else if (event.kind == WebSocket::Event::Kind::Failed)
-                End(event.data);
-        } catch (const std::exception& malformed) {
-            notices_.push_back({Kind::Error, malformed.what()});
+            else if (event.kind != WebSocket::Event::Kind::Opened)
+                Lose(event.data);
+        } catch (const std::exception&) {
+            notices_.push_back({Kind::Error, "the server sent a packet that cannot be read"});
         }
     }
     KeepAlive();
@@ -124,8 +127,9 @@ void SocketIOClient::OnText(std::string_view text)
         pingTimeout_ = handshake.at("pingTimeout").get<double>() / kMillisecondsPerSecond;
         pingInterval_ = handshake.at("pingInterval").get<double>() / kMillisecondsPerSecond;
         nextPingTime_ = Time::RealNow() + pingInterval_;
+        greeted_ = true;
     } else if (type == frame::kClose) {
-        End({});
+        Lose("the server closed the connection");
     } else if (type == frame::kPing) {
         socket_->SendText(frame::kPong + std::string{text});
     } else if (type == frame::kMessage) {
@@ -152,9 +156,15 @@ void SocketIOClient::OnPacket(std::string_view text)
         state_ = State::Open;
         notices_.push_back({Kind::Connected});
     } else if (read.type == packet::kDisconnect) {
-        End({});
+        Lose("the server closed the connection");
     } else if (read.type == packet::kError) {
-        notices_.push_back({Kind::Error, std::string{text}});
+        // An object with a message in later revisions, a bare string in this one.
+        const Json said = ParseJson(text);
+        const std::string why = said.is_object() ? TextOf(said.value("message", Json{})) : TextOf(said);
+        if (IsOpen())
+            notices_.push_back({Kind::Error, "the server reports an error: " + why});
+        else
+            End("the server refused the connection: " + why);
     } else {
         read.payload.arguments = ParseJson(text).get<Json::array_t>();
         incoming_ = std::move(read);
@@ -188,20 +198,30 @@ void SocketIOClient::DispatchIfWhole()
 void SocketIOClient::KeepAlive()
 {
     const double now = Time::RealNow();
-    if (state_ != State::Closed && now > deadline_)
-        End("the server is silent");
+    if (state_ == State::Open && now > deadline_)
+        End("the server stopped answering");
+    else if (state_ == State::Connecting && now > deadline_)
+        End(greeted_ ? "the server greeted the client but never let it in" : "the server did not answer in time");
     if (IsOpen() && pingInterval_ > 0 && now >= nextPingTime_) {
         nextPingTime_ = now + pingInterval_;
         socket_->SendText({frame::kPing});
     }
 }
 
-void SocketIOClient::End(std::optional<std::string> error)
+void SocketIOClient::Lose(std::string reason)
+{
+    if (IsOpen())
+        End({}, std::move(reason));
+    else
+        End(std::move(reason));
+}
+
+void SocketIOClient::End(std::optional<std::string> error, std::string reason)
 {
     if (error)
         notices_.push_back({Kind::Error, *error});
     if (std::exchange(state_, State::Closed) == State::Open)
-        notices_.push_back({Kind::Disconnected});
+        notices_.push_back({Kind::Disconnected, error.value_or(std::move(reason))});
 }
 
 } // namespace lorimel

@@ -14,7 +14,7 @@ namespace lorimel {
 class WebSocket;
 
 /// One socket.io connection (revision 2, "EIO=3") on the root namespace, over a WebSocket. It connects once, when it
-/// is made, and never again.
+/// is made, and never again. A connection that fails before it opens ends in one `Error` notice that says why.
 class SocketIOClient {
 public:
     struct Payload {
@@ -27,12 +27,15 @@ public:
         enum class Kind { Connected, Disconnected, Error, Event };
 
         Kind kind;
-        /// The event's name, or what went wrong.
+        /// The event's name, or what went wrong, in words for a developer and never with the query.
         std::string text;
         Payload payload;
     };
 
     using Query = std::vector<std::pair<std::string, std::string>>;
+
+    /// Sent in the query; a server of a later revision answers "Unsupported protocol version".
+    static constexpr char kRevision[] = "EIO=3";
     using OnAcknowledged = std::function<void(const Payload&)>;
 
     SocketIOClient(const std::string& url, const Query& query);
@@ -41,6 +44,8 @@ public:
     bool IsOpen() const { return state_ == State::Open; }
     /// Hung up, by either side, or never connected.
     bool IsClosed() const { return state_ == State::Closed; }
+    /// The server has greeted the client in this revision, so it speaks it.
+    bool WasGreeted() const { return greeted_; }
 
     /// Sends an event whose first argument is `attachment`. Gives the id to `Forget` it by.
     int Emit(const std::string& event, const std::string& attachment, const Json& secondArgument,
@@ -69,7 +74,9 @@ private:
     void OnAttachment(std::string_view frame);
     void DispatchIfWhole();
     void KeepAlive();
-    void End(std::optional<std::string> error);
+    /// The server or the network ended it: before it opened that is an error, after it a disconnection.
+    void Lose(std::string reason);
+    void End(std::optional<std::string> error, std::string reason = {});
 
     std::unique_ptr<WebSocket> socket_;
     State state_ = State::Connecting;
@@ -80,6 +87,7 @@ private:
     double pingInterval_ = 0;
     double pingTimeout_ = 0;
     double nextPingTime_ = 0;
+    bool greeted_ = false;
     /// The connection is given up when nothing has come by then.
     double deadline_;
 };

@@ -18,12 +18,10 @@ std::optional<std::string> AssetUtils::RijndaelDecryptFile(const fs::path& fileP
 
 std::optional<std::string> AssetUtils::BuildFileMd5(const fs::path& filename)
 {
-    const std::optional<std::string> bytes = ReadFile(filename);
-    if (!bytes) {
+    std::optional<std::string> digest = Digest::FileMd5Hex(filename);
+    if (!digest)
         Log::Warning("cannot read {} for its digest", filename.string());
-        return std::nullopt;
-    }
-    return Digest::Md5Hex(*bytes);
+    return digest;
 }
 
 std::string AssetUtils::CreateMD5(std::string_view data)

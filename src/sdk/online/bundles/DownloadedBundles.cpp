@@ -31,17 +31,19 @@ std::shared_ptr<AssetBundle> Open(const std::string& name)
     });
 }
 
-/// Puts the packaged copy in place of a damaged download, or takes the download away where the game ships none.
+/// Puts the packaged copy in place of a damaged or missing download, or takes the download away where the game
+/// ships none. Whatever stands in its place goes, a folder too.
 void Repair(const std::string& name)
 {
     const fs::path damaged = FilePathTools::GetBundleLoadPath(name);
     const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / name;
-    std::error_code error;
-    fs::remove(damaged, error);
-    if (fs::exists(packaged, error))
-        fs::copy_file(packaged, damaged, error);
-    if (error)
-        Log::Error("cannot replace the damaged bundle {}: {}", name, error.message());
+    try {
+        fs::remove_all(damaged);
+        if (fs::exists(packaged))
+            FilePathTools::CopyFile(packaged, damaged);
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("cannot replace the bundle {}: {}", name, error.what());
+    }
     VersionManager::Instance().RecordPackagedCopy(name);
 }
 
@@ -51,14 +53,19 @@ std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
 {
     // Those of the groups brought up to date at the start are needed to start; a room's is offered for download.
     const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(name);
+    const char* const repair = neededToStart ? "; it is replaced by the packaged copy" : "";
     try {
-        return Open(name);
-    } catch (const std::exception& error) {
-        Log::Error("cannot open the bundle {}: {}{}", name, error.what(),
-                   neededToStart ? "; it is replaced by the packaged copy" : "");
-        if (!neededToStart)
+        if (std::shared_ptr<AssetBundle> bundle = Open(name))
+            return bundle;
+        // Neither is a room's that is not there yet, nor anything before the download folder was first filled.
+        if (!neededToStart || !fs::exists(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName)))
             return nullptr;
+        Log::Error("the bundle {} is missing{}", name, repair);
+    } catch (const std::exception& error) {
+        Log::Error("cannot open the bundle {}: {}{}", name, error.what(), repair);
     }
+    if (!neededToStart)
+        return nullptr;
     try {
         Repair(name);
         return Open(name);

@@ -1,11 +1,13 @@
 #include "sdk/online/bundles/FilePathTools.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/online/bundles/AssetConfigController.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace lorimel {
@@ -63,6 +65,17 @@ bool FilePathTools::IsSafeBundleName(std::string_view name)
     return StaysInsideFolder(NormalizePath(name));
 }
 
+bool FilePathTools::CanBeStored(std::string_view name)
+{
+    // The partial download's name is the longest that the bundle needs.
+    constexpr std::size_t kPartialSuffix = std::string_view{".temp"}.size();
+    const std::string normalized = NormalizePath(name);
+    if (PersistentFolderPathPlatform().size() + 1 + normalized.size() + kPartialSuffix >= PATH_MAX)
+        return false;
+    return std::ranges::all_of(Split(normalized, '/'),
+                               [](const std::string& step) { return step.size() + kPartialSuffix <= NAME_MAX; });
+}
+
 std::string FilePathTools::GetBundleLoadPath(std::string_view relativePath)
 {
     if (!IsSafeBundleName(relativePath))
@@ -109,7 +122,7 @@ void FilePathTools::CreateDirectory(const fs::path& filePath)
 void FilePathTools::CopyFile(const fs::path& fromFilePath, const fs::path& toFilePath)
 {
     CreateDirectory(toFilePath);
-    fs::copy_file(fromFilePath, toFilePath, fs::copy_options::overwrite_existing);
+    CopyForOwner(fromFilePath, toFilePath);
 }
 
 std::string FilePathTools::NormalizePath(std::string_view path)

@@ -27,6 +27,9 @@ public:
 
     /// Whether a name from a manifest stays inside the folder that it is joined to.
     static bool IsSafeBundleName(std::string_view name);
+    /// Whether the file system can hold a bundle of that name in the download folder, beside its partial download:
+    /// no step of it too long, nor the whole.
+    static bool CanBeStored(std::string_view name);
     /// Throws std::invalid_argument for a name that is not safe.
     static std::string GetBundleLoadPath(std::string_view relativePath);
     /// Whether the download folder holds that bundle.

@@ -1,5 +1,6 @@
 #include "sdk/online/download/BreakPointDownloader.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
 #include "sdk/online/bundles/AssetUtils.h"
@@ -22,12 +23,14 @@ BreakPointDownloader::BreakPointDownloader(std::shared_ptr<DownloadInfo> info, O
 
 void BreakPointDownloader::StartDownload()
 {
+    partialFile_.open(info_->tempPath, std::ios::binary | std::ios::app);
     HttpRequest request{.url = info_->url, .connectTimeout = kConnectTimeoutSeconds, .timeout = info_->timeout};
     request.headers = {{"Range", fmt::format("bytes={0}-{1}", info_->downloadedSize, info_->downloadSize)}};
     const auto self = shared_from_this();
+    request.sink = [self](const HttpResponse& head, std::string_view bytes) { return self->Store(head, bytes); };
     request_ = Http::Send(
         std::move(request), [self](HttpCall& call) { self->OnTransferEnded(call); },
-        [self](HttpCall& call) { self->ReadHttpStream(call); });
+        [self](HttpCall&) { self->ReadHttpStream(); });
     info_->Announce("start", 0);
 }
 
@@ -36,29 +39,44 @@ void BreakPointDownloader::CancelDownload()
     request_->Abort();
 }
 
-void BreakPointDownloader::ReadHttpStream(HttpCall& call)
+/// Runs as the bytes arrive, so that a reply never piles up in memory, however long the server talks.
+bool BreakPointDownloader::Store(const HttpResponse& head, std::string_view bytes)
 {
-    const std::string bytes = call.TakeBody();
-    if (!call.Response().IsSuccess())
-        return;
-
-    std::ofstream file{info_->tempPath, std::ios::binary | std::ios::app};
-    if (!(file << bytes << std::flush)) {
-        writeFailed_ = true;
-        call.Abort();
-        return;
+    if (!head.IsSuccess())
+        return true;
+    // A server that sends more than it announced, or ignores the range, is not what the digest will accept either.
+    if (info_->downloadedSize + static_cast<std::int64_t>(bytes.size()) > info_->downloadSize) {
+        overran_ = true;
+        return false;
     }
-    info_->downloadedSize += static_cast<int>(bytes.size());
-    info_->currProgress = static_cast<float>(info_->downloadedSize) /
-                          static_cast<float>(std::max(info_->downloadSize, info_->downloadedSize));
+    if (!partialFile_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        writeFailed_ = true;
+        return false;
+    }
+    info_->downloadedSize += static_cast<std::int64_t>(bytes.size());
+    return true;
+}
+
+void BreakPointDownloader::ReadHttpStream()
+{
+    info_->currProgress = static_cast<float>(static_cast<double>(info_->downloadedSize) /
+                                             static_cast<double>(std::max(info_->downloadSize, info_->downloadedSize)));
     info_->OnProgressChange();
 }
 
 void BreakPointDownloader::OnTransferEnded(const HttpCall& call)
 {
-    if (writeFailed_) {
+    partialFile_.close();
+    if (writeFailed_ || (partialFile_.fail() && !overran_)) {
         info_->Announce("IOException", info_->downloadedSize);
         onEnded_(DownloadResult::Failed);
+    } else if (overran_) {
+        Log::Warning("{} went on past the {} bytes that the server announced, and was cut off", info_->fileName,
+                     info_->downloadSize);
+        DeletePartialFile();
+        info_->currProgress = 0;
+        onEnded_(DownloadResult::Md5Error);
+        info_->Announce("finish", info_->downloadedSize);
     } else if (call.State() != HttpState::Finished) {
         info_->Announce("failure", 0);
         onEnded_(DownloadResult::ServerUnreachable);

@@ -2,14 +2,17 @@
 
 #include "sdk/online/download/DownloadInfo.h"
 
+#include <fstream>
 #include <memory>
+#include <string_view>
 
 namespace lorimel {
 
 class HttpCall;
+struct HttpResponse;
 
-/// Streams what the partial file still lacks onto its end, and moves it into place when its digest matches.
-/// Its request keeps it alive.
+/// Streams what the partial file still lacks onto its end, as it arrives, and moves it into place when its digest
+/// matches. Nothing past the size that the server announced is taken. Its request keeps it alive.
 class BreakPointDownloader : public std::enable_shared_from_this<BreakPointDownloader> {
 public:
     using OnEnded = std::function<void(DownloadResult)>;
@@ -20,7 +23,8 @@ public:
     void CancelDownload();
 
 private:
-    void ReadHttpStream(HttpCall& call);
+    bool Store(const HttpResponse& head, std::string_view bytes);
+    void ReadHttpStream();
     void OnTransferEnded(const HttpCall& call);
     DownloadResult Install();
     void DeletePartialFile() const;
@@ -28,7 +32,9 @@ private:
     std::shared_ptr<DownloadInfo> info_;
     OnEnded onEnded_;
     std::shared_ptr<HttpCall> request_;
+    std::ofstream partialFile_;
     bool writeFailed_ = false;
+    bool overran_ = false;
 };
 
 } // namespace lorimel

@@ -55,7 +55,7 @@ void DownloadInfo::OnProgressChange() const
         onProgressChange(downloadedSize, downloadSize);
 }
 
-void DownloadInfo::Announce(const char* stage, int bytes, const std::string& data) const
+void DownloadInfo::Announce(const char* stage, std::int64_t bytes, const std::string& data) const
 {
     // A listener's exception must not leave the download half ended.
     Guard([&] { EventManager::Instance().Raise<DownloadFileEvent>(fileName, stage, bytes, data); });
@@ -64,7 +64,7 @@ void DownloadInfo::Announce(const char* stage, int bytes, const std::string& dat
 void DownloadInfo::SetFileName(const std::string& name)
 {
     fileName = FilePathTools::NormalizePath(name);
-    if (!FilePathTools::IsSafeBundleName(fileName))
+    if (!FilePathTools::IsSafeBundleName(fileName) || !FilePathTools::CanBeStored(fileName))
         return;
     savePath = FilePathTools::GetBundleLoadPath(fileName);
     tempPath = savePath + ".temp";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,7 +14,7 @@ enum class ActivityResType { Non = -1, Activity, Bundle };
 /// One download, from being queued to its end.
 struct DownloadInfo {
     using OnComplete = std::function<void(const DownloadInfo&)>;
-    using OnProgress = std::function<void(int bytesDone, int bytesTotal)>;
+    using OnProgress = std::function<void(std::int64_t bytesDone, std::int64_t bytesTotal)>;
 
     /// A bundle of the remote manifest's version, which must have been loaded.
     DownloadInfo(const std::string& name, std::string md5, OnComplete callback);
@@ -25,20 +26,21 @@ struct DownloadInfo {
 
     void OnProgressChange() const;
     /// Raises a `DownloadFileEvent` for this file.
-    void Announce(const char* stage, int bytes, const std::string& data = {}) const;
+    void Announce(const char* stage, std::int64_t bytes, const std::string& data = {}) const;
 
     /// Relative to the download folder.
     std::string fileName;
     std::string fileMd5;
     std::string url;
-    /// Empty when the name would lead out of the download folder.
+    /// Empty when the name would lead out of the download folder, or is too long to be stored there.
     std::string savePath;
     /// Holds what has arrived so far, from one attempt or run to the next.
     std::string tempPath;
     /// Seconds for one attempt's transfer; may be changed after queueing.
     float timeout = 20;
-    int downloadSize = 0;
-    int downloadedSize = 0;
+    /// As the server announced it; a transfer that would go past it is cut off there.
+    std::int64_t downloadSize = 0;
+    std::int64_t downloadedSize = 0;
     OnComplete onComplete;
     OnProgress onProgressChange;
     /// How many more attempts may follow a failure.

@@ -101,7 +101,8 @@ void DownloadManager::StartTask(const Job& job)
 {
     const bool running = downloadingTasks_.contains(job->fileName);
     if (running || job->savePath.empty()) {
-        DebugUtil::LogWarning("{} {}", job->fileName, running ? "is being downloaded already" : "is no bundle's name");
+        DebugUtil::LogWarning("{} {}", job->fileName,
+                              running ? "is being downloaded already" : "is no bundle's name that can be stored");
         job->result = DownloadResult::Failed;
         FinishDownloadTask(job);
         return;

@@ -65,7 +65,7 @@ bool DownloadingTask::OpenPartialFile()
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path{info_->tempPath}.parent_path(), error);
     std::ofstream file{info_->tempPath, std::ios::binary | std::ios::app | std::ios::ate};
-    info_->downloadedSize = file ? static_cast<int>(file.tellp()) : 0;
+    info_->downloadedSize = file ? static_cast<std::int64_t>(file.tellp()) : 0;
     return file.good();
 }
 
@@ -83,8 +83,8 @@ void DownloadingTask::OnHeadEnded(const HttpCall& head)
     if (aborted_ || head.State() != HttpState::Finished)
         return End(DownloadResult::ServerUnreachable);
 
-    const auto size = ParseNumber<int>(head.Response().Header("Content-Length").value_or(""));
-    if (head.Response().status != kOk || !size)
+    const auto size = ParseNumber<std::int64_t>(head.Response().Header("Content-Length").value_or(""));
+    if (head.Response().status != kOk || !size || *size < 0)
         return End(DownloadResult::Failed);
 
     info_->downloadSize = *size;

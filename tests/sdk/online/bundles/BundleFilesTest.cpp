@@ -48,6 +48,22 @@ TEST(BundleFiles, AreListedDigestedAndCleared)
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+TEST(BundleFiles, HaveNamesThatTheFileSystemCanHold)
+{
+    std::string deep;
+    for (int level = 0; level < 2'100; ++level)
+        deep += "d/";
+    const std::pair<std::string, bool> kCases[] = {
+        {"ui/kit.ab", true},
+        {std::string(240, 'n') + ".ab", true},
+        {std::string(5'000, 'n') + ".ab", false},       // one step longer than a name may be
+        {"ui/" + std::string(250, 'n') + ".ab", false}, // its partial download's name would be
+        {deep + "deep.ab", false},                      // too long as a whole
+    };
+    for (const auto& [name, storable] : kCases)
+        EXPECT_EQ(FilePathTools::CanBeStored(name), storable) << name.substr(0, 40);
+}
+
 TEST(BundleFiles, AreInTheInitialPacketByTheirLowerCaseNames)
 {
     const BundleGroup group{.Paths = {{"UI/Panels", true}, {"Rooms/Attic", false}}};

@@ -1,0 +1,86 @@
+#include "engine/core/FrameLoop.h"
+#include "engine/http/Http.h"
+#include "engine/http/WebSocket.h"
+#include "support/OnlineTest.h"
+#include "support/ScriptedPeer.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+
+namespace lorimel {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// HTTPS and the WebSocket meet the same certificate under the same trust store.
+class TlsTrustTest : public OnlineTest {
+protected:
+    /// Whether the peer saw each client finish the handshake, HTTPS first.
+    std::vector<bool> Offer(const TlsIdentity& identity)
+    {
+        std::mutex mutex;
+        std::vector<bool> accepted;
+        {
+            const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+                const bool ok = client.OfferTls(identity);
+                const std::lock_guard lock{mutex};
+                accepted.push_back(ok);
+            }};
+            const std::shared_ptr<HttpCall> https = Http::Send({.url = peer.Url("https") + "/"});
+            Until([&] { return https->IsDone(); });
+            https_ = https->Error();
+            Until([&] {
+                const std::lock_guard lock{mutex};
+                return accepted.size() == 1;
+            });
+            WebSocket socket{peer.Url("wss") + "/"};
+            Until([&] {
+                for (const WebSocket::Event& event : socket.Poll()) {
+                    if (event.kind == WebSocket::Event::Kind::Failed || event.kind == WebSocket::Event::Kind::Closed)
+                        webSocket_ = event.data;
+                }
+                const std::lock_guard lock{mutex};
+                return accepted.size() == 2 && !webSocket_.empty();
+            });
+        }
+        return accepted;
+    }
+
+    static void Until(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error{"what the test waits for does not happen"};
+            FrameLoop::Step(0);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    std::string https_;
+    std::string webSocket_;
+};
+
+TEST_F(TlsTrustTest, BothRefuseAStrangerAndBothAcceptItOnceTrusted)
+{
+    const TlsIdentity identity;
+    EXPECT_THAT(Offer(identity), testing::ElementsAre(false, false));
+    EXPECT_THAT(https_, testing::HasSubstr("certificate"));
+    EXPECT_THAT(webSocket_, testing::HasSubstr("certificate is not trusted"));
+
+    const std::filesystem::path trusted = folder / "trusted.pem";
+    std::ofstream{trusted} << identity.CertificatePem();
+    ::setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    EXPECT_THAT(Offer(identity), testing::ElementsAre(true, true));
+    EXPECT_THAT(https_, testing::Not(testing::HasSubstr("certificate")));
+    EXPECT_THAT(webSocket_, testing::Not(testing::HasSubstr("certificate")));
+
+    // Trusting one certificate is not trusting every other.
+    EXPECT_THAT(Offer(TlsIdentity{}), testing::ElementsAre(false, false));
+    ::unsetenv("SSL_CERT_FILE");
+}
+
+} // namespace
+} // namespace lorimel

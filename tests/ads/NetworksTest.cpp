@@ -1,33 +1,31 @@
 #include "AdsTest.h"
+#include "analytics/BIManager.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Button.h"
 #include "protocol/Wire.h"
 #include "protocol/bi.pb.h"
-#include "server/LocalServer.h"
 
 namespace lorimel {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-/// The mediation's events that reached the server, one line each: stage, network, unit, type, floor and place.
-std::vector<std::string> ReportedAdEvents(server::LocalServer& server)
+/// The mediation's events waiting to be sent, one line each: stage, network, type, floor and place.
+std::vector<std::string> QueuedAdEvents()
 {
     std::vector<std::string> lines;
-    for (const std::string& bytes : server.AnalyticsBatches()) {
-        for (const proto::BiEvent& event : proto::Parse<proto::CSendEvents>(bytes).value().bi_events()) {
-            if (event.payload_type() != "BiEventCommon")
-                continue;
-            const auto payload = proto::Parse<proto::BiEventCommon>(event.payload()).value();
-            if (!payload.has_ad_event())
-                continue;
-            const auto& advert = payload.ad_event();
-            lines.push_back(fmt::format(
-                "{} {} {} {} {} {}", proto::BiEventCommon::AdEventType_Name(advert.ad_event_type()), advert.partner(),
-                advert.ad_unit_id(), advert.ad_unit_type(), advert.predicted_ecpm(), advert.place()));
-        }
+    for (const auto& queued : BIManager::Instance().EventQueue()) {
+        if (queued->payload_type() != "BiEventCommon")
+            continue;
+        const auto payload = proto::Parse<proto::BiEventCommon>(queued->payload()).value();
+        if (!payload.has_ad_event())
+            continue;
+        const auto& advert = payload.ad_event();
+        lines.push_back(fmt::format("{} {} {} {} {}", proto::BiEventCommon::AdEventType_Name(advert.ad_event_type()),
+                                    advert.partner(), advert.ad_unit_type(), advert.predicted_ecpm(), advert.place()));
     }
     return lines;
 }
@@ -173,16 +171,29 @@ TEST_F(AllNetworks, PlayByFloorThenWeight)
     EXPECT_EQ(Mediation().RewardBufferCount(), 3);
 }
 
-TEST_F(AllNetworks, ReportsEachFillAndShowingWithItsNetworkFloorAndFixedPlace)
+TEST_F(AllNetworks, ReportEachFillAndShowingWithTheNetworkTypeFloorAndFixedPlace)
 {
     Wait(35);
     Mediation().PlayReward({});
     WatchToTheEnd();
-    Wait(30);
+    Mediation().PlayInterstitial({});
+    WatchToTheEnd();
 
-    const std::vector<std::string> events = ReportedAdEvents(Server());
-    for (const std::string& line : events)
-        std::cerr << line << "\n";
+    std::vector<std::string> fills;
+    std::vector<std::string> showings;
+    for (const std::string& line : QueuedAdEvents())
+        (line.starts_with("AD_EVENT_TYPE_FILL") ? fills : showings).push_back(line);
+    EXPECT_THAT(fills, testing::IsSupersetOf({
+                           "AD_EVENT_TYPE_FILL Admob RewardVideo 2 TODO",
+                           "AD_EVENT_TYPE_FILL Admob Interstitial 2 TODO",
+                           "AD_EVENT_TYPE_FILL AudienceNetWork RewardVideo 2 TODO",
+                           "AD_EVENT_TYPE_FILL IronSource Interstitial 1.5 TODO",
+                           "AD_EVENT_TYPE_FILL EngineAds RewardVideo 0 TODO",
+                       }));
+    // Audience Network tells the end of an interstitial only.
+    EXPECT_THAT(showings, ElementsAre("AD_EVENT_TYPE_PLAY_START AudienceNetWork RewardVideo 2 TODO",
+                                      "AD_EVENT_TYPE_PLAY_START AudienceNetWork Interstitial 2 TODO",
+                                      "AD_EVENT_TYPE_PLAY_FINISH AudienceNetWork Interstitial 2 TODO"));
 }
 
 } // namespace

@@ -87,6 +87,43 @@ INSTANTIATE_TEST_SUITE_P(Adverts, EachNetwork,
                          testing::Values("Admob", "AudienceNetWork", "IronSource", "EngineAds", "AppLovin"),
                          [](const auto& info) { return info.param; });
 
+/// A network whose loaded video is gone by the time the mediation asks for it.
+struct Spoilt {
+    std::string network;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+};
+
+class SpoiltNetwork : public AdsTest, public testing::WithParamInterface<Spoilt> {
+protected:
+    Json Plugins() const override { return {{GetParam().network, Network(1, {{"a", "2"}})}}; }
+};
+
+TEST_P(SpoiltNetwork, LoadsAnotherVideoAfterOneThatCouldNotBeShown)
+{
+    Wait(kReloadSeconds);
+    ASSERT_EQ(Mediation().RewardBufferCount(), 1);
+    GetParam().spoil();
+    int rewards = 0;
+    Mediation().PlayReward([&] { ++rewards; });
+    RunFrames(3);
+    EXPECT_EQ(Mediation().RewardBufferCount(), 0);
+    GetParam().mend();
+
+    Wait(kReloadSeconds);
+    ASSERT_EQ(Mediation().RewardBufferCount(), 1) << "the network has gone quiet";
+    Mediation().PlayReward([&] { ++rewards; });
+    WatchToTheEnd();
+    EXPECT_EQ(rewards, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, SpoiltNetwork,
+                         testing::Values(Spoilt{"AppLovin", [] { AdExchange::Unload({"AppLovin", "a", true}); }, [] {}},
+                                         Spoilt{"EngineAds",
+                                                [] { AdExchange::SetSupply(AdExchange::Supply::NoFill, "EngineAds"); },
+                                                [] { AdExchange::SetSupply(AdExchange::Supply::Fill, "EngineAds"); }}),
+                         [](const auto& info) { return info.param.network; });
+
 struct Descent {
     std::string network;
     /// What it tries while nothing fills, and in how many seconds.

@@ -1,8 +1,8 @@
 // The operations of the family facade that concern adverts.
 #include "ads/AubrellAdConfig.h"
 #include "ads/mediation/AdConfig.h"
+#include "analytics/BIManager.h"
 #include "engine/core/Json.h"
-#include "framework/util/Attempt.h"
 #include "gamedata/constants/AubrellCommonConst.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "protocol/others.pb.h"
@@ -12,12 +12,24 @@
 namespace lorimel {
 namespace {
 
-/// An entry that cannot be read is logged and skipped; the others still apply.
+/// Reported like any failure in a reply, though the rest of the reply still counts.
+void Ignore(std::string_view what, const std::exception& error)
+{
+    DebugUtil::LogError("The server's {} is ignored: {}", what, error.what());
+    BIManager::Instance().SendException(error);
+}
+
+/// An entry that cannot be read is reported and skipped; the others still apply.
 void ApplyServerEntries(const Json& config)
 {
     const auto apply = [&](const char* key, auto update) {
-        if (config.contains(key))
-            Attempt([&] { update(config[key]); }, fmt::format("The server's \"{}\" is ignored: ", key));
+        if (!config.contains(key))
+            return;
+        try {
+            update(config[key]);
+        } catch (const std::exception& error) {
+            Ignore(fmt::format("\"{}\"", key), error);
+        }
     };
     AubrellAdConfig& limits = AubrellAdConfig::Instance();
     apply(AubrellCommonConst::AD_INTERSTITIAL_KEY, [&](const Json& entry) { limits.UpdateInterstitialConfig(entry); });
@@ -33,8 +45,11 @@ void ApplyServerEntries(const Json& config)
 void AubrellCommon::UpdateAdConfigs(std::function<void()> callback)
 {
     const auto onReply = [callback](const proto::SGetConfig& reply) {
-        Attempt([&] { ApplyServerEntries(ParseJson(reply.config().json())); },
-                "The server's configuration is ignored: ");
+        try {
+            ApplyServerEntries(ParseJson(reply.config().json()));
+        } catch (const std::exception& error) {
+            Ignore("configuration", error);
+        }
         if (callback)
             callback();
     };

@@ -1,13 +1,34 @@
 #include "AdsTest.h"
+#include "analytics/BIManager.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Button.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
 
 namespace lorimel {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
+
+/// The mediation's events waiting to be sent, one line each: stage, network, type, floor and place.
+std::vector<std::string> QueuedAdEvents()
+{
+    std::vector<std::string> lines;
+    for (const auto& queued : BIManager::Instance().EventQueue()) {
+        if (queued->payload_type() != "BiEventCommon")
+            continue;
+        const auto payload = proto::Parse<proto::BiEventCommon>(queued->payload()).value();
+        if (!payload.has_ad_event())
+            continue;
+        const auto& advert = payload.ad_event();
+        lines.push_back(fmt::format("{} {} {} {} {}", proto::BiEventCommon::AdEventType_Name(advert.ad_event_type()),
+                                    advert.partner(), advert.ad_unit_type(), advert.predicted_ecpm(), advert.place()));
+    }
+    return lines;
+}
 
 /// Long enough for any network to load again.
 constexpr float kReloadSeconds = 100;
@@ -65,6 +86,43 @@ TEST_P(EachNetwork, EndsAnInterstitialWhetherItShowsOrFails)
 INSTANTIATE_TEST_SUITE_P(Adverts, EachNetwork,
                          testing::Values("Admob", "AudienceNetWork", "IronSource", "EngineAds", "AppLovin"),
                          [](const auto& info) { return info.param; });
+
+/// A network whose loaded video is gone by the time the mediation asks for it.
+struct Spoilt {
+    std::string network;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+};
+
+class SpoiltNetwork : public AdsTest, public testing::WithParamInterface<Spoilt> {
+protected:
+    Json Plugins() const override { return {{GetParam().network, Network(1, {{"a", "2"}})}}; }
+};
+
+TEST_P(SpoiltNetwork, LoadsAnotherVideoAfterOneThatCouldNotBeShown)
+{
+    Wait(kReloadSeconds);
+    ASSERT_EQ(Mediation().RewardBufferCount(), 1);
+    GetParam().spoil();
+    int rewards = 0;
+    Mediation().PlayReward([&] { ++rewards; });
+    RunFrames(3);
+    EXPECT_EQ(Mediation().RewardBufferCount(), 0);
+    GetParam().mend();
+
+    Wait(kReloadSeconds);
+    ASSERT_EQ(Mediation().RewardBufferCount(), 1) << "the network has gone quiet";
+    Mediation().PlayReward([&] { ++rewards; });
+    WatchToTheEnd();
+    EXPECT_EQ(rewards, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, SpoiltNetwork,
+                         testing::Values(Spoilt{"AppLovin", [] { AdExchange::Unload({"AppLovin", "a", true}); }, [] {}},
+                                         Spoilt{"EngineAds",
+                                                [] { AdExchange::SetSupply(AdExchange::Supply::NoFill, "EngineAds"); },
+                                                [] { AdExchange::SetSupply(AdExchange::Supply::Fill, "EngineAds"); }}),
+                         [](const auto& info) { return info.param.network; });
 
 struct Descent {
     std::string network;
@@ -148,6 +206,31 @@ TEST_F(AllNetworks, PlayByFloorThenWeight)
     Mediation().PlayReward({});
     EXPECT_THAT(AdExchange::TakeHistory("AudienceNetWork"), testing::Contains("show audience"));
     EXPECT_EQ(Mediation().RewardBufferCount(), 3);
+}
+
+TEST_F(AllNetworks, ReportEachFillAndShowingWithTheNetworkTypeFloorAndFixedPlace)
+{
+    Wait(35);
+    Mediation().PlayReward({});
+    WatchToTheEnd();
+    Mediation().PlayInterstitial({});
+    WatchToTheEnd();
+
+    std::vector<std::string> fills;
+    std::vector<std::string> showings;
+    for (const std::string& line : QueuedAdEvents())
+        (line.starts_with("AD_EVENT_TYPE_FILL") ? fills : showings).push_back(line);
+    EXPECT_THAT(fills, testing::IsSupersetOf({
+                           "AD_EVENT_TYPE_FILL Admob RewardVideo 2 TODO",
+                           "AD_EVENT_TYPE_FILL Admob Interstitial 2 TODO",
+                           "AD_EVENT_TYPE_FILL AudienceNetWork RewardVideo 2 TODO",
+                           "AD_EVENT_TYPE_FILL IronSource Interstitial 1.5 TODO",
+                           "AD_EVENT_TYPE_FILL EngineAds RewardVideo 0 TODO",
+                       }));
+    // Audience Network tells the end of an interstitial only.
+    EXPECT_THAT(showings, ElementsAre("AD_EVENT_TYPE_PLAY_START AudienceNetWork RewardVideo 2 TODO",
+                                      "AD_EVENT_TYPE_PLAY_START AudienceNetWork Interstitial 2 TODO",
+                                      "AD_EVENT_TYPE_PLAY_FINISH AudienceNetWork Interstitial 2 TODO"));
 }
 
 } // namespace

@@ -1,13 +1,30 @@
 #include "ads/AubrellAdConfig.h"
 #include "ads/mediation/AdConfig.h"
 #include "ads/plugins/PluginsInfoManager.h"
+#include "analytics/BIManager.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
 #include "support/OnlineTest.h"
 
 namespace lorimel {
 namespace {
 
 using ServerAdvertLimits = OnlineTest;
+
+/// The exceptions waiting to be reported, by message.
+std::vector<std::string> QueuedExceptions()
+{
+    std::vector<std::string> messages;
+    for (const auto& queued : BIManager::Instance().EventQueue()) {
+        if (queued->payload_type() != "BiEventCommon")
+            continue;
+        const auto payload = proto::Parse<proto::BiEventCommon>(queued->payload()).value();
+        if (payload.has_error_event() && payload.error_event().log_type() == "Exception")
+            messages.push_back(payload.error_event().errmsg());
+    }
+    return messages;
+}
 
 TEST_F(ServerAdvertLimits, AnIncompleteEntrySpoilsNothingElse)
 {
@@ -34,6 +51,8 @@ TEST_F(ServerAdvertLimits, AnIncompleteEntrySpoilsNothingElse)
     const AdConfig atNextStart;
     EXPECT_EQ(atNextStart.GetAdWeight().size(), 1u);
     EXPECT_EQ(atNextStart.GetAdWeightByPluginName("AppLovin"), 7);
+
+    EXPECT_EQ(QueuedExceptions().size(), 1u) << "the spoiled entry is reported, as any failure in a reply is";
 }
 
 } // namespace

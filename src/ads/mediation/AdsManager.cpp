@@ -23,6 +23,9 @@ namespace {
 
 using namespace Constants;
 
+/// The place written on every mediation event; the reports read this very text.
+constexpr char kAdEventPlace[] = "TODO";
+
 /// Empty for a network that has no provider.
 std::unique_ptr<IAdsProvider> CreateProvider(std::string_view name)
 {
@@ -228,7 +231,7 @@ void AdsManager::SendAdEvent(const AdRecord& unit, Stage stage)
     event.set_ad_unit_id(unit->GetKey());
     event.set_ad_unit_type(EnumName(unit->m_Type));
     event.set_predicted_ecpm(unit->m_EcpmFloor);
-    // A unit serves every place in the game, so the event names none.
+    event.set_place(kAdEventPlace);
     callbackActionQueue_.emplace_back([event] { BIManager::Instance().SendCommonEvent(event); });
 }
 

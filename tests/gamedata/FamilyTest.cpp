@@ -1,12 +1,18 @@
+#include "debug/menu/DebugModel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
+#include "engine/host/Application.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/family/MatchCue.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/online/FaceBookSubSystem.h"
+#include "sdk/core/TableLoader.h"
 #include "sdk/core/audio/AudioManager.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
+#include "sdk/online/bundles/FilePathTools.h"
 #include "support/GameTest.h"
+#include "ui/window/UIManager.h"
 
 namespace lorimel {
 
@@ -58,6 +64,46 @@ TEST_F(Family, BindingWithoutANetworkFailsOnceAndStartsNothing)
     RunSeconds(1);
     EXPECT_EQ(answers, std::vector{false});
     EXPECT_FALSE(facebook.BindingMark());
+}
+
+/// A development build, whose tables can be replaced before they are first read.
+class StartRequest : public GameTest {
+protected:
+    void BeforeBoot() override { Application::SetDevelopment(true); }
+
+    /// A level table with a normal level 1 and a hard level 2, and nothing for level 3.
+    static void UseLevelTable()
+    {
+        const std::string bundle = FilePathTools::GetBundleLoadPath("configs.ab");
+        if (!std::filesystem::exists(bundle))
+            FilePathTools::CopyFile(FilePathTools::PackagedAssetsPathPlatform() + "/configs.ab", bundle);
+        ASSERT_TRUE(DebugModel::Instance().CheckTestConfigDir());
+        ASSERT_TRUE(WriteFile(TableLoader::TestConfigFolder() / "levelinfo.json",
+                              R"([{"id": 1, "fileId": 1}, {"id": 2, "fileId": 2, "difficulty_Easy": 2}])"));
+    }
+};
+
+TEST_F(StartRequest, OpensThePanelOfTheLevelsRowAndNoneForALevelWithout)
+{
+    const struct {
+        int level;
+        const char* panel;
+    } kCases[] = {{3, nullptr}, {2, "GameStartPanelDifficult"}, {1, "GameStartPanel"}};
+    UseLevelTable();
+    UIManager& windows = UIManager::Instance();
+    MUserInfoManager::Instance().SetGoodsCount(GoodId::Energy, 5);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.level);
+        MUserInfoManager::Instance().SetLevel(c.level);
+        AubrellCommon::Instance().m_UI->ShowMatchStartPanel();
+        RunSeconds(1);
+        for (const char* panel : {"GameStartPanel", "GameStartPanelDifficult"}) {
+            EXPECT_EQ(static_cast<bool>(windows.GetUIWindow(panel)), c.panel && std::string_view{c.panel} == panel)
+                << panel;
+            windows.CloseWindow(panel);
+        }
+        RunSeconds(1);
+    }
 }
 
 } // namespace

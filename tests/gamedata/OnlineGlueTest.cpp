@@ -98,6 +98,17 @@ TEST_F(OnlineGlue, ASupportMessageComesBackInTheConversation)
     EXPECT_EQ(support.TempSendMessage().player_id(), Common().playerId.Get());
 }
 
+TEST_F(OnlineGlue, TwoSupportRequestsInFlightAnswerTheirOwnCallbacks)
+{
+    ContactUsModel& support = ContactUsModel::Instance();
+    std::vector<std::string> answers;
+    const auto fail = [] { ADD_FAILURE(); };
+    support.GetMessageList([&answers] { answers.emplace_back("listed"); }, fail);
+    support.SenMyMessage("The lamp flickers", [&answers] { answers.emplace_back("sent"); }, fail);
+    ASSERT_TRUE(WaitFor([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("listed", "sent"));
+}
+
 TEST_F(OnlineGlue, AFailingFileGoesToTheBackAndIsReportedOnce)
 {
     SingleResDownloader downloader;

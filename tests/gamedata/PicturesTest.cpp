@@ -106,7 +106,8 @@ TEST_F(Pictures, ProfilePicturesAreFetchedOnce)
         Settle();
     }
     avatars.GetFacebookPic("7", note);
-    EXPECT_THAT(answers, testing::ElementsAre("0 none", "7 found", "8 none", "7 found"));
+    // A picture that cannot be fetched is never answered.
+    EXPECT_THAT(answers, testing::ElementsAre("0 none", "7 found", "7 found"));
 }
 
 TEST_F(Pictures, TheWatermarkBlendsIntoTheBottomRightCorner)

@@ -32,8 +32,9 @@ void DecoUI::ShowMatchStartPanel()
             ShowToBeContinueUI();
         } else if (player.GetEnergys() > 0 || MLifeManager::Instance().InfiniteLife()) {
             GameTreasureMgr::Instance().SetTreasureMode(false);
-            const auto level = tables.GetLevelInfo(player.GetLevel());
-            const PopName panel = level && level->IsHard() ? PopName::GameStartPanelDifficult : PopName::GameStartPanel;
+            // A level missing from a table that has rows cannot be loaded: it throws here, and no panel opens.
+            const bool hard = !tables.LevelInfos().empty() && tables.GetLevelInfo(player.GetLevel())->IsHard();
+            const PopName panel = hard ? PopName::GameStartPanelDifficult : PopName::GameStartPanel;
             PopWindowBuilder::Instance().Pop(panel, {kFirstAttempt});
         } else {
             ShowAddStrengthUI([](int) { UIManager::Instance().OpenWindow(UINameConst::UIDecorationMain); });

@@ -65,10 +65,12 @@ void Send(const TableNotification& row, std::chrono::milliseconds delay, std::st
     LocalNotifications::Send(std::move(reminder));
 }
 
-void ScheduleLives(const TableNotification& firstLife, const TableNotification& fullLives, const Component& handler)
+void ScheduleLives(Checked<const TableNotification> firstLife, Checked<const TableNotification> fullLives,
+                   const Component& handler)
 {
-    const std::string fullText = NextText(fullLives);
-    const std::string firstText = NextText(firstLife);
+    // Both texts take their turn on every run, and a table without the full-lives row turns neither.
+    const std::string fullText = NextText(*fullLives);
+    const std::string firstText = NextText(*firstLife);
     if (MLifeManager::Instance().LifeFull())
         return;
 
@@ -77,19 +79,19 @@ void ScheduleLives(const TableNotification& firstLife, const TableNotification& 
     const std::chrono::seconds untilFull =
         untilNext + (MLife::LifeMaxCount - 1 - lives) * MLife::LifeRecoverTime() * 1s;
     const DateTime refill = DateTime::Now().AddSeconds(static_cast<double>(untilFull.count()));
-    const Actions actions{ActionOf(fullLives, handler), ActionOf(firstLife, handler)};
+    const Actions actions{ActionOf(*fullLives, handler), ActionOf(*firstLife, handler)};
 
     // In the small hours the first life is not worth waking anyone for, unless the refill ends near the morning.
     const int hour = refill.Hour();
     const bool deepInTheNight = hour > 0 && hour < kMorningHour && hour <= kMorningHour - untilFull / 1h;
-    if (lives <= 0 && IsActive(firstLife) && !deepInTheNight)
-        Send(firstLife, untilNext, firstText, actions);
+    if (lives <= 0 && IsActive(*firstLife) && !deepInTheNight)
+        Send(*firstLife, untilNext, firstText, actions);
 
-    if (IsActive(fullLives)) {
+    if (IsActive(*fullLives)) {
         std::chrono::seconds delay = untilFull;
         if (const int hours = HoursUntilMorning(refill); hours > 0)
             delay += hours * 1h - refill.Minute() * 1min - refill.Second() * 1s;
-        Send(fullLives, delay, fullText, actions);
+        Send(*fullLives, delay, fullText, actions);
     }
 }
 
@@ -128,7 +130,7 @@ void CreateLocalNotification(const Component& handler)
     }
 
     DebugLog("Sending notifications");
-    ScheduleLives(*firstLife, *fullLives, handler);
+    ScheduleLives(firstLife, fullLives, handler);
     for (const TableNotification& row : rows) {
         if (row.type == "nDay" && IsActive(row))
             ScheduleAfterDays(row, handler);

@@ -92,11 +92,13 @@ void SingleResDownloader::Download(const LevelResVisiter::FileInfo& file)
     const auto attempt = attempt_ = std::make_shared<Attempt>();
     const auto onDone = [this, file, wanted = std::weak_ptr{attempt}](const DownloadInfo& download) {
         Report(download);
-        // First the manifest, so that the owner finds the bundle there when it is told.
-        if (Succeeded(download))
-            VersionManager::Instance().RefreshRemoteToLocal(file.group, file.key);
+        // Copied first: the owner, told of the file, may drop the download and this function with it.
+        const bool succeeded = Succeeded(download);
+        const LevelResVisiter::FileInfo done = file;
         if (!wanted.expired())
             OnDownloadComplete(download);
+        if (succeeded)
+            VersionManager::Instance().RefreshRemoteToLocal(done.group, done.key);
     };
     const auto download = DownloadManager::Instance().DownloadInSeconds(file.key, file.md5, onDone);
     download->timeout = kSecondsPerFile;

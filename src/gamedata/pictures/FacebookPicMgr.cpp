@@ -40,10 +40,10 @@ void FacebookPicMgr::GetFacebookPic(const std::string& fbId, Callback callback)
     const std::string url = ReplaceAll(fbAvatarUrl, "{0}", fbId);
     Http::Send({.url = url, .connectTimeout = kConnectSeconds, .timeout = kRequestSeconds},
                WhileAlive(this, [this, fbId, url, callback](HttpCall& call) {
-                   const AssetRef<Texture> picture = PictureOf(call, url);
-                   if (picture)
+                   if (const AssetRef<Texture> picture = PictureOf(call, url)) {
                        facebookPicCache_[fbId] = picture;
-                   callback(fbId, picture);
+                       callback(fbId, picture);
+                   }
                }));
 }
 

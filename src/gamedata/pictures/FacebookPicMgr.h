@@ -16,7 +16,8 @@ class FacebookPicMgr final : public Manager<FacebookPicMgr> {
 public:
     using Callback = std::function<void(const std::string& fbId, AssetRef<Texture> picture)>;
 
-    /// The callback always comes: at once for a known picture or for no user, and with nothing after a failure.
+    /// The callback comes at once for a known picture or for no user (with nothing), later with a fetched picture,
+    /// and never after a failure, which is only logged.
     void GetFacebookPic(const std::string& fbId, Callback callback);
 
     /// {0} stands for the user's id.

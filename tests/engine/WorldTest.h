@@ -2,16 +2,24 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/object/Scene.h"
+#include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
+#include "support/Restorer.h"
 
 #include <gtest/gtest.h>
 
 namespace lorimel {
 
 /// An empty world stepped at 60 frames a second. A test fails when an exception reaches the engine unannounced.
+///
+/// The world is emptied as the test ends, and then `restore` puts back what the test changed through it, so that the
+/// next test in the process finds the process as this one did (support/Restorer.h). A graphics device stays open, as
+/// opening one again costs time and some drivers keep memory each time, but forgets the scenes that it has shown.
 class WorldTest : public testing::Test {
 protected:
     static constexpr float kFrameSeconds = 1.0f / 60;
+
+    WorldTest() { restore.Then(Graphics::ForgetScenes); }
 
     ~WorldTest() override
     {
@@ -29,6 +37,8 @@ protected:
     static void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameSeconds)); }
 
     void ExpectFaults(int count) { expectedFaults_ += count; }
+
+    Restorer restore;
 
 private:
     int expectedFaults_ = Faults::Count();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Resources.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Graphics.h"
@@ -37,6 +38,14 @@ protected:
     static void RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrameSeconds)); }
 
     void ExpectFaults(int count) { expectedFaults_ += count; }
+
+    /// Scenes load from `source` until the test ends, and then from the packaged resources again, as the engine has
+    /// them.
+    void UseScenes(Scene::Source source)
+    {
+        Scene::SetSource(std::move(source));
+        restore.Then(RegisterAssets);
+    }
 
     Restorer restore;
 

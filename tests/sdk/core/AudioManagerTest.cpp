@@ -80,7 +80,7 @@ TEST_F(AudioManagerTest, AnEntryEndsWithItsClipOrItsObject)
 
 TEST_F(AudioManagerTest, ASceneLoadSparesOnlyPersistentOrBrandNewMusic)
 {
-    Scene::SetSource([](const std::string& name) { return SceneObject::CreateTemplate(name); });
+    UseScenes([](const std::string& name) { return SceneObject::CreateTemplate(name); });
     const auto survivesALoad = [](int id, int framesBefore) {
         RunFrames(framesBefore);
         Scene::Load("Other");

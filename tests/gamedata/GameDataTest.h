@@ -23,6 +23,7 @@ protected:
     GameDataTest()
     {
         Clock::Replace(clock_);
+        restore.Then([] { Clock::Replace(nullptr); });
         Start();
     }
 
@@ -48,7 +49,7 @@ protected:
     /// From now on the game has only the tables given this way.
     void UseTable(const std::string& name, std::string_view json)
     {
-        Application::SetDevelopment(true);
+        restore.Set(Application::IsDevelopment, Application::SetDevelopment, true);
         ASSERT_TRUE(WriteFile(folder_ / "TestConfig" / (name + ".json"), json));
     }
 

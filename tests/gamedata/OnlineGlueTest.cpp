@@ -129,8 +129,9 @@ TEST_F(OnlineGlue, ADownloadOutlivesItsDownloaderUnreported)
 {
     const LevelResVisiter::FileInfo tables = TablesBundle();
     int finished = 0;
-    EventManager::Instance().Subscribe<DownloadFileEvent>(
-        [&finished](const DownloadFileEvent& event) { finished += event.stage == "finish"; });
+    Restorer listening;
+    listening.Subscribe<DownloadFileEvent>(
+        EventManager::Instance(), [&finished](const DownloadFileEvent& event) { finished += event.stage == "finish"; });
     {
         SingleResDownloader downloader;
         downloader.AddDownloadRes(tables);

@@ -3,6 +3,8 @@
 #include "app/RegisterModules.h"
 #include "engine/WorldTest.h"
 #include "engine/host/Application.h"
+#include "gamedata/tables/LoadedTable.h"
+#include "gamedata/text/LocalizationManager.h"
 #include "sdk/online/bundles/DownloadedBundles.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 #include "support/TemporaryFolder.h"
@@ -22,6 +24,11 @@ class ContentTest : protected FreshDataFolder, public WorldTest {
 protected:
     ContentTest()
     {
+        // What the game read from its content is kept for the run; the next test reads it again.
+        restore.Then([] {
+            LoadedTable::ForgetAll();
+            LocalizationManager::ResetInstance();
+        });
         RegisterModules();
         LinkPackagedBundles();
     }

@@ -120,10 +120,20 @@ void Graphics::Close()
     state.frame.clear();
     state.views.clear();
     state.sceneLoads = {};
-    state.openedWith.clear();
+    ForgetScenes();
+    state.prepared = 0;
+    state.shown = 0;
     state.device.reset();
     GlObject::AbandonAll();
     state.offscreenContext.reset();
+}
+
+void Graphics::ForgetScenes()
+{
+    State& state = Current();
+    state.openedWith.clear();
+    state.drawnScene.clear();
+    state.loadedScene.clear();
 }
 
 void Graphics::Prepare(const AssetRef<Texture>& texture)

@@ -29,10 +29,14 @@ struct RenderStats {
 /// and `Blit` open one off screen if need be, and throw when that fails.
 class Graphics {
 public:
-    /// Draws on the OpenGL ES context that is current from now on. The window calls these two.
+    /// Draws on the OpenGL ES context that is current from now on. The window calls these two. Closing forgets all that
+    /// the device knew, also which scenes it has shown and what they opened with.
     static void Open();
     static void Close();
     static bool IsOpen();
+    /// Forgets which scenes the device has shown and what they opened with, for a game that starts over in the same
+    /// process, as tests do. The device and what it holds stay.
+    static void ForgetScenes();
 
     /// Decodes a picture that will soon be drawn on another thread, and copies it to the device in a later frame, so
     /// that drawing it first costs little. Nothing when no device is open.

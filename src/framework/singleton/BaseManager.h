@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace lorimel {
 
 class IManager {
@@ -24,6 +26,10 @@ public:
         }
         return *instance_;
     }
+
+    /// Ends the instance; the next use makes and initialises a fresh one. For a process that starts another game
+    /// over, as tests do: references to the old one are invalid from then on.
+    static void ResetInstance() { delete std::exchange(instance_, nullptr); }
 
     bool IsInit() const { return isInit_; }
 

@@ -52,7 +52,14 @@ private:
         rows_ = text ? TableLoader::DeSerialize<Row>(*text) : CTableManager::Instance().GetTable<Row>();
         for (Row& row : rows_)
             byId_.try_emplace(row.id, &row);
-        LoadedTable::All()[TypeOf<Row>().Name()] = {&TypeOf<Row>(), &byId_};
+        LoadedTable::All()[TypeOf<Row>().Name()] = {&TypeOf<Row>(), &byId_, &Forget};
+    }
+
+    static void Forget()
+    {
+        CachedTable& table = Immortal<CachedTable>();
+        table.rows_.clear();
+        table.byId_.clear();
     }
 
     std::vector<Row> rows_;

@@ -13,8 +13,10 @@
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/reflect/ClassRegistry.h"
+#include "engine/render/Overlay.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/ManualClock.h"
+#include "support/Restorer.h"
 
 #include <gmock/gmock.h>
 
@@ -58,8 +60,10 @@ protected:
     InspectorTest()
     {
         Clock::Replace(std::make_shared<ManualClock>());
+        restore.Then([] { Clock::Replace(nullptr); });
         RegisterEngine();
         DevGui::Install();
+        restore.Then([] { Overlay::Install(nullptr); });
     }
 
     ~InspectorTest() override { EXPECT_EQ(Faults::Count(), faultsBefore_); }
@@ -121,6 +125,8 @@ protected:
     int changes_ = 0;
 
 private:
+    // Before the window, so that it undoes once the window has gone.
+    Restorer restore;
     int faultsBefore_ = Faults::Count();
     ToolWindow window_{"Test", {0, 0}, {600, 700}, [this] { changes_ += inspector_.Inspect("v", "v", value_); }};
 };

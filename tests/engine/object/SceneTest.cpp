@@ -158,7 +158,7 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnlessToldOtherwise)
 TEST_F(SceneTest, ALoadReplacesTheSceneOnTheNextFrameExceptWhatIsKept)
 {
     const auto home = TemplateBuilder::Build(ParseJson(R"({"children": [{"name": "Room", "Tracer": {}}]})"));
-    Scene::SetSource([home](const std::string&) { return home; });
+    UseScenes([home](const std::string&) { return home; });
     const auto old = SceneObject::Create("Old");
     const auto kept = SceneObject::Create("Kept");
     kept->KeepAcrossScenes();

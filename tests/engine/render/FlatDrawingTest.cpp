@@ -335,7 +335,7 @@ TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)
     Graphics::RequireDevice();
     camera_->Owner().KeepAcrossScenes();
     const auto empty = TemplateBuilder::Build(ParseJson(R"({"children": []})"));
-    Scene::SetSource([empty](const std::string&) { return empty; });
+    UseScenes([empty](const std::string&) { return empty; });
     Scene::Load("Home");
     RunFrames();
     show(shared, -2);
@@ -381,7 +381,7 @@ TEST_F(FlatDrawing, ASceneShownBeforeLetsGoOfWhatItDidNotOpenWithAsItLoads)
     Graphics::RequireDevice();
     camera_->Owner().KeepAcrossScenes();
     const auto empty = TemplateBuilder::Build(ParseJson(R"({"children": []})"));
-    Scene::SetSource([empty](const std::string&) { return empty; });
+    UseScenes([empty](const std::string&) { return empty; });
     // Each scene opens with these pictures, from the left, in its first frame.
     const auto visit = [&](const std::string& scene, const std::vector<AssetRef<Texture>>& pictures) {
         Scene::Load(scene);

@@ -8,6 +8,17 @@ namespace {
 
 class AudioManagerTest : public WorldTest {
 protected:
+    AudioManagerTest()
+    {
+        for (float* volume :
+             {&AudioManager::globalVolume, &AudioManager::globalMusicVolume, &AudioManager::globalSoundsVolume})
+            restore.Keep(*volume);
+        restore.Keep(AudioManager::ignoreDuplicateMusic);
+        restore.Keep(AudioManager::ignoreDuplicateSounds);
+        restore.Keep(AudioManager::MusicClose, AudioManager::SetMusicClose);
+        restore.Keep(AudioManager::SoundClose, AudioManager::SetSoundClose);
+    }
+
     static float Loudness(int id) { return AudioManager::GetAudio(id)->Source()->Volume(); }
 
     AssetRef<AudioClip> tune = AudioClip::Silence(60);
@@ -69,7 +80,7 @@ TEST_F(AudioManagerTest, AnEntryEndsWithItsClipOrItsObject)
 
 TEST_F(AudioManagerTest, ASceneLoadSparesOnlyPersistentOrBrandNewMusic)
 {
-    Scene::SetSource([](const std::string& name) { return SceneObject::CreateTemplate(name); });
+    UseScenes([](const std::string& name) { return SceneObject::CreateTemplate(name); });
     const auto survivesALoad = [](int id, int framesBefore) {
         RunFrames(framesBefore);
         Scene::Load("Other");

@@ -118,7 +118,7 @@ TEST_F(ManagerTest, AServiceIsMadeOnceOrFoundInTheScene)
 
 TEST_F(ManagerTest, AServiceThatWasMadeSurvivesASceneLoad)
 {
-    Scene::SetSource([](const std::string& name) { return SceneObject::CreateTemplate(name); });
+    UseScenes([](const std::string& name) { return SceneObject::CreateTemplate(name); });
     float seconds = 0;
     TimerManager::Instance().AddDelegate(nullptr);
     TimerManager::Instance().AddDelegate([&](float delta) { seconds += delta; });

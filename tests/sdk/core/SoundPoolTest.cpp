@@ -10,6 +10,7 @@ using SoundPoolTest = ContentTest;
 
 TEST_F(SoundPoolTest, TheGamesSoundsPlayByNameUnlessSwitchedOff)
 {
+    restore.Keep(AudioManager::SoundClose, AudioManager::SetSoundClose);
     InitSound("Export/UI/Basic/Audios/Sound");
     const int first = PlaySound("button", false);
     EXPECT_GT(first, 0);

@@ -32,9 +32,18 @@ bool BundleGroup::IsInInitialPacket(std::string_view path) const
     return found != Paths.end() && found->InInitialPacket;
 }
 
+namespace {
+
+std::optional<AssetConfigController>& ReadSettings()
+{
+    return Immortal<std::optional<AssetConfigController>>();
+}
+
+} // namespace
+
 AssetConfigController& AssetConfigController::Instance()
 {
-    auto& instance = Immortal<std::optional<AssetConfigController>>();
+    std::optional<AssetConfigController>& instance = ReadSettings();
     if (!instance) {
         const AssetRef<TextAsset> record = Resources::Load<TextAsset>(kAssetConfigPath);
         if (!record)
@@ -44,6 +53,11 @@ AssetConfigController& AssetConfigController::Instance()
         instance = std::move(settings);
     }
     return *instance;
+}
+
+void AssetConfigController::Forget()
+{
+    ReadSettings().reset();
 }
 
 } // namespace lorimel

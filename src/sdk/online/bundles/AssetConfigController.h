@@ -35,6 +35,9 @@ struct AssetConfigController {
 
     /// Throws while the package holds no settings.
     static AssetConfigController& Instance();
+    /// The settings are read again at the next use: for a process that starts another game over, on another package,
+    /// as tests do.
+    static void Forget();
 
     bool LocalMode() const { return CopyBundleToDownloadPath; }
     bool BundleMode() const { return !CopyBundleToDownloadPath || UseAssetBundle; }

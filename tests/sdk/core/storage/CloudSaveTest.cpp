@@ -7,6 +7,7 @@
 #include "sdk/core/storage/SaveFixture.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/APIManager.h"
+#include "support/Restorer.h"
 
 #include <gmock/gmock.h>
 
@@ -25,12 +26,12 @@ protected:
         SaveFixture::SetUp();
         link_.emplace();
         EventManager& bus = EventManager::Instance();
-        bus.Subscribe<ProfileCreatedEvent>([this](const auto&) { events.emplace_back("created"); });
-        bus.Subscribe<ProfileFetchedEvent>([this](const auto&) { events.emplace_back("fetched"); });
-        bus.Subscribe<ProfileReplacedEvent>([this](const auto&) { events.emplace_back("replaced"); });
-        bus.Subscribe<ProfileResolvedEvent>(
-            [this](const auto& event) { events.emplace_back(event.server ? "server won" : "local won"); });
-        bus.Subscribe<ProfileConflictEvent>([this](const auto& event) {
+        listening_.Subscribe<ProfileCreatedEvent>(bus, [this](const auto&) { events.emplace_back("created"); });
+        listening_.Subscribe<ProfileFetchedEvent>(bus, [this](const auto&) { events.emplace_back("fetched"); });
+        listening_.Subscribe<ProfileReplacedEvent>(bus, [this](const auto&) { events.emplace_back("replaced"); });
+        listening_.Subscribe<ProfileResolvedEvent>(
+            bus, [this](const auto& event) { events.emplace_back(event.server ? "server won" : "local won"); });
+        listening_.Subscribe<ProfileConflictEvent>(bus, [this](const auto& event) {
             events.emplace_back("conflict");
             offered = event.ServerProfile;
         });
@@ -108,6 +109,7 @@ protected:
 
 private:
     std::optional<ServerLink> link_;
+    Restorer listening_;
 };
 
 TEST_F(CloudSaveTest, ChangesAreUploadedOnTheTimerAndTheNextLoginIsInStep)

@@ -3,6 +3,7 @@
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/SaveFixture.h"
+#include "support/Restorer.h"
 
 #include <gmock/gmock.h>
 
@@ -184,8 +185,9 @@ TEST_F(LocalSaveTest, ADamagedCounterCostsNoProgress)
 TEST_F(LocalSaveTest, ClearAllWipesTheSaveAndEveryPreference)
 {
     std::vector<bool> cleared;
-    EventManager::Instance().Subscribe<ProfileReplacedEvent>(
-        [&](const auto& event) { cleared.push_back(event.clear); });
+    Restorer listening;
+    listening.Subscribe<ProfileReplacedEvent>(EventManager::Instance(),
+                                              [&](const auto& event) { cleared.push_back(event.clear); });
     Common().playerId = 7;
     Goods().coin = 50;
     Storage().SetRemoteVersionACK(2);
@@ -204,8 +206,9 @@ TEST_F(LocalSaveTest, ClearAllWipesTheSaveAndEveryPreference)
 TEST_F(LocalSaveTest, ANewVersionOfTheGameIsAnnouncedOnceButNotOnTheFirstRun)
 {
     std::vector<std::string> upgradedFrom;
-    EventManager::Instance().Subscribe<NativeVersionChanged>(
-        [&](const auto& event) { upgradedFrom.push_back(event.OldVersion); });
+    Restorer listening;
+    listening.Subscribe<NativeVersionChanged>(EventManager::Instance(),
+                                              [&](const auto& event) { upgradedFrom.push_back(event.OldVersion); });
     RunSeconds(2);
     EXPECT_EQ(Common().platform, 3);
     EXPECT_FALSE(Common().naviveVersion.Empty());

@@ -3,6 +3,7 @@
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "support/OnlineTest.h"
+#include "support/Restorer.h"
 
 namespace lorimel {
 namespace {
@@ -17,8 +18,9 @@ protected:
         serverOptions.clientConfig = R"({"minSupportAppVer":)" + minimum + "}";
         StopServer();
         StartServer();
-        EventManager::Instance().Subscribe<CheckUpdateEvent>(
-            [this](const CheckUpdateEvent& event) { stages_.push_back(event.checkUpdateEventType); });
+        listening_.Subscribe<CheckUpdateEvent>(EventManager::Instance(), [this](const CheckUpdateEvent& event) {
+            stages_.push_back(event.checkUpdateEventType);
+        });
 
         AppUpdateResult verdict{};
         for (int check = 0; check < 2; ++check) {
@@ -30,6 +32,7 @@ protected:
 
 private:
     std::vector<Stage> stages_;
+    Restorer listening_;
 };
 
 TEST_F(AppVersionCheckTest, AsksOnceADayAndRemembersTheAnswer)

@@ -11,7 +11,11 @@ namespace lorimel {
 /// A hand-made package in place of the game's.
 class PackageTest : protected FreshDataFolder, public WorldTest {
 protected:
-    ~PackageTest() override { Application::SetPackagedFolder(gamePackage_); }
+    PackageTest()
+    {
+        restore.Keep(Application::PackagedFolder, Application::SetPackagedFolder);
+        restore.Then(AssetConfigController::Forget);
+    }
 
     void Package(const VersionInfo& manifest)
     {
@@ -22,10 +26,8 @@ protected:
         const std::filesystem::path folder = std::filesystem::path("package") / manifest.Version;
         dataFolder.Write(folder / Resources::kFileName, resources.Serialize());
         Application::SetPackagedFolder(dataFolder / folder);
+        AssetConfigController::Forget();
     }
-
-private:
-    std::filesystem::path gamePackage_ = Application::PackagedFolder();
 };
 
 } // namespace lorimel

@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
@@ -7,6 +8,8 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "screens/lives/LivesWindow.h"
 #include "support/GameTest.h"
+#include "ui/feedback/TipMessage.h"
+#include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/window/UIManager.h"
 
@@ -119,6 +122,24 @@ TEST_F(SystemPanelTest, AVideoOfferRunsTheActionsOfItsOpener)
     EXPECT_EQ(heard, "watch close watch ");
     EXPECT_FALSE(Window("GameFreeCoinsPanel"));
     EXPECT_FALSE(Window("GameFreeEnergyPanel"));
+}
+
+TEST_F(SystemPanelTest, TheSettingsTipOfAComingFeatureStandsOnItsButton)
+{
+    PopWindowBuilder::Instance().Pop(PopName::GameSettingPanel);
+    RunSeconds(1);
+    for (const char* button : {"Setting/BtnFB", "Setting/BtnIcon"}) {
+        SCOPED_TRACE(button);
+        Press("GameSettingPanel", button);
+        const Handle<CustomMessage> tip = ToastManager::Instance().Owner().GetComponentInChildren<CustomMessage>();
+        ASSERT_TRUE(tip);
+        const Handle<SceneObject> pressed = Window("GameSettingPanel")->Child(button);
+        const Vec3 middle = ToastManager::Instance().GetUIPosition1(pressed);
+        const Vec2 half = RectTransform::Of(*pressed).Size() / 2.0f;
+        const Vec3 point = tip->Owner().LocalPosition();
+        EXPECT_LT(std::abs(point.x - middle.x), half.x) << point.x << " against " << middle.x;
+        EXPECT_LT(std::abs(point.y - middle.y), half.y) << point.y << " against " << middle.y;
+    }
 }
 
 TEST_F(SystemPanelTest, ASaveChoiceWithoutAProfileKeepsTheDevicesSave)

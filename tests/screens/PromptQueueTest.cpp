@@ -1,9 +1,15 @@
+#include "analytics/BIGameEvent.h"
+#include "analytics/BIManager.h"
 #include "engine/http/Reachability.h"
+#include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/systems/StorageSubSystem.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "platform/Links.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
 #include "screens/UIInterface.h"
 #include "screens/prompts/RedSpotSystem.h"
 #include "screens/prompts/UIPopupBase.h"
@@ -138,6 +144,27 @@ TEST_F(PromptQueueTest, ARatingEndsTheQuestionUnlessSupportCannotBeReached)
     Reachability::Assume(wasReachable);
     // Only five stars lead to the store.
     EXPECT_EQ(Links::Opened().size(), linksBefore + 1);
+}
+
+TEST_F(PromptQueueTest, FiveStarsAreReportedBeforeTheRatingWindowCloses)
+{
+    UIInterface::Instance().ShowRateUsUI(false);
+    const Handle<UIWindow> panel = UIManager::Instance().GetUIWindow(kRatePanel);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Child<LabelBase>("BaseBoard/TitleText")->Text(), "RATE US");
+
+    const std::size_t before = BIManager::Instance().EventQueue().size();
+    panel->Child<Button>("BaseBoard/StartsBackgroundGroup/StarButton4")->Click();
+    EXPECT_FALSE(UIManager::Instance().GetUIWindow(kRatePanel));
+
+    std::vector<int> heard;
+    const auto& queue = BIManager::Instance().EventQueue();
+    for (std::size_t i = before; i < queue.size(); ++i) {
+        if (queue[i]->payload_type() == "BiEventLorimel")
+            heard.push_back(proto::Parse<proto::BiEventLorimel>(queue[i]->payload())->game_event().game_event_type());
+    }
+    EXPECT_EQ(heard, (std::vector<int>{ToWire(bi::GameEventType::GameEventRateUs5),
+                                       ToWire(bi::GameEventType::GameEventRateUsClose)}));
 }
 
 /// The least window that serves the queue.

@@ -3,6 +3,7 @@
 #include "ads/AubrellAdConfig.h"
 #include "framework/assets/AssetLoaderUtils.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "gamedata/inventory/MUserInfoManager.h"
 #include "shop/GameShopPanelController.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -31,6 +32,8 @@ void GameLifePanelController::Initialize()
 void GameLifePanelController::Show(const IntentData& objs)
 {
     ReportVideo(AubrellPos::PopAdsWindow);
+    const bool noLives = MUserInfoManager::Instance().GetEnergys() <= 0;
+    SetText("BaseBoard/TitleText", noLives ? "&key.UI_ENERGY_POPUP_TITLE_Out" : "&key.UI_ENERGY_POPUP_TITLE_More");
     LivesWindow::Show(objs);
 }
 

@@ -5,7 +5,6 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLife.h"
-#include "gamedata/lives/MLifeManager.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/PopWindowBuilder.h"
 
@@ -15,8 +14,7 @@ namespace {
 
 bool IsVideoOnOffer()
 {
-    return !MLifeManager::Instance().InfiniteLife() &&
-           AubrellCommon::Instance().m_Ads->ShouldShowRV(AubrellPos::VideoFromMatchFailClose) &&
+    return AubrellCommon::Instance().m_Ads->ShouldShowRV(AubrellPos::VideoFromMatchFailClose) &&
            MUserInfoManager::Instance().GetLevel() >= AubrellAdConfig::Instance().m_RewardConfig.unlock_level;
 }
 
@@ -28,6 +26,7 @@ void GameLifeSimplePanelController::Initialize()
     OnClick("FillLifeButton", &GameLifeSimplePanelController::RefillLifeButtonClick);
     OnClick("BaseBoard/CloseButton", &GameLifeSimplePanelController::showWatchVideoAds);
     SetText("FillLifeButton/QuantityText", std::to_string(price_));
+    SetText("BaseBoard/TitleText", "&key.UI_ENERGY_POPUP_TITLE_More");
 }
 
 void GameLifeSimplePanelController::Show(const IntentData& objs)

@@ -43,11 +43,6 @@ void LivesWindow::PassOneSecond()
         return ButtonCloseClick();
 
     const int count = MUserInfoManager::Instance().GetEnergys();
-    if (infinite)
-        SetText("BaseBoard/TitleText", "&key.ITEM_InfiniteEnergy_Name");
-    else
-        SetText("BaseBoard/TitleText",
-                count > 0 ? "&key.UI_ENERGY_POPUP_TITLE_More" : "&key.UI_ENERGY_POPUP_TITLE_Out");
     SetText("BaseBoard/DescriptionText", infinite ? "&key.UI_ENERGY_POPUP_Endless" : "&key.UI_ENERGY_POPUP_Wait");
     ShowLives(count, infinite);
     // While the lives are endless there is nothing to buy.

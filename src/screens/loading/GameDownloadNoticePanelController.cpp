@@ -13,6 +13,8 @@ namespace lorimel {
 namespace {
 
 constexpr char kConfirmButton[] = "BottomGroup/ConfirmButton";
+constexpr char kSlider[] = "BaseBoard/StateGroup/ProgressState/Slider";
+constexpr char kProgressText[] = "BaseBoard/StateGroup/ProgressState/ProgressText";
 constexpr float kPollSeconds = 0.5f;
 constexpr float kBarSeconds = 0.1f;
 constexpr float kLingerSeconds = 0.15f;
@@ -32,14 +34,21 @@ void GameDownloadNoticePanelController::Initialize()
     OnClick(kConfirmButton, &GameDownloadNoticePanelController::onConfirmButtonClick);
 }
 
+void GameDownloadNoticePanelController::Show(const IntentData&)
+{
+    Child<Slider>(kSlider)->SetValue(0);
+    SetText(kProgressText, "0%");
+}
+
 void GameDownloadNoticePanelController::onConfirmButtonClick()
 {
+    if (!APIManager::Instance().HasNetwork())
+        return ShowTip("&key.UI_NTWORKOVERTIME_Content", Child(kProgressText));
+
     const LevelManager& levels = LevelManager::Instance();
     const int roomId = levels.GetNextRoomId(levels.GetCurrentChapterId(), levels.GetCurrentRoomId());
     if (IsUpToDate(roomId))
         return CloseButtonClick();
-    if (!APIManager::Instance().HasNetwork())
-        return ShowTip("&key.UI_NTWORKOVERTIME_Content");
 
     AutoResDownloader& downloader = AutoResDownloader::Instance();
     if (!downloader.IsDownloading(roomId)) {
@@ -52,26 +61,26 @@ void GameDownloadNoticePanelController::onConfirmButtonClick()
 Routine GameDownloadNoticePanelController::updateProgress(int roomId)
 {
     SetDownloading(true);
-    while (AutoResDownloader::Instance().IsDownloading(roomId)) {
+    while (!IsUpToDate(roomId)) {
         ShowProgress(AutoResDownloader::Instance().GetProgress());
+        // The downloader has given up on a file: the player may ask again.
+        if (!AutoResDownloader::Instance().IsDownloading(roomId)) {
+            SetDownloading(false);
+            ShowTip("&key.UI_DOWNLOAD_Failed", Child(kConfirmButton));
+            co_return;
+        }
         co_yield Seconds{kPollSeconds};
     }
-
-    if (IsUpToDate(roomId)) {
-        ShowProgress(1);
-        co_yield Seconds{kLingerSeconds};
-        CloseButtonClick();
-    } else {
-        SetDownloading(false);
-        ShowTip("&key.UI_DOWNLOAD_Failed");
-    }
+    ShowProgress(AutoResDownloader::Instance().GetProgress());
+    co_yield Seconds{kLingerSeconds};
+    CloseButtonClick();
 }
 
 void GameDownloadNoticePanelController::ShowProgress(float progress) const
 {
-    const Handle<Slider> bar = Child<Slider>("BaseBoard/StateGroup/ProgressState/Slider");
+    const Handle<Slider> bar = Child<Slider>(kSlider);
     Tweens::Value(bar->Value(), progress, kBarSeconds, [bar](float value) { bar->SetValue(value); }).BoundTo(bar);
-    SetText("BaseBoard/StateGroup/ProgressState/ProgressText", fmt::format("{}%", static_cast<int>(progress * 100)));
+    SetText(kProgressText, fmt::format("{}%", static_cast<int>(progress * 100)));
 }
 
 void GameDownloadNoticePanelController::SetDownloading(bool downloading) const
@@ -81,10 +90,10 @@ void GameDownloadNoticePanelController::SetDownloading(bool downloading) const
     SetVisible(kConfirmButton, !downloading);
 }
 
-void GameDownloadNoticePanelController::ShowTip(std::string_view key) const
+void GameDownloadNoticePanelController::ShowTip(std::string_view key, const Handle<SceneObject>& below) const
 {
-    constexpr Vec3 kAboveButton{0, 100, 0};
-    ToastManager::Instance().ShowCustomMessage(key, kAboveButton, Child(kConfirmButton));
+    constexpr Vec3 kAbove{0, 100, 0};
+    ToastManager::Instance().ShowCustomMessage(key, kAbove, below);
 }
 
 } // namespace lorimel

@@ -14,12 +14,13 @@ public:
     static const BoundChildren kBoundChildren;
 
     void Initialize() override;
+    void Show(const IntentData& objs) override;
 
     void onConfirmButtonClick();
     Routine updateProgress(int roomId);
     void ShowProgress(float progress) const;
     void SetDownloading(bool downloading) const;
-    void ShowTip(std::string_view key) const;
+    void ShowTip(std::string_view key, const Handle<SceneObject>& below) const;
 };
 
 } // namespace lorimel

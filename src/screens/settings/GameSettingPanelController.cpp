@@ -47,15 +47,17 @@ void GameSettingPanelController::Initialize()
                 "ui_button_set_warningToneNo_1", AreRemindersOn, ToggleReminders});
 
     OnClick("Btnclose", &PopWindow::CloseButtonClick);
-    // The two lie one above the other: each tip points from the far side, so that it hides neither.
-    OnClick("Setting/BtnFB", [this] { ShowUnavailableTip("Setting/BtnFB", TipArrow::Bottom); });
-    OnClick("Setting/BtnIcon", [this] { ShowUnavailableTip("Setting/BtnIcon", TipArrow::Top); });
+    OnClick("Setting/BtnFB", [this] { ShowUnavailableTip("Setting/BtnFB"); });
+    OnClick("Setting/BtnIcon", [this] { ShowUnavailableTip("Setting/BtnIcon"); });
     OnClick("Setting/BtnQuestion", ContactSupport);
     OnClick("Setting/BtnLike", [] { UIInterface::Instance().ShowRateUsUI(false); });
     OnClick("Setting/PrivacyButton/PrivacyText",
             [] { Links::Open(ConfigurationController::Instance().PrivacyPolicyURL); });
 
     FbState();
+    // Not texts of the language tables.
+    SetText("Setting/BtnIcon/Text", "Rename");
+    SetText("Setting/BtnLike/Text", "Rate us");
     SetText("PlayIDValue", PlayerIdText());
     SetText("VersionID", "1.0.0");
     BIGameEvent::LogEvent(bi::GameEventType::GameEventSettingsOpen, true);
@@ -69,11 +71,13 @@ void GameSettingPanelController::FbState() const
     SetVisible("Setting/BtnFB/GoalText", !bound);
 }
 
-void GameSettingPanelController::ShowUnavailableTip(std::string_view button, TipArrow arrow) const
+void GameSettingPanelController::ShowUnavailableTip(std::string_view button) const
 {
-    constexpr float kFromMiddle = 100;
-    const Vec3 offset{0, arrow == TipArrow::Top ? -kFromMiddle : kFromMiddle, 0};
-    ToastManager::Instance().ShowCustomMessage("&key.UI_TIPS_FUNCTION_MSG", offset, Child(button), arrow);
+    // The button's place in its group serves as the tip's place on the canvas: the group sits at the window's middle,
+    // as the window sits at the canvas's.
+    constexpr Vec3 kOffset{1, 1, 0};
+    ToastManager::Instance().ShowCustomMessage("&key.UI_TIPS_FUNCTION_MSG", kOffset, Child(button)->LocalPosition(),
+                                               TipArrow::Bottom);
 }
 
 } // namespace lorimel

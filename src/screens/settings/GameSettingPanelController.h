@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/settings/SettingsWindow.h"
-#include "ui/feedback/TipMessage.h"
+#include <string_view>
 
 namespace lorimel {
 
@@ -11,7 +11,7 @@ class GameSettingPanelController final : public SettingsWindow {
     void OnRelease() override { ReturnToHomeScreen(); }
 
     void FbState() const;
-    void ShowUnavailableTip(std::string_view button, TipArrow arrow) const;
+    void ShowUnavailableTip(std::string_view button) const;
 };
 
 } // namespace lorimel

@@ -32,6 +32,8 @@ void GameContactUsPanelController::Initialize()
     inputText_ = Child<InputField>("ContactUS/Bottom/InputField");
     OnClick("ContactUS/Title/close", &PopWindow::CloseButtonClick);
     OnClick("ContactUS/Bottom/UpgradeButton", &GameContactUsPanelController::OnClickSendButton);
+    // The title is not a text of the language tables.
+    SetText("ContactUS/Title/Title", "Contact us");
     BIGameEvent::LogEvent(bi::GameEventType::GameEventContactUs, true);
 }
 

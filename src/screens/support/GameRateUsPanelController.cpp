@@ -13,8 +13,6 @@ namespace lorimel {
 namespace {
 
 constexpr int kStarCount = 5;
-/// Long enough to see the stars light up.
-constexpr float kGlowSeconds = 0.4f;
 
 std::string StarPath(int index)
 {
@@ -51,7 +49,9 @@ void GameRateUsPanelController::Initialize()
 {
     OnClick("BaseBoard/CloseButton", &PopWindow::CloseButtonClick);
     for (int index = 0; index < kStarCount; ++index)
-        OnClick(StarPath(index), [this, index] { StartRoutine(Rate(index + 1)); });
+        OnClick(StarPath(index), [this, index] { Rate(index + 1); });
+    // The title is not a text of the language tables.
+    SetText("BaseBoard/TitleText", "RATE US");
 }
 
 void GameRateUsPanelController::Show(const IntentData& objs)
@@ -60,19 +60,20 @@ void GameRateUsPanelController::Show(const IntentData& objs)
     BIGameEvent::LogEvent(bi::GameEventType::GameEventRateUsPop, true);
 }
 
-Routine GameRateUsPanelController::Rate(int stars)
+void GameRateUsPanelController::Rate(int stars)
 {
     if (std::exchange(rated_, true))
-        co_return;
+        return;
     for (int index = 0; index < stars; ++index)
         SetVisible(fmt::format("{}/StarLight{}", StarPath(index), index), true);
-    co_yield RealSeconds{kGlowSeconds};
-
-    CloseButtonClick();
-    if (stars == kStarCount)
+    // Five stars are reported before the window's closing is; fewer close it first.
+    if (stars == kStarCount) {
         FiveStarFunc();
-    else
+        CloseButtonClick();
+    } else {
+        CloseButtonClick();
         OneToFourStarFunc();
+    }
 }
 
 bool GameRateUsPanelController::OnBack()

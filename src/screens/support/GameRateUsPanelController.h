@@ -15,7 +15,7 @@ private:
     void Show(const IntentData& objs) override;
     void OnCloseWindow(bool destroy) override;
 
-    Routine Rate(int stars);
+    void Rate(int stars);
 
     std::function<void()> callback_;
     bool rated_ = false;

@@ -229,6 +229,16 @@ TEST_F(APIManagerTest, LearnsTheServersTime)
     EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), kAhead, 100);
 }
 
+TEST_F(APIManagerTest, AHeartbeatWithoutATimeLeavesTheClockAlone)
+{
+    StopServer();
+    serverOptions.clock = [] { return std::int64_t{0}; };
+    StartServer();
+    ASSERT_TRUE(LogIn());
+    RunSeconds(31);
+    EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), 0, 100);
+}
+
 TEST_F(APIManagerTest, AnotherServerIsReachableWhileItAnswers)
 {
     std::atomic<bool> answering = false;

@@ -11,6 +11,7 @@
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/account/AccountRecord.h"
 #include "sdk/online/account/FacebookManager.h"
 #include "sdk/online/account/PlayerPropertiesManager.h"
 #include "support/EventLog.h"
@@ -232,6 +233,31 @@ TEST_F(AccountManagerTest, PlayerPropertiesAreRefreshedAndKeptForAStartWithoutSe
     EXPECT_EQ(tier(), "gold");
     RunSeconds(1);
     EXPECT_EQ(tier(), "gold");
+}
+
+TEST_F(AccountManagerTest, ANewSetOfABTestsIsOneChangeOfTheSave)
+{
+    struct Case {
+        std::map<std::string, std::string> sent;
+        std::uint64_t versionsAdded;
+        std::map<std::string, std::string> kept;
+    };
+    const Case kCases[] = {
+        {{{"colour", "red"}, {"shop", "b"}, {"wheel", "2"}}, 1, {{"colour", "red"}, {"shop", "b"}, {"wheel", "2"}}},
+        // The same tests keep the groups first given.
+        {{{"colour", "blue"}, {"shop", "b"}, {"wheel", "2"}}, 0, {{"colour", "red"}, {"shop", "b"}, {"wheel", "2"}}},
+        {{{"colour", "blue"}}, 1, {{"colour", "blue"}}},
+        {{}, 1, {}},
+    };
+    for (const Case& test : kCases) {
+        proto::SLogin reply;
+        reply.mutable_abtests()->insert(test.sent.begin(), test.sent.end());
+        const std::uint64_t before = StorageManager::Instance().LocalVersion();
+        AccountRecord::UpdateStorageAfterLogin(reply);
+        EXPECT_EQ(StorageManager::Instance().LocalVersion() - before, test.versionsAdded) << test.sent.size();
+        const std::map<std::string, std::string> kept{Common().abtests.begin(), Common().abtests.end()};
+        EXPECT_EQ(kept, test.kept);
+    }
 }
 
 } // namespace

@@ -26,9 +26,13 @@ void UpdateTests(StorageCommon& common, const proto::SLogin& reply)
     const auto isKnown = [&](const auto& test) { return common.abtests.ContainsKey(test.first); };
     if (std::ssize(tests) == common.abtests.Count() && std::ranges::all_of(tests, isKnown))
         return;
+    // A new set of tests is one change of the save, however many groups it holds.
+    StorageManager& storage = StorageManager::Instance();
+    const std::uint64_t version = storage.LocalVersion();
     common.abtests.Clear();
     for (const auto& [name, group] : tests)
         common.abtests.Set(name, group);
+    storage.SetLocalVersion(version + 1);
 }
 
 } // namespace

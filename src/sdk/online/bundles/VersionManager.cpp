@@ -212,8 +212,11 @@ void VersionManager::RecordPackagedCopy(const std::string& assetBundleName)
 
 void VersionManager::SaveInitialVersionFileToDownloadPath() const
 {
-    CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName,
-               Resources::Load<TextAsset>(kPackagedManifestPath)->Text());
+    // Byte for byte the packaged file, which brings its own line ends.
+    const std::filesystem::path path =
+        std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / kVersionFileName;
+    if (!WriteFile(path, Resources::Load<TextAsset>(kPackagedManifestPath)->Text()))
+        Log::Error("cannot write {}", path.string());
 }
 
 void VersionManager::CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info)

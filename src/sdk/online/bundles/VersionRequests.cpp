@@ -27,6 +27,25 @@ void Announce(Stage stage, AppUpdateResult result, const std::string& error = {}
     EventManager::Instance().Raise<CheckUpdateEvent>(stage, result, error);
 }
 
+/// "force" is an object, or a text that holds one; its store entry is a boolean, or the text "true" or "false".
+bool IsForced(const Json& record)
+{
+    if (!record.contains("force"))
+        return false;
+    const Json& written = record["force"];
+    const Json force = written.is_string() ? ParseJson(written.get<std::string>()) : written;
+    if (!force.is_object())
+        throw std::invalid_argument("\"force\" is not an object");
+    if (!force.contains(kStore))
+        return false;
+    const Json& forced = force[kStore];
+    if (!forced.is_string())
+        return forced.get<bool>();
+    if (forced == "true" || forced == "false")
+        return forced == "true";
+    throw std::invalid_argument("\"force\" holds neither true nor false");
+}
+
 } // namespace
 
 Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
@@ -52,8 +71,7 @@ AppUpdateResult JudgeAppVersion(std::string_view json, int versionCode)
     const int minimum = written.is_string() ? ParseNumber<int>(written.get<std::string>()).value() : written.get<int>();
     if (versionCode >= minimum)
         return AppUpdateResult::Newest;
-    const bool forced = record.contains("force") && record["force"].value(kStore, false);
-    return forced ? AppUpdateResult::Force : AppUpdateResult::Suggested;
+    return IsForced(record) ? AppUpdateResult::Force : AppUpdateResult::Suggested;
 }
 
 void AskWhetherAppIsTooOld(std::function<void(AppUpdateResult)> onResult)

@@ -2,8 +2,8 @@
 
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
+#include "support/EventLog.h"
 #include "support/OnlineTest.h"
-#include "support/Restorer.h"
 
 namespace lorimel {
 namespace {
@@ -18,26 +18,31 @@ protected:
         serverOptions.clientConfig = R"({"minSupportAppVer":)" + minimum + "}";
         StopServer();
         StartServer();
-        listening_.Subscribe<CheckUpdateEvent>(EventManager::Instance(), [this](const CheckUpdateEvent& event) {
-            stages_.push_back(event.checkUpdateEventType);
-        });
+        const EventLog<CheckUpdateEvent> checks;
 
         AppUpdateResult verdict{};
         for (int check = 0; check < 2; ++check) {
             VersionManager::Instance().CheckAppVersion([&](AppUpdateResult earlier) { verdict = earlier; });
             RunSeconds(1);
         }
-        return {stages_, verdict};
+        std::vector<Stage> stages;
+        for (const CheckUpdateEvent& event : checks.events)
+            stages.push_back(event.checkUpdateEventType);
+        return {stages, verdict};
     }
-
-private:
-    std::vector<Stage> stages_;
-    Restorer listening_;
 };
 
 TEST_F(AppVersionCheckTest, AsksOnceADayAndRemembersTheAnswer)
 {
     const auto [stages, verdict] = CheckTwice(R"({"google": 999999, "force": {"google": true}})");
+    EXPECT_THAT(stages,
+                testing::ElementsAre(Stage::CHECK_UPDATE_EVENT_TYPE_START, Stage::CHECK_UPDATE_EVENT_TYPE_FINISH));
+    EXPECT_EQ(verdict, AppUpdateResult::Force);
+}
+
+TEST_F(AppVersionCheckTest, ForcesTheUpdateWhenTheSwitchIsWrittenAsText)
+{
+    const auto [stages, verdict] = CheckTwice(R"({"google": "999999", "force": "{\"google\": \"true\"}"})");
     EXPECT_THAT(stages,
                 testing::ElementsAre(Stage::CHECK_UPDATE_EVENT_TYPE_START, Stage::CHECK_UPDATE_EVENT_TYPE_FINISH));
     EXPECT_EQ(verdict, AppUpdateResult::Force);

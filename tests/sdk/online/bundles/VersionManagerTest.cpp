@@ -1,5 +1,6 @@
 #include "sdk/online/bundles/PackageTest.h"
 
+#include "engine/core/Files.h"
 #include "engine/http/Http.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/events/SDKEvents.h"
@@ -109,6 +110,16 @@ TEST_F(VersionManagerTest, CopiesThePackageAgainWhenItChangedOrTheLocalManifestI
     EXPECT_EQ(VersionManager::Instance().GetLocalVersion()->Version, "v1_2_3");
 }
 
+TEST_F(VersionManagerTest, WritesThePackagedManifestAsItStandsAndItsOwnWithALineEnd)
+{
+    VersionManager& versions = VersionManager::Instance();
+    const auto local = [] { return ReadFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName)); };
+    versions.SaveInitialVersionFileToDownloadPath();
+    EXPECT_EQ(local(), Resources::Load<TextAsset>(VersionManager::kPackagedManifestPath)->Text());
+    versions.SaveVersionFile();
+    EXPECT_EQ(local(), versions.GetLocalVersion()->ToText() + "\n");
+}
+
 TEST_F(VersionManagerTest, IgnoresTheServerWhileOfflineOrProtected)
 {
     VersionManager& versions = VersionManager::Instance();
@@ -136,6 +147,31 @@ TEST(AppVersion, IsJudgedAgainstTheServersMinimum)
     EXPECT_EQ(JudgeAppVersion(R"({"google":120,"force":{"google":false}})", 119), AppUpdateResult::Suggested);
     EXPECT_EQ(JudgeAppVersion(R"({"google":"120"})", 100), AppUpdateResult::Suggested);
     EXPECT_ANY_THROW(JudgeAppVersion(R"({"google":"soon"})", 100));
+}
+
+TEST(AppVersion, ReadsTheForceSwitchInEachWrittenForm)
+{
+    struct Case {
+        const char* record;
+        AppUpdateResult verdict;
+    };
+    const Case kCases[] = {
+        {R"({"google":120,"force":{"google":true}})", AppUpdateResult::Force},
+        {R"({"google":120,"force":{"google":"true"}})", AppUpdateResult::Force},
+        {R"({"google":120,"force":{"google":"false"}})", AppUpdateResult::Suggested},
+        {R"({"google":120,"force":"{\"google\":true}"})", AppUpdateResult::Force},
+        {R"({"google":120,"force":"{\"google\":\"true\"}"})", AppUpdateResult::Force},
+        {R"({"google":120,"force":"{\"google\":false}"})", AppUpdateResult::Suggested},
+        {R"({"google":"120","force":"{\"google\":\"false\"}"})", AppUpdateResult::Suggested},
+        {R"({"google":120,"force":{}})", AppUpdateResult::Suggested},
+    };
+    for (const Case& test : kCases) {
+        EXPECT_EQ(JudgeAppVersion(test.record, 119), test.verdict) << test.record;
+        EXPECT_EQ(JudgeAppVersion(test.record, 120), AppUpdateResult::Newest) << test.record;
+    }
+    for (const char* record : {R"({"google":120,"force":{"google":"yes"}})", R"({"google":120,"force":"soon"})",
+                               R"({"google":120,"force":true})"})
+        EXPECT_ANY_THROW(JudgeAppVersion(record, 119)) << record;
 }
 
 } // namespace

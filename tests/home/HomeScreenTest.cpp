@@ -84,6 +84,30 @@ TEST_F(HomeScreenTest, ConfirmingSavesTheLastStyleAndPaysForTheTask)
     EXPECT_EQ(Stars(), kStars - 1);
 }
 
+TEST_F(HomeScreenTest, SweepingShowsTheRoomCleanAtOnceAndIsPaidForASecondLater)
+{
+    constexpr int kSweepTask = 100101;
+    Levels().OpenRoom(kParlour);
+    ASSERT_TRUE(Levels().EnterRoomLevel(kParlour));
+    RunSeconds(1);
+    // The old furniture belongs to the clean model, which the dirty one stands in for.
+    const Handle<SceneObject> oldSofa = TheRoom().GetRoomOldItem(kSofa);
+    ASSERT_FALSE(oldSofa->ActiveInHierarchy());
+
+    GameTaskSubSystem::Instance().resetTask(kSweepTask);
+    MUserInfoManager::Instance().SetGoodsCount(GoodId::Star, kStars);
+    EventBusManager::Fire(EventManagerType::SelectDecoration_DoTask,
+                          *GameTaskSubSystem::Instance().GetTaskById(kSweepTask));
+    RunFrames();
+    EXPECT_TRUE(oldSofa->ActiveInHierarchy());
+    EXPECT_TRUE(Levels().GetRoomLevel(kParlour).IsCleaned());
+    RunSeconds(0.9f);
+    EXPECT_EQ(Stars(), kStars);
+    RunSeconds(0.2f);
+    EXPECT_LT(Stars(), kStars);
+    EXPECT_TRUE(GameTaskSubSystem::Instance().isTaskDone(kSweepTask));
+}
+
 TEST_F(HomeScreenTest, ANextRoomThatIsOnlyAnnouncedCostsNothing)
 {
     EnterClean(kTerrace);

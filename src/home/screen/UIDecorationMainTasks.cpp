@@ -32,8 +32,7 @@ namespace {
 constexpr float kPlacingSeconds = 0.5f;
 constexpr float kDownloadNoticeSeconds = 0.5f;
 
-/// The suds cover the room after the first of these, and have cleared after the second.
-constexpr float kSudsRiseSeconds = 0.55f;
+/// How long the suds are given before the task is done.
 constexpr float kCleaningSeconds = 1;
 
 void Complete(int taskId)
@@ -90,7 +89,6 @@ void UIDecorationMainController::TaskCallBack(const TableGlobal_Task& task)
         break;
     case TaskType::lit_on:
         room->LitItem(nodeId, true);
-        room->PlayGFX(nodeId, Room::ItemSelectionGfx);
         levels.FinishRoomNode(roomId, nodeId, true);
         Complete(task.id);
         break;
@@ -120,14 +118,12 @@ Routine UIDecorationMainController::CleanRoom(int taskId)
         BIDecoration::Info.roomId = level.GetID();
         BIDecoration::Commit();
         level.Clean();
-        currencyGroup->UpdateAllLabel();
-
         SetVisible("EffectClean", false);
         SetVisible("EffectClean", true);
         PlaySound(Sound::ShowHouse);
-        co_yield Seconds{kSudsRiseSeconds};
         if (const auto room = RoomManager::Instance().GetCurrentRoom())
             room->SetCleaned(true);
+        currencyGroup->UpdateAllLabel();
         co_yield Seconds{kCleaningSeconds};
     }
     Complete(taskId);

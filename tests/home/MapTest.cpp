@@ -1,4 +1,9 @@
+#include "analytics/BIManager.h"
 #include "engine/core/Files.h"
+#include "engine/ui/graphics/LabelBase.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/states/StateLoginMain.h"
 #include "home/HomeTest.h"
 #include "home/chapters/UIChapterColorRoomListItem.h"
 #include "home/chapters/UIChapterSelectColorController.h"
@@ -6,8 +11,12 @@
 #include "home/map/GameLevelSelectionMainController.h"
 #include "home/map/RoomTaskStateItem.h"
 #include "home/resources/AutoResDownloader.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
+#include "protocol/lorimel/lorimel_bi.pb.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/online/bundles/FilePathTools.h"
+#include "server/LocalServer.h"
 
 namespace lorimel {
 namespace {
@@ -20,6 +29,29 @@ protected:
     {
         const auto map = UIManager::Instance().GetOpenedWindow<GameLevelSelectionMainController>();
         return map->Owner().GetComponentsInChildren<RoomTaskStateItem>().at(index)->Child("Background/" + part);
+    }
+
+    /// The reports of a room's download, sent or still queued.
+    int DownloadReports(int roomId) const
+    {
+        std::vector<proto::BiEvent> events;
+        for (const std::string& bytes : Server().AnalyticsBatches()) {
+            const auto batch = proto::Parse<proto::CSendEvents>(bytes).value();
+            events.insert(events.end(), batch.bi_events().begin(), batch.bi_events().end());
+        }
+        for (const auto& event : BIManager::Instance().EventQueue())
+            events.push_back(*event);
+
+        int reports = 0;
+        for (const proto::BiEvent& event : events) {
+            if (event.payload_type() != "BiEventLorimel")
+                continue;
+            const auto game = proto::Parse<proto::BiEventLorimel>(event.payload()).value().game_event();
+            if (game.game_event_type() == ToWire(bi::GameEventType::GameEventDownloadRoom) &&
+                game.data1() == std::to_string(roomId))
+                ++reports;
+        }
+        return reports;
     }
 };
 
@@ -42,10 +74,29 @@ TEST_F(MapTest, ABrokenRoomIsOfferedForDownloadUntilThatSucceeds)
     downloadAndWait();
     settings.Res_Server_URL_Release = settings.Res_Server_URL_Beta = url;
     downloadAndWait();
+    // A second try after a failure fetches again, and is not reported again.
+    EXPECT_EQ(DownloadReports(kParlour), 1);
 
     EXPECT_FALSE(download->ActiveInHierarchy());
     Click(Card(0, "MainGroup/SelectButton"));
     EXPECT_TRUE(RunUntil([] { return IsOpen("UIDecorationMain") && !IsOpen("GameLevelSelectionMain"); }));
+}
+
+TEST_F(MapTest, EachCardSaysHowFarItsRoomHasCome)
+{
+    Levels().OpenRoom(kKitchen);
+    Main::Game().ChangeState(StateLoginMain::Instance());
+    RunSeconds(1);
+    const std::pair<const char*, const char*> kCards[] = {
+        {"StateGroup/CompleteState/Background/CompleteText", "Completed"},
+        {"StateGroup/ProcessingState/ProgressGroup/ProgressText", "decorating"},
+    };
+    for (int card = 0; card < 2; ++card) {
+        const auto [label, text] = kCards[card];
+        EXPECT_TRUE(Card(card, label)->ActiveInHierarchy()) << card;
+        EXPECT_EQ(Card(card, label)->GetComponent<LabelBase>()->Text(), text);
+        EXPECT_EQ(Card(card, "StateGroup/LockState/Background/LockText")->GetComponent<LabelBase>()->Text(), "Locked");
+    }
 }
 
 using ChapterWindowTest = HomeTest;

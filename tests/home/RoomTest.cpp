@@ -1,3 +1,5 @@
+#include "engine/object/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -10,6 +12,7 @@
 #include "home/room/nodes/OldItem.h"
 #include "home/room/nodes/RoomNodeCreator.h"
 #include "home/room/nodes/RoomTemplateUtils.h"
+#include "sdk/core/storage/records/StorageHome.h"
 #include "ui/wrappers/Unit.h"
 
 namespace lorimel {
@@ -168,6 +171,55 @@ TEST_F(RoomTest, TheRoomComesToRestAfterItsFurnitureHasBounced)
     TheRoom().PlayGFX(kSofa, Room::ItemConfirmGfx);
     EXPECT_GT(passesOverASecond(), 1);
     EXPECT_EQ(passesOverASecond(), 0);
+}
+
+TEST_F(RoomTest, TheLightOfAnItemIsSetWhenTheItemChangesAndOnlyThen)
+{
+    Room room{kParlour};
+    const auto apply = [&](int style, bool lit) {
+        auto item = std::make_shared<StorageNodeItem>();
+        item->id = kLamp;
+        item->itemIndex = style;
+        item->isLit = lit;
+        room.ChangeItems({item}, false);
+        return ItemOf(room, kLamp).GetSkeleton().GetBone("Light")->ActiveSelf();
+    };
+    EXPECT_TRUE(apply(0, true));
+    room.LitItem(kLamp, false);
+    // The lamp keeps its item, so it keeps its light as it was switched.
+    EXPECT_FALSE(apply(0, true));
+    EXPECT_TRUE(apply(1, true));
+    EXPECT_FALSE(apply(2, false));
+}
+
+TEST_F(RoomTest, AnItemEffectPlaysOverTheItemsBoxAndStaysStillWithoutOne)
+{
+    EnterClean(kParlour);
+    TheRoom().ChangeItem(kSofa, 0);
+    const auto effectPlays = [] {
+        bool playing = false;
+        for (const Handle<ParticleSystem>& system : Scene::FindComponents<ParticleSystem>()) {
+            if (system->Owner().Path().find(Room::ItemTapGfx) != std::string::npos)
+                playing = playing || system->IsPlaying();
+        }
+        return playing;
+    };
+
+    TheRoom().PlayGFX(kSofa, Room::ItemTapGfx);
+    EXPECT_TRUE(effectPlays());
+    RunSeconds(5);
+    EXPECT_FALSE(effectPlays());
+
+    RoomTemplateUtils::GetItemBox(ItemOf(TheRoom(), kSofa))->Owner().SetLayer(0);
+    TheRoom().PlayGFX(kSofa, Room::ItemTapGfx);
+    RunFrames(2);
+    EXPECT_FALSE(effectPlays());
+
+    // A cleared node has no item: the effect plays where it stood.
+    TheRoom().ChangeItem(kTable, 0);
+    TheRoom().ChangeItem(kTable, RoomLevel::NodeClearItemIndex);
+    TheRoom().PlayGFX(kTable, Room::ItemTapGfx);
+    EXPECT_TRUE(effectPlays());
 }
 
 TEST_F(RoomTest, TheCameraFollowsTheShapeOfTheWindow)

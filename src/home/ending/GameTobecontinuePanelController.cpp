@@ -26,11 +26,11 @@ void GameTobecontinuePanelController::Close()
 
 void GameTobecontinuePanelController::SearchForTreasure()
 {
+    // Back at home, the treasure run waits behind its own button.
     Close();
-    GameTreasureMgr& treasure = GameTreasureMgr::Instance();
-    AubrellCommon::Instance().m_BI->OpsEventActionBI(
-        {.action = OpsEventAction::PopMain, .round = treasure.CompletedRuns(), .data1 = "comming_soon"});
-    treasure.OpenChestPanel();
+    AubrellCommon::Instance().m_BI->OpsEventActionBI({.action = OpsEventAction::PopMain,
+                                                      .round = GameTreasureMgr::Instance().CompletedRuns(),
+                                                      .data1 = "comming_soon"});
 }
 
 } // namespace lorimel

@@ -41,6 +41,9 @@ void RoomTaskStateItem::SetStatus(int roomId, RoomTaskState state, std::string_v
     SetVisible("Background/StateGroup/LockState", state == RoomTaskState::Lock);
     SetVisible("Background/StateGroup/ProcessingState", state == RoomTaskState::Propressing);
     SetVisible("Background/StateGroup/CompleteState", state == RoomTaskState::Completed);
+    SetText("Background/StateGroup/ProcessingState/ProgressGroup/ProgressText", "decorating");
+    SetText("Background/StateGroup/CompleteState/Background/CompleteText", "Completed");
+    SetText("Background/StateGroup/LockState/Background/LockText", "Locked");
     SetText("Background/MainGroup/NameText", roomName);
     checkDownloadStatus();
 }

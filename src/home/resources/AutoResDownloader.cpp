@@ -23,7 +23,9 @@ void AutoResDownloader::DownLoadRoomRes(int roomId)
         downloader_.AddDownloadRes(file);
     }
     DebugUtil::Log("AutoResDownloader._TryRoomEnterQueue, room id = {}", roomId);
-    BIGameEvent::LogEvent(bi::GameEventType::GameEventDownloadRoom, false, {}, 0, {std::to_string(roomId)});
+    // Reports count rooms that were fetched, not attempts: a second try after a failure is not told again.
+    if (reported_.insert(roomId).second)
+        BIGameEvent::LogEvent(bi::GameEventType::GameEventDownloadRoom, false, {}, 0, {std::to_string(roomId)});
 }
 
 bool AutoResDownloader::IsDownloading(int roomId) const

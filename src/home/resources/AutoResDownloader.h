@@ -11,7 +11,8 @@ namespace lorimel {
 /// Fetches a room's missing and outdated bundles in the background.
 class AutoResDownloader final : public GlobalSystem<AutoResDownloader> {
 public:
-    /// A room is handled once in a run, unless one of its files fails: then it may be asked for again.
+    /// A room is handled once in a run, unless one of its files fails: then it may be asked for again. Either way its
+    /// download is reported once in a run.
     void DownLoadRoomRes(int roomId);
     void AllowAgain(int roomId) { records_.erase(roomId); }
 
@@ -25,6 +26,7 @@ private:
     void OnFileDone(const DownloadInfo& download);
 
     std::set<int> records_;
+    std::set<int> reported_;
     std::map<std::string, int> roomOfQueuedFile_;
     SingleResDownloader downloader_;
 };

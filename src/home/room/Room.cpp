@@ -126,9 +126,11 @@ void Room::ChangeItem(int nodeId, int itemIndex, const RoomNode::OnItemUpdate& o
 
 void Room::ChangeItems(const RoomLevel::NodeItems& items, bool fromInit)
 {
+    // The light goes with the item: a node that keeps its item keeps its light as it is.
     for (const auto& item : items) {
-        ChangeItem(item->id, item->itemIndex, {}, fromInit);
-        LitItem(item->id, item->isLit);
+        const int nodeId = item->id;
+        const bool lit = item->isLit;
+        ChangeItem(nodeId, item->itemIndex, [this, nodeId, lit] { LitItem(nodeId, lit); }, fromInit);
     }
 }
 

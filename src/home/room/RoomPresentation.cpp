@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/Lighting.h"
 #include "framework/render/CameraManager.h"
@@ -33,20 +34,21 @@ AssetRef<AnimatorController> LoadController(const std::string& path)
     return ResourcesManager::Instance().LoadResource<AnimatorController>(path);
 }
 
-/// Where an effect plays: around a box if there is one, or else at an object.
-struct EffectSite {
-    Handle<SceneObject> object;
-    Handle<BoxCollider> box;
-};
-
-void PlayEffect(Unit& effect, const EffectSite& site)
+void MoveTo(Unit& effect, const SceneObject& anchor, Vec3 point)
 {
-    const SceneObject& anchor = site.box ? site.box->Owner() : *site.object;
-    effect.GetNode().SetPosition(anchor.TransformPoint(site.box ? site.box->Center() : kZero), Space::World);
+    effect.GetNode().SetPosition(point, Space::World);
     effect.GetNode().SetRotation(anchor.Rotation(), Space::World);
+}
+
+/// Spreads the effect over the faces of the box and starts it again. Without a box there is nothing to spread it
+/// over, and it stays stopped.
+void SpreadOver(Unit& effect, const Handle<BoxCollider>& box)
+{
     for (const Handle<ParticleSystem>& system : effect.Parts().ParticleSystems) {
-        if (site.box)
-            system->SetShape(EmitterShape::BoxShell, site.box->Size());
+        system->Stop(false);
+        if (!box)
+            continue;
+        system->SetShape(EmitterShape::BoxShell, box->Size());
         system->Play(false);
     }
 }
@@ -140,17 +142,39 @@ void Room::PlayGFX(int nodeId, const std::string& gfxPath)
     const auto node = GetRoomNode(nodeId);
     if (!node)
         return;
+    Unit& effect = GfxItem(gfxPath);
+    if (!effect.IsLoaded())
+        return;
 
-    EffectSite site;
-    if (const auto* surface = dynamic_cast<const RoomNodeMat*>(node.Get()))
-        site = {surface->GetNode(), RoomTemplateUtils::GetItemBox(surface->GetNode())};
-    else if (const auto item = UnitNode(nodeId)->GetCurrentItem())
-        site = {item->Instance(), RoomTemplateUtils::GetItemBox(*item)};
-    else
-        site.object = GetNodeTransform(nodeId, false);
+    if (const auto* surface = dynamic_cast<const RoomNodeMat*>(node.Get())) {
+        const Handle<SceneObject>& object = surface->GetNode();
+        if (!object)
+            return;
+        const Handle<BoxCollider> box = RoomTemplateUtils::GetItemBox(object);
+        MoveTo(effect, *object, object->TransformPoint(box ? box->Center() : kZero));
+        SpreadOver(effect, box);
+        return;
+    }
 
-    if (Unit& effect = GfxItem(gfxPath); effect.IsLoaded() && site.object)
-        PlayEffect(effect, site);
+    if (const auto item = UnitNode(nodeId)->GetCurrentItem()) {
+        if (!item->IsLoaded())
+            return;
+        // The shell is centred on the effect, so the effect stands in the middle of the box.
+        const Handle<BoxCollider> box = RoomTemplateUtils::GetItemBox(*item);
+        const SceneObject& object = *item->Instance();
+        MoveTo(effect, object, box ? box->Owner().TransformPoint(box->Center()) : object.Position());
+        const Handle<MeshFilter>& mesh = item->Parts().FirstMeshFilter;
+        if (mesh && mesh->GetMesh())
+            SpreadOver(effect, box);
+        return;
+    }
+
+    // A node that has just been cleared: the effect plays where the item stood, every time it is asked for.
+    if (const Handle<SceneObject> point = GetNodeTransform(nodeId, false)) {
+        MoveTo(effect, *point, point->Position());
+        for (const Handle<ParticleSystem>& system : effect.Parts().ParticleSystems)
+            system->Play(false);
+    }
 }
 
 std::vector<Unit*> Room::LoadedUnits() const

@@ -89,7 +89,6 @@ void UIDecorationMainController::TaskCallBack(const TableGlobal_Task& task)
         break;
     case TaskType::lit_on:
         room->LitItem(nodeId, true);
-        room->PlayGFX(nodeId, Room::ItemSelectionGfx);
         levels.FinishRoomNode(roomId, nodeId, true);
         Complete(task.id);
         break;

@@ -147,8 +147,9 @@ void UIItemGroup::OnSelectionCancel()
     const auto room = RoomManager::Instance().GetCurrentRoom();
     if (nodeCfg_ && room) {
         const RoomLevel& level = LevelManager::Instance().RoomInView();
-        room->ChangeItem(CurrentNodeId(), level.GetNodeFinishedIndex(CurrentNodeId()));
-        room->LitItem(CurrentNodeId(), level.IsNodeLit(CurrentNodeId()));
+        const int nodeId = CurrentNodeId();
+        room->ChangeItem(nodeId, level.GetNodeFinishedIndex(nodeId),
+                         [&] { room->LitItem(nodeId, level.IsNodeLit(nodeId)); });
     }
     onEvent_(Event::SelectionCancel);
     EventBusManager::Fire(EventManagerType::ShowUIDecorationMain, UIDecorationMainController::kTaskAppear);

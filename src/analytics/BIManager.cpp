@@ -11,6 +11,11 @@
 #include "sdk/core/device/DeviceHelper.h"
 #include "sdk/online/api/APIManager.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace lorimel {
 
 namespace {
@@ -21,6 +26,14 @@ constexpr float kEventSentInterval = 8;
 constexpr float kSessionCheckInterval = 30;
 constexpr std::uint64_t kErrorEventSlideWindowSize = 10'000;
 constexpr std::uint64_t kErrorEventMaxCountInWindow = 10;
+
+/// The type's name with its namespaces, such as "std::out_of_range".
+std::string FullName(const std::type_info& type)
+{
+    const std::unique_ptr<char, decltype(&std::free)> demangled{
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free};
+    return demangled ? demangled.get() : type.name();
+}
 
 } // namespace
 
@@ -66,7 +79,7 @@ void BIManager::SendException(const std::exception& exception)
         return SendException(inner);
     }
     proto::BiEventCommon::ErrorEvent event;
-    event.set_errno_(PlainName(typeid(exception)));
+    event.set_errno_(FullName(typeid(exception)));
     event.set_log_type("Exception");
     event.set_errmsg(exception.what());
     DebugUtil::LogError("Error Type: {0} , Msg : {1}\n Stack : {2}", event.errno_(), event.errmsg(), event.stack());

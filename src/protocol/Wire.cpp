@@ -58,6 +58,12 @@ void CleanFields(Message& message);
 void CleanField(Message& message, const FieldDescriptor* field)
 {
     const auto& access = *message.GetReflection();
+    // A zero of either sign is the default, and a default is never on the wire.
+    if (!field->is_repeated() && !field->has_presence()) {
+        if ((field->type() == FieldDescriptor::TYPE_FLOAT && access.GetFloat(message, field) == 0) ||
+            (field->type() == FieldDescriptor::TYPE_DOUBLE && access.GetDouble(message, field) == 0))
+            return access.ClearField(&message, field);
+    }
     const bool isText = field->type() == FieldDescriptor::TYPE_STRING;
     if (!isText && field->type() != FieldDescriptor::TYPE_MESSAGE)
         return;

@@ -42,6 +42,9 @@ constexpr float kQuickCellSeconds = 0.1f;
 constexpr float kSecondsBetweenCells = 0.05f;
 constexpr float kWaitingSeconds = 5;
 
+// What a cell sells when its row names no product.
+constexpr char kFallbackProductId[] = "com.Bexalt.lorimel.bundle6";
+
 constexpr int kCauseRetryWithoutLives = 1;
 constexpr int kCauseLevelFailed = 2;
 
@@ -102,7 +105,7 @@ std::string GameShopPanelController::GetProductId(int pid)
     if (const Checked<const TableShop> row = StoreManager::Instance().GetShopItem(pid))
         return row->product_id;
     Log::Error("table shop is null");
-    return {};
+    return kFallbackProductId;
 }
 
 template <class Cell>
@@ -127,8 +130,6 @@ void GameShopPanelController::Initialize()
 {
     Attempt([] { SDK::GetInstance().iapManager->Init(ShopCatalogue::ProductIds()); });
     for (const TableGlobal_Shop_Ui& row : StoreManager::Instance().ShopUiItems()) {
-        if (GetProductId(row.global_shop_id).empty())
-            continue;
         if (ShopCellType{row.item_type} == ShopCellType::Bundle)
             bigList_.push_back(&row);
         else if (ShopCellType{row.item_type} == ShopCellType::CoinPack)

@@ -24,7 +24,7 @@ public:
     /// Offers the free coins without a video.
     static void WatchVideoClose();
 
-    /// Empty, after a log line, for a `TableShop` row that is missing.
+    /// A fixed bundle, after a log line, for a `TableShop` row that is missing.
     static std::string GetProductId(int pid);
 
     /// Where purchases are reported to happen: set by the last opening whose source names a place.

@@ -88,10 +88,10 @@ void IAPSubSystem::PurchaseProduct(int id)
         return ShowNotice("&key.UI_NTWORKXNET_TItle", "&key.UI_NTWORKXNET_Content");
     if (!ConnetedGooglePlay() || HasUnfulfilledPaymentsAndTryVerify())
         return;
-    if (const std::optional<std::string> productId = GetProductId(id)) {
-        Global::ShowUIWaiting(kPurchaseWaitSeconds);
+    // For an id that the table lacks, the overlay goes only by its time-out.
+    Global::ShowUIWaiting(kPurchaseWaitSeconds);
+    if (const std::optional<std::string> productId = GetProductId(id))
         PurchaseProduct(*productId);
-    }
 }
 
 void IAPSubSystem::PurchaseProduct(const std::string& productId, PurchaseCallback callback)

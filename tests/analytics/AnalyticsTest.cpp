@@ -54,6 +54,25 @@ TEST_F(AnalyticsTest, AtMostTenErrorsPassInTenSeconds)
     EXPECT_EQ(uploader.EventQueue().size(), before + 20);
 }
 
+TEST_F(AnalyticsTest, AnExceptionIsReportedByItsInnermostCauseWithItsFullTypeName)
+{
+    try {
+        try {
+            throw std::out_of_range("no such row");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("loading failed"));
+        }
+    } catch (const std::exception& exception) {
+        BIManager::Instance().SendException(exception);
+    }
+    const auto& envelope = *BIManager::Instance().EventQueue().back();
+    ASSERT_EQ(envelope.payload_type(), "BiEventCommon");
+    const auto error = proto::Parse<proto::BiEventCommon>(envelope.payload()).value().error_event();
+    EXPECT_EQ(error.errno_(), "std::out_of_range");
+    EXPECT_EQ(error.errmsg(), "no such row");
+    EXPECT_EQ(error.log_type(), "Exception");
+}
+
 TEST_F(AnalyticsTest, AnItemChangeIsExplainedByItsPosition)
 {
     using Reason = bi::ItemChangeReason;

@@ -5,6 +5,7 @@
 #include "protocol/RC4.h"
 #include "protocol/Sha1.h"
 #include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
 #include "protocol/root.pb.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 namespace lorimel {
@@ -85,6 +87,26 @@ TEST(Protocol, MessagesKeepTheirBytes)
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, message.get()));
         EXPECT_EQ(proto::Serialize(*message), Bytes(bytes));
         EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*parser.ParseFrom(Bytes(bytes)), *message));
+    }
+}
+
+TEST(Protocol, AFloatIsWrittenUnlessItIsZeroOfEitherSign)
+{
+    proto::BiEventCommon event;
+    event.mutable_ad_event()->set_partner("a");
+    const struct {
+        float ecpm;
+        const char* bytes;
+    } kCases[] = {
+        {0.0f, "52 03 12 01 61"},
+        {-0.0f, "52 03 12 01 61"},
+        {std::numeric_limits<float>::quiet_NaN(), "52 08 12 01 61 2D 00 00 C0 7F"},
+        {-1.5f, "52 08 12 01 61 2D 00 00 C0 BF"},
+    };
+    for (const auto& [ecpm, bytes] : kCases) {
+        SCOPED_TRACE(ecpm);
+        event.mutable_ad_event()->set_predicted_ecpm(ecpm);
+        EXPECT_EQ(proto::Serialize(event), Bytes(bytes));
     }
 }
 

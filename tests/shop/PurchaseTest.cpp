@@ -3,6 +3,7 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/util/Global.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/DataVisiter.h"
 #include "gamedata/tables/StoreManager.h"
@@ -278,7 +279,7 @@ TEST_F(PurchaseTest, TheSuccessPanelNamesTheBundleAndLeadsToItsGoods)
     const ShopPackageInfo package{
         .ItemID = kBundle, .IsPackage = true, .PackageName = "&key.UI_SHOP_Picnic_Title", .CoinNumber = 1500};
     UIManager::Instance().OpenWindow("GameBuySuccessPanel", {package});
-    EXPECT_EQ(TextAt(Window("GameBuySuccessPanel"), "BaseBoard/DescriptionText"), "You bought Picnic Basket!");
+    EXPECT_EQ(TextAt(Window("GameBuySuccessPanel"), "BaseBoard/DescriptionText"), "You bought Picnic Basket !");
     Press(Window("GameBuySuccessPanel"), "btn_confirm/GreenImage");
     RunSeconds(1);
     EXPECT_EQ(Coins(), coins + 1500);
@@ -287,6 +288,60 @@ TEST_F(PurchaseTest, TheSuccessPanelNamesTheBundleAndLeadsToItsGoods)
 
     Press(Window("GameCommonReward"), "ContinueGroup/ContinueButton");
     EXPECT_TRUE(RunUntil([] { return static_cast<bool>(UIManager::Instance().GetUIWindow("GameShopPanel")); }));
+}
+
+TEST_F(PurchaseTest, TheBoosterPackShowsItsPriceAndNotItsCount)
+{
+    MUserInfoManager& inventory = MUserInfoManager::Instance();
+    inventory.AddCoin(150, AubrellPos::BuyItemAddItem);
+    if (Coins() > 150)
+        ASSERT_TRUE(inventory.ConsumeCoin(Coins() - 150, AubrellPos::BuyItemCostCoin));
+    const int rockets = inventory.GetGoodsCount(GoodId::Rocket);
+    UIManager::Instance().OpenWindow("GameBuyItemPanel", {1003});
+    SceneObject& panel = Window("GameBuyItemPanel");
+    EXPECT_EQ(TextAt(panel, "BuyButton/GreenImage/QuantityText"), "150");
+    EXPECT_EQ(TextAt(panel, "BgImage/ItemCountText"), "");
+    Press(panel, "BuyButton/GreenImage");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(inventory.GetGoodsCount(GoodId::Rocket), rockets + 3);
+}
+
+TEST_F(PurchaseTest, TheShopCellsWriteCountsWithACapitalXAndPricesInDollars)
+{
+    const auto first = [](ShopCellType type) {
+        return *std::ranges::find_if(StoreManager::Instance().ShopUiItems(), [type](const TableGlobal_Shop_Ui& row) {
+            return ShopCellType{row.item_type} == type;
+        });
+    };
+    const TableShop& bundle = Row(first(ShopCellType::Bundle).global_shop_id);
+    const TableShop& pack = Row(first(ShopCellType::CoinPack).global_shop_id);
+    GameShopPanelController::Show(ShopPanelSource::None);
+    const SceneObject& shop = *Window("GameShopPanel").Require("UIShop/ScrollViewAbbreviation/Content");
+    const SceneObject& bundleCell = *shop.Require("StoreUICommodityGroup")->Child(0);
+    EXPECT_EQ(TextAt(bundleCell, "BundleGroup/TargetCommodityGroup/CommodityQuantityGroup/QuantityText"),
+              "X" + std::to_string(bundle.amount));
+    EXPECT_EQ(TextAt(bundleCell, "BundleGroup/PriceButton/ActualPriceText"), "$" + bundle.price);
+    const SceneObject& contents = *bundleCell.Require("BundleGroup/TargetCommodityGroup/CommodityContentGroup");
+    ASSERT_FALSE(contents.Children().empty());
+    EXPECT_THAT(TextAt(*contents.Children().front(), "QuantityText"), testing::MatchesRegex("X[0-9]+"));
+    const SceneObject& packCell = *shop.Require("StoreUIBaseCommodityGroup")->Child(0);
+    EXPECT_EQ(TextAt(packCell, "CellGroup/CommodityQuantityGroup/QuantityText"), "X" + std::to_string(pack.amount));
+    EXPECT_EQ(TextAt(packCell, "CellGroup/PriceButton/ActualPriceText"), "$" + pack.price);
+}
+
+TEST_F(PurchaseTest, ACellWithoutAProductSellsTheFixedBundle)
+{
+    EXPECT_EQ(GameShopPanelController::GetProductId(kBundle), Row(kBundle).product_id);
+    EXPECT_EQ(GameShopPanelController::GetProductId(999), "com.Bexalt.lorimel.bundle6");
+}
+
+TEST_F(PurchaseTest, AnUnknownTableIdLeavesTheWaitingOverlayToItsTimeOut)
+{
+    IAPSubSystem::Instance().PurchaseProduct(999);
+    RunSeconds(50);
+    EXPECT_TRUE(Global::IsUIWaiting());
+    RunSeconds(15);
+    EXPECT_FALSE(Global::IsUIWaiting());
 }
 
 TEST(IAPUtils, TheFirstProductFixesTheCurrency)

@@ -65,7 +65,10 @@ void ShopPackageItem::ShowGoods() const
         if (count == 0)
             continue;
         const Handle<SceneObject> entry = Instantiate(pattern, Child("GoodsGrid"));
-        entry->Require<LabelBase>("GoodsItem/Text")->SetText(UIUtils::FormatReward(goods, count));
+        // Infinite life reads as its duration; everything else as "x" and the plain count.
+        entry->Require<LabelBase>("GoodsItem/Text")
+            ->SetText(goods == GoodId::InfiniteEnergy ? UIUtils::FormatReward(goods, count)
+                                                      : "x" + std::to_string(count));
         entry->Require<Image>("GoodsItem/Image")->SetSprite(StoreManager::Instance().GetResourceIcon(goods));
     }
 }

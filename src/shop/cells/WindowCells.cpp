@@ -11,12 +11,18 @@
 namespace lorimel {
 namespace {
 
+/// A count as the shop's cells write it, such as "X1500". Infinite life reads as its duration.
+std::string CountText(GoodId goods, int count)
+{
+    return goods == GoodId::InfiniteEnergy ? UIUtils::FormatReward(goods, count) : "X" + std::to_string(count);
+}
+
 /// The coins and the price, which bundles and packs show alike.
 void ShowOffer(const ChildBinder& cell, const std::string& coinGroup, const std::string& priceButton,
                const TableShop& product)
 {
     cell.SetSprite(coinGroup + "/TargetCommodityImage", StoreManager::Instance().GetResourceIcon(GoodId::Coin));
-    cell.SetText(coinGroup + "/QuantityText", UIUtils::FormatReward(GoodId::Coin, product.amount));
+    cell.SetText(coinGroup + "/QuantityText", CountText(GoodId::Coin, product.amount));
     cell.SetText(priceButton + "/ActualPriceText", "$" + product.price);
 }
 
@@ -54,7 +60,7 @@ void ItemShopBundle::SetItemData(const std::string& productID, const TableGlobal
         const Handle<SceneObject> entry =
             InstantiateCommonItem(ResCommonItem::UIShopBaseBundleCommodityItem1, contents);
         entry->Require<Image>("IconImage")->SetSprite(StoreManager::Instance().GetResourceIcon(goods));
-        entry->Require<LabelBase>("QuantityText")->SetText(UIUtils::FormatReward(goods, count));
+        entry->Require<LabelBase>("QuantityText")->SetText(CountText(goods, count));
     }
 }
 
@@ -62,8 +68,7 @@ void ItemShopCoin::SetItemData(const std::string& productID, const TableGlobal_S
 {
     productId = productID;
     const TableShop& product = *StoreManager::Instance().GetShopItem(packageInfo.global_shop_id);
-    const AssetRef<Sprite> pile = ShopCatalogue::CoinPackPicture(product.id);
-    SetSprite("CellGroup/IconImage", pile ? pile : ShopCatalogue::Picture("ui_shop_commodity_coin_1"));
+    SetSprite("CellGroup/IconImage", ShopCatalogue::Picture("ui_shop_commodity_coin_1"));
     ShowOffer(*this, "CellGroup/CommodityQuantityGroup", "CellGroup/PriceButton", product);
 }
 

@@ -9,7 +9,6 @@
 #include "gamedata/tables/StoreManager.h"
 #include "match/session/LevelRule.h"
 #include "shop/GameShopPanelController.h"
-#include "ui/widgets/UIUtils.h"
 
 namespace lorimel {
 
@@ -32,7 +31,6 @@ void GameBuyItemPanelController::RefreshPanel(const std::string& title, const st
 {
     SetText("BaseBoard/ItemNameText", title);
     SetSprite("BgImage/ItemImage", StoreManager::Instance().GetResourceIcon(itemId_));
-    SetText("BgImage/ItemCountText", UIUtils::FormatReward(itemId_, count_));
     SetText("BgImage/DescriptionText", des);
     SetText("BuyButton/GreenImage/QuantityText", std::to_string(price_));
 }

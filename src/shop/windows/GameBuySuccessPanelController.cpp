@@ -72,7 +72,7 @@ std::string GameBuySuccessPanelController::Message() const
 {
     const std::string pattern = ReplaceAll(pattern_, "%s", "{0}");
     if (package_->IsPackage)
-        return ReplaceAll(ReplaceAll(pattern, " coins", ""), "{0}", Localize(package_->PackageName));
+        return ReplaceAll(ReplaceAll(pattern, "coins", ""), "{0}", Localize(package_->PackageName));
     int coins = package_->CoinNumber;
     if (!ShopCatalogue::IsPiggyBank(package_->ItemID)) {
         if (const std::vector<ShopPackageItemInfo> items = ItemsOf(package_->ItemID); !items.empty())

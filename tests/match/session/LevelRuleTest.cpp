@@ -251,6 +251,25 @@ TEST_F(LevelRuleTest, WhatWasChosenBeforeTheLevelRunsBeforeTheFirstTurnAndIsNoMo
     EXPECT_EQ(counter->moves, 1) << "the obstacles' turn comes once, and its waits count for nothing";
 }
 
+TEST_F(LevelRuleTest, ABoosterQueuedDuringAMoveWaitsForThatMoveToBeChecked)
+{
+    Match().Start(LevelSource::Parse("moves 9; goal R 99; refill none; R R R R R G B B"), 1);
+    const Handle<MoveCounter> counter = SceneObject::Create("Counter")->AddComponent<MoveCounter>();
+    Session().AddReaction(counter);
+    WaitForTurn();
+
+    Tap({0, 0});
+    RunFrames(3);
+    ASSERT_TRUE(Rule().matching) << "the rocket is still being gathered";
+    AddMoveBooster::Queue(1);
+    Settle();
+
+    ExpectBoard("* _ _ _ _ G B B");
+    EXPECT_EQ(counter->moves, 1) << "the obstacles had their turn after the tap";
+    EXPECT_EQ(Session().GetMovesCount(), 9);
+    EXPECT_EQ(Rule().UsedMoves, 1);
+}
+
 TEST_F(LevelRuleTest, TheLastFiveMovesWorryTheDogButTheBonusDoesNot)
 {
     int worries = 0;

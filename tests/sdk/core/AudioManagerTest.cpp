@@ -93,5 +93,21 @@ TEST_F(AudioManagerTest, ASceneLoadSparesOnlyPersistentOrBrandNewMusic)
     EXPECT_FALSE(survivesALoad(AudioManager::PlaySound(tune), 0));
 }
 
+TEST_F(AudioManagerTest, AVolumeAskedAboveFullFadesToFullAndOutFromThere)
+{
+    AudioManager::globalMusicVolume = 0.5f;
+    const int loud = AudioManager::PlayMusic(tune, 2);
+    RunSeconds(1.1f);
+    EXPECT_EQ(AudioManager::GetAudio(loud)->Volume(), 1);
+    EXPECT_EQ(Loudness(loud), 0.5f);
+
+    AudioManager::StopAllMusic();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Loudness(loud), 0.25f, 0.02f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(AudioManager::GetAudio(loud));
+    AudioManager::globalMusicVolume = 1;
+}
+
 } // namespace
 } // namespace lorimel

@@ -110,8 +110,10 @@ void Audio::AdvanceFade()
     if (volume_ != targetVolume_) {
         fadeInterpolater_ += Time::UnscaledDelta();
         const float seconds = tempFadeSeconds_.value_or(volume_ < targetVolume_ ? fadeInSeconds : fadeOutSeconds);
-        volume_ =
-            std::lerp(onFadeStartVolume_, targetVolume_, fadeInterpolater_ < seconds ? fadeInterpolater_ / seconds : 1);
+        // A volume asked above 1 fades to full, and the kind's and global volumes scale from there.
+        volume_ = std::clamp(
+            std::lerp(onFadeStartVolume_, targetVolume_, fadeInterpolater_ < seconds ? fadeInterpolater_ / seconds : 1),
+            0.0f, 1.0f);
     }
     if (volume_ == targetVolume_)
         tempFadeSeconds_.reset();

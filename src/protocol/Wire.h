@@ -27,7 +27,8 @@ std::optional<T> Parse(std::string_view bytes)
     return message;
 }
 
-/// The wire form. Text fields are written as `CleanText` gives them, so the result can always be read back.
+/// The wire form. Text fields are written as `CleanText` gives them, so the result can always be read back, and a map
+/// entry leaves out an empty text key and an empty text value.
 std::string Serialize(const Message& message);
 
 /// The bare name of a message's type, such as "CLogin".

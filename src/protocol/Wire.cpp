@@ -125,6 +125,95 @@ std::optional<std::string> MendMessage(const Descriptor& type, const std::string
     return clean;
 }
 
+/// Groups are an obsolete form that no peer of ours writes: a reader skips them instead of keeping them to write back.
+void DropGroups(Message& message)
+{
+    const auto& access = *message.GetReflection();
+    if (!access.GetUnknownFields(message).empty()) {
+        UnknownFieldSet& unknown = *access.MutableUnknownFields(&message);
+        for (int index = unknown.field_count() - 1; index >= 0; --index) {
+            if (unknown.field(index).type() == UnknownField::TYPE_GROUP)
+                unknown.DeleteSubrange(index, 1);
+        }
+    }
+    std::vector<const FieldDescriptor*> present;
+    access.ListFields(message, &present);
+    for (const FieldDescriptor* field : present) {
+        if (field->type() != FieldDescriptor::TYPE_MESSAGE)
+            continue;
+        if (!field->is_repeated()) {
+            DropGroups(*access.MutableMessage(&message, field));
+            continue;
+        }
+        for (int index = 0; index < access.FieldSize(message, field); ++index)
+            DropGroups(*access.MutableRepeatedMessage(&message, field, index));
+    }
+}
+
+/// Whether a message of this type can hold a map, at any depth.
+bool HoldsMap(const Descriptor& type, std::vector<const Descriptor*>& seen)
+{
+    if (std::ranges::find(seen, &type) != seen.end())
+        return false;
+    seen.push_back(&type);
+    for (int index = 0; index < type.field_count(); ++index) {
+        const FieldDescriptor& field = *type.field(index);
+        if (field.is_map() || (field.message_type() && HoldsMap(*field.message_type(), seen)))
+            return true;
+    }
+    return false;
+}
+
+bool IsEmptyText(const UnknownField& field)
+{
+    return field.type() == UnknownField::TYPE_LENGTH_DELIMITED && field.length_delimited().empty();
+}
+
+std::string TrimMapEntries(const Descriptor& type, std::string_view bytes);
+
+/// A map entry without an empty text key or an empty text value; a message value always stays.
+std::string TrimEntry(const Descriptor& entry, std::string_view bytes)
+{
+    UnknownFieldSet parts;
+    parts.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    const FieldDescriptor& value = *entry.map_value();
+    UnknownFieldSet kept;
+    for (int index = 0; index < parts.field_count(); ++index) {
+        UnknownField& part = *parts.mutable_field(index);
+        const FieldDescriptor* known = entry.FindFieldByNumber(part.number());
+        if (known && known->type() == FieldDescriptor::TYPE_STRING && IsEmptyText(part))
+            continue;
+        if (known == &value && value.message_type() && part.type() == UnknownField::TYPE_LENGTH_DELIMITED)
+            *part.mutable_length_delimited() = TrimMapEntries(*value.message_type(), part.length_delimited());
+        kept.AddField(part);
+    }
+    std::string trimmed;
+    kept.SerializeToString(&trimmed);
+    return trimmed;
+}
+
+/// The runtime writes every map entry whole, where the protocol leaves a default key or text value out.
+std::string TrimMapEntries(const Descriptor& type, std::string_view bytes)
+{
+    std::vector<const Descriptor*> seen;
+    if (!HoldsMap(type, seen))
+        return std::string{bytes};
+    UnknownFieldSet fields;
+    fields.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    for (int index = 0; index < fields.field_count(); ++index) {
+        UnknownField& field = *fields.mutable_field(index);
+        const FieldDescriptor* known = type.FindFieldByNumber(field.number());
+        if (!known || !known->message_type() || field.type() != UnknownField::TYPE_LENGTH_DELIMITED)
+            continue;
+        std::string& value = *field.mutable_length_delimited();
+        value =
+            known->is_map() ? TrimEntry(*known->message_type(), value) : TrimMapEntries(*known->message_type(), value);
+    }
+    std::string trimmed;
+    fields.SerializeToString(&trimmed);
+    return trimmed;
+}
+
 } // namespace
 
 std::optional<std::string> MendText(const Descriptor& type, std::string_view bytes, std::vector<std::string>& mended)
@@ -134,8 +223,11 @@ std::optional<std::string> MendText(const Descriptor& type, std::string_view byt
 
 bool ParseInto(Message& message, std::string_view bytes)
 {
-    return bytes.size() <= std::numeric_limits<int>::max() &&
-           message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
+    if (bytes.size() > std::numeric_limits<int>::max() ||
+        !message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        return false;
+    DropGroups(message);
+    return true;
 }
 
 std::string Serialize(const Message& message)
@@ -143,7 +235,7 @@ std::string Serialize(const Message& message)
     const std::unique_ptr<Message> clean{message.New()};
     clean->CopyFrom(message);
     CleanFields(*clean);
-    return clean->SerializeAsString();
+    return TrimMapEntries(*clean->GetDescriptor(), clean->SerializeAsString());
 }
 
 const std::string& NameOf(const Message& message)

@@ -27,8 +27,8 @@ std::optional<T> Parse(std::string_view bytes)
     return message;
 }
 
-/// The wire form. Text fields are written as `CleanText` gives them, so the result can always be read back, and a
-/// float of -0 is left out as 0 is.
+/// The wire form. Text fields are written as `CleanText` gives them, so the result can always be read back; a float of
+/// -0 is left out as 0 is, and a map entry leaves out an empty text key and an empty text value.
 std::string Serialize(const Message& message);
 
 /// The bare name of a message's type, such as "CLogin".

@@ -48,6 +48,14 @@ TEST(Protocol, MessagesKeepTheirBytes)
         {"SLogin", "region { time_zone: 'UTC' }", "52 05 32 03 55 54 43"},
         {"SLogin", "abtests { key: 'levelTest' value: 'b' }", "3A 0E 0A 09 6C 65 76 65 6C 54 65 73 74 12 01 62"},
         {"SGetPlayerProperties", "player_properties { key: 'k' value: 'v' }", "0A 06 0A 01 6B 12 01 76"},
+        // A map entry leaves out an empty key and an empty text value, never a message value.
+        {"SLogin", "abtests { key: 'levelTest' value: '' }", "3A 0B 0A 09 6C 65 76 65 6C 54 65 73 74"},
+        {"SGetPlayerProperties", "player_properties { key: '' value: 'v' }", "0A 03 12 01 76"},
+        {"SGetPlayerProperties", "player_properties { key: '' value: '' }", "0A 00"},
+        {"Mail", "locale_mail_infos { key: '' value {} }", "42 02 12 00"},
+        {"SListMail", "mails { locale_mail_infos { key: 'a' value { title: '' } } }", "0A 07 42 05 0A 01 61 12 00"},
+        {"Announcement", "locale_msg_infos { key: 'en' value: '' } manual_end: true", "52 04 0A 02 65 6E 58 01"},
+        {"BiEventCommon", "debug_event { infos { key: 'a' value: '' } tags: '' }", "62 07 0A 03 0A 01 61 12 00"},
         {"CGetProfile", "old_version: 300", "10 AC 02"},
         {"CUpdateProfile", "profile { json: '{}' version: 7 } old_version: 6", "0A 06 0A 02 7B 7D 10 07 10 06"},
         {"SUpdateProfile", "profile { version: 7 }", "12 02 10 07"},
@@ -115,6 +123,24 @@ TEST(Protocol, DamagedBytesGiveAnError)
     for (const char* bytes : {"0A 03 61", "80", "80 01", "00 01", "0E 01", "0C", "0A FF FF FF FF 0F"}) {
         EXPECT_FALSE(proto::Parse<proto::CLogin>(Bytes(bytes))) << bytes;
         EXPECT_THROW(Find("CLogin")->ParseFrom(Bytes(bytes)), std::runtime_error) << bytes;
+    }
+}
+
+TEST(Protocol, ReadersSkipGroupsAndKeepOtherUnknownFields)
+{
+    const struct {
+        const char* type;
+        const char* read;
+        const char* written;
+    } kCases[] = {
+        {"CLogin", "0A 01 61 5B 08 01 5C", "0A 01 61"},                // a group of field 11 after a known field
+        {"CLogin", "5B 5C 08 05", "08 05"},                            // a known number with another wire type stays
+        {"SLogin", "52 05 0A 01 41 5B 5C", "52 03 0A 01 41"},          // inside a sub-message
+        {"SListMail", "0A 06 42 04 12 02 5B 5C", "0A 04 42 02 12 00"}, // inside a map's message value
+    };
+    for (const auto& [type, read, written] : kCases) {
+        SCOPED_TRACE(std::string{type} + " " + read);
+        EXPECT_EQ(proto::Serialize(*Find(type)->ParseFrom(Bytes(read))), Bytes(written));
     }
 }
 

@@ -30,6 +30,8 @@ TEST_F(CommandMenu, ReadsItsFieldsAsEachCommandDoes)
         {19, "40", "", GoodId::Star, 10, 40, false},
         {19, "4", "", GoodId::Star, 10, 4, false},
         {19, "40", "x", GoodId::Star, 10, 10, false},
+        {19, "-2147483648", "", GoodId::Star, 10, 0, false},
+        {49, "-2147483648", "", GoodId::event_blueprint, 20, 0, false},
         {20, "2", "", GoodId::Energy, 1, 3, false},
         {20, "a", "", GoodId::Energy, 1, 1, false},
         {21, "", "", GoodId::Energy, 1, 5, false},

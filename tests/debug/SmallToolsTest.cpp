@@ -38,6 +38,24 @@ TEST_F(SmallTools, TheCameraMoverWorksInTheCamerasAxesAndPutsItBack)
     EXPECT_FALSE(object.ActiveSelf());
 }
 
+TEST_F(SmallTools, TheBackKeyLeavesTheCameraMoverAsItsExitButtonDoes)
+{
+    SceneObject& object = CameraManager::MainCamera()->Owner();
+    object.SetPosition({1, 2, 3});
+
+    const SceneObject& window = UIManager::Instance().OpenWindow("UICameraDebug")->Owner();
+    const auto button = window.Require<ButtonLongPress>("ButtonUp");
+    button->OnPointerDown({});
+    RunFrames(10, 0.1f);
+    button->OnPointerUp({});
+    ASSERT_NE(object.Position(), (Vec3{1, 2, 3}));
+
+    EXPECT_TRUE(UIManager::Instance().Back());
+    RunFrames(2);
+    EXPECT_EQ(object.Position(), (Vec3{1, 2, 3}));
+    EXPECT_FALSE(UIManager::Instance().GetUIWindow("UICameraDebug"));
+}
+
 TEST_F(SmallTools, BothCountersFollowTheFrameRate)
 {
     RunFrames(100, 0.04f);

@@ -2,9 +2,11 @@
 #include "match/board/Project.h"
 #include "match/board/extensions/AntiGravitation.h"
 #include "match/board/scene/FieldAssistant.h"
+#include "match/board/scene/ShakeAnimator.h"
 #include "match/board/source/LevelSource.h"
 #include "match/session/SessionInfo.h"
 #include "match/session/bot/BareMatch.h"
+#include "match/session/goals/ILevelGoal.h"
 #include "support/GameTest.h"
 
 namespace lorimel {
@@ -53,9 +55,11 @@ protected:
         const BareMatch scene{[this] { RunFrames(); }};
     }
 
-    void Build(const std::string& source)
+    void Build(const std::string& source, const std::function<void(LevelDesign&)>& edit = {})
     {
         LevelDesign::selected = LevelSource::Parse("refill none;" + source).Clone();
+        if (edit)
+            edit(*LevelDesign::selected);
         SessionInfo::MakeCurrent(std::make_unique<SessionInfo>(LevelDesign::Selected()));
         const RoutineHandle building = FieldAssistant::main->StartRoutine(FieldAssistant::main->CreateField());
         ASSERT_TRUE(RunUntil([&] { return !building.IsRunning(); }));
@@ -179,6 +183,40 @@ TEST_F(Field, AntiGravitationSendsChipsTheWayThatEachCellSays)
     RunSeconds(1);
     EXPECT_EQ(chip->slot, At(1, 1));
     EXPECT_EQ(chip->Owner().LocalPosition(), kZero);
+}
+
+TEST_F(Field, ChipsOnWaysThatLeadIntoEachOtherDoNotHoldUpTheGame)
+{
+    Build("_; _");
+    LevelExtensionInfo settings;
+    settings[{0, 0}]["Top"].SetBool(true);
+    settings[{0, 1}]["Bottom"].SetBool(true);
+    SceneObject::Create("Extension")->AddComponent<AntiGravitation>()->Setup(settings);
+    const auto chip = Put<Faller>(0, 0);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(chip->slot == At(0, 0) || chip->slot == At(0, 1));
+}
+
+TEST_F(Field, AGoalThatThisBuildDoesNotKnowIsLeftOut)
+{
+    Build("goal R 5; R R", [](LevelDesign& design) { design.goals.push_back({{}, "NoSuchGoal", 9}); });
+    ASSERT_EQ(SessionInfo::current->goals.size(), 1u);
+    EXPECT_EQ(SessionInfo::current->goals[0]->Owner().Parent(), FieldAssistant::main->sceneFolder);
+    EXPECT_EQ(Slot::all.size(), 2u) << "the board is built all the same";
+}
+
+TEST_F(Field, ShakesThatOverlapLeaveTheirTargetWhereItWas)
+{
+    const Vec3 place{1, 2, 0};
+    const Handle<SceneObject> target = SceneObject::Create("Target");
+    target->SetLocalPosition(place);
+    FieldAssistant::main->StartRoutine(ShakeAnimator::ShakeObject(target, 1, 0.12f, 5));
+    RunFrames(3);
+    FieldAssistant::main->StartRoutine(ShakeAnimator::ShakeObject(target, 1, 0.12f, 2));
+    RunFrames(3);
+    EXPECT_GT(glm::distance(target->LocalPosition(), place), 0.0f);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(target->LocalPosition(), place), 1e-5f);
 }
 
 TEST_F(Field, IsBuiltFromTheDesignChangedDuringPlayAndClearedAway)

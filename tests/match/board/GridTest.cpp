@@ -1,4 +1,5 @@
 #include "match/board/ItemColor.h"
+#include "match/board/generation/ElementId.h"
 #include "match/board/grid/area.h"
 #include "match/board/kit/Chance.h"
 #include "match/board/kit/FloatRange.h"
@@ -49,6 +50,26 @@ TEST(Grid, OnlyRealColoursAndTheWildcardMatch)
     using enum ItemColor;
     EXPECT_TRUE(IsMatchWith(Red, Red) && IsMatchWith(Red, Universal) && IsMatchWith(Universal, Universal));
     EXPECT_FALSE(IsMatchWith(Red, Blue) || IsMatchWith(Unknown, Unknown) || IsMatchWith(Uncolored, Universal));
+}
+
+TEST(Grid, ColouredElementIdsComeApartIntoElementAndColour)
+{
+    using enum ItemColor;
+    const struct {
+        int id;
+        int element;
+        ItemColor color;
+    } kCases[] = {
+        {21000, 21, Red},       {21005, 21, Orange}, // the plain chips
+        {21100, 21, Unknown},                        // a colour still to be drawn stays so
+        {21102, 21, Universal},                      // and so does the wildcard
+        {1000, 1000, Unknown},  {7, 7, Unknown},     // no colour at all
+    };
+    for (const auto& [id, element, color] : kCases) {
+        EXPECT_EQ(ElementOf(id), element) << id;
+        EXPECT_EQ(ColorOf(id), color) << id;
+    }
+    EXPECT_EQ(ColoredElementId(kSimpleChipId, Purple), 21004);
 }
 
 TEST(Grid, UnsortLeavesNothingInItsPlace)

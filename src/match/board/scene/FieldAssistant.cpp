@@ -19,8 +19,9 @@
 namespace lorimel {
 namespace {
 
-/// The goal panel has the screen to itself for this long.
-constexpr float kOpeningSeconds = 1.2f;
+/// The goal panel has the screen to itself for this many short waits, 1.2 seconds at the least.
+constexpr int kOpeningWaits = 12;
+constexpr float kOpeningWaitSeconds = 0.1f;
 constexpr float kSecondsBetweenPauses = 2;
 
 /// Within a cell, in cells. Pieces stand a little above their floor.
@@ -106,7 +107,8 @@ Routine FieldAssistant::CreateField()
     sceneFolder = SceneObject::Create("SceneFolder", TemplateAssistant::main->fightObj);
     slotbg_ = Content::GetTemplate("SlotBGItem", ContentType::CommonItem);
     CreateGoals();
-    co_yield Seconds{kOpeningSeconds};
+    for (int wait = 0; wait < kOpeningWaits; ++wait)
+        co_yield Seconds{kOpeningWaitSeconds};
 
     const LevelDesign& design = SessionInfo::current->Design();
     DelayedAccess pause{kSecondsBetweenPauses, false};

@@ -119,7 +119,7 @@ TEST_F(AccountManagerTest, ARefusedRefreshTokenLogsOutAndTimesOutThoseWhoWait)
 
 TEST_F(AccountManagerTest, AFailedLoginIsTriedAgainOnceThereIsANetwork)
 {
-    Reachability::Assume(false);
+    restore.Set(Reachability::IsReachable, Reachability::Assume, false);
     EXPECT_FALSE(LogIn());
     RunSeconds(40);
     Reachability::Assume(true);

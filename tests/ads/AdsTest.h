@@ -7,15 +7,25 @@
 #include "platform/adverts/AdExchange.h"
 #include "platform/adverts/PlaceholderAdvert.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 
 #include <gmock/gmock.h>
 
 namespace lorimel {
 
 /// The game online, with the advert networks that a test configures.
+///
+/// What the networks supply and whether the network is reachable belong to the process; whatever a test makes of
+/// them, every network fills again and the network is as it was when the test ends.
 class AdsTest : public GameTest {
 protected:
     using Supply = AdExchange::Supply;
+
+    AdsTest()
+    {
+        restore.Keep(Reachability::IsReachable, Reachability::Assume);
+        restore.Then([] { AdExchange::SetSupply(Supply::Fill); });
+    }
 
     /// The members of "m_Map".
     virtual Json Plugins() const = 0;
@@ -47,6 +57,8 @@ protected:
     }
 
     void WatchToTheEnd() { Wait(PlaceholderAdvert::kRewardedSeconds + 2); }
+
+    Restorer restore;
 };
 
 } // namespace lorimel

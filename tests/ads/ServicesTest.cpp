@@ -10,6 +10,7 @@
 #include "platform/measurement/AttributionService.h"
 #include "platform/measurement/MeasurementLog.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +23,10 @@ using namespace Constants;
 
 class Services : public GameTest {
 protected:
-    void BeforeBoot() override { Application::SetLaunchLink("lorimel://open?route=none&title=Hello"); }
+    void BeforeBoot() override
+    {
+        restore.Set(Application::LaunchLink, Application::SetLaunchLink, "lorimel://open?route=none&title=Hello");
+    }
 
     static std::string LastMeasurement()
     {
@@ -32,6 +36,8 @@ protected:
             last = line;
         return last;
     }
+
+    Restorer restore;
 };
 
 TEST_F(Services, TheSocialLoginNeedsADevelopmentToken)

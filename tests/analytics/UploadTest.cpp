@@ -40,7 +40,7 @@ protected:
 
 TEST_F(UploadTest, EventsQueuedOfflineSurviveARestartAndArriveInBatches)
 {
-    Reachability::Assume(false);
+    restore.Set(Reachability::IsReachable, Reachability::Assume, false);
     Send(0, 200);
     RunSeconds(10);
     EXPECT_THAT(Received().second, testing::IsEmpty());

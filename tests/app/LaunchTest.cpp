@@ -4,6 +4,7 @@
 #include "engine/http/Http.h"
 #include "framework/states/StateLoading.h"
 #include "framework/systems/NetworkSubSystem.h"
+#include "support/Restorer.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ TEST(Launch, ASilentServerMeansAnOfflineStartIntoTheLoadingState)
 {
     const int faults = Faults::Count();
     const TemporaryFolder folder;
-    Application::SetDataFolder(folder.Path());
+    Restorer restore;
+    restore.Set(Application::DataFolder, Application::SetDataFolder, folder.Path());
     {
         const Launch launch{ServerChoice{.url = "http://127.0.0.1:1"}};
         for (int frame = 0; frame < 10 && !Main::HasGame(); ++frame) {

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 
 namespace lorimel {
 
@@ -14,7 +15,7 @@ class DebugToolsTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    void BeforeBoot() override { Application::SetDevelopment(true); }
+    void BeforeBoot() override { restore.Set(Application::IsDevelopment, Application::SetDevelopment, true); }
 
     static SceneObject& Tools() { return *Scene::Find("UIRoot/DebugTools"); }
 
@@ -45,6 +46,8 @@ protected:
         Enter(Tools(), "DebugMenu/Inputs/InputField2", second);
         Press(Tools(), fmt::format("DebugMenu/MidImage/Scroll View/Viewport/Content/Cell{}", entry));
     }
+
+    Restorer restore;
 };
 
 } // namespace lorimel

@@ -30,6 +30,7 @@
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 
 namespace lorimel {
 
@@ -252,7 +253,9 @@ class ServerThatAnswersLate : public GameTest {
 protected:
     ServerThatAnswersLate() : GameTest(Network::OwnServer) {}
 
-    void BeforeBoot() override { Reachability::Assume(false); }
+    void BeforeBoot() override { restore.Set(Reachability::IsReachable, Reachability::Assume, false); }
+
+    Restorer restore;
 };
 
 TEST_F(ServerThatAnswersLate, BringsTheGameOnline)

@@ -6,6 +6,7 @@
 #include "framework/util/CommonUtil.h"
 #include "framework/util/myHelp.h"
 #include "gamedata/inventory/ItemData.h"
+#include "support/Restorer.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,11 @@ TEST(TimeUtils, StampsIgnoreTheZoneAndTextsFollowIt)
 {
     const auto clock = std::make_shared<ManualClock>();
     clock->SetUtcOffsetSeconds(7200);
+    Restorer restore;
     Clock::Replace(clock);
+    restore.Then([] { Clock::Replace(nullptr); });
     EXPECT_EQ(ColorUtils::GetTimeStamp(), ManualClock::kDefaultStartMillis);
     EXPECT_EQ(TimeUtils::GetDateByTimeStamp(TimeUtils::GetTimeStampMilliseconds()), "2027-03-01  14:00:00");
-    Clock::Replace(nullptr);
 }
 
 TEST(UpdateChecker, ComparesTheNumbersThatBothHave)

@@ -12,6 +12,7 @@
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -69,7 +70,9 @@ TEST_F(Family, BindingWithoutANetworkFailsOnceAndStartsNothing)
 /// A development build, whose tables can be replaced before they are first read.
 class StartRequest : public GameTest {
 protected:
-    void BeforeBoot() override { Application::SetDevelopment(true); }
+    void BeforeBoot() override { restore.Set(Application::IsDevelopment, Application::SetDevelopment, true); }
+
+    Restorer restore;
 
     /// A level table with a normal level 1 and a hard level 2, and nothing for level 3.
     static void UseLevelTable()

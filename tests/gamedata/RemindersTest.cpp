@@ -56,7 +56,7 @@ TEST_F(Reminders, ThoseOfTheTableKeepOutOfTheNight)
 {
     UseTable("game", R"([{"id": 1, "life_time": 1800}])");
     ASSERT_EQ(MLife::LifeRecoverTime(), 1800);
-    Application::SetDevelopment(false);
+    restore.Set(Application::IsDevelopment, Application::SetDevelopment, false);
 
     const struct {
         int hour, minute, lives;

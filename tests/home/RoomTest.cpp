@@ -13,6 +13,7 @@
 #include "home/room/nodes/RoomNodeCreator.h"
 #include "home/room/nodes/RoomTemplateUtils.h"
 #include "sdk/core/storage/records/StorageHome.h"
+#include "support/Restorer.h"
 #include "ui/wrappers/Unit.h"
 
 namespace lorimel {
@@ -226,6 +227,8 @@ TEST_F(RoomTest, TheCameraFollowsTheShapeOfTheWindow)
 {
     EnterClean(kParlour);
     const float wide = TheRoom().GetCamera()->FieldOfView();
+    Restorer restore;
+    restore.Then([width = Screen::Width(), height = Screen::Height()] { Screen::SetSize(width, height); });
     Screen::SetSize(1024, 768);
     RunFrames();
     EXPECT_GT(TheRoom().GetCamera()->FieldOfView(), wide);

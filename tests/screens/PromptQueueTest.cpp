@@ -16,6 +16,7 @@
 #include "screens/prompts/UIPopupManager.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -126,7 +127,8 @@ TEST_F(PromptQueueTest, ARatingEndsTheQuestionUnlessSupportCannotBeReached)
         {3, true, true, "GameContactUsPanel"},
         {1, false, false, "CommonDialogPanel"},
     };
-    const bool wasReachable = Reachability::IsReachable();
+    Restorer restore;
+    restore.Keep(Reachability::IsReachable, Reachability::Assume);
     const std::size_t linksBefore = Links::Opened().size();
     for (const auto& [stars, online, finished, opened] : kCases) {
         StorageSubSystem::Instance().mStorageMain().commonData.rateUs = false;
@@ -141,7 +143,7 @@ TEST_F(PromptQueueTest, ARatingEndsTheQuestionUnlessSupportCannotBeReached)
         if (*opened)
             EXPECT_TRUE(UIManager::Instance().CloseWindow(opened, true)) << stars << " stars";
     }
-    Reachability::Assume(wasReachable);
+    restore.UndoAll();
     // Only five stars lead to the store.
     EXPECT_EQ(Links::Opened().size(), linksBefore + 1);
 }

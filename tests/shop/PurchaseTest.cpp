@@ -27,6 +27,7 @@
 #include "shop/purchase/PurchaseProcess.h"
 #include "shop/purchase/ShopCatalogue.h"
 #include "support/GameTest.h"
+#include "support/Restorer.h"
 #include "ui/window/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -346,7 +347,10 @@ TEST_F(PurchaseTest, AnUnknownTableIdLeavesTheWaitingOverlayToItsTimeOut)
 
 TEST(IAPUtils, TheFirstProductFixesTheCurrency)
 {
-    IAPUtils::Has_Inited = false;
+    Restorer restore;
+    restore.Keep(IAPUtils::DeviceCurrencyCode);
+    restore.Keep(IAPUtils::DeviceCurrencySymbol);
+    restore.Set(IAPUtils::Has_Inited, false);
     IAPUtils::LearnCurrency({.localizedPriceString = "120.00 ¥", .localizedPrice = 120, .isoCurrencyCode = "JPY"});
     IAPUtils::LearnCurrency({.localizedPriceString = "$0.99", .localizedPrice = 0.99, .isoCurrencyCode = "USD"});
     EXPECT_EQ(IAPUtils::GetLocalizedPriceString(20), "¥1,949.48");

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,6 +89,23 @@ public:
     {
         Then([write, kept = read()] { write(kept); });
         write(std::forward<U>(value));
+    }
+
+    /// Gives the environment variable the value, or takes it away when the value is null, and puts back at the end
+    /// what it was, or that it was not there.
+    void SetEnvironment(const char* name, const char* value)
+    {
+        const char* const present = std::getenv(name);
+        Then([name = std::string{name}, kept = present ? std::optional<std::string>{present} : std::nullopt] {
+            if (kept)
+                ::setenv(name.c_str(), kept->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        });
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
 
     /// Subscribes the callback to events of class `Event` on the bus until the end. The result is the bus's handle.

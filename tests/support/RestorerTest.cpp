@@ -35,5 +35,23 @@ TEST(Restorer, UndoesLatestFirstAndLeavesNoSubscriberBehind)
     EXPECT_EQ(heard, 1);
 }
 
+TEST(Restorer, PutsBackAnEnvironmentVariableOrItsAbsence)
+{
+    const auto read = [](const char* name) { return std::getenv(name) ? std::string{std::getenv(name)} : "unset"; };
+    ::setenv("LORIMEL_RESTORER_KEPT", "before", 1);
+    ::unsetenv("LORIMEL_RESTORER_ABSENT");
+    {
+        Restorer restore;
+        restore.SetEnvironment("LORIMEL_RESTORER_KEPT", nullptr);
+        restore.SetEnvironment("LORIMEL_RESTORER_ABSENT", "during");
+        restore.SetEnvironment("LORIMEL_RESTORER_ABSENT", "later");
+        EXPECT_EQ(read("LORIMEL_RESTORER_KEPT"), "unset");
+        EXPECT_EQ(read("LORIMEL_RESTORER_ABSENT"), "later");
+    }
+    EXPECT_EQ(read("LORIMEL_RESTORER_KEPT"), "before");
+    EXPECT_EQ(read("LORIMEL_RESTORER_ABSENT"), "unset");
+    ::unsetenv("LORIMEL_RESTORER_KEPT");
+}
+
 } // namespace
 } // namespace lorimel

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
+#include "support/Restorer.h"
 #include "ui/dialogs/UIMsgBoxController.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -63,13 +64,16 @@ TEST_F(UIManagerTest, WindowsStackByLayerAndThenByTheirLastOpening)
 TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
 {
     EXPECT_TRUE(Resources::Load<SceneObject>("UI/CommonDialogPanel"));
-    Application::SetDevelopment(true);
     std::string traced;
-    const Log::Handler before = Log::SetHandler([&](LogLevel, std::string_view line) { traced += line; });
-    PopWindowBuilder::Instance().ShowMsgBox("", "", "OK");
-    UIPublicTextFlyController::Popup("Ahoy");
-    Log::SetHandler(before);
-    Application::SetDevelopment(false);
+    {
+        Restorer tracing;
+        tracing.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+        tracing.Then([before = Log::SetHandler([&](LogLevel, std::string_view line) { traced += line; })] {
+            Log::SetHandler(before);
+        });
+        PopWindowBuilder::Instance().ShowMsgBox("", "", "OK");
+        UIPublicTextFlyController::Popup("Ahoy");
+    }
     EXPECT_NE(traced.find("cannot find window resource : CommonDialogPanel"), std::string::npos) << traced;
     EXPECT_EQ(traced.find("cannot find window resource : UIPublicTextFly"), std::string::npos) << "it is in a bundle";
 

@@ -123,10 +123,10 @@ protected:
     Inspector inspector_;
     InspectedValue value_;
     int changes_ = 0;
-
-private:
     // Before the window, so that it undoes once the window has gone.
     Restorer restore;
+
+private:
     int faultsBefore_ = Faults::Count();
     ToolWindow window_{"Test", {0, 0}, {600, 700}, [this] { changes_ += inspector_.Inspect("v", "v", value_); }};
 };
@@ -302,6 +302,7 @@ TEST_F(InspectorTest, KeepsItsInputFromTheGame)
 
 TEST_F(InspectorTest, SwitchOwnsOneHost)
 {
+    restore.Keep(InGameMemInspector::On, InGameMemInspector::SetOn);
     InGameMemInspector::SetOn(true);
     InGameMemInspector::SetOn(true);
     Step(3);

@@ -93,6 +93,7 @@ TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrameAndOnPauseForTheOwner
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("level", PreferenceValue{3})));
 
     Preferences::SetInt("level", 4);
+    restore.Keep(Application::IsPaused, Application::SetPaused);
     Application::SetPaused(true);
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("level", PreferenceValue{4})));
     Application::SetPaused(false);

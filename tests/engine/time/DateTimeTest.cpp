@@ -1,5 +1,6 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/ManualClock.h"
+#include "support/Restorer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,14 @@ TEST(DateTime, KnowsTheCalendar)
 
 TEST(DateTime, LocalReadingsKeepTheirInstantAcrossSummerTime)
 {
+    Restorer restore;
     Clock::Replace(std::make_shared<SummerTimeClock>());
+    restore.Then([] { Clock::Replace(nullptr); });
     EXPECT_EQ(DateTime::Now().Format(), "2027-03-29 01:30:00");
     for (const double hours : {-1.5, -0.5, 0.0, 0.5, 2.0}) {
         const DateTime utc = SummerTimeClock::kChange.AddHours(hours);
         EXPECT_EQ(utc.ToLocalTime().ToUnixMilliseconds(), utc.ToUnixMilliseconds()) << hours;
     }
-    Clock::Replace(nullptr);
 }
 
 TEST(DateTime, RefusesWhatIsNoDate)

@@ -91,6 +91,7 @@ TEST_F(EventSystemTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileUsable)
     MoveTo({});
     Release();
     Press({});
+    restore.Keep(EventSystem::Enabled, EventSystem::SetEnabled);
     EventSystem::SetEnabled(false);
     RunFrames();
     EventSystem::SetEnabled(true);

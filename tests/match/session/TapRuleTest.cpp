@@ -1,4 +1,5 @@
 #include "support/BoardTest.h"
+#include "support/Restorer.h"
 
 #include "analytics/BIMatchLevel.h"
 #include "engine/input/Input.h"
@@ -135,9 +136,11 @@ TEST_F(TapRuleTest, ThePointerPlaysTheBoardUnlessTheGameIsPausedOrABoosterAims)
     Start("R R G G B B");
     RunSeconds(0.3f);
 
+    Restorer paused;
+    paused.Then([] { Time::SetScale(1); });
     Time::SetScale(0);
     Click({0, 0});
-    Time::SetScale(1);
+    paused.UndoAll();
     Click({0, 0});
     EXPECT_EQ(Rule().UsedMoves, 0) << "nor in the first moment after the pause";
     RunSeconds(0.3f);

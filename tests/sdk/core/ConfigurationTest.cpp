@@ -23,18 +23,19 @@ struct TableTurntable_Speed {
 
 class ConfigurationTest : public WorldTest {
 protected:
-    // These tests switch process-wide states; each starts and leaves them as a release build has them.
+    // These tests switch process-wide states; each starts with them as a release build has them, and puts them back
+    // as it found them.
     ConfigurationTest()
     {
-        Application::SetDataFolder(folder.Path());
-        ResetStates();
+        restore.Set(Application::DataFolder, Application::SetDataFolder, folder.Path());
+        restore.Set(Application::IsDevelopment, Application::SetDevelopment, false);
+        SetFirebaseInitialized(false);
     }
-    ~ConfigurationTest() override { ResetStates(); }
 
-    static void ResetStates()
+    void SetFirebaseInitialized(bool initialized)
     {
-        Application::SetDevelopment(false);
-        FirebaseState::Instance().SetInitialized(false);
+        restore.Set([] { return FirebaseState::Instance().Initialized(); },
+                    [](bool kept) { FirebaseState::Instance().SetInitialized(kept); }, initialized);
     }
 
     TemporaryFolder folder;
@@ -49,7 +50,7 @@ TEST_F(ConfigurationTest, TestTablesReplaceTheRealOnesInDevelopmentOnly)
     ASSERT_TRUE(WriteFile(file, R"([{"id": 2, "extra": 1}, {"id": 2, "name": "later"}])"));
     EXPECT_TRUE(tables.GetTable<Row>().empty());
 
-    Application::SetDevelopment(true);
+    restore.Set(Application::IsDevelopment, Application::SetDevelopment, true);
     EXPECT_EQ(tables.GetTableByID<Row>(2)->name, "unnamed");
     EXPECT_THROW(tables.GetTableByID<Row>(3)->GetID(), NullReference);
 
@@ -81,7 +82,8 @@ TEST_F(ConfigurationTest, RemoteValuesReplaceDefaultsOnceFetchedAndOutlastAFaile
 {
     const auto clock = std::make_shared<ManualClock>();
     Clock::Replace(clock);
-    Reachability::Assume(true);
+    restore.Then([] { Clock::Replace(nullptr); });
+    restore.Set(Reachability::IsReachable, Reachability::Assume, true);
     ChangeableConfig& config = ChangeableConfig::Instance();
     const auto fetch = [&](std::string_view remote) {
         EXPECT_TRUE(WriteFile(folder / "remote-config.json", remote));
@@ -94,7 +96,7 @@ TEST_F(ConfigurationTest, RemoteValuesReplaceDefaultsOnceFetchedAndOutlastAFaile
     EXPECT_FALSE(config.AddChangeableConfig("lives", ""));
     EXPECT_EQ(fetch(R"({"lives": 6})"), std::nullopt);
 
-    FirebaseState::Instance().SetInitialized(true);
+    SetFirebaseInitialized(true);
     config.EnableDefaultConfig();
     EXPECT_EQ(config.GetRemoteStringValue("lives"), "5");
     EXPECT_EQ(fetch(R"({"lives": 6})"), "6");
@@ -105,7 +107,6 @@ TEST_F(ConfigurationTest, RemoteValuesReplaceDefaultsOnceFetchedAndOutlastAFaile
     EXPECT_EQ(fetch("{broken"), "6");
     EXPECT_FALSE(config.HasNewRemoteData());
     EXPECT_EQ(fetch(R"({"lives": "7"})"), "7");
-    Clock::Replace(nullptr);
 }
 
 TEST_F(ConfigurationTest, OnlyAKnownWeaknessMakesALowPowerDevice)
@@ -116,6 +117,8 @@ TEST_F(ConfigurationTest, OnlyAKnownWeaknessMakesALowPowerDevice)
         {Android, 1249, 4000, 30}, {Android, 1250, 1200, 60}, {Android, 0, 1024, 30}, {Android, 0, 0, 60},
         {IOS, 800, 4000, 60},      {IOS, 2000, 1024, 30},     {Other, 800, 512, 60},
     };
+    restore.Keep(QualityManager::IsSDTexture);
+    restore.Keep(Application::TargetFrameRate, Application::SetTargetFrameRate);
     for (const auto& [system, megahertz, megabytes, frameRate] : kCases) {
         QualityManager::IsSDTexture = false;
         QualityManager::MatchQuality(system, megahertz, megabytes);

@@ -47,6 +47,7 @@ TEST_F(SdkUtilsTest, DaysTurnAtMidnightUtcWhateverTheZone)
     const auto clock = std::make_shared<ManualClock>(86'398'500);
     clock->SetUtcOffsetSeconds(7200);
     Clock::Replace(clock);
+    restore.Then([] { Clock::Replace(nullptr); });
 
     EXPECT_EQ(TotalSeconds(), 86'398);
     EXPECT_EQ(GetTomorrowTimestamp(), 86'400);
@@ -54,7 +55,6 @@ TEST_F(SdkUtilsTest, DaysTurnAtMidnightUtcWhateverTheZone)
     EXPECT_EQ(PastTime(ParseTimeFromNow(-3)), 3);
     EXPECT_EQ(GetDayInterval(86'400, 86'399), 1);
     EXPECT_EQ(GetTimeStampDateString(86'398'500, "MM-dd HH:mm"), "01-02 01:59");
-    Clock::Replace(nullptr);
 }
 
 TEST_F(SdkUtilsTest, ChanceFollowsTheWeights)

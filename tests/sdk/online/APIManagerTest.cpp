@@ -192,7 +192,7 @@ TEST_F(APIManagerTest, RefusesWhatCannotBeSent)
         {}, {}, [&](ErrorCode code, const std::string&, const proto::SLogin*) { atOnce = code; });
     EXPECT_EQ(atOnce, ErrorCode::ParameterError);
 
-    Reachability::Assume(false);
+    restore.Set(Reachability::IsReachable, Reachability::Assume, false);
     EXPECT_EQ(Exchange(proto::CGetConfig{}).code, ErrorCode::NetworkError);
 }
 

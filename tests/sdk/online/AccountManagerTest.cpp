@@ -119,7 +119,7 @@ TEST_F(AccountManagerTest, ARefusedRefreshTokenLogsOutAndTimesOutThoseWhoWait)
 
 TEST_F(AccountManagerTest, AFailedLoginIsTriedAgainOnceThereIsANetwork)
 {
-    Reachability::Assume(false);
+    restore.Set(Reachability::IsReachable, Reachability::Assume, false);
     EXPECT_FALSE(LogIn());
     RunSeconds(40);
     Reachability::Assume(true);
@@ -249,6 +249,9 @@ TEST_F(AccountManagerTest, ANewSetOfABTestsIsOneChangeOfTheSave)
         {{{"colour", "blue"}}, 1, {{"colour", "blue"}}},
         {{}, 1, {}},
     };
+    // A device that already knows its advertising id, as after an earlier game in the same process, fills it in at
+    // its first login; the cases count the tests alone.
+    AccountRecord::UpdateStorageAfterLogin({});
     for (const Case& test : kCases) {
         proto::SLogin reply;
         reply.mutable_abtests()->insert(test.sent.begin(), test.sent.end());

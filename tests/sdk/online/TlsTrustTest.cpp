@@ -77,14 +77,13 @@ TEST_F(TlsTrustTest, BothRefuseAStrangerAndBothAcceptItOnceTrusted)
 
     const std::filesystem::path trusted = folder / "trusted.pem";
     std::ofstream{trusted} << identity.CertificatePem();
-    ::setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    restore.SetEnvironment("SSL_CERT_FILE", trusted.c_str());
     EXPECT_THAT(Offer(identity), testing::ElementsAre(true, true));
     EXPECT_THAT(https_, testing::Not(testing::HasSubstr("certificate")));
     EXPECT_THAT(webSocket_, testing::Not(testing::HasSubstr("certificate")));
 
     // Trusting one certificate is not trusting every other.
     EXPECT_THAT(Offer(TlsIdentity{}), testing::ElementsAre(false, false));
-    ::unsetenv("SSL_CERT_FILE");
 }
 
 } // namespace

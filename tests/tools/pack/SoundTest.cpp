@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "pack/sound/SoundRenderer.h"
+#include "support/Restorer.h"
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -48,9 +49,13 @@ TEST(Sound, TheGameKnowsAClipsLengthDecodesItAndRefusesHalfOfOne)
     EXPECT_ANY_THROW(AudioClip{"OggS"});
 
     std::string complaints;
-    const Log::Handler before = Log::SetHandler([&](LogLevel, std::string_view line) { complaints += line; });
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Restorer restore;
+    restore.Then([before = Log::SetHandler([&](LogLevel, std::string_view line) { complaints += line; })] {
+        Log::SetHandler(before);
+    });
+    restore.SetEnvironment("SDL_AUDIODRIVER", "dummy");
     EXPECT_TRUE(AudioDevice::Open());
+    restore.Then(AudioDevice::Close);
     // More than there are channels.
     std::array<Voice, 40> voices;
     for (Voice& voice : voices) {
@@ -62,7 +67,7 @@ TEST(Sound, TheGameKnowsAClipsLengthDecodesItAndRefusesHalfOfOne)
     voices.front().Stop();
     voices.back().Play(clip, false);
     AudioDevice::Close();
-    Log::SetHandler(before);
+    restore.UndoAll();
     EXPECT_EQ(complaints, "");
 }
 
@@ -97,10 +102,14 @@ TEST(Sound, BothSpeakersPlayAMonoSoundWholeAndAStereoOneKeepsItsSides)
     const auto mono = tone(1);
     const auto leftOnly = tone(2);
 
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(AudioDevice::Open());
+    // Heard before the restorer, so that the device closes while what it mixes into is still there.
     Heard heard;
+    Restorer restore;
+    restore.SetEnvironment("SDL_AUDIODRIVER", "dummy");
+    ASSERT_TRUE(AudioDevice::Open());
+    restore.Then(AudioDevice::Close);
     Mix_SetPostMix(&Heard::Add, &heard);
+    restore.Then([] { Mix_SetPostMix(nullptr, nullptr); });
     const struct {
         AssetRef<AudioClip> clip;
         float pitch;
@@ -160,8 +169,6 @@ TEST(Sound, BothSpeakersPlayAMonoSoundWholeAndAStereoOneKeepsItsSides)
         if (!bothSides)
             EXPECT_LT(loudestRight, loudestLeft / 20) << pitch;
     }
-    Mix_SetPostMix(nullptr, nullptr);
-    AudioDevice::Close();
 }
 
 TEST(Sound, AFaultyRecipeSaysWhatIsWrong)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/measurement/AppServices.h"
 
 #include <atomic>
@@ -11,7 +11,7 @@ namespace lorimel {
 /// Whether the Firebase services may be used yet.
 class FirebaseState {
 public:
-    static FirebaseState& Instance() { return Immortal<FirebaseState>(); }
+    static FirebaseState& Instance() { return RunSingleton<FirebaseState>::Instance(); }
 
     bool Initialized() const { return initialized_; }
     void SetInitialized(bool initialized) { initialized_ = initialized; }

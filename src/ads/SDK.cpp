@@ -1,4 +1,5 @@
 #include "ads/SDK.h"
+#include "engine/core/RunSingletons.h"
 
 #include "ads/Constants.h"
 #include "ads/UserLoginDispatcher.h"
@@ -36,7 +37,7 @@ void StartIfConfigured(const char* pluginName, std::string_view failureText, con
 
 SDK& SDK::GetInstance()
 {
-    return Immortal<SDK>();
+    return RunSingleton<SDK>::Instance();
 }
 
 void SDK::Initialize(bool isLowPowerDevice)

@@ -2,7 +2,7 @@
 
 #include "ads/SDKError.h"
 #include "ads/UserInfo.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/core/Signal.h"
 
 namespace lorimel {
@@ -14,7 +14,7 @@ public:
     using User = std::shared_ptr<UserInfo>;
     using Event = Signal<const std::string&, const User&, const SDKError&>;
 
-    static UserLoginDispatcher& GetInstance() { return Immortal<UserLoginDispatcher>(); }
+    static UserLoginDispatcher& GetInstance() { return RunSingleton<UserLoginDispatcher>::Instance(); }
 
     void ProcessLoginOver(const std::string& pluginId, const User& user, const SDKError& error) const
     {

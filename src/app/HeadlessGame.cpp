@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/http/Http.h"
 #include "engine/object/Scene.h"
 #include "framework/routines/RoutineManager.h"
@@ -23,6 +24,14 @@ HeadlessGame::HeadlessGame(const ServerChoice& server) : offline_(server.offline
     Clock::Replace(clock_);
     launch_.emplace(server);
     LinkPackagedBundles();
+}
+
+HeadlessGame::~HeadlessGame()
+{
+    // The world goes first, saving as it does; then the singletons that this run of the game made.
+    launch_.reset();
+    RunSingletons::ResetAll();
+    Clock::Replace(nullptr);
 }
 
 void HeadlessGame::RunFrame(float seconds)

@@ -16,6 +16,12 @@ public:
     /// From here on the preferences are open and the content can be read.
     explicit HeadlessGame(const ServerChoice& server);
 
+    /// Leaves the process as it was before the game started, so that another can boot in it afresh.
+    ~HeadlessGame();
+
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
     /// Starts the game and skips its loading screens: tables, texts and bundles are ready, the home scene is loaded, no
     /// application state is current, and nobody has logged in or been given starting goods.
     void Boot();

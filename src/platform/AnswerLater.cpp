@@ -3,6 +3,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 
 namespace lorimel {
 
@@ -20,11 +21,26 @@ struct WaitingAnswers {
     std::vector<std::function<void()>> answers;
 };
 
+/// The frame loop keeps its systems for the whole process.
+WaitingAnswers& Waiting()
+{
+    return Immortal<WaitingAnswers>();
+}
+
+/// What was due to a game that has ended never reaches the next one.
+void DropAnswers()
+{
+    Waiting().answers.clear();
+}
+
 } // namespace
 
 void AnswerLater(std::function<void()> answer)
 {
-    Immortal<WaitingAnswers>().answers.push_back(std::move(answer));
+    std::vector<std::function<void()>>& answers = Waiting().answers;
+    if (answers.empty())
+        RunSingletons::Enlist(DropAnswers);
+    answers.push_back(std::move(answer));
 }
 
 } // namespace lorimel

@@ -1,7 +1,7 @@
 #include "platform/Links.h"
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/host/Application.h"
 #include "platform/SimulatedDialog.h"
 
@@ -17,7 +17,7 @@ struct History {
 
 void Open(const std::string& url)
 {
-    Immortal<History>().urls.push_back(url);
+    RunSingleton<History>::Instance().urls.push_back(url);
     Log::Info("A phone would now open {}", url);
     SimulatedDialog::ShowNotice("A phone would now open", url);
 }
@@ -29,7 +29,7 @@ void OpenStorePage()
 
 const std::vector<std::string>& Opened()
 {
-    return Immortal<History>().urls;
+    return RunSingleton<History>::Instance().urls;
 }
 
 } // namespace lorimel::Links

@@ -1,8 +1,8 @@
 #include "platform/RemoteConfig.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Json.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/host/Application.h"
 #include "engine/http/Reachability.h"
 #include "engine/time/Time.h"
@@ -12,7 +12,7 @@ namespace lorimel {
 
 RemoteConfig& RemoteConfig::Instance()
 {
-    return Immortal<RemoteConfig>();
+    return RunSingleton<RemoteConfig>::Instance();
 }
 
 void RemoteConfig::Fetch(std::chrono::seconds cacheLifetime, std::function<void()> onDone)

@@ -1,6 +1,6 @@
 #include "platform/SocialLogin.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/host/Application.h"
 #include "engine/time/Time.h"
 #include "platform/AnswerLater.h"
@@ -31,7 +31,7 @@ struct Simulation {
 
 Simulation& State()
 {
-    return Immortal<Simulation>();
+    return RunSingleton<Simulation>::Instance();
 }
 
 Result Authorise(const std::vector<std::string>& permissions)

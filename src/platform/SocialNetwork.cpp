@@ -1,7 +1,7 @@
 #include "platform/SocialNetwork.h"
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/AnswerLater.h"
 
 namespace lorimel::SocialNetwork {
@@ -23,7 +23,7 @@ void Answer(OnResult onResult, Result result)
 
 void GraphRequest(const std::string& path, Method, const std::map<std::string, std::string>&, OnResult onResult)
 {
-    const auto& graph = Immortal<Simulation>().graph;
+    const auto& graph = RunSingleton<Simulation>::Instance().graph;
     Answer(std::move(onResult), graph.contains(path) ? Result{.raw = graph.at(path)} : Result{.error = kAbsent});
 }
 
@@ -39,7 +39,7 @@ void FeedShare(const FeedPost& post)
 
 void SimulateGraph(const std::string& path, std::string json)
 {
-    Immortal<Simulation>().graph[path] = std::move(json);
+    RunSingleton<Simulation>::Instance().graph[path] = std::move(json);
 }
 
 } // namespace lorimel::SocialNetwork

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "ui/dialogs/UIMsgBoxWithTextureController.h"
 
 namespace lorimel {
@@ -10,7 +10,7 @@ class UIInterface {
 public:
     using Action = std::function<void()>;
 
-    static UIInterface& Instance() { return Immortal<UIInterface>(); }
+    static UIInterface& Instance() { return RunSingleton<UIInterface>::Instance(); }
 
     /// Opens the common dialog at once. The texts may be keys.
     void ShowMsgBox(std::string title, std::string content, std::string sureBtnTxt, Action clickSure = {},

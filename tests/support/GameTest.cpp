@@ -51,7 +51,7 @@ void GameTest::SetUp()
         GTEST_SKIP() << "passed in a process of its own";
     }
 
-    Application::SetDataFolder(dataFolder_.Path());
+    restore.Set(Application::DataFolder, Application::SetDataFolder, dataFolder_.Path());
     game_.emplace(ServerChoice{.offline = network_ == Network::Offline});
 
     BeforeBoot();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessGame.h"
+#include "support/Restorer.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,9 @@ namespace lorimel {
 /// is current, and nobody has logged in or been given starting goods. A test fails when an exception reaches the engine
 /// unannounced.
 ///
-/// The game boots once in a process. When several tests are run together, each of these is passed to a process of its
-/// own, and shows as skipped if it succeeded there.
+/// Each test boots a game of its own, and the game's tear-down puts back the singletons of its run (`HeadlessGame`).
+/// Some state of a run still outlives it, so when several tests are run together, each of these is passed to a process
+/// of its own, and shows as skipped if it succeeded there.
 class GameTest : public testing::Test {
 protected:
     enum class Network { Offline, OwnServer };
@@ -47,9 +49,13 @@ private:
     void TearDown() final;
 
     Network network_;
-    int expectedFaults_ = 0;
+    int expectedFaults_ = Faults::Count();
     TemporaryFolder dataFolder_;
     std::optional<HeadlessGame> game_;
+
+protected:
+    /// Undoes as the fixture goes, after the game is gone (support/Restorer.h).
+    Restorer restore;
 };
 
 } // namespace lorimel

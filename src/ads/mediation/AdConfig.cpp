@@ -3,8 +3,8 @@
 #include "ads/Constants.h"
 #include "ads/plugins/Collections.h"
 #include "ads/plugins/PluginsInfoManager.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Json.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/core/Strings.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/Utils.h"
@@ -42,7 +42,7 @@ void Store(const char* key, const AdConfig::Weights& weights)
 
 AdConfig& AdConfig::Instance()
 {
-    return Immortal<AdConfig>();
+    return RunSingleton<AdConfig>::Instance();
 }
 
 AdConfig::Weights AdConfig::ParseWeights(const Json& json)

@@ -1,4 +1,5 @@
 #include "ads/mediation/AdsManager.h"
+#include "engine/core/RunSingletons.h"
 
 #include "ads/Constants.h"
 #include "ads/IUserLogin.h"
@@ -80,7 +81,7 @@ AdRecord AdDispatcher::PickAdsUnitDefine(std::vector<AdRecord>& units, bool remo
 
 AdsManager& AdsManager::Instance()
 {
-    return Immortal<AdsManager>();
+    return RunSingleton<AdsManager>::Instance();
 }
 
 AdsManager::AdsManager()

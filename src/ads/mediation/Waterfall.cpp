@@ -1,7 +1,7 @@
 #include "ads/mediation/Waterfall.h"
 
 #include "ads/plugins/Collections.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Reachability.h"
 #include "sdk/core/DebugUtil.h"
@@ -10,7 +10,7 @@ namespace lorimel {
 
 AdsPlacementEcpmMap& AdsPlacementEcpmMap::Instance()
 {
-    return Immortal<AdsPlacementEcpmMap>();
+    return RunSingleton<AdsPlacementEcpmMap>::Instance();
 }
 
 void AdsPlacementEcpmMap::Put(const std::string& placement, float ecpm)

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Json.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/host/Application.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
@@ -14,7 +14,7 @@ namespace lorimel {
 
 PluginsInfoManager& PluginsInfoManager::Instance()
 {
-    return Immortal<PluginsInfoManager>();
+    return RunSingleton<PluginsInfoManager>::Instance();
 }
 
 PluginsInfoManager::PluginsInfoManager() : m_ConfigInfo(LoadPluginConfig(true))

@@ -2,6 +2,7 @@
 
 #include "engine/core/Checked.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/host/Application.h"
 
 namespace lorimel {
@@ -12,6 +13,11 @@ namespace {
 std::unique_ptr<Game>& TheGame()
 {
     return Immortal<std::unique_ptr<Game>>();
+}
+
+void ForgetGame()
+{
+    TheGame().reset();
 }
 
 } // namespace
@@ -33,6 +39,7 @@ void Main::OnCreate()
     // On quitting, the subsystems are released while the rest of the world still stands.
     Application::Quitting().Add(this, &Main::OnDestroy);
     TheGame() = CreateGame();
+    RunSingletons::Enlist(ForgetGame);
     if (HasGame())
         Game().Init();
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RunSingletons.h"
+
 #include <utility>
 
 namespace lorimel {
@@ -13,7 +15,7 @@ public:
     virtual void Clear() = 0;
 };
 
-/// A plain manager that is created and initialised on first use, and kept for the whole run.
+/// A plain manager that is created and initialised on first use, and kept for the whole run of the game.
 template <class T>
 class BaseManager : public IManager {
 public:
@@ -22,13 +24,14 @@ public:
         // Stored before Init runs, so that Init may reach its own instance.
         if (!instance_) {
             instance_ = new T();
+            RunSingletons::Enlist(&ResetInstance);
             static_cast<IManager*>(instance_)->Init();
         }
         return *instance_;
     }
 
     /// Ends the instance; the next use makes and initialises a fresh one. For a process that starts another game
-    /// over, as tests do: references to the old one are invalid from then on.
+    /// over, as tests do (`RunSingletons`): references to the old one are invalid from then on.
     static void ResetInstance() { delete std::exchange(instance_, nullptr); }
 
     bool IsInit() const { return isInit_; }

@@ -1,6 +1,6 @@
 #include "gamedata/online/ContactUsModel.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "framework/text/TimeUtils.h"
 #include "protocol/Wire.h"
 #include "protocol/user_complain.pb.h"
@@ -53,7 +53,7 @@ ContactUsModel::~ContactUsModel() = default;
 
 ContactUsModel& ContactUsModel::Instance()
 {
-    return Immortal<ContactUsModel>();
+    return RunSingleton<ContactUsModel>::Instance();
 }
 
 void ContactUsModel::GetMessageList(Callback onResult, Callback onError)

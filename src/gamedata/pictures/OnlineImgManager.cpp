@@ -1,7 +1,7 @@
 #include "gamedata/pictures/OnlineImgManager.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/render/Sprite.h"
 #include "gamedata/online/CustomDownloadSubsystem.h"
 #include "sdk/core/DebugUtil.h"
@@ -27,7 +27,7 @@ AssetRef<Sprite> CreateSprite(const AssetRef<Texture>& texture)
 
 OnlineImgManager& OnlineImgManager::Instance()
 {
-    return Immortal<OnlineImgManager>();
+    return RunSingleton<OnlineImgManager>::Instance();
 }
 
 void OnlineImgManager::LoadImage(const std::string& url, std::function<void(AssetRef<Texture>)> callback,

@@ -1,6 +1,6 @@
 #include "platform/adverts/AdExchange.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/AnswerLater.h"
 #include "platform/adverts/PlaceholderAdvert.h"
 
@@ -21,7 +21,7 @@ struct Simulation {
 
 Simulation& State()
 {
-    return Immortal<Simulation>();
+    return RunSingleton<Simulation>::Instance();
 }
 
 void Note(const char* action, const Slot& slot)

@@ -1,7 +1,7 @@
 #include "platform/adverts/AdmobNetwork.h"
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSingletons.h"
 
 namespace lorimel::AdmobNetwork {
 
@@ -17,7 +17,7 @@ std::shared_ptr<Ad> Ad::NewInterstitial()
 
 std::shared_ptr<Ad> Ad::SharedRewardedVideo()
 {
-    auto& shared = Immortal<std::shared_ptr<Ad>>();
+    auto& shared = RunSingleton<std::shared_ptr<Ad>>::Instance();
     if (!shared)
         shared = std::make_shared<Ad>(true);
     return shared;

@@ -1,7 +1,7 @@
 #include "platform/adverts/AppLovinNetwork.h"
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "platform/adverts/AdExchange.h"
@@ -19,7 +19,7 @@ struct Simulation {
 
 Simulation& State()
 {
-    return Immortal<Simulation>();
+    return RunSingleton<Simulation>::Instance();
 }
 
 AdExchange::Slot SlotOf(const std::string& zoneId, bool rewarded)

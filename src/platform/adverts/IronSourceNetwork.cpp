@@ -1,7 +1,7 @@
 #include "platform/adverts/IronSourceNetwork.h"
 
-#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/adverts/AdExchange.h"
 
 #include <fmt/ranges.h>
@@ -47,12 +47,12 @@ void InitDemandOnly(const std::string& appKey, const std::vector<std::string>& a
 
 AdKind& RewardedVideo()
 {
-    return Immortal<Kinds>().rewardedVideo;
+    return RunSingleton<Kinds>::Instance().rewardedVideo;
 }
 
 AdKind& Interstitial()
 {
-    return Immortal<Kinds>().interstitial;
+    return RunSingleton<Kinds>::Instance().interstitial;
 }
 
 } // namespace lorimel::IronSourceNetwork

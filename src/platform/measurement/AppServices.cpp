@@ -1,6 +1,6 @@
 #include "platform/measurement/AppServices.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/AnswerLater.h"
 #include "platform/DeviceFacts.h"
 #include "platform/measurement/MeasurementLog.h"
@@ -19,7 +19,7 @@ void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer)
 
 Notifications& Events()
 {
-    return Immortal<Notifications>();
+    return RunSingleton<Notifications>::Instance();
 }
 
 void LogEvent(const std::string& name, const std::string& parameterName, const std::string& value)

@@ -1,6 +1,6 @@
 #include "platform/measurement/AttributionService.h"
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/AnswerLater.h"
 #include "platform/DeviceFacts.h"
 #include "platform/measurement/MeasurementLog.h"
@@ -17,7 +17,7 @@ struct Simulation {
 
 Simulation& State()
 {
-    return Immortal<Simulation>();
+    return RunSingleton<Simulation>::Instance();
 }
 
 void Report(const std::string& line)

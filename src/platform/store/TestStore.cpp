@@ -1,9 +1,9 @@
 #include "platform/store/TestStore.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Immortal.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSingletons.h"
 #include "platform/AnswerLater.h"
 #include "platform/NativeServices.h"
 #include "platform/SimulatedDialog.h"
@@ -53,7 +53,7 @@ IStore& IStore::Default()
 
 TestStore& TestStore::Instance()
 {
-    return Immortal<TestStore>();
+    return RunSingleton<TestStore>::Instance();
 }
 
 void TestStore::Withdraw(const std::string& productId)

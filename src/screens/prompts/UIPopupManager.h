@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "screens/prompts/PopupSubSystem.h"
@@ -19,7 +19,7 @@ public:
         int priority = 0;
     };
 
-    static UIPopupManager& Instance() { return Immortal<UIPopupManager>(); }
+    static UIPopupManager& Instance() { return RunSingleton<UIPopupManager>::Instance(); }
 
     /// Nothing is added when a prompt of that priority is waiting.
     void Add(const PopupData& data);

@@ -238,6 +238,12 @@ std::string Serialize(const Message& message)
     return TrimMapEntries(*clean->GetDescriptor(), clean->SerializeAsString());
 }
 
+const std::string& ToString(const Message&)
+{
+    static const std::string text = "text form not supported";
+    return text;
+}
+
 const std::string& NameOf(const Message& message)
 {
     return message.GetDescriptor()->name();

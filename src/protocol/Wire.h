@@ -1,7 +1,9 @@
-/// Reading and writing messages safely. Never log a message: its text form shows tokens.
+/// Reading and writing messages safely. A message has no readable text form, so that no log line can show a token.
 #pragma once
 
 #include "protocol/Fwd.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 #include <string>
@@ -31,6 +33,9 @@ std::optional<T> Parse(std::string_view bytes)
 /// -0 is left out as 0 is, and a map entry leaves out an empty text key and an empty text value.
 std::string Serialize(const Message& message);
 
+/// The text form of every message, whatever it holds: "text form not supported".
+const std::string& ToString(const Message& message);
+
 /// The bare name of a message's type, such as "CLogin".
 const std::string& NameOf(const Message& message);
 
@@ -48,3 +53,13 @@ std::optional<std::string> MendText(const google::protobuf::Descriptor& type, st
 std::string CleanText(std::string_view text);
 
 } // namespace lorimel::proto
+
+/// A message in a log line shows the same fixed text as `ToString`.
+template <class T>
+struct fmt::formatter<T, char, std::enable_if_t<std::is_base_of_v<google::protobuf::Message, T>>>
+    : fmt::formatter<std::string_view> {
+    auto format(const T& message, fmt::format_context& context) const
+    {
+        return fmt::formatter<std::string_view>::format(lorimel::proto::ToString(message), context);
+    }
+};

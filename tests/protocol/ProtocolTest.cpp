@@ -5,6 +5,7 @@
 #include "protocol/RC4.h"
 #include "protocol/Sha1.h"
 #include "protocol/Wire.h"
+#include "protocol/account.pb.h"
 #include "protocol/bi.pb.h"
 #include "protocol/root.pb.h"
 
@@ -142,6 +143,17 @@ TEST(Protocol, ReadersSkipGroupsAndKeepOtherUnknownFields)
         SCOPED_TRACE(std::string{type} + " " + read);
         EXPECT_EQ(proto::Serialize(*Find(type)->ParseFrom(Bytes(read))), Bytes(written));
     }
+}
+
+TEST(Protocol, AMessageShowsNoneOfItsFieldsAsText)
+{
+    proto::SLogin login;
+    login.set_token("secret-token");
+    login.mutable_config()->set_json("{}");
+    const google::protobuf::Message* const messages[] = {&login, &login.config(), &proto::SLogin::default_instance()};
+    for (const google::protobuf::Message* message : messages)
+        EXPECT_EQ(proto::ToString(*message), "text form not supported");
+    EXPECT_EQ(fmt::format("reply {}", login), "reply text form not supported");
 }
 
 TEST(Protocol, RegistryHoldsEveryTopLevelMessageAndNothingElse)

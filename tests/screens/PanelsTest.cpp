@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
@@ -83,11 +84,13 @@ TEST_F(LivesPanelTest, EndlessLivesLeaveNothingToBuy)
     const struct {
         const char* window;
         std::vector<const char*> offers;
+        const char* count;
+        const char* countText;
     } windows[] = {
-        {kPanel, {"FillLifeButton"}},
-        {"GameLifePanel", {"FillLifeButton", "FreeLifeButton"}},
+        {kPanel, {"FillLifeButton"}, "BgImage/QuantityText", "2"},
+        {"GameLifePanel", {"FillLifeButton", "FreeLifeButton"}, "BgImage/HeartImage/HeartText", "infinite"},
     };
-    for (const auto& [window, offers] : windows) {
+    for (const auto& [window, offers, count, countText] : windows) {
         SCOPED_TRACE(window);
         Player().AddGoods(GoodId::InfiniteEnergy, 60, AubrellPos::CreateGot);
         Player().SetGoodsCount(GoodId::Energy, 2);
@@ -95,6 +98,8 @@ TEST_F(LivesPanelTest, EndlessLivesLeaveNothingToBuy)
         RunFrames();
         for (const char* offer : offers)
             EXPECT_FALSE(Window(window)->Child(offer)->ActiveSelf()) << offer;
+        EXPECT_TRUE(Window(window)->Child(count)->ActiveInHierarchy());
+        EXPECT_EQ(Window(window)->Child<LabelBase>(count)->Text(), countText);
 
         TheClock().Advance(61);
         RunSeconds(1);

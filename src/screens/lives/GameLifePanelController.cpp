@@ -39,6 +39,7 @@ void GameLifePanelController::Show(const IntentData& objs)
 
 void GameLifePanelController::ShowLives(int lives, bool infinite)
 {
+    SetText("BgImage/HeartImage/HeartText", "infinite");
     SetVisible("BgImage/HeartImage/HeartText", infinite);
     SetVisible("BgImage/HeartImage/NumImage", !infinite);
     SetVisible("FreeLifeButton", !infinite);

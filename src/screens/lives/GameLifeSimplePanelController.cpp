@@ -35,11 +35,9 @@ void GameLifeSimplePanelController::Show(const IntentData& objs)
     LivesWindow::Show(objs);
 }
 
-void GameLifeSimplePanelController::ShowLives(int lives, bool infinite)
+void GameLifeSimplePanelController::ShowLives(int lives, bool)
 {
-    SetText("BgImage/QuantityText", infinite ? "" : std::to_string(lives));
-    SetVisible("BgImage/HeartImage", !infinite);
-    SetVisible("BgImage/Endless", infinite);
+    SetText("BgImage/QuantityText", std::to_string(lives));
 }
 
 void GameLifeSimplePanelController::RefillLifeButtonClick()

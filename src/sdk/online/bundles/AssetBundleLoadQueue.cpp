@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/online/bundles/DownloadedBundles.h"
+#include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/OnMemoryAssetBundleManager.h"
 #include "sdk/online/bundles/VersionManager.h"
 
@@ -28,8 +29,10 @@ AssetBundleAsyncLoader& AssetBundleLoadQueue::CreateLoader(const std::string& ab
 
 void AssetBundleLoadQueue::CheckNewLoaders()
 {
-    for (AssetBundleAsyncLoader* loader : std::exchange(nonCompleteLoaders_, {}))
+    for (AssetBundleAsyncLoader* loader : std::exchange(nonCompleteLoaders_, {})) {
+        Log::Error("background load of {}", loader->name);
         Start(*loader);
+    }
 }
 
 void AssetBundleLoadQueue::CheckQueue()
@@ -71,6 +74,7 @@ void AssetBundleLoadQueue::LoadBundleAsync(AssetBundleAsyncLoader& loader)
 {
     std::shared_ptr<AssetBundle> bundle = bundles_.GetAssetBundle(loader.name);
     if (!bundle) {
+        Log::Error("background load from {}", FilePathTools::GetBundleLoadPath(loader.name));
         bundle = OpenDownloadedBundle(loader.name);
         bundles_.AddAssetBundle(bundle, VersionManager::Instance().GetAssetBundleInfo(loader.name));
     }

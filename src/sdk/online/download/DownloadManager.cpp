@@ -72,6 +72,17 @@ void DownloadManager::AbortAllDownloadTask()
     isAborting_ = false;
 }
 
+void DownloadManager::StopAllDownloadTask()
+{
+    StartRoutine(StopAll());
+}
+
+Routine DownloadManager::StopAll()
+{
+    AbortAllDownloadTask();
+    co_yield NextFrame{};
+}
+
 void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, std::string desFolderName,
                                                  std::vector<std::string> fileNames,
                                                  std::function<void(bool allWritten)> onComplete,

@@ -39,7 +39,8 @@ public:
     void AbortDownloadTask(const std::string& fileName);
     /// Jobs that were still queued are dropped without a call.
     void AbortAllDownloadTask();
-    void StopAllDownloadTask() { AbortAllDownloadTask(); }
+    /// The same, from a routine that ends one frame later.
+    void StopAllDownloadTask();
 
     /// Copies NAME.ab for each name, skipping those that the source lacks. `onComplete` is always called, on a later
     /// frame; `onError` is called before it for each file that could not be written.
@@ -50,6 +51,7 @@ public:
 private:
     void OnUpdate() override;
 
+    Routine StopAll();
     Job Enqueue(DownloadInfo info);
     void StartTask(const Job& job);
     void OnAttemptEnded(const DownloadingTask& task);

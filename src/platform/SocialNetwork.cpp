@@ -10,7 +10,7 @@ namespace {
 constexpr char kAbsent[] = "there is no social network on this device";
 
 struct Simulation {
-    std::map<std::string, std::string> graph;
+    std::map<std::string, Result> graph;
 };
 
 void Answer(OnResult onResult, Result result)
@@ -24,7 +24,7 @@ void Answer(OnResult onResult, Result result)
 void GraphRequest(const std::string& path, Method, const std::map<std::string, std::string>&, OnResult onResult)
 {
     const auto& graph = RunSingleton<Simulation>::Instance().graph;
-    Answer(std::move(onResult), graph.contains(path) ? Result{.raw = graph.at(path)} : Result{.error = kAbsent});
+    Answer(std::move(onResult), graph.contains(path) ? graph.at(path) : Result{.error = kAbsent});
 }
 
 void AppRequest(const std::string&, OnResult onResult)
@@ -39,7 +39,12 @@ void FeedShare(const FeedPost& post)
 
 void SimulateGraph(const std::string& path, std::string json)
 {
-    RunSingleton<Simulation>::Instance().graph[path] = std::move(json);
+    RunSingleton<Simulation>::Instance().graph[path] = {.raw = std::move(json)};
+}
+
+void SimulateGraphCancelled(const std::string& path)
+{
+    RunSingleton<Simulation>::Instance().graph[path] = {.cancelled = true};
 }
 
 } // namespace lorimel::SocialNetwork

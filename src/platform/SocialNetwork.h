@@ -11,6 +11,8 @@ namespace lorimel::SocialNetwork {
 enum class Method { Get, Post };
 
 struct Result {
+    /// The player closed the dialog, or the request was called off.
+    bool cancelled = false;
     /// Empty on success.
     std::string error;
     /// JSON text.
@@ -38,5 +40,7 @@ void FeedShare(const FeedPost& post);
 
 /// What graph requests for `path` answer from now on, in place of the error.
 void SimulateGraph(const std::string& path, std::string json);
+/// That graph requests for `path` are cancelled from now on.
+void SimulateGraphCancelled(const std::string& path);
 
 } // namespace lorimel::SocialNetwork

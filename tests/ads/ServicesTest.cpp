@@ -66,6 +66,18 @@ TEST_F(Services, TheSocialLoginNeedsADevelopmentToken)
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
+TEST_F(Services, ACancelledProfileRequestIsReportedAsCancelled)
+{
+    SDKError error;
+    const auto note = [&](const std::string&, const auto&, const SDKError& outcome) { error = outcome; };
+    const Subscription refreshes = SDK::GetInstance().loginDispatcher->onRefreshUserInfoOver.Subscribe(note);
+    SocialNetwork::SimulateGraphCancelled("/me?fields=name,id,email,picture");
+    SDK::GetInstance().loginService->RefreshUserInfo();
+    RunFrames(2);
+    EXPECT_EQ(error.err, kErrorUserCanceled);
+    EXPECT_EQ(error.errmsg, "canceled");
+}
+
 TEST_F(Services, AttributionEarnsOnlyFromRealPurchases)
 {
     RunFrames(3);

@@ -105,7 +105,7 @@ void FacebookSDKPlugin::Login(const std::vector<int>& allPermission)
 void FacebookSDKPlugin::RefreshUserInfo()
 {
     const auto onProfile = [this](const SocialNetwork::Result& result) {
-        Dispatcher().ProcessRefreshUserInfoOver(kFacebook, user_, TakeProfile(result.error, result.raw));
+        Dispatcher().ProcessRefreshUserInfoOver(kFacebook, user_, TakeProfile(result));
     };
     SocialNetwork::GraphRequest("/me?fields=name,id,email,picture", SocialNetwork::Method::Get, {}, onProfile);
 }
@@ -168,14 +168,16 @@ void FacebookSDKPlugin::OnAuthorised(const std::optional<SocialLogin::Result>& r
     Dispatcher().ProcessLoginOver(kFacebook, user_, error);
 }
 
-SDKError FacebookSDKPlugin::TakeProfile(const std::string& error, const std::string& json)
+SDKError FacebookSDKPlugin::TakeProfile(const SocialNetwork::Result& result)
 {
-    if (!error.empty())
-        return ChannelError(error);
+    if (result.cancelled)
+        return {kErrorUserCanceled, 0, "canceled"};
+    if (!result.error.empty())
+        return ChannelError(result.error);
     if (!user_)
         return {kErrorNotLogin, 0, "should login first"};
     try {
-        const Json profile = ParseJson(json);
+        const Json profile = ParseJson(result.raw);
         user_->userName = profile.value("name", "");
         user_->email = profile.value("email", "");
         return {};

@@ -7,6 +7,10 @@
 
 namespace lorimel {
 
+namespace SocialNetwork {
+struct Result;
+}
+
 /// The Facebook login. Every operation ends in an event of the root's dispatcher, and none throws.
 class FacebookSDKPlugin final : public IUserLogin {
 public:
@@ -27,7 +31,7 @@ private:
     bool HasValidToken() const;
     bool IsGranted(const std::vector<std::string>& permissions) const;
     void OnAuthorised(const std::optional<SocialLogin::Result>& result);
-    SDKError TakeProfile(const std::string& error, const std::string& json);
+    SDKError TakeProfile(const SocialNetwork::Result& result);
     SDKError TakeChangedPermissions(const SocialLogin::Result& result);
     void CopyTokenToUser();
 

@@ -328,6 +328,8 @@ TEST_F(PurchaseTest, TheShopCellsWriteCountsWithACapitalXAndPricesInDollars)
     const SceneObject& packCell = *shop.Require("StoreUIBaseCommodityGroup")->Child(0);
     EXPECT_EQ(TextAt(packCell, "CellGroup/CommodityQuantityGroup/QuantityText"), "X" + std::to_string(pack.amount));
     EXPECT_EQ(TextAt(packCell, "CellGroup/PriceButton/ActualPriceText"), "$" + pack.price);
+    const SceneObject& packs = *shop.Require("StoreUIBaseCommodityGroup");
+    EXPECT_EQ(TextAt(*packs.Children().back(), "CellGroup/DescriptionText"), "Show more");
 }
 
 TEST_F(PurchaseTest, ACellWithoutAProductSellsTheFixedBundle)

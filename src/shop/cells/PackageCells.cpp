@@ -75,8 +75,10 @@ void ShopPackageItem::ShowGoods() const
 
 void ShopPackageItem::ShowFlag() const
 {
-    SetVisible("Flag", info_.FlagIndex != ShopFlag::NoFlag);
-    if (info_.FlagIndex == ShopFlag::BestValue)
+    // A badge that is none of the known ones keeps the template's picture.
+    if (info_.FlagIndex == ShopFlag::NoFlag)
+        SetVisible("Flag", false);
+    else if (info_.FlagIndex == ShopFlag::BestValue)
         SetSprite("Flag", ShopCatalogue::Picture("ui_shop_best"));
     else if (info_.FlagIndex == ShopFlag::MostPopular)
         SetSprite("Flag", ShopCatalogue::Picture("ui_shop_popular"));

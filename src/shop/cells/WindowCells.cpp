@@ -74,7 +74,8 @@ void ItemShopCoin::SetItemData(const std::string& productID, const TableGlobal_S
 
 void ItemShopExpand::OnCreate()
 {
-    SetText("CellGroup/DescriptionText", "&key.UI_SHOP_ShowMore");
+    // The label reads the same in every language.
+    SetText("CellGroup/DescriptionText", "Show more");
     BuyOn("CellGroup/AbbreviationButton");
 }
 

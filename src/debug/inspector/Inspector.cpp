@@ -128,7 +128,7 @@ const VisualizerBase& Inspector::SelectVisualizer(const TypeInfo* type, const IM
     if (mark) {
         const auto rule = markRules_.find(typeid(*mark));
         if (rule == markRules_.end())
-            throw std::logic_error("No visualizer for the mark " + PlainName(typeid(*mark)));
+            throw std::logic_error(PlainName(typeid(*mark)));
         return *rule->second;
     }
     if (!type)
@@ -190,7 +190,8 @@ bool Inspector::InspectInternal(const std::string& name, const std::string& path
             open = Foldout(path, name + visualizer.GetLabelPostfix(data),
                            options.labelWidth - options.indentOffset * tools.GetIndentLevel());
         }
-        changed = visualizer.InspectSelf(*this, name, data);
+        // Only a row without a foldout carries the postfix itself.
+        changed = visualizer.InspectSelf(*this, hasChildren ? name : name + visualizer.GetLabelPostfix(data), data);
         // After that, `data` may point at what is gone.
         if (InspectPresence(slot))
             return true;

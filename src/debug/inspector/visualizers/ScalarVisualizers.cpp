@@ -72,7 +72,8 @@ bool StringVisualizer::InspectSelf(Inspector&, const std::string& name, const In
 
 bool EnumVisualizer::InspectSelf(Inspector&, const std::string& name, const InspectedValue& data) const
 {
-    if (!ShowIfEmpty(name, data)) {
+    // An enum that is not there draws nothing at all.
+    if (!data.IsEmpty()) {
         const auto& type = data.TypeAs<ScalarType>();
         GUITools::Tools().LabelField(name, type.Names()->NameOf(ScalarInteger(type.Get(data.address))));
     }

@@ -102,8 +102,14 @@ Routine ResourcesManager::UnloadAssetbundle(std::vector<std::string> list)
 void ResourcesManager::LoadResourceAsync(std::string_view name, const AssetKind& kind, AssetCallback onFinished)
 {
     const std::string path = AssetPath::Key(name);
-    if (!AssetConfigController::Instance().UseAssetBundle || TryGetCoValue(path, kind)) {
+    if (!AssetConfigController::Instance().UseAssetBundle) {
         onFinished(LoadResource(name, kind));
+        return;
+    }
+    // Unlike a load that waits, a live cache entry answers at once as it is: with nothing when it holds
+    // another kind of asset under the same path.
+    if (const auto cached = dicCacheObject_.find(path); cached != dicCacheObject_.end() && cached->second.obj) {
+        onFinished(cached->second.kind == &kind ? cached->second.obj : nullptr);
         return;
     }
     TryClearCache();

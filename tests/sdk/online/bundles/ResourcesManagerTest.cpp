@@ -115,5 +115,18 @@ TEST_F(ResourcesManagerTest, AnswersEveryAsynchronousLoadOnceAlsoAFailedOrRepeat
     }
 }
 
+TEST_F(ResourcesManagerTest, AnAsynchronousLoadTakesACachedAssetAsItIsAndNothingOfAnotherKind)
+{
+    ResourcesManager& resources = Install({{"a.ab", {}}});
+    ASSERT_TRUE(resources.LoadResource<TextAsset>("a/one"));
+
+    std::vector<std::string> answers;
+    resources.LoadResourceAsync<TextAsset>(
+        "A/One", [&](const AssetRef<TextAsset>& text) { answers.push_back(text ? text->Text() : "nothing"); });
+    resources.LoadResourceAsync<Sprite>(
+        "a/one", [&](const AssetRef<Sprite>& sprite) { answers.push_back(sprite ? "a sprite" : "nothing"); });
+    EXPECT_THAT(answers, testing::ElementsAre("1", "nothing"));
+}
+
 } // namespace
 } // namespace lorimel

@@ -26,6 +26,17 @@ TEST_F(Tables, AnEmptyTableIsAskedForAgainAndAFullOneIsKept)
     EXPECT_TRUE(store.LastGameConfig());
 }
 
+TEST_F(Tables, AShopCellIsReadAfreshForEachProduct)
+{
+    const DataVisiter& data = DataVisiter::Instance();
+    UseTable("global_shop_ui", R"([{"id": 1, "global_shop_id": 7, "item_content": "1001,5"}])");
+    EXPECT_EQ(data.GetShopConfigByGlobalId(7)->item_content, "1001,5");
+    EXPECT_FALSE(data.GetShopConfigByGlobalId(1));
+
+    UseTable("global_shop_ui", R"([{"id": 1, "global_shop_id": 7, "item_content": "1001,9"}])");
+    EXPECT_EQ(data.GetShopConfigByGlobalId(7)->item_content, "1001,9");
+}
+
 TEST_F(Tables, AreFoundBeforeTheSdkKnowsTheirFolder)
 {
     TableManager::Instance().InitLocation("");

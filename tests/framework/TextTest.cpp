@@ -1,3 +1,4 @@
+#include "engine/WorldTest.h"
 #include "engine/time/ManualClock.h"
 #include "framework/text/StringUtils.h"
 #include "framework/text/TimeUtils.h"
@@ -65,6 +66,27 @@ TEST(CommonUtil, ConvertsServerTimes)
     EXPECT_EQ(CommonUtil::DateTime2Seconds(CommonUtil::Millisecond2Datetime(1'803'902'400'500)), 1'803'902'400);
     EXPECT_EQ(CommonUtil::DateTime2Seconds(CommonUtil::Millisecond2Datetime(1'803'902'401'500)), 1'803'902'402);
     EXPECT_EQ(CommonUtil::Second2Datetime(-1), DateTime::UnixEpoch());
+}
+
+using CountDownTest = WorldTest;
+
+TEST_F(CountDownTest, AnEndThatWasNeverSetHasFinished)
+{
+    const auto clock = std::make_shared<ManualClock>();
+    Clock::Replace(clock);
+    restore.Then([] { Clock::Replace(nullptr); });
+    const DateTime now = CommonUtil::Millisecond2Datetime(ManualClock::kDefaultStartMillis);
+    const std::tuple<DateTime, const char*, bool> kCases[] = {
+        {now.AddSeconds(65), "01:05", false},
+        {now.AddSeconds(1), "00:01", false},
+        {now, "Finished", true},
+        {DateTime{}, "Finished", true},
+    };
+    for (const auto& [end, text, ended] : kCases) {
+        bool isCountEnd = !ended;
+        EXPECT_EQ(CommonUtil::CountDown(end, isCountEnd), text);
+        EXPECT_EQ(isCountEnd, ended);
+    }
 }
 
 TEST(CommonUtil, AFlightBendsAndLeavesOutTheOrigin)

@@ -52,6 +52,7 @@ TEST(CommonUtil, WritesDurations)
     const std::tuple<int, const char*, const char*> kCases[] = {
         {0, "00:00", ""},          {5, "00:05", "05S"},           {60, "01:00", "1M"},
         {3599, "59:59", "59M59S"}, {3725, "01:02:05", "1H2M05S"}, {360000, "100:00:00", "100H"},
+        {-65, "-01:-05", ""},      {-3725, "-01:-02:-05", ""},
     };
     for (const auto& [seconds, clock, compact] : kCases) {
         EXPECT_EQ(CommonUtil::displayTimeStr(seconds), clock);

@@ -14,6 +14,8 @@ namespace lorimel {
 /// and sends it to the game server in batches.
 class BIManager final : public Manager<BIManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.Network.BI.BIManager";
+
     static constexpr std::size_t kBatchSize = 128;
     static constexpr std::size_t kMaxQueueSize = 4096;
 

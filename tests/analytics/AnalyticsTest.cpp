@@ -4,6 +4,7 @@
 #include "analytics/DecoBI.h"
 #include "analytics/OnboardingFunnel.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/render/Screen.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "platform/store/StoreProduct.h"
 #include "protocol/Wire.h"
@@ -93,6 +94,8 @@ TEST_F(AnalyticsTest, AnItemChangeIsExplainedByItsPosition)
         EXPECT_EQ(change.amount(), 7);
         EXPECT_EQ(change.current(), static_cast<std::uint64_t>(before));
     }
+    EXPECT_EQ(BIManager::Instance().EventQueue().back()->common().device_screen_resolution(),
+              fmt::format("{} x {} @ 60Hz", Screen::Width(), Screen::Height()));
 }
 
 TEST_F(AnalyticsTest, AFunnelStepIsSentOnceAndRoomVisitsAreCounted)

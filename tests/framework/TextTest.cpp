@@ -1,3 +1,4 @@
+#include "engine/WorldTest.h"
 #include "engine/time/ManualClock.h"
 #include "framework/text/StringUtils.h"
 #include "framework/text/TimeUtils.h"
@@ -51,6 +52,7 @@ TEST(CommonUtil, WritesDurations)
     const std::tuple<int, const char*, const char*> kCases[] = {
         {0, "00:00", ""},          {5, "00:05", "05S"},           {60, "01:00", "1M"},
         {3599, "59:59", "59M59S"}, {3725, "01:02:05", "1H2M05S"}, {360000, "100:00:00", "100H"},
+        {-65, "-01:-05", ""},      {-3725, "-01:-02:-05", ""},
     };
     for (const auto& [seconds, clock, compact] : kCases) {
         EXPECT_EQ(CommonUtil::displayTimeStr(seconds), clock);
@@ -65,6 +67,27 @@ TEST(CommonUtil, ConvertsServerTimes)
     EXPECT_EQ(CommonUtil::DateTime2Seconds(CommonUtil::Millisecond2Datetime(1'803'902'400'500)), 1'803'902'400);
     EXPECT_EQ(CommonUtil::DateTime2Seconds(CommonUtil::Millisecond2Datetime(1'803'902'401'500)), 1'803'902'402);
     EXPECT_EQ(CommonUtil::Second2Datetime(-1), DateTime::UnixEpoch());
+}
+
+using CountDownTest = WorldTest;
+
+TEST_F(CountDownTest, AnEndThatWasNeverSetHasFinished)
+{
+    const auto clock = std::make_shared<ManualClock>();
+    Clock::Replace(clock);
+    restore.Then([] { Clock::Replace(nullptr); });
+    const DateTime now = CommonUtil::Millisecond2Datetime(ManualClock::kDefaultStartMillis);
+    const std::tuple<DateTime, const char*, bool> kCases[] = {
+        {now.AddSeconds(65), "01:05", false},
+        {now.AddSeconds(1), "00:01", false},
+        {now, "Finished", true},
+        {DateTime{}, "Finished", true},
+    };
+    for (const auto& [end, text, ended] : kCases) {
+        bool isCountEnd = !ended;
+        EXPECT_EQ(CommonUtil::CountDown(end, isCountEnd), text);
+        EXPECT_EQ(isCountEnd, ended);
+    }
 }
 
 TEST(CommonUtil, AFlightBendsAndLeavesOutTheOrigin)

@@ -53,6 +53,18 @@ TEST_F(Lives, TimeSpentWithFullLivesEarnsNoCredit)
     EXPECT_NEAR(Manager().RemainRecoverSecond(), MLife::LifeRecoverTime() - 2, 1);
 }
 
+TEST_F(Lives, ASecondOfThePeriodThatHasBegunCountsAsGone)
+{
+    const int period = MLife::LifeRecoverTime();
+    clock_->SetUtcMillis((clock_->UtcMillis() / 1000 + 1) * 1000);
+    SpendDownTo(4);
+    EXPECT_EQ(Manager().RemainRecoverSecond(), period);
+    clock_->Advance(100.5);
+    EXPECT_EQ(Manager().RemainRecoverSecond(), period - 101);
+    clock_->Advance(0.5);
+    EXPECT_EQ(Manager().RemainRecoverSecond(), period - 101);
+}
+
 TEST_F(Lives, TheGameTableSetsThePeriodEvenWhenItArrivesLate)
 {
     UseTable("game", "[]");

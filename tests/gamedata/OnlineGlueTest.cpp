@@ -15,6 +15,7 @@
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/online/account/AccountManager.h"
+#include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/DownloadInfo.h"
 #include "server/LocalServer.h"
@@ -123,6 +124,21 @@ TEST_F(OnlineGlue, AFailingFileGoesToTheBackAndIsReportedOnce)
         [&](const DownloadInfo& file) { reports.emplace_back(file.fileName, file.result == DownloadResult::Success); });
     ASSERT_TRUE(WaitFor([&] { return downloader.GetProcess() == 1; }));
     EXPECT_THAT(reports, testing::ElementsAre(testing::Pair("configs.ab", true), testing::Pair("missing.ab", false)));
+}
+
+TEST_F(OnlineGlue, TheManifestTakesAFileOnlyAfterItsOwnerHeardOfIt)
+{
+    const std::filesystem::path manifest =
+        std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / VersionManager::kVersionFileName;
+    SingleResDownloader downloader;
+    downloader.AddDownloadRes(TablesBundle());
+    bool told = false;
+    downloader.StartWork([&](const DownloadInfo&) {
+        told = true;
+        std::filesystem::remove(manifest);
+    });
+    ASSERT_TRUE(WaitFor([&] { return told; }));
+    EXPECT_TRUE(std::filesystem::exists(manifest));
 }
 
 TEST_F(OnlineGlue, ADownloadOutlivesItsDownloaderUnreported)

@@ -107,6 +107,40 @@ TEST_F(Reminders, TextsTakeTurns)
     EXPECT_EQ(texts[0], texts[2]);
 }
 
+TEST_F(Reminders, ATableWithoutALivesRowSendsNoneOfItsOwn)
+{
+    constexpr char kFirstLifeRow[] = R"({"id": 101, "activate": 1, "type": "First_Energy", "text": "first"})";
+    constexpr char kFullLivesRow[] = R"({"id": 102, "activate": 1, "type": "Full_Energy", "text": "full"})";
+    constexpr char kDaysRow[] = R"({"id": 103, "activate": 1, "type": "nDay", "text": "days", "timeInSecond": 60})";
+    const struct {
+        std::string rows;
+        bool sent;
+        int fullTurn, firstTurn;
+    } kCases[] = {
+        // The full-lives text is picked first, so it takes its turn unless its own row is missing.
+        {fmt::format("[{}, {}, {}]", kFirstLifeRow, kFullLivesRow, kDaysRow), true, 1, 1},
+        {fmt::format("[{}, {}]", kFullLivesRow, kDaysRow), false, 1, 0},
+        {fmt::format("[{}, {}]", kFirstLifeRow, kDaysRow), false, 0, 0},
+    };
+    UseTable("game", R"([{"id": 1, "life_time": 1800}])");
+    UseTable("notificationgroup", R"([{"type": "full", "text": "A"}, {"type": "full", "text": "B"},
+                                      {"type": "first", "text": "C"}, {"type": "first", "text": "D"}])");
+    SetTime(12, 0);
+    Player().SetGoodsCount(GoodId::Energy, 0);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.rows);
+        Preferences::SetInt("index_nofitication_type_full", 0);
+        Preferences::SetInt("index_nofitication_type_first", 0);
+        UseTable("notification", c.rows);
+        SetPaused(true);
+        for (const int id : {kFirstLife, kFullLives, kAfterTwoDays})
+            EXPECT_EQ(static_cast<bool>(Find(id)), c.sent) << id;
+        EXPECT_EQ(Preferences::GetInt("index_nofitication_type_full"), c.fullTurn);
+        EXPECT_EQ(Preferences::GetInt("index_nofitication_type_first"), c.firstTurn);
+        SetPaused(false);
+    }
+}
+
 TEST_F(Reminders, TheSwitchClearsAndStopsThemAll)
 {
     SetPaused(true);

@@ -1,6 +1,7 @@
 #include "gamedata/GameDataTest.h"
 
 #include "gamedata/constants/PathManager.h"
+#include "gamedata/family/DecoMusic.h"
 #include "gamedata/inventory/UserUtils.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/JsonHelper.h"
@@ -24,6 +25,26 @@ TEST_F(Tables, AnEmptyTableIsAskedForAgainAndAFullOneIsKept)
 
     UseTable("game", "[]");
     EXPECT_TRUE(store.LastGameConfig());
+}
+
+TEST_F(Tables, AShopCellIsReadAfreshForEachProduct)
+{
+    const DataVisiter& data = DataVisiter::Instance();
+    UseTable("global_shop_ui", R"([{"id": 1, "global_shop_id": 7, "item_content": "1001,5"}])");
+    EXPECT_EQ(data.GetShopConfigByGlobalId(7)->item_content, "1001,5");
+    EXPECT_FALSE(data.GetShopConfigByGlobalId(1));
+
+    UseTable("global_shop_ui", R"([{"id": 1, "global_shop_id": 7, "item_content": "1001,9"}])");
+    EXPECT_EQ(data.GetShopConfigByGlobalId(7)->item_content, "1001,9");
+}
+
+TEST_F(Tables, AMusicIsLoadedByTheSoundRowOfTheMoment)
+{
+    DecoMusic music;
+    UseTable("global_sound", R"([{"id": 100000, "sound_name": "music_home", "sound_type": "music"}])");
+    EXPECT_TRUE(music.LoadAudio(Sound::HomeMusic, false));
+    UseTable("global_sound", R"([{"id": 100000, "sound_name": "no_such_tune", "sound_type": "music"}])");
+    EXPECT_FALSE(music.LoadAudio(Sound::HomeMusic, false));
 }
 
 TEST_F(Tables, AreFoundBeforeTheSdkKnowsTheirFolder)

@@ -208,6 +208,7 @@ void Window::ReadSize()
     if (Screen::Size() != Vec2(width, height))
         Log::Info("The window is {} x {} pixels", width, height);
     Screen::SetSize(width, height);
+    Screen::SetRefreshRate(RefreshRate());
 }
 
 void Window::ApplySettings()

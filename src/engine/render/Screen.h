@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
+
 namespace lorimel {
 
 /// The surface that cameras draw on, in real pixels from the bottom left. It has a size with or without a window.
@@ -9,6 +11,7 @@ class Screen {
 public:
     static constexpr int kDefaultWidth = 1334;
     static constexpr int kDefaultHeight = 750;
+    static constexpr int kDefaultRefreshRate = 60;
 
     static int Width() { return width_; }
     static int Height() { return height_; }
@@ -21,6 +24,16 @@ public:
         height_ = height > 0 ? height : 1;
     }
 
+    /// Frames a second of the display that shows the surface.
+    static int RefreshRate() { return refreshRate_; }
+    static void SetRefreshRate(int rate) { refreshRate_ = rate > 0 ? rate : kDefaultRefreshRate; }
+
+    /// "1334 x 750 @ 60Hz".
+    static std::string ResolutionText()
+    {
+        return std::to_string(width_) + " x " + std::to_string(height_) + " @ " + std::to_string(refreshRate_) + "Hz";
+    }
+
     /// Whether the display is kept from dimming and locking.
     static bool NeverSleeps() { return neverSleeps_; }
     static void SetNeverSleeps(bool neverSleeps) { neverSleeps_ = neverSleeps; }
@@ -28,6 +41,7 @@ public:
 private:
     static inline int width_ = kDefaultWidth;
     static inline int height_ = kDefaultHeight;
+    static inline int refreshRate_ = kDefaultRefreshRate;
     static inline bool neverSleeps_ = false;
 };
 

@@ -38,12 +38,12 @@ void GamePauseManager::OnApplicationPause(bool pause)
         return;
     }
     PopWindowBuilder::Instance().CheckVideoFailed();
-    pauseTime_ = Time::RealNow();
+    pauseTime_ = static_cast<float>(Time::RealNow());
 }
 
 void GamePauseManager::Resume()
 {
-    const auto pauseSeconds = static_cast<float>(Time::RealNow() - pauseTime_);
+    const float pauseSeconds = static_cast<float>(Time::RealNow()) - pauseTime_;
     Log::Info("pause time : {},  pause reason = {}", pauseSeconds, pauseReason_);
     for (const auto& callback : std::exchange(pauseCallbacks_, {}))
         callback();

@@ -33,7 +33,7 @@ private:
 
     std::uint8_t pauseReason_ = 0;
     std::vector<std::function<void()>> pauseCallbacks_;
-    double pauseTime_ = 0;
+    float pauseTime_ = 0;
 };
 
 } // namespace lorimel

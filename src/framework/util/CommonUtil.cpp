@@ -48,14 +48,21 @@ std::string FormEncode(std::string_view text)
     return encoded;
 }
 
+/// At least two digits, with the sign in front of them: -5 is "-05".
+std::string TwoDigits(int value)
+{
+    const std::int64_t magnitude = value < 0 ? -std::int64_t{value} : value;
+    return fmt::format("{}{:02}", value < 0 ? "-" : "", magnitude);
+}
+
 } // namespace
 
 std::string CommonUtil::displayTimeStr(int second)
 {
     const ClockFields time{second};
     if (time.hours != 0)
-        return fmt::format("{:02}:{:02}:{:02}", time.hours, time.minutes, time.seconds);
-    return fmt::format("{:02}:{:02}", time.minutes, time.seconds);
+        return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
+    return TwoDigits(time.minutes) + ":" + TwoDigits(time.seconds);
 }
 
 std::string CommonUtil::TimeFormat(int secondTime)

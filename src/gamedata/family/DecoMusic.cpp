@@ -8,6 +8,7 @@
 #include "gamedata/tables/GeneralTables.h"
 #include "match/board/MatchPropertyConfig.h"
 #include "sdk/core/DebugUtil.h"
+#include "sdk/core/TableManager.h"
 #include "sdk/core/audio/AudioManager.h"
 #include "sdk/core/device/QuorvinNativeBridge.h"
 #include "sdk/online/bundles/ResourcesManager.h"
@@ -115,7 +116,8 @@ void DecoMusic::StopAllSound()
 
 AssetRef<AudioClip> DecoMusic::LoadAudio(Sound sound, bool music)
 {
-    const auto row = RowOf(sound);
+    // Read afresh: clips are kept in the pool, so this runs seldom, and a downloaded table applies at once.
+    const auto row = TableManager::Instance().GetTableByID<TableGlobal_Sound>(static_cast<int>(sound));
     return row ? LoadAudio(row->sound_name, music || row->sound_type == "music") : nullptr;
 }
 

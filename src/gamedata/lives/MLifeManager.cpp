@@ -24,10 +24,13 @@ int MLifeManager::RemainRecoverSecond() const
     if (LifeFull())
         return 0;
 
-    // After the clock was set back, the time to catch up comes on top of the period.
+    // After the clock was set back, the time to catch up comes on top of the period. Within a period, a second that
+    // has begun counts as gone.
     const int period = MLife::LifeRecoverTime();
     const double elapsed = SystemClock::Now() - MLife::CountDownTime();
-    return period - static_cast<int>(elapsed < 0 ? elapsed : std::fmod(elapsed, period));
+    if (elapsed < 0)
+        return period - static_cast<int>(elapsed);
+    return static_cast<int>(period - std::fmod(elapsed, period));
 }
 
 void MLifeManager::StartCountDown()

@@ -11,6 +11,7 @@
 #include "gamedata/tables/PromptTables.h"
 #include "gamedata/text/Localize.h"
 #include "sdk/core/DebugUtil.h"
+#include "sdk/core/TableManager.h"
 
 namespace lorimel {
 
@@ -47,9 +48,11 @@ bool IsActive(const TableNotification& row)
     return row.activate == 1;
 }
 
-std::string NextText(const TableNotification& row)
+using Groups = std::vector<TableNotificationGroup>;
+
+std::string NextText(const Groups& groups, const TableNotification& row)
 {
-    return Localize(RandomNofityContent(CachedTable<TableNotificationGroup>::Rows(), row.text));
+    return Localize(RandomNofityContent(groups, row.text));
 }
 
 LocalNotification::Action ActionOf(const TableNotification& row, const Component& handler)
@@ -65,12 +68,12 @@ void Send(const TableNotification& row, std::chrono::milliseconds delay, std::st
     LocalNotifications::Send(std::move(reminder));
 }
 
-void ScheduleLives(Checked<const TableNotification> firstLife, Checked<const TableNotification> fullLives,
-                   const Component& handler)
+void ScheduleLives(const Groups& groups, Checked<const TableNotification> firstLife,
+                   Checked<const TableNotification> fullLives, const Component& handler)
 {
     // Both texts take their turn on every run, and a table without the full-lives row turns neither.
-    const std::string fullText = NextText(*fullLives);
-    const std::string firstText = NextText(*firstLife);
+    const std::string fullText = NextText(groups, *fullLives);
+    const std::string firstText = NextText(groups, *firstLife);
     if (MLifeManager::Instance().LifeFull())
         return;
 
@@ -95,10 +98,10 @@ void ScheduleLives(Checked<const TableNotification> firstLife, Checked<const Tab
     }
 }
 
-void ScheduleAfterDays(const TableNotification& row, const Component& handler)
+void ScheduleAfterDays(const Groups& groups, const TableNotification& row, const Component& handler)
 {
     const int hours = HoursUntilMorning(DateTime::Now().AddSeconds(row.timeInSecond));
-    Send(row, row.timeInSecond * 1s + hours * 1h, NextText(row), {ActionOf(row, handler)});
+    Send(row, row.timeInSecond * 1s + hours * 1h, NextText(groups, row), {ActionOf(row, handler)});
 }
 
 } // namespace
@@ -114,8 +117,10 @@ void CreateLocalNotification(const Component& handler)
     if (Preferences::GetInt(kSwitchKey, 1) == 0 || !NotificationSubsystem::Instance().IsNotificationOn())
         return;
 
-    const std::vector<TableNotification>& rows = CachedTable<TableNotification>::Rows();
-    if (rows.empty() || CachedTable<TableNotificationGroup>::Rows().empty()) {
+    // Read afresh, so that tables downloaded since the start apply at the next pause.
+    const std::vector<TableNotification> rows = TableManager::Instance().GetTable<TableNotification>();
+    const Groups groups = TableManager::Instance().GetTable<TableNotificationGroup>();
+    if (rows.empty() || groups.empty()) {
         DebugLog("配置没有获取到，不设置通知");
         return;
     }
@@ -130,10 +135,10 @@ void CreateLocalNotification(const Component& handler)
     }
 
     DebugLog("Sending notifications");
-    ScheduleLives(firstLife, fullLives, handler);
+    ScheduleLives(groups, firstLife, fullLives, handler);
     for (const TableNotification& row : rows) {
         if (row.type == "nDay" && IsActive(row))
-            ScheduleAfterDays(row, handler);
+            ScheduleAfterDays(groups, row, handler);
     }
     Preferences::Save();
 }

@@ -24,7 +24,9 @@ void NotificationSubsystem::OnGameResReady()
     const std::optional<DateTime> time = DateTime::Parse(text);
     if (!time)
         DebugUtil::LogError("\"{}\" is no time for the daily reminder", text);
-    timeOfDay_ = time.value_or(DateTime::Now()).TimeOfDay();
+    // Whole seconds: the reminders fall due on the second.
+    const DateTime moment = time.value_or(DateTime::Now());
+    timeOfDay_ = TimeSpan::FromSeconds(moment.Hour() * 3600 + moment.Minute() * 60 + moment.Second());
 }
 
 void NotificationSubsystem::OnApplicationPause(bool paused)

@@ -2,6 +2,7 @@
 
 #include "gamedata/tables/CachedTable.h"
 #include "sdk/core/DebugUtil.h"
+#include "sdk/core/TableManager.h"
 
 #include <utility>
 
@@ -122,10 +123,13 @@ const std::map<unsigned, TableUser_Level>& DataVisiter::GetUserLevelCfg()
     return userLevelCfg_;
 }
 
-Checked<const TableGlobal_Shop_Ui> DataVisiter::GetShopConfigByGlobalId(int id) const
+std::optional<TableGlobal_Shop_Ui> DataVisiter::GetShopConfigByGlobalId(int id) const
 {
-    return CachedTable<TableGlobal_Shop_Ui>::FindIf(
-        [id](const TableGlobal_Shop_Ui& cell) { return cell.global_shop_id == id; });
+    for (TableGlobal_Shop_Ui& cell : TableManager::Instance().GetTable<TableGlobal_Shop_Ui>()) {
+        if (cell.global_shop_id == id)
+            return std::move(cell);
+    }
+    return std::nullopt;
 }
 
 } // namespace lorimel

@@ -12,6 +12,7 @@
 #include "gamedata/tables/StoryTables.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +43,8 @@ public:
     const std::vector<TableGlobal_Item>& GetItemConfigs() const;
     /// By level. A row whose id lies beyond the number of rows is left out.
     const std::map<unsigned, TableUser_Level>& GetUserLevelCfg();
-    /// The shop cell that sells that product.
-    Checked<const TableGlobal_Shop_Ui> GetShopConfigByGlobalId(int id) const;
+    /// The shop cell that sells that product, read afresh each time, so a downloaded table applies at once.
+    std::optional<TableGlobal_Shop_Ui> GetShopConfigByGlobalId(int id) const;
 
 private:
     std::map<int, std::vector<TableRoom_Node>> roomNodeCfg_;

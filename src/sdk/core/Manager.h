@@ -5,7 +5,8 @@
 namespace lorimel {
 
 /// The base of a service `T` that lives as a component: the one in the scene if there is one, else one made on first
-/// use, on an object of its own that survives scene loads. Only the main thread may be the first user.
+/// use, on an object of its own that survives scene loads. Only the main thread may be the first user. That object is
+/// named after the class, with its namespace when the class declares one in `kFullTypeName`.
 template <class T>
 class Manager : public Component {
 public:
@@ -29,10 +30,18 @@ private:
         instance_ = Scene::FindComponent<T>();
         if (instance_)
             return;
-        const Handle<SceneObject> host = SceneObject::Create(PlainName(typeid(T)) + " (Singleton)");
+        const Handle<SceneObject> host = SceneObject::Create(FullTypeName() + " (Singleton)");
         host->KeepAcrossScenes();
         instance_ = host->AddComponent<T>();
         static_cast<Manager&>(*instance_).InitImmediately();
+    }
+
+    static std::string FullTypeName()
+    {
+        if constexpr (requires { T::kFullTypeName; })
+            return std::string{T::kFullTypeName};
+        else
+            return PlainName(typeid(T));
     }
 
     static inline Handle<T> instance_;

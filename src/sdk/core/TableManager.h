@@ -6,6 +6,9 @@
 
 namespace lorimel {
 
-class TableManager final : public Manager<TableManager>, public TableLoader {};
+class TableManager final : public Manager<TableManager>, public TableLoader {
+public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.TableManager";
+};
 
 } // namespace lorimel

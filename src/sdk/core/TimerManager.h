@@ -8,6 +8,8 @@ namespace lorimel {
 /// Gives plain objects a call each frame, with the frame's scaled time in seconds, for the rest of the run.
 class TimerManager final : public Manager<TimerManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.TimerManager";
+
     void AddDelegate(std::function<void(float)> callback)
     {
         if (callback)

@@ -35,7 +35,7 @@ IAPManager& Purchases()
 /// A product without a cell gets all that its own row lists.
 bool IsPackage(const TableShop& row)
 {
-    const Checked<const TableGlobal_Shop_Ui> cell = DataVisiter::Instance().GetShopConfigByGlobalId(row.id);
+    const auto cell = DataVisiter::Instance().GetShopConfigByGlobalId(row.id);
     return !cell || ShopCellType{cell->item_type} == ShopCellType::Bundle;
 }
 
@@ -146,7 +146,7 @@ RewardList PurchaseProcess::ProcessSuccess(const TableShop& row, const std::stri
 
 std::vector<ShopPackageItemInfo> PurchaseProcess::ParseItemData(const TableShop& row)
 {
-    const Checked<const TableGlobal_Shop_Ui> cell = DataVisiter::Instance().GetShopConfigByGlobalId(row.id);
+    const auto cell = DataVisiter::Instance().GetShopConfigByGlobalId(row.id);
     if (!cell || cell->item_content.empty()) {
         Log::Error("Shop config is wrong, the wrong id is : {}", row.id);
         return {};

@@ -69,9 +69,15 @@ TEST_F(AudioManagerTest, AnEntryEndsWithItsClipOrItsObject)
     const auto bell = SceneObject::Create("Bell");
     const int once = AudioManager::PlaySound(click);
     const int ringing = AudioManager::PlaySound(click, 1, true, bell);
+    const int looping = AudioManager::PlaySound(click, true);
+    const int lower = AudioManager::PlaySound(click, true, 0.5f);
     RunSeconds(1);
     EXPECT_FALSE(AudioManager::GetAudio(once));
     EXPECT_TRUE(AudioManager::GetAudio(ringing));
+    ASSERT_TRUE(AudioManager::GetAudio(looping));
+    EXPECT_EQ(Loudness(looping), 1);
+    ASSERT_TRUE(AudioManager::GetAudio(lower));
+    EXPECT_EQ(AudioManager::GetAudio(lower)->Source()->Pitch(), 0.5f);
 
     Destroy(bell);
     RunFrames(2);

@@ -108,6 +108,8 @@ TEST_F(ManagerTest, AServiceIsMadeOnceOrFoundInTheScene)
 {
     EXPECT_EQ(Service::Instance().steps, "create init ");
     EXPECT_EQ(Service::Instance().Owner().Name(), "Service (Singleton)");
+    EXPECT_EQ(EventSpawner::Instance().Owner().Name(), "QuorvinSDK.EventSpawner (Singleton)");
+    EXPECT_EQ(TimerManager::Instance().Owner().Name(), "QuorvinSDK.TimerManager (Singleton)");
 
     Scene::DestroyEverything();
     EXPECT_FALSE(Service::HasInstance());

@@ -38,6 +38,11 @@ public:
     /// `kNoAudio` while sounds are switched off.
     static int PlaySound(const AssetRef<AudioClip>& clip, float volume = 1, bool loop = false,
                          const Handle<SceneObject>& sourceTransform = {}, float pitch = 1);
+    /// At full volume, from the manager's own object.
+    static int PlaySound(const AssetRef<AudioClip>& clip, bool loop, float pitch = 1)
+    {
+        return PlaySound(clip, 1.0f, loop, {}, pitch);
+    }
     /// Plays a packaged clip.
     static int PlaySound(const std::string& soundName);
 

@@ -11,6 +11,8 @@ namespace lorimel {
 /// The IV is fixed, so equal texts give equal bytes.
 class RijndaelManager final : public Manager<RijndaelManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.RijndaelManager";
+
     /// Empty input throws `std::invalid_argument`.
     std::string EncryptStringToBytes(std::string_view plainText) const;
     /// Empty input throws `std::invalid_argument`, damaged input `CipherError`.

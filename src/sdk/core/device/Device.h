@@ -9,6 +9,8 @@ namespace lorimel {
 /// Tells its listeners, in the order of adding, when the back key goes down and no system dialog has it.
 class Device final : public Manager<Device> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.Device";
+
     template <class Listener, class Method>
     void AddBackButtonCallback(Listener* listener, Method method)
     {

@@ -93,7 +93,7 @@ std::string GetTimezone()
 
 std::string GetResolution()
 {
-    return fmt::format("{} x {}", Screen::Width(), Screen::Height());
+    return Screen::ResolutionText();
 }
 
 std::string GetLocalIp()

@@ -12,6 +12,8 @@ namespace lorimel {
 /// only the main thread may create it.
 class EventSpawner final : public Manager<EventSpawner> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.EventSpawner";
+
     /// The subject is fired in the next frame, in the order of queueing.
     void TriggerInMainThread(std::unique_ptr<ISubject> subject);
     void Trigger(ISubject* subject);

@@ -21,6 +21,8 @@ namespace lorimel {
 /// the server confirmed; SYN is the one last sent. A server copy that is neither ACK nor SYN came from another device.
 class StorageManager final : public Manager<StorageManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.StorageManager";
+
     using Callback = std::function<void(bool succeeded)>;
 
     /// Registers the root records and reads the local save into them. Only the first call counts.

@@ -17,6 +17,8 @@ namespace lorimel {
 /// every 30 seconds until it succeeds. A login counts as done when the cloud save is in step too.
 class AccountManager final : public Manager<AccountManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.Account.AccountManager";
+
     /// May be empty.
     using Callback = std::function<void(bool succeeded)>;
 

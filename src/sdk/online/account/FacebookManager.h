@@ -13,6 +13,8 @@ namespace lorimel {
 /// The SDK's way to the Facebook login provider, and to friends, requests and sharing.
 class FacebookManager final : public Manager<FacebookManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.Account.FacebookManager";
+
     struct FacebookFriendInfoModel {
         std::string Id;
         std::string Name;

@@ -12,6 +12,8 @@ namespace lorimel {
 /// the last ones fetched are there at once after a restart.
 class PlayerPropertiesManager final : public Manager<PlayerPropertiesManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.Network.PlayerProperties.PlayerPropertiesManager";
+
     std::optional<std::string> GetPlayerProperty(const std::string& name) const;
 
     void Load();

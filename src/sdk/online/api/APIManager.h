@@ -20,6 +20,8 @@ class ApiCall;
 /// exception; at most one push, one response and one error are delivered in a frame.
 class APIManager final : public Manager<APIManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.Network.API.APIManager";
+
     template <class Reply>
     using OnResponse = std::type_identity_t<std::function<void(const Reply&)>>;
     /// The reply is there only when the error came from the server.

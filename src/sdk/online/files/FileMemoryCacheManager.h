@@ -14,6 +14,8 @@ using FileBytes = std::shared_ptr<const std::string>;
 /// Keeps small files in memory, and lets those go first that were used longest ago. For the main thread only.
 class FileMemoryCacheManager final : public Manager<FileMemoryCacheManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.FileMemoryCacheManager";
+
     static constexpr std::size_t kMaxMemoryCacheSize = std::size_t{50} << 20;
     /// A file of this size or more is not kept.
     static constexpr std::size_t kMaxSingleFileMemoryCacheSize = std::size_t{5} << 20;

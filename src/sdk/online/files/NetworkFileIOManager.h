@@ -13,6 +13,8 @@ namespace lorimel {
 /// the same URL at once share one download. For the main thread only.
 class NetworkFileIOManager final : public Manager<NetworkFileIOManager> {
 public:
+    static constexpr std::string_view kFullTypeName = "QuorvinSDK.NetworkFileIOManager";
+
     /// `status` is 0 for a file from memory, and when no whole response came.
     using OnResponse = std::function<void(bool succeeded, const FileBytes& bytes, int status)>;
 

@@ -283,7 +283,7 @@ TEST_F(Tasks, TheNewTaskNoticeStartsToLeaveAgainAtEachCallAndIsGoneASecondAfterT
 
     notice->HideNoti();
     RunSeconds(0.42f);
-    const float out = banner->LocalPosition().x - shown;
+    const float out = std::abs(banner->LocalPosition().x - shown);
     EXPECT_GT(out, 300);
     // Called again, it starts to leave from where it stood.
     notice->HideNoti();

@@ -99,6 +99,36 @@ TEST_F(MapTest, EachCardSaysHowFarItsRoomHasCome)
     }
 }
 
+TEST_F(MapTest, ALockedRoomRattlesItsPadlockBrieflyAndThenSaysWhy)
+{
+    Main::Game().ChangeState(StateLoginMain::Instance());
+    RunSeconds(1);
+    const Handle<SceneObject> padlock = Card(1, "StateGroup/LockState/Background/LockImage");
+    Click(Card(1, "MainGroup/SelectButton"));
+
+    // A slight turn about every axis, that changes direction many times over.
+    int turns = 0;
+    float last = 0;
+    for (int frame = 0; frame < 25; ++frame) {
+        const Vec3 euler = padlock->LocalEuler();
+        for (int axis = 0; axis < 3; ++axis) {
+            const float degrees = std::remainder(euler[axis], 360.0f);
+            EXPECT_LE(std::abs(degrees), 3.01f) << frame;
+        }
+        const float x = std::remainder(euler.x, 360.0f);
+        if (std::abs(x) > 0.01f && x * last < 0)
+            ++turns;
+        if (std::abs(x) > 0.01f)
+            last = x;
+        EXPECT_FALSE(IsOpen("CommonDialogPanel"));
+        RunFrames();
+    }
+    EXPECT_GE(turns, 10);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsOpen("CommonDialogPanel"));
+    EXPECT_NEAR(std::remainder(padlock->LocalEuler().z, 360.0f), 0, 0.01f);
+}
+
 using ChapterWindowTest = HomeTest;
 
 TEST_F(ChapterWindowTest, TheAlbumScrollsToASideCardAndEntersOnlyAnOpenRoom)

@@ -62,8 +62,6 @@ void GameLevelSelectionMainController::Initialize()
     };
     Child<ScrollView>(kForeground)->onValueChanged.Add(this, &GameLevelSelectionMainController::MoveBackdrops);
     OnClick("GameLevelSelection/ExitButton", &GameLevelSelectionMainController::Exit);
-    OnClick("GameLevelSelection/PreviousButton", [this] { caculatorMove(false); });
-    OnClick("GameLevelSelection/NextButton", [this] { caculatorMove(true); });
 }
 
 void GameLevelSelectionMainController::BuildWorld()
@@ -84,9 +82,8 @@ void GameLevelSelectionMainController::BuildWorld()
 void GameLevelSelectionMainController::Show(const IntentData&)
 {
     GameTaskSubSystem::allowShowTaskPanel = false;
-    const int index = kFirstHouseIndex + LevelManager::Instance().CurrentChapterIndex();
-    rectCenter_->moveTo(index);
-    dragAction(index);
+    hourseIndex_ = kFirstHouseIndex - 1 + LevelManager::Instance().CurrentChapterIndex();
+    caculatorMove(true);
 }
 
 void GameLevelSelectionMainController::OnRelease()
@@ -96,9 +93,19 @@ void GameLevelSelectionMainController::OnRelease()
 
 void GameLevelSelectionMainController::caculatorMove(bool right)
 {
-    rectCenter_->moveTo(std::max(hourseIndex_ + (right ? 1 : -1), kFirstHouseIndex));
-    PlaySound(ColorAudioConst::map_change);
-    dragAction(rectCenter_->CurrentIndex());
+    // Past the sixth island the map is left where it stands, to be dragged.
+    constexpr int kLastStep = 6;
+    if (right && hourseIndex_ > kLastStep) {
+        hourseIndex_ = kLastStep;
+        return;
+    }
+    if (!right && hourseIndex_ <= 1) {
+        hourseIndex_ = 1;
+        return;
+    }
+    hourseIndex_ += right ? 1 : -1;
+    rectCenter_->moveTo(hourseIndex_);
+    dragAction(hourseIndex_);
 }
 
 void GameLevelSelectionMainController::dragAction(int index)
@@ -116,8 +123,6 @@ void GameLevelSelectionMainController::dragAction(int index)
             exists ? "&key.UI_MAP_ChapterLocked" : "&key.UI_MAP_OpenSea");
     SetVisible("GameLevelSelection/LevelListGroup", reached);
     SetVisible("GameLevelSelection/LevelStateGroup", !reached);
-    SetVisible("GameLevelSelection/PreviousButton", chapterIndex > 0);
-    SetVisible("GameLevelSelection/NextButton", chapterIndex + 1 < std::ssize(chapters));
     if (reached)
         ShowRoomsOf(chapters[chapterIndex]);
 }

@@ -17,7 +17,7 @@ public:
     /// Enters the current room at once, or says why that is closed.
     void openRoom();
 
-    /// Steps to the next island, or the one before.
+    /// Steps the map's middle on by one island, or back by one.
     void caculatorMove(bool right);
 
     bool OnBack() override;

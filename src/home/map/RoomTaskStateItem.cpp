@@ -19,8 +19,10 @@ constexpr char kDownloadText[] = "Background/StateGroup/DownloadState/Slider/Dow
 
 constexpr float kProgressPollSeconds = 0.5f;
 constexpr float kProgressStepSeconds = 0.1f;
-constexpr float kRattleDegrees = 18;
+// A quick, slight rattle about every axis.
+constexpr Vec3 kRattleDegrees{3, 3, 3};
 constexpr float kRattleSeconds = 0.5f;
+constexpr int kRattleSwings = 15;
 constexpr Vec3 kTipOffset{0, 100, 0};
 
 } // namespace
@@ -94,7 +96,7 @@ void RoomTaskStateItem::SelectButtonClicked()
     const Handle<SceneObject> padlock = Child("Background/StateGroup/LockState/Background/LockImage");
     if (Tweens::IsTweening(padlock))
         return;
-    Tweens::PunchRotation(padlock, kRattleDegrees, kRattleSeconds).OnComplete([] {
+    Tweens::PunchRotation(padlock, kRattleDegrees, kRattleSeconds, kRattleSwings).OnComplete([] {
         PopWindowBuilder::Instance().ShowMsgBox("&key.UI_POPUP_IAPFAILED_Title", "need to finished the last room!",
                                                 "&key.UI_BUTTON_OK");
     });

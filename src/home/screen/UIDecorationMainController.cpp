@@ -36,7 +36,6 @@
 #include "liveops/wheel/UISpinController.h"
 #include "liveops/wheel/WheelReminder.h"
 #include "sdk/core/storage/records/StorageDayTask.h"
-#include "shop/GameShopPanelController.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -117,8 +116,6 @@ void UIDecorationMainController::BindButtons()
     OnClick("Bottom/MsgUI/BtnWatch", [this] { LeaveFor([] { RoomModeController::StartAShowOfRoom(); }); });
     OnClick("TitleBar/BtnSet",
             [this] { LeaveFor([] { PopWindowBuilder::Instance().Pop(PopName::GameSettingPanel); }); });
-    OnClick("TitleBar/BtnShop",
-            [this] { LeaveFor([] { GameShopPanelController::Show(ShopPanelSource::PublicTitleBar); }); });
     OnClick("TitleBar/BtnGallery", [] { UIManager::Instance().OpenWindow(ColorUINameConst::UIGallery); });
     OnClick("SideColumn/SpinButton", &Self::ShowSpin);
     OnClick("SideColumn/ButtonKittyFeeder", &Self::ShowCat);

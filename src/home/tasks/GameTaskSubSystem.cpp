@@ -383,14 +383,16 @@ bool GameTaskSubSystem::isCurrentRoomTask(int roomId) const
 
 void GameTaskSubSystem::resetTask(int taskId)
 {
+    // A day begun afresh here has no current task of its own until one is chosen.
     if (taskId == 0) {
         Home().dayTasks.Clear();
-        EnterDay(Days::Rows().at(0).id);
-        OfferFirstTaskOfDay();
+        EnterDay(Days::Rows().at(0).id).doingTaskIds.Add(CurrentDayTask()->First_id);
         return;
     }
 
     const int dayId = GetTaskById(taskId)->Group_id;
+    if (const auto current = CurrentDayStorage())
+        current->currentTaskId = taskId;
     const bool anotherDay = dayId != CurrentDayId();
     if (anotherDay)
         Home().dayTasks.Clear();
@@ -399,7 +401,6 @@ void GameTaskSubSystem::resetTask(int taskId)
         if (anotherDay || id >= taskId)
             task->finished = id < taskId;
     }
-    day.currentTaskId = taskId;
     day.todoTaskIds.Clear();
     day.doingTaskIds.Clear();
     day.doingTaskIds.Add(taskId);

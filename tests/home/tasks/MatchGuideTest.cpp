@@ -135,6 +135,24 @@ TEST_F(MatchGuide, DrawsHolesHighlightsAndArrowsWhereItsRowSays)
     EXPECT_TRUE(Guides().View()->Child("UIContent/ImageArrow")->ActiveSelf());
 }
 
+TEST_F(MatchGuide, MarksEveryCellOfAHydrantStepAndPaintsOnlyTheHydrants)
+{
+    TableMGuide& step = Step(0);
+    step.elementCreate = "1,0|2,0";
+    step.specialGuideElementLogic = 4;
+    step.createSpriteElement = "hydrant_";
+    Show();
+
+    const Handle<SceneObject> group = Scene::Find("guide_group");
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->ChildCount(), 2);
+    for (int index = 0; index < 2; ++index) {
+        const SpriteRenderer& mark = *group->Child(index)->GetComponent<SpriteRenderer>();
+        EXPECT_FALSE(mark.GetSprite()) << index;
+        EXPECT_EQ(mark.SortingOrder(), 1);
+    }
+}
+
 TEST_F(MatchGuide, TheCanvasCoversTheBoardAndTheTextsAreSizedForNineColumns)
 {
     Show();

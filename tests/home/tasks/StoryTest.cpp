@@ -4,6 +4,7 @@
 #include "framework/routines/TimeSheduler.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/tables/DataVisiter.h"
+#include "gamedata/tables/GuideTables.h"
 #include "gamedata/tables/StoryTables.h"
 #include "home/HomeTest.h"
 #include "home/tasks/guide/TutorialMask.h"
@@ -92,6 +93,24 @@ TEST_F(Story, ShowsEveryLineWhoeverFollowsWhomAndEndsAtAMissingOne)
         ++id;
     }
     EXPECT_TRUE(RunUntil([&] { return exits == 1; }, 2));
+}
+
+TEST_F(Story, AGuideTiedToItsLastLineSpeaksAsItEnds)
+{
+    EnterClean(kParlour);
+    auto& row = const_cast<TableGuide&>(
+        *DataVisiter::Instance().GetTableGuide(static_cast<int>(GuideId::FirstClickGotoTinyGame)));
+    row.trigger_type = 2;
+    row.trigger_param = std::to_string(kTwoLines + 1);
+
+    Start(kTwoLines);
+    for (int tap = 0; tap < 2; ++tap) {
+        RunSeconds(1);
+        Tap();
+    }
+    EXPECT_FALSE(System().IsShowing());
+    EXPECT_TRUE(IsOpen("UIGuidePortrait"));
+    EXPECT_TRUE(GuideSubSystem::Instance().IsShowingGuide());
 }
 
 TEST_F(Story, TheFilmEndsByItselfAndGivesTheRoomBack)

@@ -8,6 +8,8 @@
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/list/GameTaskController.h"
 #include "home/tasks/list/TaskItemIpml.h"
+#include "home/tasks/notices/GameTaskFloatNoticeController.h"
+#include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
 namespace {
@@ -254,6 +256,42 @@ TEST_F(Tasks, ADayOfALaterVersionIsKeptAndCountsAsTheEndOfTheTasks)
             EXPECT_EQ(Day().doingTaskIds.Items(), Ids{kLaterTask});
         UIManager::Instance().CloseWindow("GameTask");
     }
+}
+
+TEST_F(Tasks, ADayWithoutRegularTasksShowsNoProgressRatherThanDivideByNothing)
+{
+    StartAt(kSweep, 1);
+    const_cast<TableGlobal_Task_Day&>(*System().CurrentDayTask()).taskCount = 0;
+    for (const bool done : {false, true}) {
+        if (done)
+            System().markFinishTask(kSweep, true);
+        EXPECT_EQ(System().taskPregress(), 0) << done;
+        EXPECT_FALSE(System().isDayFinish()) << done;
+    }
+}
+
+TEST_F(Tasks, TheNewTaskNoticeStartsToLeaveAgainAtEachCallAndIsGoneASecondAfterTheFirst)
+{
+    EnterClean(kParlour);
+    PopWindowBuilder::Instance().Pop(PopName::GameTaskFloatNotice, {kWallpaper});
+    RunSeconds(1);
+    const auto notice = UIManager::Instance().GetOpenedWindow<GameTaskFloatNoticeController>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Child<LabelBase>("UI/TopGroup/BgImage/TitleText")->Text(), "New Task");
+    const Handle<SceneObject> banner = notice->Child("UI");
+    const float shown = banner->LocalPosition().x;
+
+    notice->HideNoti();
+    RunSeconds(0.42f);
+    const float out = std::abs(banner->LocalPosition().x - shown);
+    EXPECT_GT(out, 300);
+    // Called again, it starts to leave from where it stood.
+    notice->HideNoti();
+    RunFrames();
+    EXPECT_LT(std::abs(banner->LocalPosition().x - shown), out / 4);
+
+    RunSeconds(0.6f);
+    EXPECT_FALSE(IsOpen("GameTaskFloatNotice"));
 }
 
 } // namespace

@@ -44,6 +44,9 @@ void OpenWindow(Driver& driver, const Arguments& arguments)
     IntentData intent;
     for (std::size_t index = 1; arguments.Has(index); ++index)
         intent.push_back(ToIntent(arguments.Text(index)));
+    // The game opens a window of rewards with what it does afterwards, and some show nothing without it.
+    if (!intent.empty() && intent.back().type() == typeid(RewardList))
+        intent.push_back(RewardCallback{[](int) {}});
     if (!UIManager::Instance().OpenWindow(arguments.Text(0), intent))
         throw Failure("it is not registered, or lacks its template or its class");
     driver.Wait(kSettleSeconds);
@@ -110,7 +113,9 @@ std::vector<Command> WindowCommands()
 {
     return {
         {"open-window NAME [INTENT...]",
-         "opens a window directly, with numbers, texts, rewards or title|message|ok|cancel|picture|tag", OpenWindow},
+         "opens a window directly, with numbers, texts, rewards (then a callback that does nothing) or "
+         "title|message|ok|cancel|picture|tag",
+         OpenWindow},
         {"close-window [NAME]", "closes it, or all windows", CloseWindow},
         {"prize GRADE REWARDS", "presents a reward string in the prize window of grade 0, 1 or 2", Prize},
         {"toast TEXT...", "shows a toast", Toast},

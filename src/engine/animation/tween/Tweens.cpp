@@ -206,9 +206,9 @@ Tween PunchPosition(const TweenTarget& target, Vec3 strength, float seconds, int
     return DrivePunch(target, kLocalPosition, strength, seconds, swings);
 }
 
-Tween PunchRotation(const TweenTarget& target, float degrees, float seconds, int swings)
+Tween PunchRotation(const TweenTarget& target, Vec3 degrees, float seconds, int swings)
 {
-    return DrivePunch(target, kLocalEuler, kForward * degrees, seconds, swings);
+    return DrivePunch(target, kLocalEuler, degrees, seconds, swings);
 }
 
 Tween Shake(const TweenTarget& target, float strength, float seconds)

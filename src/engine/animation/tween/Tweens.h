@@ -61,7 +61,7 @@ Tween LocalRotate(const TweenTarget& target, Vec3 degrees, float seconds, Turn t
 /// These swing about the starting value, and die down to it.
 Tween PunchScale(const TweenTarget& target, float strength, float seconds, int swings = 3);
 Tween PunchPosition(const TweenTarget& target, Vec3 strength, float seconds, int swings = 3);
-Tween PunchRotation(const TweenTarget& target, float degrees, float seconds, int swings = 3);
+Tween PunchRotation(const TweenTarget& target, Vec3 degrees, float seconds, int swings = 3);
 Tween Shake(const TweenTarget& target, float strength, float seconds);
 
 /// The alpha of a group, or of the colour of an image, label or sprite.

@@ -65,7 +65,11 @@ void BubbleLayer::Update()
     for (const auto& [id, bubble] : uiBubbles_)
         nodes.push_back(bubble.get());
     BubbleFDG::StartSimulatePos(nodes, [this](int id, Vec2 position) {
-        Tweens::LocalMove(uiBubbles_.at(id)->GetSceneObject(), {position, 0}, kDriftSeconds);
+        const auto bubble = uiBubbles_.Find(id);
+        if (!bubble)
+            return;
+        const Handle<SceneObject>& object = (*bubble)->GetSceneObject();
+        Tweens::LocalMove(object, {position, object->LocalPosition().z}, kDriftSeconds);
     });
 }
 
@@ -82,7 +86,12 @@ void BubbleLayer::OpenBubbleOperationPanel(const AssetRef<Sprite>& sprite, const
 
 void BubbleLayer::SetOpenBubbleOperationPanelPos(Vec2 targetPos)
 {
-    PlacePanel(screenOrigin_->TransformPoint({targetPos, 0}));
+    const Handle<SceneObject> marker = screenOrigin_->Child(0);
+    marker->SetLocalPosition({targetPos, 0});
+    PlacePanel(marker->Position());
+    Vec3 local = panel_.GetPosition(Space::Self);
+    local.z = 0;
+    panel_.SetPosition(local, Space::Self);
 }
 
 void BubbleLayer::PlacePanel(Vec3 worldPos)

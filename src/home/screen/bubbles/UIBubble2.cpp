@@ -22,12 +22,13 @@ UIBubble2::UIBubble2(int nodeId, const Handle<SceneObject>& view, std::string_vi
     img_ = GetItem<Image>(iconKey);
 
     const auto room = RoomManager::Instance().GetCurrentRoom();
-    const auto node = room ? room->GetRoomNode(nodeId) : nullptr;
-    if (!node)
+    if (!room)
         return;
-    if (const auto type = DataVisiter::Instance().GetTableItemType(node->ItemType()); type && img_) {
-        UIUtils::SetImage(img_, type->Item_RoomRes);
-        dragSprite_ = ResourcesManager::Instance().LoadResource<Sprite>(type->Item_RoomRes + "_drag");
+    if (const auto node = room->GetRoomNode(nodeId)) {
+        if (const auto type = DataVisiter::Instance().GetTableItemType(node->ItemType()); type && img_) {
+            UIUtils::SetImage(img_, type->Item_RoomRes);
+            dragSprite_ = ResourcesManager::Instance().LoadResource<Sprite>(type->Item_RoomRes + "_drag");
+        }
     }
     BindButton(buttonKey, std::move(onClick));
 }

@@ -72,8 +72,7 @@ void UIBubbleOperationPanel::RestartHand()
 {
     animGuide_.Kill();
     guideHand_->SetLocalPosition(kZero);
-    if (IsActive())
-        animGuide_ = Tweens::Move(guideHand_, Child(kTarget)->Position(), kHandSeconds).Looped();
+    animGuide_ = Tweens::Move(guideHand_, Child(kTarget)->Position(), kHandSeconds).Looped();
 }
 
 void UIBubbleOperationPanel::SetInfo(const AssetRef<Sprite>& sprite, const ItemData& costItem, std::string_view name)

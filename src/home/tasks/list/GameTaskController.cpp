@@ -298,21 +298,24 @@ void GameTaskController::CloseButtonClicked()
     if (clickDoTask) {
         DebugUtil::Log("task is runing");
     } else if (!isClose_) {
-        StartRoutine(Leave([] {
+        StartRoutine(Leave({}, [] {
             if (!UIManager::Instance().GetOpenedWindow<GameTaskLackOfResourcesNoticeController>())
                 ShowHomeScreen();
         }));
     }
 }
 
-Routine GameTaskController::Leave(std::function<void()> then)
+Routine GameTaskController::Leave(std::function<void()> beforeClosing, std::function<void()> afterClosing)
 {
     isClose_ = true;
     Child<CanvasGroup>("AnimLayer")->SetBlocksRaycasts(false);
     PlayAnimation("UIGameTask_disappear");
     co_yield Seconds{kLeaveSeconds};
-    then();
+    if (beforeClosing)
+        beforeClosing();
     CloseWindowWithinUIMgr();
+    if (afterClosing)
+        afterClosing();
 }
 
 } // namespace lorimel

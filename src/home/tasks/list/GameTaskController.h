@@ -45,7 +45,7 @@ private:
     void OnClaimBtnClick();
 
     void doTask(int taskId);
-    Routine Leave(std::function<void()> then);
+    Routine Leave(std::function<void()> beforeClosing, std::function<void()> afterClosing = {});
     static void switchTask(const TableGlobal_Task& task);
 
     Handle<PublicTitleBar> currencyGroup_;

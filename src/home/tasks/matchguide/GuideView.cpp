@@ -132,6 +132,16 @@ void GuideView::CreateGuideElement(const AssetRef<Sprite>& sprite, int2 cell)
     element->SetSortingOrder(cell.y + 1);
 }
 
+void GuideView::CreateSpecialElement(const AssetRef<Sprite>& sprite, int2 cell)
+{
+    constexpr int kSortingOrder = 1;
+    const auto element =
+        AddToGroup(groupElements_, "guide_group", "element", PositionOf(cell))->AddComponent<SpriteRenderer>();
+    if (sprite)
+        element->SetSprite(sprite);
+    element->SetSortingOrder(kSortingOrder);
+}
+
 void GuideView::ShowHand(Vec3 position)
 {
     hand_ = Instantiate(Template("Guide_Hand"));

@@ -44,6 +44,8 @@ protected:
 
     /// A picture over a cell, in front of the veil.
     void CreateGuideElement(const AssetRef<Sprite>& sprite, int2 cell);
+    /// A mark over a cell whose piece picks its own picture, made whether or not it has one to show.
+    void CreateSpecialElement(const AssetRef<Sprite>& sprite, int2 cell);
     void ShowHand(Vec3 position);
 
     AssetRef<Sprite> hole_;

@@ -203,7 +203,7 @@ void GuideViewProcess::SetSpriteElement(const TableMGuide& guide)
             break;
         case ElementCreateSpriteCondition::ColorBlue: {
             const bool blue = ColourOfPiece(cell, "ColorBalloon").value_or(ItemColor::Blue) == ItemColor::Blue;
-            CreateGuideElement(GetSpriteFromPath(sprites.at(blue ? 0 : 1)), cell);
+            CreateSpecialElement(GetSpriteFromPath(sprites.at(blue ? 0 : 1)), cell);
             break;
         }
         case ElementCreateSpriteCondition::Box:
@@ -215,7 +215,9 @@ void GuideViewProcess::SetSpriteElement(const TableMGuide& guide)
             break;
         case ElementCreateSpriteCondition::Hydrant:
             if (const std::optional<ItemColor> colour = ColourOfPiece(cell, "Hydrant"))
-                CreateGuideElement(GetSpriteFromPath(sprites.at(0) + ToLower(EnumName(*colour))), cell);
+                CreateSpecialElement(GetSpriteFromPath(sprites.at(0) + ToLower(EnumName(*colour))), cell);
+            else
+                CreateSpecialElement({}, cell);
             break;
         }
     }

@@ -28,6 +28,7 @@ void GameTaskFloatNoticeController::Show(const IntentData& objs)
         return;
 
     const TableGlobal_Task& task = *GameTaskSubSystem::Instance().GetTaskById(objs.Get<int>(0));
+    SetText("UI/TopGroup/BgImage/TitleText", "New Task");
     const int room = LevelManager::Instance().GetCurrentRoomId();
     SetSprite("UI/MainGroup/AvatarImage", AssetLoaderUtils::Instance().GetTaskIcon(room, task.PicRes));
     SetText("UI/MainGroup/DescriptionText", task.Title);

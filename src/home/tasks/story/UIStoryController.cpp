@@ -256,13 +256,16 @@ void UIStoryController::CheckGuide() const
 
     const auto screen = UIManager::Instance().GetOpenedWindow<UIDecorationMainController>();
     const GuideId guide{row->id};
+    // Any other guide speaks without pointing at anything.
+    Handle<SceneObject> target;
     if (guide == GuideId::CatIcon) {
         ColorUtils::SetColorExtensionData("CanCatIconShow", "true");
         screen->SetKittyVisible(true);
-        UIGuidePortraitController::TryShowGuide(screen->KittyButton(), guide);
+        target = screen->KittyButton();
     } else if (guide == GuideId::GalleryIcon) {
-        UIGuidePortraitController::TryShowGuide(screen->GalleryButton(), guide);
+        target = screen->GalleryButton();
     }
+    UIGuidePortraitController::TryShowGuide(target, guide);
 }
 
 Routine UIStoryController::Leave(std::function<void()> onExit)

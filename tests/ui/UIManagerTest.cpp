@@ -248,7 +248,14 @@ TEST_F(UIManagerTest, PassingMessagesGoAwayByThemselves)
 
     for (int line = 0; line < 11; ++line)
         Global::ShowHint("Ahoy");
-    EXPECT_EQ(Window("UIPublicTextFly")->Owner().GetComponentsInChildren<LabelBase>().size(), 10);
+    const Handle<UIWindow> hints = Window("UIPublicTextFly");
+    EXPECT_EQ(hints->Owner().GetComponentsInChildren<LabelBase>().size(), 10);
+    // Each line floats from where the model line stands, beside it; none moves to make room for another.
+    const Handle<SceneObject> model = hints->Owner().Find("Animator");
+    for (const Handle<SceneObject>& line : model->Parent()->Children()) {
+        if (line != model)
+            EXPECT_EQ(line->LocalPosition(), model->LocalPosition()) << line->Name();
+    }
     RunFrames();
     EXPECT_FALSE(EventSystem::IsOverUi({667, 375})) << "messages let taps through";
 

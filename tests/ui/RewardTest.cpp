@@ -154,6 +154,11 @@ TEST_F(RewardTest, TheBackKeyClaimsAPrizeAndLandsItsGoods)
 TEST_F(RewardTest, AClickableBarFollowsTheInventoryUnlessAskedToWait)
 {
     ShowRewards("");
+    for (const char* counter : {"EnergyButton", "CoinButton", "StarButton"})
+        EXPECT_TRUE(Window(kRewards)
+                        ->Child(fmt::format("UICurrencyGroup/{}/BackgroundImage/PlussImage", counter))
+                        ->ActiveInHierarchy())
+            << "the plus marks show whether the bar takes taps or not: " << counter;
     Bar()->SetClicked(true);
     Player().SetGoodsCount(GoodId::Coin, 1234567);
     Player().SetGoodsCount(GoodId::Energy, 5);

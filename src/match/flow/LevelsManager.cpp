@@ -121,7 +121,8 @@ Routine LevelsManager::StartLeveAsync(int level)
 
 void LevelsManager::NextLevel()
 {
-    StartIfLoaded(loadLevel(PlayersLevel()));
+    loadLevel(PlayersLevel());
+    StartIfLoaded(CurrLevelDesign() != nullptr);
 }
 
 void LevelsManager::StartIfLoaded(bool loaded)

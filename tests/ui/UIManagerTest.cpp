@@ -4,10 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
 #include "support/Restorer.h"
 #include "ui/dialogs/UIMsgBoxController.h"
+#include "ui/dialogs/UIMsgBoxWithTextureController.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/reward/UIPublicRewardController.h"
@@ -127,6 +129,24 @@ TEST_F(UIManagerTest, EachDialogButtonRunsItsListenerOnceAndCloses)
         EXPECT_EQ(log, test.heard);
         EXPECT_FALSE(Window(kDialog));
     }
+}
+
+TEST_F(UIManagerTest, APictureBoxShowsItsPictureAndClearsItWhenGivenNone)
+{
+    constexpr char kBox[] = "UIMsgBoxWithTexture";
+    UIMsgBoxWithTextureController::PopupInfo info;
+    info.content = "Like us";
+    info.imgPath = "UI/Basic/TextuerRes/Reward/LikeUsRewardImg";
+    UIMsgBoxWithTextureController::Popup(info);
+    const Handle<Image> picture = Window(kBox)->Child<Image>("BaseBoard/Image");
+    EXPECT_TRUE(picture->GetSprite());
+
+    UIManager::Instance().CloseWindow(kBox, true);
+    info.imgPath.clear();
+    UIMsgBoxWithTextureController::Popup(info);
+    const Handle<SceneObject> place = Window(kBox)->Child("BaseBoard/Image");
+    EXPECT_TRUE(place->ActiveInHierarchy()) << "the picture's place stays";
+    EXPECT_FALSE(place->GetComponent<Image>()->GetSprite());
 }
 
 TEST_F(UIManagerTest, ADialogsListenerMayAskTheNextQuestion)

@@ -140,6 +140,8 @@ TEST_F(RewardTest, TheBackKeyClaimsAPrizeAndLandsItsGoods)
     EXPECT_EQ(TextOf(kRewards, "RewardGroup/Coin/QuantityText"), "x1500");
     EXPECT_EQ(TextOf(kRewards, "RewardGroup/InfiniteEnergy/QuantityText"), "15M");
     EXPECT_EQ(TimesHeard(Sound::DayRewardOpen), 1) << "the prize's fanfare, and none from the reward window";
+    EXPECT_TRUE(Window(kPrize)->Child(std::string(kCells) + "RewardCell1")->ActiveInHierarchy())
+        << "the prize stays as it was beneath the reward window";
 
     EXPECT_TRUE(UIManager::Instance().Back());
     RunSeconds(1.5f);
@@ -152,6 +154,11 @@ TEST_F(RewardTest, TheBackKeyClaimsAPrizeAndLandsItsGoods)
 TEST_F(RewardTest, AClickableBarFollowsTheInventoryUnlessAskedToWait)
 {
     ShowRewards("");
+    for (const char* counter : {"EnergyButton", "CoinButton", "StarButton"})
+        EXPECT_TRUE(Window(kRewards)
+                        ->Child(fmt::format("UICurrencyGroup/{}/BackgroundImage/PlussImage", counter))
+                        ->ActiveInHierarchy())
+            << "the plus marks show whether the bar takes taps or not: " << counter;
     Bar()->SetClicked(true);
     Player().SetGoodsCount(GoodId::Coin, 1234567);
     Player().SetGoodsCount(GoodId::Energy, 5);

@@ -4,10 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
 #include "support/Restorer.h"
 #include "ui/dialogs/UIMsgBoxController.h"
+#include "ui/dialogs/UIMsgBoxWithTextureController.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/reward/UIPublicRewardController.h"
@@ -129,6 +131,24 @@ TEST_F(UIManagerTest, EachDialogButtonRunsItsListenerOnceAndCloses)
     }
 }
 
+TEST_F(UIManagerTest, APictureBoxShowsItsPictureAndClearsItWhenGivenNone)
+{
+    constexpr char kBox[] = "UIMsgBoxWithTexture";
+    UIMsgBoxWithTextureController::PopupInfo info;
+    info.content = "Like us";
+    info.imgPath = "UI/Basic/TextuerRes/Reward/LikeUsRewardImg";
+    UIMsgBoxWithTextureController::Popup(info);
+    const Handle<Image> picture = Window(kBox)->Child<Image>("BaseBoard/Image");
+    EXPECT_TRUE(picture->GetSprite());
+
+    UIManager::Instance().CloseWindow(kBox, true);
+    info.imgPath.clear();
+    UIMsgBoxWithTextureController::Popup(info);
+    const Handle<SceneObject> place = Window(kBox)->Child("BaseBoard/Image");
+    EXPECT_TRUE(place->ActiveInHierarchy()) << "the picture's place stays";
+    EXPECT_FALSE(place->GetComponent<Image>()->GetSprite());
+}
+
 TEST_F(UIManagerTest, ADialogsListenerMayAskTheNextQuestion)
 {
     const auto askAgain = [] { PopWindowBuilder::Instance().ShowMsgBox("Second", "", "OK"); };
@@ -248,7 +268,14 @@ TEST_F(UIManagerTest, PassingMessagesGoAwayByThemselves)
 
     for (int line = 0; line < 11; ++line)
         Global::ShowHint("Ahoy");
-    EXPECT_EQ(Window("UIPublicTextFly")->Owner().GetComponentsInChildren<LabelBase>().size(), 10);
+    const Handle<UIWindow> hints = Window("UIPublicTextFly");
+    EXPECT_EQ(hints->Owner().GetComponentsInChildren<LabelBase>().size(), 10);
+    // Each line floats from where the model line stands, beside it; none moves to make room for another.
+    const Handle<SceneObject> model = hints->Owner().Find("Animator");
+    for (const Handle<SceneObject>& line : model->Parent()->Children()) {
+        if (line != model)
+            EXPECT_EQ(line->LocalPosition(), model->LocalPosition()) << line->Name();
+    }
     RunFrames();
     EXPECT_FALSE(EventSystem::IsOverUi({667, 375})) << "messages let taps through";
 

@@ -113,14 +113,16 @@ Routine LevelsManager::StartLeveAsync(int level)
         DebugUtil::LogError("{}: status {} {}", url, call->Response().status, call->Error());
         co_return;
     }
-    // An empty file from the level server leaves the design that was current, and that one is played.
+    // An empty file from the level server leaves the design that was current, and that one is played; with none
+    // current, the player's level is.
     loadLevel(level, call->Response().body);
-    StartIfLoaded(current_ != nullptr);
+    StartIfLoaded(CurrLevelDesign() != nullptr);
 }
 
 void LevelsManager::NextLevel()
 {
-    StartIfLoaded(loadLevel(PlayersLevel()));
+    loadLevel(PlayersLevel());
+    StartIfLoaded(CurrLevelDesign() != nullptr);
 }
 
 void LevelsManager::StartIfLoaded(bool loaded)

@@ -106,8 +106,6 @@ void PublicTitleBar::SetClicked(bool click)
         MUserInfoManager::Instance().AddObserver(this, &PublicTitleBar::datachanged);
     else
         MUserInfoManager::Instance().RemoveObserver(this, &PublicTitleBar::datachanged);
-    for (const std::string button : {"EnergyButton", "CoinButton", "StarButton"})
-        SetVisible(button + "/BackgroundImage/PlussImage", click);
 }
 
 Handle<SceneObject> PublicTitleBar::TargetOf(GoodId goods) const

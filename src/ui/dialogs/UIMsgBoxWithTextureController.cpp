@@ -12,7 +12,6 @@ void UIMsgBoxWithTextureController::Popup(const PopupInfo& info)
         return;
     box->Fill(info);
     UIUtils::SetImage(box->Child("BaseBoard/Image"), info.imgPath);
-    box->SetVisible("BaseBoard/Image", !info.imgPath.empty());
 }
 
 void UIMsgBoxWithTextureController::PrivateAwake()

@@ -38,7 +38,6 @@ void UIPublicRewardController::Present(const Data& data)
     const bool twoRows = data.rewards.size() > kLowerCells;
 
     animating_ = false;
-    SetVisible(body_, true);
     PlaySound("general_reward");
     PlayAnimation(twoRows ? "UIPublicReward_appear2" : "UIPublicReward_appear", body_);
 
@@ -79,8 +78,6 @@ void UIPublicRewardController::OnClaimBtnClick()
     if (data.claimed)
         data.claimed();
 
-    // The same goods would show through the next window's veil.
-    SetVisible(body_, false);
     PopWindowBuilder::Instance().ShowRewards(std::move(rewards), KeepingAlive(this, [this](int) { Finish(); }));
 }
 

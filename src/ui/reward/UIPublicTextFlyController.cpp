@@ -1,6 +1,5 @@
 #include "ui/reward/UIPublicTextFlyController.h"
 
-#include "engine/animation/tween/Tweens.h"
 #include "ui/window/UIManager.h"
 #include "ui/wrappers/UISceneObjectWrapper.h"
 
@@ -9,9 +8,7 @@ namespace lorimel {
 namespace {
 
 constexpr float kLateCloseSeconds = 5;
-constexpr std::size_t kMaxMsgCount = 10;
-constexpr float kLinePitch = 104;
-constexpr float kMakeRoomSeconds = 0.25f;
+constexpr int kMaxMsgCount = 10;
 
 } // namespace
 
@@ -23,19 +20,17 @@ void UIPublicTextFlyController::Popup(const std::string& msg)
 
 void UIPublicTextFlyController::OnPopup(const std::string& msg)
 {
-    if (lines_.size() >= kMaxMsgCount)
+    // The count is never lowered: a burst shows ten lines at most, however many have floated away.
+    if (curCount_ >= kMaxMsgCount)
         return;
 
-    // The clip moves a line within its holder, so that earlier lines can make room meanwhile.
-    float height = static_cast<float>(lines_.size()) * kLinePitch;
-    for (const Handle<SceneObject>& earlier : lines_) {
-        Tweens::LocalMoveY(earlier, height, kMakeRoomSeconds);
-        height -= kLinePitch;
+    ++curCount_;
+    const Handle<SceneObject> model = Child("Animator");
+    if (const Handle<SceneObject> clone = Instantiate(model, model->Parent())) {
+        UISceneObjectWrapper line{clone};
+        line.SetText("TxtType", msg);
+        line.SetActive(true);
     }
-    const Handle<SceneObject> holder = lines_.emplace_back(SceneObject::Create("Line", OwnerHandle()));
-    UISceneObjectWrapper line{Instantiate(Child("Animator"), holder)};
-    line.SetText("TxtType", msg);
-    line.SetActive(true);
 
     StopRoutine(lateClose_);
     lateClose_ = StartRoutine(LateClose());

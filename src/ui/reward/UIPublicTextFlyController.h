@@ -4,8 +4,8 @@
 
 namespace lorimel {
 
-/// The window in which lines of text float up and fade. It closes after five quiet seconds, and shows ten lines at
-/// most.
+/// The window in which lines of text float up and fade, each from where the model line stands. It closes after five
+/// quiet seconds, and shows ten lines at most.
 class UIPublicTextFlyController final : public UIWindowController {
 public:
     /// The text may be a key.
@@ -15,7 +15,7 @@ private:
     void OnPopup(const std::string& msg);
     Routine LateClose();
 
-    std::vector<Handle<SceneObject>> lines_;
+    int curCount_ = 0;
     RoutineHandle lateClose_;
 };
 

@@ -68,8 +68,9 @@ void PageScrollView::OnEndDrag(const PointerEvent& event)
         return;
     StopMovement();
     GotoPage(currentPage_ + TurnOf(event));
-    if (Scrollbar() && Horizontal() && totalPage_ > 0)
-        Scrollbar()->SetValueWithoutNotify(static_cast<float>(currentPage_) / static_cast<float>(totalPage_));
+    // A fifth of the bar a page, whatever the number of pages; the view's own step then sets it by the position.
+    if (Scrollbar() && Horizontal())
+        Scrollbar()->SetValueWithoutNotify(static_cast<float>(currentPage_) / kBarPages);
 }
 
 void PageScrollView::OnFocus(bool focused)

@@ -54,6 +54,8 @@ private:
     /// -1, 0 or 1.
     int TurnOf(const PointerEvent& release) const;
 
+    static constexpr float kBarPages = 5;
+
     int totalPage_ = -1;
     int currentPage_ = 0;
     bool snapping_ = false;

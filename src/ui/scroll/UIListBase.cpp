@@ -88,7 +88,7 @@ void UIListBase::Update()
 
     const bool sideways = layout_ == UIListLayout::Horizontal;
     const Vec2 position = RectTransform::Of(*content_).AnchoredPosition();
-    const float scrolled = sideways ? -position.x : position.y;
+    const float scrolled = sideways ? std::abs(position.x) : position.y;
     const float view = RectTransform::Of(*content_->Parent()).Size()[sideways ? 0 : 1];
     const auto firstOfRowAt = [&](float offset) {
         return static_cast<int>(std::floor((offset - padding_) / (cellSize_ + spacing_))) * groupCount_;

@@ -3,6 +3,8 @@
 #include "engine/render/Bounds.h"
 #include "engine/ui/graphics/UiMesh.h"
 
+#include <utility>
+
 namespace lorimel {
 
 namespace {
@@ -30,7 +32,16 @@ void ColorGradient::ModifyMesh(UiMesh& mesh)
 
 void UIGradient::ModifyMesh(UiMesh& mesh)
 {
-    Shade(mesh, {}, GradientType == Direction::Vertical ? 1 : 0, StartColor, EndColor, Offset);
+    constexpr std::size_t kQuad = 4;
+    UiMesh shaded = mesh;
+    Shade(shaded, {}, GradientType == Direction::Vertical ? 1 : 0, StartColor, EndColor, Offset);
+
+    // The shaded copy is laid over the graphic, which stays beneath it.
+    const std::span<const Vertex> vertices = std::as_const(shaded).Vertices();
+    for (const UiMesh::Run& run : shaded.Runs()) {
+        for (std::size_t first = run.first; first + kQuad <= run.first + run.count; first += kQuad)
+            mesh.AddQuad(run.texture, {vertices[first], vertices[first + 1], vertices[first + 2], vertices[first + 3]});
+    }
 }
 
 } // namespace lorimel

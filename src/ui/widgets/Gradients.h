@@ -20,7 +20,8 @@ public:
     bool isVertical = true;
 };
 
-/// From the bottom or the left of the mesh to its other side, shifted by a part of that way.
+/// From the bottom or the left of the mesh to its other side, shifted by a part of that way. The shaded copy is drawn
+/// over the graphic as it was.
 class UIGradient final : public MeshEffect {
     LORIMEL_DESCRIBE(UIGradient, Component, GradientType, Offset, StartColor, EndColor)
 

@@ -28,7 +28,7 @@ Handle<Button> UISceneObjectWrapper::BindButton(std::string_view path, std::func
 
 Handle<Button> UISceneObjectWrapper::BindButton(std::function<void()> action) const
 {
-    const Handle<Button> button = TryGetItem<Button>();
+    const Handle<Button> button = GetItem<Button>();
     if (!button)
         Log::Error("BindButton failed. game object  = {}", Name());
     return WithOnlyListener(button, std::move(action));

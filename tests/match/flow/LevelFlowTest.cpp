@@ -5,6 +5,11 @@
 #include "match/flow/LevelScreenTest.h"
 #include "match/flow/hud/TargetPanel.h"
 #include "match/session/DogAnimation.h"
+#include "match/session/SessionAssistant.h"
+#include "sdk/core/ConfigurationController.h"
+#include "support/ScriptedPeer.h"
+
+#include <atomic>
 
 namespace lorimel {
 
@@ -29,6 +34,33 @@ TEST_F(LevelFlow, ALevelThatCannotBeHadStartsNothing)
     EXPECT_FALSE(GameBase::InGame());
     EXPECT_FALSE(LevelDesign::selected);
     EXPECT_EQ(levels.CurrLevelDesign(), first);
+}
+
+TEST_F(LevelFlow, TheTestSwitchPlaysTheLevelServersFileOrTheCurrentLevelWhenTheFileIsEmpty)
+{
+    const std::string served =
+        LevelFile::Write(LevelSource::Parse("refill none; colors 6; goal R 99; moves 9; R R G G"));
+    std::atomic<int> asked = 0;
+    const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+        const bool known = client.ReadRequest().starts_with("GET /match3/Levels/LevelItem_31.json ");
+        client.Write(ScriptedPeer::Response(200, {}, known ? served : ""));
+        ++asked;
+    }};
+    Start("moves 7; R R G G");
+    restore.Set(ConfigurationController::Instance().Res_Server_URL_Beta, peer.Url());
+    restore.Set(DebugConfig::Instance().TestLevel, true);
+
+    // A retry: the level server has an empty file for it, so the player's level is played as it was.
+    LevelInPlay::Replay();
+    ASSERT_TRUE(RunUntil([&] { return asked == 1 && LevelInPlay::IsPlayersTurn(); }));
+    EXPECT_EQ(Session().GetMovesCount(), 7);
+    EXPECT_EQ(LevelsManager::Instance().CurrLevelDesign()->number, kLevel);
+
+    SessionAssistant::main->Quit();
+    LevelsManager::Instance().StartLevel(31);
+    ASSERT_TRUE(RunUntil([&] { return asked == 2 && LevelInPlay::IsPlayersTurn(); }));
+    EXPECT_EQ(Session().GetMovesCount(), 9);
+    EXPECT_EQ(LevelsManager::Instance().CurrLevelDesign()->number, 31);
 }
 
 TEST_F(LevelFlow, EveryStartPlaysAFreshCopy)

@@ -24,9 +24,10 @@ void Shake(const Handle<SceneObject>& board)
     constexpr Vec3 kJolts[] = {{0.077f, -0.17f, 0}, {0.197f, 0.15f, 0}, {0.22f, 0.075f, 0}, {0, 0, 0}};
     constexpr float kJoltSeconds = 0.05f;
 
+    // Places in the world: the board stands at the origin, and comes back to it.
     const Sequence shake;
     for (const Vec3& jolt : kJolts)
-        shake.Then(Tweens::Move(board, board->Position() + jolt, kJoltSeconds));
+        shake.Then(Tweens::Move(board, jolt, kJoltSeconds));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void MatchRightController::HomeButtonClick()
     if (!LevelInPlay::MayBeQuit())
         return;
     PopWindowBuilder::Instance().showQuitMatch();
-    trigerBtns(false);
+    CloseButtonClick();
 }
 
 void MatchRightController::MusicButtonClick()
@@ -99,6 +99,8 @@ void MatchRightController::SetBtnState()
 
 bool MatchRightController::OnBack()
 {
+    if (LevelInPlay::IsPlayersTurn())
+        return false;
     for (const Handle<BoosterItem>& item : boosterItems)
         item->OnBack();
     return false;

@@ -51,15 +51,15 @@ void GameFailPanelController::Initialize()
 
     const bool video = LevelInPlay::HasMovesVideo();
     SetVisible(kVideoButton, video);
-    SetVisible("Offers/GetExtraThreeStepGroup", video);
+    SetVisible("GetExtraThreeStepGroup", video);
 }
 
 void GameFailPanelController::Show(const IntentData&)
 {
     StartRoutine(ControlButtonInteractable());
     SetText("ButtonLayoutGroup/BuyItemButton/GreenImage/QuantityText", std::to_string(Offer().price));
-    SetText("Offers/GetExtraThreeStepGroup/PlusTargetStepText", std::to_string(kVideoMoves));
-    SetText("Offers/GetExtraFiveStepGroup/PlusTargetStepText", Offer().itemNum);
+    SetText("GetExtraThreeStepGroup/PlusTargetStepText", std::to_string(kVideoMoves));
+    SetText("GetExtraFiveStepGroup/PlusTargetStepText", Offer().itemNum);
     PlaySound(Sound::FailPanelOpen);
 }
 

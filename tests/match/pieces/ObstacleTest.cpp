@@ -1,5 +1,7 @@
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/family/MatchCue.h"
+#include "match/board/scene/FieldAssistant.h"
+#include "match/pieces/obstacles/big/SodaBottle.h"
 #include "match/pieces/obstacles/falling/Shell.h"
 #include "match/session/goals/ILevelGoal.h"
 #include "support/BoardTest.h"
@@ -141,6 +143,25 @@ TEST_F(Obstacles, ASodaCrateLiftsTheBottleThatABlastDrawsAfterAnEmptyLift)
         EXPECT_EQ(std::ssize(shown), lifts);
         EXPECT_EQ(std::ranges::count(heard, liftSound), lifts);
         EXPECT_EQ(std::ranges::count_if(shown, carriesBottle), 1);
+    }
+}
+
+TEST_F(Obstacles, ASodaCrateIsLaidOutByItsCountOnlyWhenTheLevelPlacesIt)
+{
+    const auto bottle = [](int x, int y, const char* color) { return Cell(x, y)->Block()->Owner().Require(color); };
+    const struct {
+        const char* colors;
+        float redX, orangeWidth;
+    } kCases[] = {{"colors 6;", 0.134f, 0.72f}, {"colors 5;", 0.016f, 0.86f}, {"colors 4;", -0.153f, 1}};
+    for (const auto& [colors, redX, orangeWidth] : kCases) {
+        SCOPED_TRACE(colors);
+        Start(std::string{colors} + "soda = R G; = = B Y");
+        EXPECT_NEAR(bottle(0, 1, "Icon/red")->LocalPosition().x, redX, 1e-5f);
+        EXPECT_NEAR(bottle(0, 1, "Icon/orange")->LocalScale().x, orangeWidth, 1e-5f) << "shown or not";
+
+        ASSERT_TRUE(FieldAssistant::main->Add<SodaBottle>(Cell(2, 1)));
+        EXPECT_NEAR(bottle(2, 1, "Icon/red")->LocalPosition().x, -0.36f, 1e-5f) << "as the template has it";
+        EXPECT_NEAR(bottle(2, 1, "Icon/red")->LocalScale().x, 1, 1e-5f);
     }
 }
 

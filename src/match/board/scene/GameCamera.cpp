@@ -7,6 +7,7 @@
 #include "match/board/scene/FieldArea.h"
 #include "match/flow/hud/BoosterTip.h"
 #include "match/flow/hud/LevelStart.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 namespace {
@@ -68,6 +69,8 @@ float GameCamera::GetTargetSize() const
 {
     const area board = FramedArea();
     const float byRows = kSizeByRows[std::clamp<int>(board.Height() - kUsualRows, 0, kSizeByRows.size() - 1)];
+    DebugUtil::Log("activeArea width ={},activeArea height={},sizebyHeight={},sizeby9={}", board.Width(),
+                   board.Height(), FieldArea::size.y, FieldArea::size.x);
     if (!HasFieldArea())
         return byRows;
 

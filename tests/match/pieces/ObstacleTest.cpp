@@ -1,3 +1,4 @@
+#include "engine/animation/clip/Animator.h"
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/family/MatchCue.h"
 #include "match/board/scene/FieldAssistant.h"
@@ -46,6 +47,17 @@ TEST_F(Obstacles, FallingOnesAnswerMatchesAndBlasts)
          {{2, 1}},
          "- cage+Y toaster - -; G+bubble bubble bubble _ B; - Y+bubble G+bubble - B"},
     });
+}
+
+TEST_F(Obstacles, AShellShowsTheStateThatItIsSetToEvenWhenItHadItAlready)
+{
+    Start("R R shell B B shell^ Y Y");
+    const auto hinge = [](int x) { return Cell(x, 0)->Chip()->Owner().Require<Animator>("Icon/Hinge"); };
+    EXPECT_EQ(hinge(2)->CurrentState(), "shellOpen_close") << "a shell placed shut closes as it appears";
+    EXPECT_NE(hinge(5)->CurrentState(), "shellOpen_close");
+    Play({0, 0});
+    EXPECT_NE(hinge(2)->CurrentState(), "shellOpen_close") << "opened by the match";
+    EXPECT_EQ(hinge(5)->CurrentState(), "shellOpen_close") << "left open through a move";
 }
 
 TEST_F(Obstacles, AChameleonWalksItsListAndYieldsToItsPresentColour)

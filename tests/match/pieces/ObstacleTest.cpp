@@ -210,6 +210,19 @@ TEST_F(Obstacles, AFullHydrantSpraysItsLines)
     EXPECT_TRUE(Cell(4, 1)->Chip().As<Shell>()->IsOpen());
 }
 
+TEST_F(Obstacles, AHydrantsBarStandsAtItsShareOnceItsSoundIsHeard)
+{
+    Start("Y hydrant3R G B; R R G B");
+    const Handle<SceneObject> bar = Cell(1, 1)->Block()->Owner().Require("Icon/ProgressBar");
+    const std::string fillSound = DecoMusic::GetAudioName(MatchCue::Named("Hydrant.FillSound").SoundId());
+    int heard = 0;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard += name == fillSound; });
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return heard == 2; }, 2)) << "one fill for each red chip";
+    EXPECT_NEAR(bar->LocalScale().y, 2 / 3.0f, 1e-5f);
+}
+
 TEST_F(Obstacles, AnOctopusBlowsNoMoreBubblesThanTheGoalAsks)
 {
     Start("goal bubble 2; R R R B; R octopus R B");

@@ -151,7 +151,7 @@ private:
 
     void AddCorner(int2 cell, Vec2 centre, Rect uv) { AddPiece(cell, centre, Vec2{2 * look_.cornerRadius}, uv); }
 
-    /// A piece without a rectangle, a size or a centre away from the origin is left out.
+    /// A piece without a rectangle or a size, or one centred on the origin, is left out.
     void AddPiece(int2 cell, Vec2 centre, Vec2 size, Rect uv2)
     {
         if (uv2 == Rect{} || centre == Vec2{} || size == Vec2{})

@@ -40,9 +40,12 @@ void ShowDog(DogAnimation mood)
 
 Routine LevelRule::CheckTargets()
 {
+    Log("Waiting For Destroying slotContent");
     MatchRecord::BITargetResult();
-    if (!SessionInfo::current->IsCompleteTarget())
+    if (!SessionInfo::current->IsCompleteTarget()) {
+        Log("Go to mode ResourceChecking");
         co_yield PlayingMode::ResourceChecking;
+    }
 
     Project::onAllTargetsIsReached.Raise();
     Log("All Targets Is Reached");
@@ -55,7 +58,8 @@ Routine LevelRule::CheckTargets()
 
 Routine LevelRule::FireLeftoverBombs()
 {
-    targetIsReached = true;
+    if (!std::exchange(targetIsReached, true))
+        Log("Complete Target Reached");
     LevelHelper& attempt = LevelHelper::Instance();
     if (attempt.haveLeftBomb()) {
         co_yield kBeforeLeftoverBombs;

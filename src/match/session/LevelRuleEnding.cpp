@@ -104,6 +104,7 @@ Routine LevelRule::Lose()
 
     ShowDog(DogAnimation::fail);
     if (gameFailedAfterShuffle) {
+        Log("Restart,beacause still no ant solution after shuffle ");
         LevelScreen::Pop(PopName::GameRestartPanel);
         co_return;
     }
@@ -119,6 +120,7 @@ Routine LevelRule::Lose()
 
     // Whoever answered has queued the booster that adds the moves.
     ShowDog(DogAnimation::stand);
+    Log("Use move booster ");
     kExtraMovesTaken.PlaySound();
     ++attempt.retryReliveCount;
     ++BIMatchLevel::Info.boostPlayOn;

@@ -38,8 +38,10 @@ private:
 /// The streak's boosters that waited for the player's first move.
 void AddRestBooster(SessionInfo& session)
 {
+    LevelRule::Log("delay for generate rest booster");
     if (!WinStreekMgr::clickMatchTile || session.mSecondBooster.empty())
         return;
+    LevelRule::Log("add second boosters to boosters");
     session.mBooster.insert(session.mBooster.end(), session.mSecondBooster.begin(), session.mSecondBooster.end());
     session.mSecondBooster.clear();
     WinStreekMgr::clickMatchTile = false;

@@ -90,6 +90,7 @@ Routine MatchClickRule::ClearGroup(Handle<Slot> tapped, SlotGroup group)
         kGroupPops.PlaySound();
     const MoveInProgress move{*this};
     Log::Info("A group of {} is cleared in level {}", group.size(), SessionInfo::current->Level());
+    Log("Start SimpleChip Destroy or Combine");
 
     std::vector<Handle<ISlotContent>> plainChips;
     for (const Handle<Slot>& slot : group) {
@@ -108,10 +109,17 @@ Routine MatchClickRule::ClearGroup(Handle<Slot> tapped, SlotGroup group)
 
     ++(BIMatchLevel::Info.*powerUp->tally);
     const ItemColor color = plainChips.front()->Colored()->GetColor();
+    Log("start combination effect:{}", powerUp->bombTemplateName);
     co_yield CombineAnimator(plainChips, tapped, Gathering::Glowing);
-    if (const auto made = FieldAssistant::main->Add<ISlotContent>(powerUp->bombTemplateName, tapped, color))
-        ShowEffect(kPowerUpFlash, made->OwnerHandle(), kPowerUpFlashSeconds);
+    if (const auto made = FieldAssistant::main->Add<ISlotContent>(powerUp->bombTemplateName, tapped, color)) {
+        try {
+            ShowEffect(kPowerUpFlash, made->OwnerHandle(), kPowerUpFlashSeconds);
+        } catch (const std::exception& error) {
+            Log("Play Combination Effect fail :{}", error.what());
+        }
+    }
     kPowerUpSound.PlaySound();
+    Log("finish combination effect:{}", powerUp->bombTemplateName);
 }
 
 Routine MatchClickRule::TapBomb(Handle<Slot> tapped)

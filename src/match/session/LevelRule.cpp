@@ -83,7 +83,9 @@ Routine LevelRule::Session()
     reactions_.Load();
     if (!IsThereAnySolutions()) {
         Log("After CreateField,No any solution");
+        Log("Start Shuffle");
         co_yield Shuffle(true);
+        Log("Finish Shuffle");
     }
     co_yield LevelOpening::BeginAttempt();
 

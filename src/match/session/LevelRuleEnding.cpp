@@ -64,8 +64,10 @@ Routine LevelRule::FireLeftoverBombs()
     if (attempt.haveLeftBomb()) {
         co_yield kBeforeLeftoverBombs;
         co_yield attempt.CollapseAllPowerups(LevelScreen::CoinPoint(), true);
+        Log("play unuse bomb");
         co_yield kAfterLeftoverBombs;
     }
+    Log("play unuse move");
     co_yield PlayingMode::Bonus;
 }
 

@@ -97,9 +97,12 @@ Routine LevelRule::RunBoosters()
     EventBusManager::Fire(EventManagerType::BoosterOver);
     SessionInfo::current->mBooster.clear();
     FieldAssistant::main->RemoveBooster();
-    if (assistant->CancelBooster)
+    if (assistant->CancelBooster) {
+        Log("Cancle Booster");
         co_yield PlayingMode::Wait;
+    }
     LevelHelper::Instance().isUseBooster = false;
+    Log("Use Booster");
     co_yield PlayingMode::Matching;
 }
 

@@ -64,6 +64,7 @@ Routine LevelRule::Shuffle(bool immediate)
     Log("Shuffle Function Start");
     const RaisedFlag frozen{shuffling};
     BoardShuffle shuffle;
+    Log("Shuffle Function, chips count:{}", shuffle.ChipCount());
     const bool found = shuffle.Deal(*this);
     if (immediate)
         shuffle.Snap();

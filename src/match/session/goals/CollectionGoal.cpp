@@ -89,7 +89,7 @@ void CollectionGoal::SendIcon(const Handle<ISlotContent>& content)
     else if (const Handle<ICollectedLate> late = content.As<ICollectedLate>())
         StartRoutine(late->PlayEffect([this, iconName](Vec3 from) { FlyIcon(from, iconName); }));
     else
-        FlyIcon(content->Owner().Position(), iconName);
+        FlyIcon(content->Owner().Position(), iconName, content->IsBig());
 }
 
 Routine CollectionGoal::RefreshAfterHit()

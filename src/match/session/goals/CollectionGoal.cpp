@@ -8,6 +8,7 @@
 #include "match/session/SessionInfo.h"
 #include "match/session/goals/GoalIcon.h"
 #include "match/session/goals/TargetCounter.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 
@@ -84,6 +85,8 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(const Handle<ISlotContent>& c
 void CollectionGoal::SendIcon(const Handle<ISlotContent>& content)
 {
     const std::string iconName = content->GetGoalIconName(GoalIconNameOf(goalInfo.goalId));
+    if (collectionEffect_ && !targetCounter_)
+        DebugUtil::LogWarning("collect effect  colorCounters is null");
     if (!collectionEffect_ || !targetCounter_)
         StartRoutine(RefreshAfterHit());
     else if (const Handle<ICollectedLate> late = content.As<ICollectedLate>())

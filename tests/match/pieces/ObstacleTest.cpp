@@ -3,6 +3,7 @@
 #include "gamedata/family/MatchCue.h"
 #include "match/board/scene/FieldAssistant.h"
 #include "match/pieces/obstacles/big/SodaBottle.h"
+#include "match/pieces/obstacles/covers/Bubble.h"
 #include "match/pieces/obstacles/falling/Shell.h"
 #include "match/session/goals/ILevelGoal.h"
 #include "support/BoardTest.h"
@@ -86,6 +87,21 @@ TEST_F(Obstacles, CoversKeepTheirChips)
         {"G - _ B; R - _ B; R+teleport(target=2:1) - _ -", {{0, 0}}, "_ - _ B; _ - _ B; teleport - G -"},
         {"R+teleport(target=9:9) B B", {}, "R B B"},
     });
+}
+
+TEST_F(Obstacles, ABubbleVanishesAsItPops)
+{
+    Start("R+bubble R G G");
+    const Handle<Bubble> bubble = Cell(0, 0)->GetModifier<Bubble>();
+    ASSERT_TRUE(bubble);
+    const std::string popSound = DecoMusic::GetAudioName(MatchCue::Named("Bubble.Pops").SoundId());
+    std::vector<float> sizes;
+    const Subscription ear = DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) {
+        if (name == popSound && bubble)
+            sizes.push_back(bubble->Owner().LocalScale().x);
+    });
+    Play({0, 0});
+    EXPECT_EQ(sizes, std::vector<float>{0});
 }
 
 TEST_F(Obstacles, SlimeSpreadsOnlyAfterAnIdleMove)
@@ -226,8 +242,14 @@ TEST_F(Obstacles, AHydrantsBarStandsAtItsShareOnceItsSoundIsHeard)
 TEST_F(Obstacles, AnOctopusBlowsNoMoreBubblesThanTheGoalAsks)
 {
     Start("goal bubble 2; R R R B; R octopus R B");
+    std::vector<std::string> heard;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
     Play({0, 0});
     RunSeconds(2);
+    constexpr int kBlowRow = 121; // the table's sound for a blown bubble
+    EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(MatchCue::FromRow(kBlowRow).SoundId())), 0)
+        << "it blows without a sound";
     EXPECT_EQ(std::ranges::count_if(Slot::ActiveSlots(), [](const auto& cell) { return !cell->Modifiers().empty(); }),
               2);
 }

@@ -131,7 +131,6 @@ inline constexpr NamedCue kMatchCues[] = {
     {"BalloonWall.LampGoesOut", 71},
     {"BalloonWall.Falls", 72},
     {"HomochromyBookrack.BookLifts", 73},
-    {"BubbleFishTriggerChip.Blows", 121},
 };
 
 constexpr std::span<const NamedCue> MatchCue::All()

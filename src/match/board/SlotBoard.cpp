@@ -111,7 +111,8 @@ Slot* Slot::DropChip()
     if (count == 0)
         return nullptr;
 
-    Slot* target = candidates[count == 1 ? 0 : Random::Range(0, count)];
+    // A lone target is drawn all the same, so that the game's chance moves on alike either way.
+    Slot* target = candidates[Random::Range(0, count)];
     if (SlotClaim::IsHeld(target->position))
         return nullptr;
     target->SetChip(chip_);

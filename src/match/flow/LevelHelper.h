@@ -25,6 +25,8 @@ struct LevelAttempt {
     /// The stars and coins that the win pays.
     int cash = 0;
     int LevelClearReward = 0;
+    /// Moves added to the next level's budget, once.
+    int ExtraMove = 0;
     /// The coins of `flyCompleteCoins`.
     int completeCount = 0;
 

@@ -61,14 +61,21 @@ bool LevelRule::skipBonus()
 
 Routine LevelRule::Shuffle(bool immediate)
 {
+    Log("Shuffle Function Start");
     const RaisedFlag frozen{shuffling};
     BoardShuffle shuffle;
+    Log("Shuffle Function, chips count:{}", shuffle.ChipCount());
     const bool found = shuffle.Deal(*this);
-    Log("Shuffle Function Over, {}", found ? "Success" : "Fail");
     if (immediate)
         shuffle.Snap();
-    else if (found)
+    if (!found) {
+        Log("Shuffle Function OVer ,Fail ");
+    } else if (immediate) {
+        Log("Shuffle Function OVer,immediate ,Sucess");
+    } else {
+        Log("Shuffle Function OVer,Sucess");
         co_yield shuffle.Glide();
+    }
 }
 
 Routine LevelRule::Session()
@@ -77,7 +84,9 @@ Routine LevelRule::Session()
     reactions_.Load();
     if (!IsThereAnySolutions()) {
         Log("After CreateField,No any solution");
+        Log("Start Shuffle");
         co_yield Shuffle(true);
+        Log("Finish Shuffle");
     }
     co_yield LevelOpening::BeginAttempt();
 
@@ -97,6 +106,7 @@ Routine LevelRule::Session()
     SessionInfo::current->isPlaying = false;
     SessionInfo::current->beginGravity = false;
     FieldAssistant::main->RemoveField();
+    Log("Remove Field");
     mode_ = PlayingMode::NA;
 }
 
@@ -104,8 +114,11 @@ Routine LevelRule::SessionPipeline(PlayingMode playingMode)
 {
     showTimeInterval();
     // Stepped by hand and not nested, so that the modes which they yield reach the session.
+    Log("PreSessonMode: {}", EnumName(playingMode));
     Routine stages[] = {PreSessionModes(playingMode), SessionModes(playingMode), PostSessionModes(playingMode)};
     for (Routine& stage : stages) {
+        if (&stage == &stages[2])
+            Log("Post Session mode: {}", EnumName(playingMode));
         while (stage && stage.Step())
             co_yield stage.Yielded();
     }

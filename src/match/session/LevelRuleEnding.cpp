@@ -40,9 +40,12 @@ void ShowDog(DogAnimation mood)
 
 Routine LevelRule::CheckTargets()
 {
+    Log("Waiting For Destroying slotContent");
     MatchRecord::BITargetResult();
-    if (!SessionInfo::current->IsCompleteTarget())
+    if (!SessionInfo::current->IsCompleteTarget()) {
+        Log("Go to mode ResourceChecking");
         co_yield PlayingMode::ResourceChecking;
+    }
 
     Project::onAllTargetsIsReached.Raise();
     Log("All Targets Is Reached");
@@ -55,13 +58,16 @@ Routine LevelRule::CheckTargets()
 
 Routine LevelRule::FireLeftoverBombs()
 {
-    targetIsReached = true;
+    if (!std::exchange(targetIsReached, true))
+        Log("Complete Target Reached");
     LevelHelper& attempt = LevelHelper::Instance();
     if (attempt.haveLeftBomb()) {
         co_yield kBeforeLeftoverBombs;
         co_yield attempt.CollapseAllPowerups(LevelScreen::CoinPoint(), true);
+        Log("play unuse bomb");
         co_yield kAfterLeftoverBombs;
     }
+    Log("play unuse move");
     co_yield PlayingMode::Bonus;
 }
 
@@ -100,6 +106,7 @@ Routine LevelRule::Lose()
 
     ShowDog(DogAnimation::fail);
     if (gameFailedAfterShuffle) {
+        Log("Restart,beacause still no ant solution after shuffle ");
         LevelScreen::Pop(PopName::GameRestartPanel);
         co_return;
     }
@@ -115,6 +122,7 @@ Routine LevelRule::Lose()
 
     // Whoever answered has queued the booster that adds the moves.
     ShowDog(DogAnimation::stand);
+    Log("Use move booster ");
     kExtraMovesTaken.PlaySound();
     ++attempt.retryReliveCount;
     ++BIMatchLevel::Info.boostPlayOn;

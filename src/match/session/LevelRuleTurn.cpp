@@ -38,8 +38,10 @@ private:
 /// The streak's boosters that waited for the player's first move.
 void AddRestBooster(SessionInfo& session)
 {
+    LevelRule::Log("delay for generate rest booster");
     if (!WinStreekMgr::clickMatchTile || session.mSecondBooster.empty())
         return;
+    LevelRule::Log("add second boosters to boosters");
     session.mBooster.insert(session.mBooster.end(), session.mSecondBooster.begin(), session.mSecondBooster.end());
     session.mSecondBooster.clear();
     WinStreekMgr::clickMatchTile = false;
@@ -64,18 +66,24 @@ Routine LevelRule::BeginTurn()
 
 Routine LevelRule::WaitForMove()
 {
+    Log("Enter Post Wait");
     IdleTimer hint{kIdleSecondsBeforeHint};
     IdleTimer solutionCheck{kSecondsBetweenSolutionChecks};
     while (GetMode() == PlayingMode::Wait) {
         // A move that is under way comes first: were the booster called off, that move would never be checked.
-        if (!matching && !SessionInfo::current->mBooster.empty())
+        if (!matching && !SessionInfo::current->mBooster.empty()) {
+            Log("Goto Booster From Wait");
             co_yield PlayingMode::Booster;
+        }
         if (hint.IsDue())
             showTheBestHelper();
-        if (solutionCheck.IsDue() && !matching && !IsThereAnySolutions())
+        if (solutionCheck.IsDue() && !matching && !IsThereAnySolutions()) {
+            Log("Go to Shuffle From Post Wait");
             co_yield PlayingMode::Shuffle;
+        }
         co_yield NextFrame{};
     }
+    Log("Goto next mode:{}", EnumName(GetMode()));
     co_yield GetMode();
 }
 
@@ -83,14 +91,18 @@ Routine LevelRule::RunBoosters()
 {
     const Handle<BoosterAssistant> assistant = BoosterAssistant::main;
     assistant->CancelBooster = false;
+    Log("Prepare Booster");
     co_yield StartRoutine(assistant->Run(SessionInfo::current->mBooster));
 
     EventBusManager::Fire(EventManagerType::BoosterOver);
     SessionInfo::current->mBooster.clear();
     FieldAssistant::main->RemoveBooster();
-    if (assistant->CancelBooster)
+    if (assistant->CancelBooster) {
+        Log("Cancle Booster");
         co_yield PlayingMode::Wait;
+    }
     LevelHelper::Instance().isUseBooster = false;
+    Log("Use Booster");
     co_yield PlayingMode::Matching;
 }
 
@@ -103,8 +115,11 @@ Routine LevelRule::FollowMove()
 
 Routine LevelRule::RunReactions()
 {
+    Log("Waiting For Destroying slotContent");
     co_yield Settling::WaitForDyingPieces();
+    Log("Waiting For Ingredint Falling");
     co_yield Settling::WaitForIngredint();
+    Log("Waiting For Hydrant Fire");
     co_yield Settling::WaitHydrantFire();
     reactions_.RunIfDue();
     co_yield PlayingMode::TargetChecking;
@@ -112,20 +127,32 @@ Routine LevelRule::RunReactions()
 
 Routine LevelRule::CheckMovesLeft()
 {
-    co_yield SessionInfo::current->OutOfLimit() ? PlayingMode::YouLose : PlayingMode::Shuffle;
+    const bool lost = SessionInfo::current->OutOfLimit();
+    if (lost)
+        Log("Go to Lose");
+    else
+        Log("Go to Wait");
+    co_yield lost ? PlayingMode::YouLose : PlayingMode::Shuffle;
 }
 
 Routine LevelRule::EnsureAMove()
 {
     co_yield NextFrame{};
     SessionInfo& session = *SessionInfo::current;
+    Log("moveCount:{},isthereAnyMoves:{},isCompleteTarget{}:", RemainMoves, IsThereAnyMoves(),
+        session.IsCompleteTarget());
     if (!IsThereAnyMoves() && !session.OutOfLimit() && !session.IsCompleteTarget()) {
         // The chips that are still on their way may bring a move.
+        Log("waiting global shuffling or combinating");
         co_yield While{[this] { return shuffling || combinating; }};
+        Log("waiting simpleChip Falling down");
         co_yield Settling::WaitForChips();
-        if (IsThereAnyMoves() || session.IsCompleteTarget())
+        if (IsThereAnyMoves() || session.IsCompleteTarget()) {
+            Log("Goto mode  PlayingMode.TargetChecking");
             co_yield PlayingMode::TargetChecking;
+        }
 
+        Log("Start shuffle");
         co_yield Shuffle(false);
         if (!IsThereAnySolutions()) {
             Log("After shuffle, still no any solution");

@@ -42,6 +42,7 @@ void SessionInfo::RemoveSavedSession()
 
 SessionInfo::SessionInfo(const LevelDesign& levelDesign) : design_(std::make_unique<LevelDesign>(levelDesign))
 {
+    design_->movesCount += std::exchange(LevelHelper::Instance().ExtraMove, 0);
     SetMask();
     Bake();
 }

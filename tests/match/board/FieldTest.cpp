@@ -1,5 +1,12 @@
+#include "engine/animation/clip/ClipPlayer.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/object/Scene.h"
+#include "engine/object/TemplateBuilder.h"
+#include "engine/time/Time.h"
 #include "match/board/Project.h"
+#include "match/board/content/ContentAnimator.h"
 #include "match/board/extensions/AntiGravitation.h"
 #include "match/board/scene/FieldAssistant.h"
 #include "match/board/scene/ShakeAnimator.h"
@@ -217,6 +224,41 @@ TEST_F(Field, ShakesThatOverlapLeaveTheirTargetWhereItWas)
     EXPECT_GT(glm::distance(target->LocalPosition(), place), 0.0f);
     RunSeconds(1);
     EXPECT_LT(glm::distance(target->LocalPosition(), place), 1e-5f);
+}
+
+TEST_F(Field, AFallWithOneWayAndAShakeBothDrawOnTheGamesChance)
+{
+    constexpr std::uint64_t kSeed = 7;
+    Build("_; _");
+    Put<Faller>(0, 1);
+    Random::Seed(kSeed);
+    ASSERT_TRUE(Slot::GravityReaction2(At(0, 1)));
+    Rng once{kSeed};
+    once.Next();
+    EXPECT_EQ(Random::Shared().Next(), once.Next()) << "the only way down is drawn like any other";
+
+    Random::Seed(kSeed);
+    FieldAssistant::main->StartRoutine(ShakeAnimator::ShakeObject(SceneObject::Create("Target"), 1, 0.12f, 5));
+    EXPECT_NE(Random::Shared().Next(), Rng{kSeed}.Next());
+}
+
+TEST_F(Field, APieceClipGoesOnWhileTheClockStandsStillOnlyWhenItIgnoresTheTimeScale)
+{
+    const ScopeExit clockBack{[] { Time::SetScale(1); }};
+    for (const bool ignores : {false, true}) {
+        SCOPED_TRACE(ignores);
+        Json json =
+            ParseJson(R"({"name": "Piece", "ContentAnimator": {"clips": {"Spin": {"length": 2, "zoom": [0, 1]}}}})");
+        json["ContentAnimator"]["ignoreTimeScale"] = ignores;
+        const auto animator = Instantiate(TemplateBuilder::Build(json))->GetComponent<ContentAnimator>();
+        animator->Play("Spin");
+        Time::SetScale(0);
+        RunFrames(30);
+        EXPECT_NEAR(animator->Player()->ClipTime(), ignores ? 0.5f : 0.0f, 0.02f);
+        Time::SetScale(0.5f);
+        RunFrames(30);
+        EXPECT_NEAR(animator->Player()->ClipTime(), ignores ? 0.75f : 0.25f, 0.02f) << "a running clock is kept";
+    }
 }
 
 TEST_F(Field, IsBuiltFromTheDesignChangedDuringPlayAndClearedAway)

@@ -51,6 +51,21 @@ TEST_F(Outline, TheRimClosesAroundAnyBoardWithoutGapOrOverlap)
     EXPECT_THROW(outline->Rebuild({{1, 1}, {1, 1}}), std::invalid_argument);
 }
 
+TEST_F(Outline, ARowIsRaisedByCornersUpToItsNinthColumnAndDrawnFromTheTopRowDown)
+{
+    const auto outline = Content::Emit<SlotRenderer>("SlotRenderer", ContentType::Main);
+    outline->topFix = 0.25f;
+    outline->Rebuild({{0, 0}, {9, 0}});
+    const std::vector<Rect> quads = QuadsOf(*outline);
+    EXPECT_NEAR(quads[1].Max().y - quads[0].Max().y, 0.25f * Project::slot_offset, 1e-5f)
+        << "the cell in the tenth column sees the first, but not the other way round";
+
+    outline->Rebuild({{0, 0}, {0, 1}});
+    const MeshData& mesh = outline->GetComponent<MeshFilter>()->GetMesh()->Data();
+    EXPECT_LT(QuadsOf(*outline)[0].Max().y, QuadsOf(*outline)[1].Max().y) << "the floors come first, as listed";
+    EXPECT_EQ(mesh.submeshes.front().at(1), 4u) << "the upper cell is drawn first";
+}
+
 TEST_F(Outline, WallsGetOneCapAtEachEndAndBend)
 {
     const auto walls = SceneObject::Create("Walls")->AddComponent<BorderRenderer>();

@@ -1,5 +1,9 @@
+#include "engine/animation/clip/Animator.h"
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/family/MatchCue.h"
+#include "match/board/scene/FieldAssistant.h"
+#include "match/pieces/obstacles/big/SodaBottle.h"
+#include "match/pieces/obstacles/covers/Bubble.h"
 #include "match/pieces/obstacles/falling/Shell.h"
 #include "match/session/goals/ILevelGoal.h"
 #include "support/BoardTest.h"
@@ -46,6 +50,17 @@ TEST_F(Obstacles, FallingOnesAnswerMatchesAndBlasts)
     });
 }
 
+TEST_F(Obstacles, AShellShowsTheStateThatItIsSetToEvenWhenItHadItAlready)
+{
+    Start("R R shell B B shell^ Y Y");
+    const auto hinge = [](int x) { return Cell(x, 0)->Chip()->Owner().Require<Animator>("Icon/Hinge"); };
+    EXPECT_EQ(hinge(2)->CurrentState(), "shellOpen_close") << "a shell placed shut closes as it appears";
+    EXPECT_NE(hinge(5)->CurrentState(), "shellOpen_close");
+    Play({0, 0});
+    EXPECT_NE(hinge(2)->CurrentState(), "shellOpen_close") << "opened by the match";
+    EXPECT_EQ(hinge(5)->CurrentState(), "shellOpen_close") << "left open through a move";
+}
+
 TEST_F(Obstacles, AChameleonWalksItsListAndYieldsToItsPresentColour)
 {
     Start("R R chameleon(ActiveRandomDiscolor=GY) Y Y cage+chameleonB B B");
@@ -72,6 +87,21 @@ TEST_F(Obstacles, CoversKeepTheirChips)
         {"G - _ B; R - _ B; R+teleport(target=2:1) - _ -", {{0, 0}}, "_ - _ B; _ - _ B; teleport - G -"},
         {"R+teleport(target=9:9) B B", {}, "R B B"},
     });
+}
+
+TEST_F(Obstacles, ABubbleVanishesAsItPops)
+{
+    Start("R+bubble R G G");
+    const Handle<Bubble> bubble = Cell(0, 0)->GetModifier<Bubble>();
+    ASSERT_TRUE(bubble);
+    const std::string popSound = DecoMusic::GetAudioName(MatchCue::Named("Bubble.Pops").SoundId());
+    std::vector<float> sizes;
+    const Subscription ear = DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) {
+        if (name == popSound && bubble)
+            sizes.push_back(bubble->Owner().LocalScale().x);
+    });
+    Play({0, 0});
+    EXPECT_EQ(sizes, std::vector<float>{0});
 }
 
 TEST_F(Obstacles, SlimeSpreadsOnlyAfterAnIdleMove)
@@ -144,6 +174,25 @@ TEST_F(Obstacles, ASodaCrateLiftsTheBottleThatABlastDrawsAfterAnEmptyLift)
     }
 }
 
+TEST_F(Obstacles, ASodaCrateIsLaidOutByItsCountOnlyWhenTheLevelPlacesIt)
+{
+    const auto bottle = [](int x, int y, const char* color) { return Cell(x, y)->Block()->Owner().Require(color); };
+    const struct {
+        const char* colors;
+        float redX, orangeWidth;
+    } kCases[] = {{"colors 6;", 0.134f, 0.72f}, {"colors 5;", 0.016f, 0.86f}, {"colors 4;", -0.153f, 1}};
+    for (const auto& [colors, redX, orangeWidth] : kCases) {
+        SCOPED_TRACE(colors);
+        Start(std::string{colors} + "soda = R G; = = B Y");
+        EXPECT_NEAR(bottle(0, 1, "Icon/red")->LocalPosition().x, redX, 1e-5f);
+        EXPECT_NEAR(bottle(0, 1, "Icon/orange")->LocalScale().x, orangeWidth, 1e-5f) << "shown or not";
+
+        ASSERT_TRUE(FieldAssistant::main->Add<SodaBottle>(Cell(2, 1)));
+        EXPECT_NEAR(bottle(2, 1, "Icon/red")->LocalPosition().x, -0.36f, 1e-5f) << "as the template has it";
+        EXPECT_NEAR(bottle(2, 1, "Icon/red")->LocalScale().x, 1, 1e-5f);
+    }
+}
+
 TEST_F(Obstacles, ACanTowerClattersOnTheCanThatNowStandsOnTop)
 {
     Start("R cans = B; R = = B");
@@ -177,11 +226,30 @@ TEST_F(Obstacles, AFullHydrantSpraysItsLines)
     EXPECT_TRUE(Cell(4, 1)->Chip().As<Shell>()->IsOpen());
 }
 
+TEST_F(Obstacles, AHydrantsBarStandsAtItsShareOnceItsSoundIsHeard)
+{
+    Start("Y hydrant3R G B; R R G B");
+    const Handle<SceneObject> bar = Cell(1, 1)->Block()->Owner().Require("Icon/ProgressBar");
+    const std::string fillSound = DecoMusic::GetAudioName(MatchCue::Named("Hydrant.FillSound").SoundId());
+    int heard = 0;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard += name == fillSound; });
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return heard == 2; }, 2)) << "one fill for each red chip";
+    EXPECT_NEAR(bar->LocalScale().y, 2 / 3.0f, 1e-5f);
+}
+
 TEST_F(Obstacles, AnOctopusBlowsNoMoreBubblesThanTheGoalAsks)
 {
     Start("goal bubble 2; R R R B; R octopus R B");
+    std::vector<std::string> heard;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
     Play({0, 0});
     RunSeconds(2);
+    constexpr int kBlowRow = 121; // the table's sound for a blown bubble
+    EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(MatchCue::FromRow(kBlowRow).SoundId())), 0)
+        << "it blows without a sound";
     EXPECT_EQ(std::ranges::count_if(Slot::ActiveSlots(), [](const auto& cell) { return !cell->Modifiers().empty(); }),
               2);
 }

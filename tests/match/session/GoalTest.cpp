@@ -2,6 +2,7 @@
 
 #include "analytics/BIMatchLevel.h"
 #include "engine/object/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventBusManager.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/pieces/effects/CollectionEffect.h"
@@ -125,6 +126,17 @@ TEST_F(GoalTest, CountersChangeWhenTheIconsReachTheGoalBar)
     Play({2, 0});
     EXPECT_TRUE(RunUntil([&] { return bar.back()->IsComplete(); }));
     EXPECT_FALSE(bar.front()->IsComplete());
+}
+
+TEST_F(GoalTest, ABigPieceSendsItsIconByTheIconsNameAlone)
+{
+    Start("goal cans 2, box 1; R cans = box B; R = = B B");
+    ShowCounters(kZero);
+    Tap({0, 0});
+    std::vector<std::string> flown;
+    for (const Handle<CollectionEffect>& icon : ILiveContent::GetAll<CollectionEffect>())
+        flown.push_back(icon->Owner().Require<SpriteRenderer>("Icon")->GetSprite()->Name());
+    EXPECT_EQ(flown, (std::vector<std::string>{"can", "can"}));
 }
 
 TEST_F(GoalTest, APreviewShowsTheColoursThatTheLevelAsksFor)

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "match/board/Project.h"
 #include "match/board/content/IChipModifier.h"
 #include "match/board/scene/GameCamera.h"
 #include "match/session/ControlAssistant.h"
@@ -81,6 +82,31 @@ TEST_F(TapRuleTest, TouchingBombsGoOffAsOneMoveByTheirStrongestPair)
         ExpectCases({each});
         EXPECT_EQ(Rule().UsedMoves, 1);
     }
+}
+
+TEST_F(TapRuleTest, AMixPutsItsBombsOutOfSightAndLaunchesItsRocketsInTurn)
+{
+    Start("G G Y B B; R > @ R Y");
+    std::vector<float> hiddenAt;
+    const Subscription watch = Project::onSlotContentPrepareToDestroy.Subscribe([&](const Handle<ISlotContent>& piece) {
+        if (piece->Bomb())
+            hiddenAt.push_back(piece->Owner().Position().x);
+    });
+    Tap({1, 0});
+    RunSeconds(2);
+    ASSERT_GE(hiddenAt.size(), 2u);
+    EXPECT_GT(hiddenAt[0], 50.0f);
+    EXPECT_GT(hiddenAt[1], 50.0f);
+
+    std::vector<std::pair<char, Vec3>> launches;
+    for (const Handle<SceneObject>& child : Cell(1, 0)->Owner().Children()) {
+        if (child->Name().starts_with("RocketLaunch-FX_"))
+            launches.emplace_back(child->Name()[std::string_view{"RocketLaunch-FX_"}.size()], child->LocalPosition());
+    }
+    const float a = Project::slot_offset;
+    const std::vector<std::pair<char, Vec3>> expected{{'H', {0, -a, 0}}, {'H', {0, 0, 0}}, {'H', {0, a, 0}},
+                                                      {'V', {a, 0, 0}},  {'V', {0, 0, 0}}, {'V', {-a, 0, 0}}};
+    EXPECT_EQ(launches, expected);
 }
 
 template <class Layer>

@@ -1,6 +1,7 @@
 #include "match/board/content/ContentAnimator.h"
 
 #include "engine/animation/clip/ClipPlayer.h"
+#include "engine/time/Time.h"
 
 namespace lorimel {
 namespace {
@@ -15,8 +16,14 @@ void ContentAnimator::OnCreate()
     anim_ = Owner().GetOrAddComponent<ClipPlayer>();
     for (const AssetRef<AnimationClip>& clip : clips_.All())
         anim_->AddClip(clip, clip->Name());
-    if (ignoreTimeScale_)
-        anim_->SetUnscaled(true);
+}
+
+void ContentAnimator::OnUpdate()
+{
+    // Only a stopped clock is made up for: at any other scale the clip keeps the game's time.
+    if (ignoreTimeScale_ && Time::Scale() == 0 && anim_->IsPlaying() && anim_->Clip(currentClip_) &&
+        anim_->IsPlaying(currentClip_))
+        anim_->Advance(Time::UnscaledDelta());
 }
 
 void ContentAnimator::Play(const std::string& clipName)

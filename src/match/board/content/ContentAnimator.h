@@ -31,10 +31,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     Routine CompleteRoutine(std::string clipName);
 
     ClipSet clips_;
-    /// Clips go on while the game is paused.
+    /// The clip in hand goes on while the game's clock stands still.
     bool ignoreTimeScale_ = false;
 
     Handle<ClipPlayer> anim_;

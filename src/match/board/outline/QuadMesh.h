@@ -10,13 +10,20 @@ namespace lorimel {
 class QuadMesh {
 public:
     /// Each rectangle may run backwards along an axis, which mirrors it.
-    void Add(Rect place, Rect uv, Rect uv2 = {});
+    void Add(Rect place, Rect uv, Rect uv2 = {}, int drawOrder = 0);
 
-    /// Gives the quads to the object's MeshFilter, to be drawn in the order added.
+    /// Gives the quads to the object's MeshFilter, to be drawn by their order and, within one order, as added.
+    /// Their corners stay in the order added.
     void ShowOn(SceneObject& object, std::string_view nameSuffix, const SortingLayerAndOrder& sorting) &&;
 
 private:
+    struct Quad {
+        std::uint32_t firstCorner;
+        int drawOrder;
+    };
+
     MeshData data_{.submeshes = {{}}};
+    std::vector<Quad> quads_;
 };
 
 inline Rect RectAround(Vec2 centre, Vec2 size)

@@ -12,6 +12,7 @@ constexpr float kCell = Project::slot_offset;
 /// The length of strip, in world units, that one texture rectangle covers.
 constexpr float kStripRepeat = 0.75f;
 constexpr Rect kFloorMark{-1, 0, 0, 0};
+constexpr int kLastColumnSearched = 8;
 
 template <class T>
 T OnStraightSide(Side side, T right, T top, T left, T bottom)
@@ -33,9 +34,9 @@ class Outliner {
 public:
     Outliner(const SlotRenderer& look, const std::vector<int2>& cells) : look_(look), cells_(cells.begin(), cells.end())
     {
-        if (cells_.size() != cells.size())
-            throw std::invalid_argument("A cell is listed twice");
     }
+
+    bool HasEachCellOnce(const std::vector<int2>& cells) const { return cells_.size() == cells.size(); }
 
     /// It ends at the inner edge of each strip.
     void AddFloor(int2 cell)
@@ -48,22 +49,38 @@ public:
             }
             return point;
         };
-        Add(Rect::FromCorners(corner(Side::BottomLeft), corner(Side::TopRight)), kFloorMark);
+        const Rect place = Rect::FromCorners(corner(Side::BottomLeft), corner(Side::TopRight));
+        mesh.Add(place, CellsOf(place), kFloorMark, DrawOrder(cell));
     }
 
-    void AddRim(int2 cell)
+    void AddStrips(int2 cell)
     {
         for (const Side side : kStraightSides) {
             if (!Has(cell + side))
                 AddStrip(cell, side);
         }
+    }
+
+    void AddCorners(int2 cell)
+    {
         for (const Side corner : kSlantedSides) {
             const int neighbours = Has(cell + Horizontal(corner)) + Has(cell + Vertical(corner));
             if (!Has(cell + corner) && neighbours != 1)
-                AddCorner(RimCorner(cell, corner),
+                AddCorner(cell, RimCorner(cell, corner),
                           neighbours == 0 ? look_.OuterCornerUVRect(corner) : look_.InnerCornerUVRect(corner));
-            else if (Has(cell + corner) && neighbours == 0 && Vertical(corner) == Side::Bottom)
-                AddPinch(cell, corner);
+        }
+    }
+
+    /// Two cells that touch only at a corner: the upper one rounds off the gap on either side.
+    void AddPinches(int2 cell)
+    {
+        for (const Side corner : {Side::BottomRight, Side::BottomLeft}) {
+            if (!Has(cell + corner) || Has(cell + Horizontal(corner)) || Has(cell + Vertical(corner)))
+                continue;
+            for (const Side gap : {RotateSide(corner, -2), RotateSide(corner, 2)}) {
+                const Vec2 shift = (Along(corner) - Along(gap)) / 2.0f * kCell;
+                AddCorner(cell, RimCorner(cell, gap) + shift, look_.InnerCornerUVRect(gap));
+            }
         }
     }
 
@@ -72,6 +89,11 @@ public:
 private:
     bool Has(int2 cell) const { return cells_.contains(cell); }
     static Vec2 Along(Side side) { return ToInt2(side).ToVec2(); }
+
+    /// Top row first, and each row from the left.
+    static int DrawOrder(int2 cell) { return cell.x - 100 * cell.y; }
+
+    static Rect CellsOf(Rect place) { return Rect::FromCorners(place.Min() / kCell, place.Max() / kCell); }
 
     bool HasOuterTopCorner(int2 cell) const
     {
@@ -82,7 +104,11 @@ private:
     Vec2 CornerOf(int2 cell, Side corner) const
     {
         Vec2 point = cell.ToVec2() + (Along(corner) + 1.0f) / 2.0f;
-        const auto raises = [&](int2 other) { return other.y == cell.y && other != cell && HasOuterTopCorner(other); };
+        // The row is searched as far as the ninth column.
+        const auto raises = [&](int2 other) {
+            return other.y == cell.y && other != cell && other.x >= 0 && other.x <= kLastColumnSearched &&
+                   HasOuterTopCorner(other);
+        };
         if (look_.topFix != 0 && Vertical(corner) == Side::Top && std::ranges::any_of(cells_, raises))
             point.y += look_.topFix;
         return point * kCell;
@@ -120,24 +146,18 @@ private:
             size.x = look_.BorderSize(side);
             uv.height *= size.y / kStripRepeat;
         }
-        Add(RectAround((from + to) / 2.0f, size), uv);
+        AddPiece(cell, (from + to) / 2.0f, size, uv);
     }
 
-    void AddCorner(Vec2 centre, Rect uv) { Add(RectAround(centre, Vec2{2 * look_.cornerRadius}), uv); }
+    void AddCorner(int2 cell, Vec2 centre, Rect uv) { AddPiece(cell, centre, Vec2{2 * look_.cornerRadius}, uv); }
 
-    /// Two cells that touch only at a corner: the upper one rounds off the gap on either side.
-    void AddPinch(int2 cell, Side corner)
+    /// A piece without a rectangle or a size, or one centred on the origin, is left out.
+    void AddPiece(int2 cell, Vec2 centre, Vec2 size, Rect uv2)
     {
-        for (const Side gap : {RotateSide(corner, -2), RotateSide(corner, 2)}) {
-            const Vec2 shift = (Along(corner) - Along(gap)) / 2.0f * kCell;
-            AddCorner(RimCorner(cell, gap) + shift, look_.InnerCornerUVRect(gap));
-        }
-    }
-
-    void Add(Rect place, Rect uv2)
-    {
-        if (uv2 != Rect{} && !place.IsEmpty())
-            mesh.Add(place, Rect::FromCorners(place.Min() / kCell, place.Max() / kCell), uv2);
+        if (uv2 == Rect{} || centre == Vec2{} || size == Vec2{})
+            return;
+        const Rect place = RectAround(centre, size);
+        mesh.Add(place, CellsOf(place), uv2, DrawOrder(cell));
     }
 
     const SlotRenderer& look_;
@@ -149,11 +169,18 @@ private:
 void SlotRenderer::Rebuild(std::vector<int2> cells)
 {
     Outliner outliner{*this, cells};
-    std::ranges::sort(cells, {}, [](int2 cell) { return std::pair{-cell.y, cell.x}; });
+    if (!outliner.HasEachCellOnce(cells)) {
+        QuadMesh{}.ShowOn(Owner(), "_SRMesh", sorting);
+        throw std::invalid_argument("A cell is listed twice");
+    }
     for (const int2 cell : cells)
         outliner.AddFloor(cell);
     for (const int2 cell : cells)
-        outliner.AddRim(cell);
+        outliner.AddStrips(cell);
+    for (const int2 cell : cells)
+        outliner.AddCorners(cell);
+    for (const int2 cell : cells)
+        outliner.AddPinches(cell);
     std::move(outliner.mesh).ShowOn(Owner(), "_SRMesh", sorting);
 }
 
@@ -174,7 +201,7 @@ Rect SlotRenderer::InnerCornerUVRect(Side side) const
 
 float SlotRenderer::BorderSize(Side side) const
 {
-    return OnStraightSide(side, sizeRight, sizeTop, sizeLeft, sizeBottom);
+    return IsStraight(side) ? OnStraightSide(side, sizeRight, sizeTop, sizeLeft, sizeBottom) : 0;
 }
 
 float SlotRenderer::BorderOffset(Side side) const

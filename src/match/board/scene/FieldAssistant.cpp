@@ -48,17 +48,23 @@ Handle<ISlotContent> EmitPiece(const std::string& templateName, int elementId)
     return piece;
 }
 
-void CreateCover(const Handle<Slot>& slot, const SlotContent& record)
+/// True when the cover went onto a chip.
+bool AttachCover(const Handle<Slot>& slot, const Handle<ISlotContent>& cover)
 {
-    const Handle<ISlotContent> cover = EmitPiece(record.name, record.elementId);
-    if (const Handle<IChip> chip = slot->Chip(); chip && cover) {
-        cover->Owner().SetParent(chip->OwnerHandle());
-        cover->Owner().ResetLocalPose();
-        chip->SetChipModifier(cover.As<IChipModifier>());
-        // Once more, so that the cover's sprites get their place over the chip's.
-        chip->slot->AttachContent(chip);
-    }
-    if (const auto setup = cover.As<INeedToBeSetup>())
+    const Handle<IChip> chip = slot->Chip();
+    if (!chip || !cover)
+        return false;
+    cover->Owner().SetParent(chip->OwnerHandle());
+    cover->Owner().ResetLocalPose();
+    chip->SetChipModifier(cover.As<IChipModifier>());
+    // Once more, so that the cover's sprites get their place over the chip's.
+    chip->slot->AttachContent(chip);
+    return true;
+}
+
+void SetUpFromRecord(const Handle<ISlotContent>& piece, const Handle<Slot>& slot, const SlotContent& record)
+{
+    if (const auto setup = piece.As<INeedToBeSetup>())
         setup->OnSetupByContentInfo(slot, record);
 }
 
@@ -111,8 +117,10 @@ Routine FieldAssistant::CreateField()
         co_yield Seconds{kOpeningWaitSeconds};
 
     const LevelDesign& design = SessionInfo::current->Design();
+    // A pause check: a frame's rest at the first, and then at most once in a while.
     DelayedAccess pause{kSecondsBetweenPauses, false};
-    CreateOutline(design);
+    if (CreateOutline(design) && pause.GetAccess())
+        co_yield NextFrame{};
 
     Slot::all.clear();
     const Handle<SceneObject>& cellSource = TemplateAssistant::main->slotTemplate;
@@ -122,16 +130,30 @@ Routine FieldAssistant::CreateField()
     const ScopeExit built{[this] { slotTemplate_ = nullptr; }};
 
     for (const SlotSettings& cell : design.slots) {
+        const Handle<Slot> slot = CreateASlot(cell.position, slotTemplate_);
         if (pause.GetAccess())
             co_yield NextFrame{};
-        const Handle<Slot> slot = CreateASlot(cell.position, slotTemplate_);
-        for (const SlotContent& record : cell.content) {
-            if (record.type != SlotContent::Type::ChipModifier)
-                CreatePiece(slot, record);
-        }
         for (const SlotContent& record : cell.content) {
             if (record.type == SlotContent::Type::ChipModifier)
-                CreateCover(slot, record);
+                continue;
+            const Handle<ISlotContent> piece = EmitPiece(record.name, record.elementId);
+            if (!piece)
+                continue;
+            piece->Direction = record["direction"].Direction;
+            piece->Setup(slot, record);
+            if (pause.GetAccess())
+                co_yield NextFrame{};
+            if (piece->IsBig())
+                Colonize(slot);
+            SetUpFromRecord(piece, slot, record);
+        }
+        for (const SlotContent& record : cell.content) {
+            if (record.type != SlotContent::Type::ChipModifier)
+                continue;
+            const Handle<ISlotContent> cover = EmitPiece(record.name, record.elementId);
+            if (AttachCover(slot, cover) && pause.GetAccess())
+                co_yield NextFrame{};
+            SetUpFromRecord(cover, slot, record);
         }
     }
 
@@ -160,11 +182,11 @@ void FieldAssistant::CreateGoals()
         goal->Initialize();
 }
 
-void FieldAssistant::CreateOutline(const LevelDesign& design)
+bool FieldAssistant::CreateOutline(const LevelDesign& design)
 {
     const Handle<LevelRule>& rule = SessionInfo::current->rule;
     if (!rule || !rule->slotRenderer)
-        return;
+        return false;
     const Handle<SlotRenderer> outline = Content::Emit(rule->slotRenderer);
     outline->Owner().SetParent(sceneFolder);
     outline->Owner().ResetLocalPose();
@@ -173,19 +195,7 @@ void FieldAssistant::CreateOutline(const LevelDesign& design)
     for (const SlotSettings& cell : design.slots)
         cells.push_back(cell.position);
     outline->Rebuild(std::move(cells));
-}
-
-void FieldAssistant::CreatePiece(const Handle<Slot>& slot, const SlotContent& record)
-{
-    const Handle<ISlotContent> piece = EmitPiece(record.name, record.elementId);
-    if (!piece)
-        return;
-    piece->Direction = record["direction"].Direction;
-    piece->Setup(slot, record);
-    if (piece->IsBig())
-        Colonize(slot);
-    if (const auto setup = piece.As<INeedToBeSetup>())
-        setup->OnSetupByContentInfo(slot, record);
+    return true;
 }
 
 void FieldAssistant::Colonize(const Handle<Slot>& slot)

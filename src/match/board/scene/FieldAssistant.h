@@ -62,8 +62,8 @@ public:
 private:
     void Colonize(const Handle<Slot>& slot);
     void CreateGoals();
-    void CreateOutline(const LevelDesign& design);
-    void CreatePiece(const Handle<Slot>& slot, const SlotContent& record);
+    /// False when the rule draws no outline.
+    bool CreateOutline(const LevelDesign& design);
 
     Handle<SceneObject> slotbg_;
     /// Only while the board is being built.

@@ -7,6 +7,7 @@
 #include "match/board/scene/FieldArea.h"
 #include "match/flow/hud/BoosterTip.h"
 #include "match/flow/hud/LevelStart.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 namespace {
@@ -41,7 +42,7 @@ area FramedArea()
 
 bool HasFieldArea()
 {
-    return FieldArea::Main() && FieldArea::size.x > 0 && FieldArea::screen_size.y > 0;
+    return FieldArea::Main() && FieldArea::size.x > 0 && FieldArea::screen_size.x > 0 && FieldArea::screen_size.y > 0;
 }
 
 } // namespace
@@ -68,6 +69,8 @@ float GameCamera::GetTargetSize() const
 {
     const area board = FramedArea();
     const float byRows = kSizeByRows[std::clamp<int>(board.Height() - kUsualRows, 0, kSizeByRows.size() - 1)];
+    DebugUtil::Log("activeArea width ={},activeArea height={},sizebyHeight={},sizeby9={}", board.Width(),
+                   board.Height(), FieldArea::size.y, FieldArea::size.x);
     if (!HasFieldArea())
         return byRows;
 
@@ -83,8 +86,12 @@ void GameCamera::SetCameraSizeAndPosition()
     const area board = FramedArea();
     const float size = GetTargetSize();
     Vec2 centre = (board.position.ToVec2() + board.size.ToVec2() / 2.0f) * Project::slot_offset;
-    if (HasFieldArea())
-        centre -= FieldArea::position * (2 * size / FieldArea::screen_size.y);
+    if (HasFieldArea()) {
+        // Canvas units across, and the screen's own proportions, which a canvas that fills it shares.
+        const float aspect = Screen::Size().x / Screen::Size().y;
+        centre.x -= 2 * FieldArea::position.x / FieldArea::screen_size.x * size * aspect;
+        centre.y -= 2 * FieldArea::position.y / FieldArea::screen_size.y * size;
+    }
 
     std::vector cameras{fightEffectCamera, fightBgCamera1, fieldCamera, fieldCamera2, fightEffectCamera2};
     if (GuideManager::HasInstance())

@@ -9,10 +9,8 @@ namespace {
 
 Vec3 InsideUnitBall()
 {
-    // Only for show, so it leaves the game's own chance alone.
-    static Rng rng;
     for (;;) {
-        const Vec3 point{rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
+        const Vec3 point{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
         if (glm::dot(point, point) <= 1)
             return point;
     }

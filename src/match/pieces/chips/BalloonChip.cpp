@@ -29,14 +29,16 @@ void BalloonChip::OnSetupByContentInfo(const Handle<Slot>&, const SlotContent& i
 void BalloonChip::OnChangeLayer(int layer)
 {
     PlayClip("LayerDown");
+    if (layer == 0)
+        ShowEffect(kPop, slot, kPopSeconds);
     ShowLayer(layer);
 }
 
 Routine BalloonChip::Destroying()
 {
     GuardDestroying([this] {
-        ShowLayer(0);
-        ShowBurst(kPop, slot, kPopSeconds);
+        kPop.PlaySound();
+        OnChangeLayer(0);
     });
     co_return;
 }

@@ -61,6 +61,7 @@ Routine BombsBonus::Logic()
         LevelRule::Log("BombsBonus ,Skip");
         LevelHelper::Instance().CalculateAwardCoin();
     } else {
+        LevelRule::Log("BombsBonus ,CollapseAllPowerups");
         co_yield LevelHelper::Instance().CollapseAllPowerups(LevelScreen::CoinPoint(), false);
     }
     LevelRule::Log("BombsBonus ,Over");

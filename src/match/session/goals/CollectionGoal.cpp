@@ -8,6 +8,7 @@
 #include "match/session/SessionInfo.h"
 #include "match/session/goals/GoalIcon.h"
 #include "match/session/goals/TargetCounter.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 
@@ -84,12 +85,14 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(const Handle<ISlotContent>& c
 void CollectionGoal::SendIcon(const Handle<ISlotContent>& content)
 {
     const std::string iconName = content->GetGoalIconName(GoalIconNameOf(goalInfo.goalId));
+    if (collectionEffect_ && !targetCounter_)
+        DebugUtil::LogWarning("collect effect  colorCounters is null");
     if (!collectionEffect_ || !targetCounter_)
         StartRoutine(RefreshAfterHit());
     else if (const Handle<ICollectedLate> late = content.As<ICollectedLate>())
         StartRoutine(late->PlayEffect([this, iconName](Vec3 from) { FlyIcon(from, iconName); }));
     else
-        FlyIcon(content->Owner().Position(), iconName);
+        FlyIcon(content->Owner().Position(), iconName, content->IsBig());
 }
 
 Routine CollectionGoal::RefreshAfterHit()

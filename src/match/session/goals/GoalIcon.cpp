@@ -12,12 +12,13 @@ std::string GoalIconNameOf(int elementId)
     return element ? element->goalIcon : std::string{};
 }
 
-AssetRef<Sprite> LoadGoalIcon(const std::string& name)
+AssetRef<Sprite> LoadGoalIcon(const std::string& name, bool nameAlone)
 {
     ResourcesManager& resources = ResourcesManager::Instance();
+    const std::string prefixed = "fetureIcon_" + name;
     const AssetRef<Sprite> icon =
-        resources.GetSprite(MatchPropertyConfig::Match_Game_Texture_Path, "fetureIcon_" + name);
-    return icon ? icon : resources.GetSprite(MatchPropertyConfig::Match_Game_Texture_Path, name);
+        resources.GetSprite(MatchPropertyConfig::Match_Game_Texture_Path, nameAlone ? name : prefixed);
+    return icon ? icon : resources.GetSprite(MatchPropertyConfig::Match_Game_Texture_Path, nameAlone ? prefixed : name);
 }
 
 } // namespace lorimel

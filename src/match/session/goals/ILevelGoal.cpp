@@ -118,10 +118,10 @@ Handle<CollectionEffect> ILevelGoal::PrepareFlight(Vec3 from, const Handle<Targe
     return icon;
 }
 
-void ILevelGoal::FlyIcon(Vec3 from, const std::string& iconName)
+void ILevelGoal::FlyIcon(Vec3 from, const std::string& iconName, bool nameAlone)
 {
     if (const Handle<CollectionEffect> icon = PrepareFlight(from, targetCounter_)) {
-        icon->SetIcon(LoadGoalIcon(iconName));
+        icon->SetIcon(LoadGoalIcon(iconName, nameAlone));
         icon->Play();
     }
 }

@@ -86,7 +86,8 @@ protected:
     /// nothing to fly, or nowhere to fly to, it refreshes them now and gives nothing.
     Handle<CollectionEffect> PrepareFlight(Vec3 from, const Handle<TargetCounter>& to);
     /// The same to `targetCounter_`, with a sprite of the match atlas.
-    void FlyIcon(Vec3 from, const std::string& iconName);
+    /// `nameAlone` for a big piece, whose icon goes by its name without the prefix.
+    void FlyIcon(Vec3 from, const std::string& iconName, bool nameAlone = false);
 
     /// The templates of the counter, and of the flying icon, which may be left out.
     Handle<TargetCounter> counter_;

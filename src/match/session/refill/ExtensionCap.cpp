@@ -1,5 +1,6 @@
 #include "match/session/refill/ExtensionCap.h"
 
+#include "engine/core/Random.h"
 #include "match/board/Slot.h"
 #include "match/board/generation/ElementId.h"
 #include "match/session/refill/SlotGenerator.h"
@@ -9,10 +10,12 @@ namespace {
 
 /// The chance that a pass over the draws picks any one of them. Passing several times spreads the exchanges evenly.
 constexpr int kPickPercent = 20;
+constexpr float kPickChance = kPickPercent / 100.0f;
 
-/// Lets `exchange` replace `count` of the draws that `isCandidate` accepts, or as many as there are.
-template <class IsCandidate, class Exchange>
-void ExchangeSome(BoardRefill::Drops& draws, int count, Rng& random, IsCandidate isCandidate, Exchange exchange)
+/// Lets `exchange` replace `count` of the draws that `isCandidate` accepts, or as many as there are; `picks` says
+/// whether the one in hand goes.
+template <class IsCandidate, class Picks, class Exchange>
+void ExchangeSome(BoardRefill::Drops& draws, int count, IsCandidate isCandidate, Picks picks, Exchange exchange)
 {
     for (bool candidatesLeft = true; count > 0 && candidatesLeft;) {
         candidatesLeft = false;
@@ -20,7 +23,7 @@ void ExchangeSome(BoardRefill::Drops& draws, int count, Rng& random, IsCandidate
             for (int& id : ids) {
                 if (count == 0 || !isCandidate(id))
                     continue;
-                if (random.Range(0, 100) < kPickPercent) {
+                if (picks()) {
                     id = exchange(column);
                     --count;
                 } else {
@@ -69,8 +72,11 @@ void ExtensionCap::Apply(BoardRefill::Drops& draws, int drawn, const BoardRefill
         int specials = 0;
         return generators.at(column)->Group().GenerateSingle(specials, false);
     };
-    ExchangeSome(draws, correction.reduceCount, random, isSpecial, drawPlainChip);
-    ExchangeSome(draws, correction.addCount, random, std::not_fn(isSpecial), [special](int) { return special; });
+    // Thinning draws on the game's chance, topping up on the refill's own.
+    ExchangeSome(draws, correction.reduceCount, isSpecial, [] { return Random::Value() < kPickChance; }, drawPlainChip);
+    ExchangeSome(
+        draws, correction.addCount, std::not_fn(isSpecial), [&random] { return random.Range(0, 100) < kPickPercent; },
+        [special](int) { return special; });
 }
 
 } // namespace lorimel

@@ -15,6 +15,8 @@ class BoardShuffle {
 public:
     BoardShuffle();
 
+    std::size_t ChipCount() const { return chips_.size(); }
+
     /// Deals the chips to their cells anew until the rule finds a move. When it gives up, the last deal stays.
     bool Deal(const LevelRule& rule);
 

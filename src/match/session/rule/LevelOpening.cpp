@@ -65,6 +65,7 @@ Routine LevelOpening::BuildBoard()
     co_yield FieldAssistant::main->CreateField();
     EventBusManager::Fire(EventManagerType::LevelCreated);
     co_yield While{LevelScreen::IsGoalPanelOpen};
+    LevelRule::Log("Close Target panel");
     co_yield kAfterGoalPanel;
     OneTimePassMgr::Instance().ShowLevelBanner();
     PlayMusic(Sound::MatchMusic);
@@ -86,7 +87,9 @@ Routine LevelOpening::BeginAttempt()
 
     streak.GenerateWinStreekBoosters();
     handlerAdLogic(LevelHelper::Instance().watchVideoRewardStep);
+    LevelRule::Log("Start Generate Front Boosters");
     GenerateBoosters();
+    LevelRule::Log("Finish Generate Front Boosters");
     SessionAssistant::main->StartGenerator();
     // Only a win gives it back, so that leaving the level in any other way ends the streak.
     streak.SetStreakLevel(0);

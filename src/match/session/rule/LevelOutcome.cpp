@@ -30,6 +30,7 @@ void LevelOutcome::GameSuccess()
     Project::onLevelComplete.Raise();
     Project::onLevelEnd.Raise();
     Project::ClearDelegates();
+    LevelRule::Log("Add Reward");
 
     RewardList rewards = PayLevel(wonLevel);
     PlaySound(Sound::LevelWon);
@@ -102,6 +103,7 @@ void LevelOutcome::PayActivities(int wonLevel, RewardList& rewards)
 
 void LevelOutcome::WinStreakFailCallback()
 {
+    LevelRule::Log("UnUse move booster ");
     // The level has its result, which leaves nothing for the way home to count.
     WinStreekMgr::Instance().SetWinStreekLevel(false);
     WinStreekMgr::SetLastStreakLevel(0);

@@ -32,10 +32,16 @@ void MatchClickRule::Control(int type)
                                          : MovesFinder::GetRandomMove();
     if (move) {
         Tap(move->clickSlot);
-    } else if (!matching) {
-        MatchLogError("best move is not exist,clickSlot is null");
-        SetMode(PlayingMode::Shuffle);
+        return;
     }
+    // A board without a move when the last still settles is shuffled only once it has settled.
+    if (matching)
+        return;
+    MatchLogError("best move is not exist,clickSlot is null");
+    // The last and the first move are the best one by other names, so a board without it has neither.
+    Log("Last move is null");
+    Log("First move is null");
+    SetMode(PlayingMode::Shuffle);
 }
 
 bool MatchClickRule::IsThereAnyMoves() const

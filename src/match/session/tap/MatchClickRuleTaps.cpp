@@ -9,6 +9,7 @@
 #include "match/board/scene/FieldAssistant.h"
 #include "match/pieces/chips/SimpleChip.h"
 #include "match/pieces/effects/Burst.h"
+#include "match/pieces/mixes/BombMix.h"
 #include "match/pieces/mixes/IChipMix.h"
 #include "match/session/DogAnimation.h"
 #include "match/session/SessionInfo.h"
@@ -27,6 +28,8 @@ constexpr MatchCue kGroupPops = MatchCue::Named("MatchClickRuleTaps.GroupPops");
 constexpr MatchCue kPowerUpFlash = MatchCue::Named("MatchClickRuleTaps.PowerUpFlash");
 constexpr MatchCue kPowerUpSound = MatchCue::Named("MatchClickRuleTaps.PowerUpSound");
 constexpr float kPowerUpFlashSeconds = 1;
+/// Where the bombs of a mix go while their mix takes over.
+constexpr Vec3 kOutOfSight{100, 0, 0};
 
 void TellGuide(const Handle<Slot>& slot)
 {
@@ -87,6 +90,7 @@ Routine MatchClickRule::ClearGroup(Handle<Slot> tapped, SlotGroup group)
         kGroupPops.PlaySound();
     const MoveInProgress move{*this};
     Log::Info("A group of {} is cleared in level {}", group.size(), SessionInfo::current->Level());
+    Log("Start SimpleChip Destroy or Combine");
 
     std::vector<Handle<ISlotContent>> plainChips;
     for (const Handle<Slot>& slot : group) {
@@ -105,10 +109,17 @@ Routine MatchClickRule::ClearGroup(Handle<Slot> tapped, SlotGroup group)
 
     ++(BIMatchLevel::Info.*powerUp->tally);
     const ItemColor color = plainChips.front()->Colored()->GetColor();
+    Log("start combination effect:{}", powerUp->bombTemplateName);
     co_yield CombineAnimator(plainChips, tapped, Gathering::Glowing);
-    if (const auto made = FieldAssistant::main->Add<ISlotContent>(powerUp->bombTemplateName, tapped, color))
-        ShowEffect(kPowerUpFlash, made->OwnerHandle(), kPowerUpFlashSeconds);
+    if (const auto made = FieldAssistant::main->Add<ISlotContent>(powerUp->bombTemplateName, tapped, color)) {
+        try {
+            ShowEffect(kPowerUpFlash, made->OwnerHandle(), kPowerUpFlashSeconds);
+        } catch (const std::exception& error) {
+            Log("Play Combination Effect fail :{}", error.what());
+        }
+    }
     kPowerUpSound.PlaySound();
+    Log("finish combination effect:{}", powerUp->bombTemplateName);
 }
 
 Routine MatchClickRule::TapBomb(Handle<Slot> tapped)
@@ -118,6 +129,7 @@ Routine MatchClickRule::TapBomb(Handle<Slot> tapped)
     PlaySound(Sound::GroupCleared);
 
     const SlotGroup bombArea = MatcherBomb(tapped);
+    Log("bombArea Count:{}", bombArea.size());
     if (AreaIsFalling(bombArea)) {
         Log("bombArea invalid,reason:falling area");
         co_return;
@@ -125,7 +137,12 @@ Routine MatchClickRule::TapBomb(Handle<Slot> tapped)
     std::vector<Handle<IChip>> bombs;
     for (const Handle<Slot>& slot : bombArea)
         bombs.push_back(slot->Chip());
+    Log("bombMixes Count:{}", MatchClickRuleHelper::GetBombMixes().size());
     const std::optional<BombPair> pair = MatchClickRuleHelper::FindPair(bombs);
+    if (pair) {
+        Log("Find a mix");
+        Log("Find a mix,mix.mix.name:{}", pair->mix->Owner().Name());
+    }
 
     EventBusManager::Fire(EventManagerType::DogAnimationChange, DogAnimation::amazed);
     const MoveInProgress move{*this};
@@ -136,6 +153,9 @@ Routine MatchClickRule::TapBomb(Handle<Slot> tapped)
         tapped->HitAndScore(HitReason::Matching);
         // A piece takes its gravity lock a frame after the hit.
         co_yield NextFrame{};
+        co_yield Settling::WaitForLockers();
+        Log("Finish Explod Bomb");
+        co_return;
     }
     co_yield Settling::WaitForLockers();
 }
@@ -152,7 +172,9 @@ Routine MatchClickRule::Mix(SlotGroup bombArea, std::vector<Handle<IChip>> bombs
         chipMix->Owner().SetPosition(tapped->Owner().Position());
         const float secondsToStrike = PlayMixEffect(mixName, tapped, *this);
 
-        // Hidden bombs can still be read until the frame ends.
+        // Out of sight at once. Hidden bombs can still be read until the frame ends.
+        for (const Handle<IChip>& bomb : bombs)
+            bomb->Owner().SetPosition(bomb->Owner().Position() + kOutOfSight);
         for (const Handle<IChip>& bomb : bombs) {
             Project::onSlotContentPrepareToDestroy.Raise(bomb);
             bomb->Hide();
@@ -160,6 +182,7 @@ Routine MatchClickRule::Mix(SlotGroup bombArea, std::vector<Handle<IChip>> bombs
         chipMix->Prepare(pair.second, pair.first, bombArea, bombs.front());
         if (secondsToStrike > 0)
             co_yield Seconds{secondsToStrike};
+        Log("Mix effect over");
         chipMix->Activate();
     }
     co_yield NextFrame{};

@@ -1,6 +1,7 @@
 #include "match/session/tap/TapEffects.h"
 
 #include "engine/animation/tween/Tweens.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/object/Layers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/routines/TimeSheduler.h"
@@ -10,6 +11,7 @@
 #include "match/board/scene/MoveAnimator.h"
 #include "match/pieces/effects/Burst.h"
 #include "match/pieces/effects/EffectManager.h"
+#include "match/session/LevelRule.h"
 
 namespace lorimel {
 namespace {
@@ -59,10 +61,11 @@ Routine AddRocketLauntchEff(Handle<Slot> slot)
         if (const Handle<SceneObject> effect = ShowEffect(rocket, slot->OwnerHandle(), kRocketSeconds))
             effect->SetLocalPosition(offset);
     };
-    for (const float lane : {-Project::slot_offset, 0.0f, Project::slot_offset}) {
+    const float a = Project::slot_offset;
+    for (const float lane : {-a, 0.0f, a})
         launch(kRowRocket, {0, lane, 0});
+    for (const float lane : {a, 0.0f, -a})
         launch(kColumnRocket, {lane, 0, 0});
-    }
 }
 
 } // namespace
@@ -85,15 +88,23 @@ Routine CombineAnimator(std::vector<Handle<ISlotContent>> content, Handle<Slot> 
 
 float PlayMixEffect(std::string_view mixName, const Handle<Slot>& slot, Component& host)
 {
+    LevelRule::Log("Start PlayMixEffect:{}", mixName);
     const auto opening = std::ranges::find(kMixOpenings, mixName, &MixOpening::mixName);
+    const float duration = opening == std::end(kMixOpenings) ? 0 : opening->secondsToStrike;
+    const ScopeExit finished{[&] { LevelRule::Log("Finish PlayMixEffect:{},duration:{}", mixName, duration); }};
     if (opening == std::end(kMixOpenings))
         return 0;
 
-    ShowBurst(opening->cue, slot->OwnerHandle(), opening->effectSeconds);
-    if (mixName == "CrossBigExplosionMix")
-        host.StartRoutine(AddRocketLauntchEff(slot));
-    if (mixName == "FullScreenExplosionMix")
-        TimeSheduler::Schedule(kFullScreenBlastDelay, WhileAlive(&host, [] { kFullScreenBlast.PlaySound(); }));
+    // The mix goes off all the same.
+    try {
+        ShowBurst(opening->cue, slot->OwnerHandle(), opening->effectSeconds);
+        if (mixName == "CrossBigExplosionMix")
+            host.StartRoutine(AddRocketLauntchEff(slot));
+        if (mixName == "FullScreenExplosionMix")
+            TimeSheduler::Schedule(kFullScreenBlastDelay, WhileAlive(&host, [] { kFullScreenBlast.PlaySound(); }));
+    } catch (const std::exception& error) {
+        LevelRule::Log("Effect error:{} ", error.what());
+    }
     return opening->secondsToStrike;
 }
 

@@ -47,7 +47,11 @@ void ShelfBlock::LayOut(std::span<const int> order)
     for (int place = 0; place < layer_; ++place) {
         SceneObject& thing = *layerObjects_.at(order.empty() ? place : order[place]);
         thing.SetLocalPosition(Vec3{row->second.places[place], thing.LocalPosition().y, thing.LocalPosition().z});
-        thing.SetLocalScale(Vec3{row->second.widthScale, 1, 1});
+    }
+    // Narrowed are all the things, the hidden ones too, and only where the row says so.
+    if (row->second.widthScale != 1) {
+        for (const Handle<SceneObject>& thing : layerObjects_)
+            thing->SetLocalScale(Vec3{row->second.widthScale, 1, 1});
     }
 }
 

@@ -18,14 +18,32 @@ constexpr MatchCue kSplats = MatchCue::Named("Slime.Splats");
 constexpr float kBurstSeconds = 1.2f;
 constexpr float kGrowSeconds = 0.5f;
 
+bool IsSlimed(const Handle<Slot>& cell)
+{
+    return cell->GetCurrentContent().Is<Slime>();
+}
+
 bool MayBeSlimed(const Handle<Slot>& cell)
 {
-    if (cell->Cage() || cell->Block() || (cell->Chip() && !cell->Chip().Is<SimpleChip>()))
+    if (!cell || !cell->isActiveSlot || cell->Cage() || IsSlimed(cell) || cell->Block())
         return false;
-    return std::ranges::any_of(kStraightSides, [&](Side side) {
-        const Handle<Slot> near = cell->Near(side);
-        return near && near->isActiveSlot && near->GetCurrentContent().Is<Slime>();
-    });
+    return !cell->Chip() || cell->Chip().Is<SimpleChip>();
+}
+
+/// Beside each slime in the board's order, on its straight sides in turn, each cell once.
+std::vector<Handle<Slot>> SpreadCandidates()
+{
+    std::vector<Handle<Slot>> candidates;
+    for (const Handle<Slot>& slimed : Slot::ActiveSlots()) {
+        if (!IsSlimed(slimed))
+            continue;
+        for (const Side side : kStraightSides) {
+            const Handle<Slot> near = slimed->Near(side);
+            if (MayBeSlimed(near) && std::ranges::find(candidates, near) == candidates.end())
+                candidates.push_back(near);
+        }
+    }
+    return candidates;
 }
 
 void SpreadTo(const Handle<Slot>& cell)
@@ -36,7 +54,10 @@ void SpreadTo(const Handle<Slot>& cell)
     }
     if (const Handle<Slime> slime = FieldAssistant::main->Add<Slime>(cell)) {
         slime->Owner().SetLocalScale(0);
-        Tweens::Scale(slime, 1, kGrowSeconds).Eased(Ease::OutBack);
+        Tweens::Scale(slime, 1, kGrowSeconds).OnComplete([slime] {
+            if (slime)
+                slime->Owner().SetLocalScale(1);
+        });
     }
     ShowBurst(kSpreads, cell, kBurstSeconds);
     Project::onSlotContentIncreate.Raise();
@@ -68,9 +89,7 @@ Routine SlimeReaction::React()
 {
     if (std::exchange(Slime::crushed, false) || !ILiveContent::Contains<Slime>())
         co_return;
-    std::vector<Handle<Slot>> candidates = Slot::ActiveSlots();
-    std::erase_if(candidates, std::not_fn(MayBeSlimed));
-    if (const Handle<Slot> cell = GetRandom(candidates))
+    if (const Handle<Slot> cell = GetRandom(SpreadCandidates()))
         SpreadTo(cell);
 }
 

@@ -2,6 +2,7 @@
 
 #include "match/board/Project.h"
 #include "match/board/Slot.h"
+#include "match/board/content/ContentAnimator.h"
 #include "match/pieces/GuardDestroying.h"
 #include "match/pieces/chips/SimpleChip.h"
 #include "match/pieces/effects/Burst.h"
@@ -36,8 +37,12 @@ void Bubble::OnChipDestroyed(const Handle<ISlotContent>& content)
 
 Routine Bubble::Destroying()
 {
-    GuardDestroying([this] { ShowBurst(kPops, slot, kPopSeconds); });
-    co_return;
+    GuardDestroying([this] {
+        Owner().SetLocalScale(0);
+        ShowBurst(kPops, slot, kPopSeconds);
+    });
+    if (animator)
+        co_yield animator->PlayAndWait("Destroying");
 }
 
 } // namespace lorimel

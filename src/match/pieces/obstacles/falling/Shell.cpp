@@ -76,14 +76,15 @@ void Shell::OnMoveEnded()
 {
     if (!slot || slot->GetCurrentContent() != Handle<ISlotContent>{this} || std::exchange(isHydrantAttack_, false))
         return;
-    if (!std::exchange(newOpen_, false))
+    if (open_ && !newOpen_)
         SetOpen(false);
+    newOpen_ = false;
 }
 
+// Also when nothing changes: the shell then plays its opening or closing once more.
 void Shell::SetOpen(bool open)
 {
-    if (std::exchange(open_, open) == open)
-        return;
+    open_ = open;
     if (open)
         kOpens.PlaySound();
     openLayers_->SetActive(open);

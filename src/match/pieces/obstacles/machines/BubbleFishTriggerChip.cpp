@@ -1,6 +1,7 @@
 #include "match/pieces/obstacles/machines/BubbleFishTriggerChip.h"
 
 #include "engine/animation/tween/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventBusManager.h"
 #include "gamedata/family/MatchCue.h"
 #include "match/board/kit/Chance.h"
@@ -14,7 +15,6 @@ namespace lorimel {
 
 namespace {
 
-constexpr MatchCue kBlows = MatchCue::Named("BubbleFishTriggerChip.Blows");
 constexpr int kBubblesWithoutGoal = 10;
 constexpr int kMirroredDirection = 2;
 /// Its arms hang over the cells around it.
@@ -78,21 +78,20 @@ void BubbleFishTriggerChip::GenerateBubble()
 Routine BubbleFishTriggerChip::ShootBubble(Handle<Slot> slotTarget)
 {
     blowing_->SetActive(true);
-    PlayClip("Blow");
     co_yield kDrawsBreath;
 
-    kBlows.PlaySound();
     // It has no cell, so it takes no part in play.
     const Handle<Bubble> flying = Content::Emit<Bubble>(Content::GetTemplateName<Bubble>());
     flying->Owner().SetParent(slot->OwnerHandle());
     flying->Owner().ResetLocalPose();
-    Slot::SetRenderOrderLayer(flying->Owner(), 0, kFlyingOrder);
+    for (const Handle<SpriteRenderer>& sprite :
+         flying->Owner().GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive))
+        sprite->SetSortingOrder(kFlyingOrder);
     co_yield Tweens::Move(flying, slotTarget->Owner().Position(), kFlightSeconds);
 
     blowing_->SetActive(false);
     std::erase(bubbleTarget, slotTarget);
-    if (const Handle<Bubble> landed = FieldAssistant::main->Add<Bubble>(slotTarget))
-        landed->PlayClip("Landing");
+    FieldAssistant::main->Add<Bubble>(slotTarget);
     flying->Kill();
 }
 

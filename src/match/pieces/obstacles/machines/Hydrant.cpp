@@ -36,7 +36,6 @@ constexpr float kDropShrinkSeconds = 0.3f;
 constexpr float kLeastDip = 0.5f;
 constexpr float kMostDip = 1;
 constexpr Seconds kDropArrives{0.8};
-constexpr float kFillSeconds = 0.2f;
 constexpr float kJetSeconds = 2.5f;
 constexpr Seconds kBetweenHits{0.02};
 constexpr Seconds kAfterSpray{0.1};
@@ -123,10 +122,8 @@ void Hydrant::FlyDrop(Vec3 from)
 void Hydrant::ShowProgress()
 {
     kFillSound.PlaySound();
-    PlayClip("LayerDown");
     const float fill = static_cast<float>(currentCollectCount_) / static_cast<float>(totalCollectCount_);
-    Tweens::Kill(progressBar_);
-    Tweens::Scale(progressBar_, Vec3{1, fill, 1}, kFillSeconds);
+    progressBar_->SetLocalScale(Vec3{1, fill, 1});
 }
 
 Routine Hydrant::Fire()

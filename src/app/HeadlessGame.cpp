@@ -28,9 +28,10 @@ HeadlessGame::HeadlessGame(const ServerChoice& server) : offline_(server.offline
 
 HeadlessGame::~HeadlessGame()
 {
-    // The world goes first, saving as it does; then the singletons that this run of the game made.
+    // The world goes first, saving as it does; then the singletons that this run of the game made, and its time.
     launch_.reset();
     RunSingletons::ResetAll();
+    FrameLoop::Restart();
     Clock::Replace(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object/Scene.h"
 #include "framework/routines/RoutineManager.h"
 #include "framework/states/StateLoading.h"
+#include "gamedata/family/DecoAddInstances.h"
 #include "gamedata/text/LocalizationManager.h"
 #include "home/progress/LevelManager.h"
 #include "match/board/MatchGameSystem.h"
@@ -28,9 +29,12 @@ HeadlessGame::HeadlessGame(const ServerChoice& server) : offline_(server.offline
 
 HeadlessGame::~HeadlessGame()
 {
-    // The world goes first, saving as it does; then the singletons that this run of the game made.
+    // The world goes first, saving as it does; then the singletons that this run of the game made, and its time.
     launch_.reset();
     RunSingletons::ResetAll();
+    // The family's services are installed once, as the modules register, and hold what this run made of them.
+    DecoAddInstances::InitAubrellCommon();
+    FrameLoop::Restart();
     Clock::Replace(nullptr);
 }
 

@@ -46,7 +46,7 @@ bool GameTest::RunUntil(const std::function<bool()>& happened, float seconds)
 void GameTest::SetUp()
 {
     const testing::UnitTest& run = *testing::UnitTest::GetInstance();
-    if (run.test_to_run_count() > 1) {
+    if (run.test_to_run_count() > 1 && std::getenv("LORIMEL_TEST_CHILDREN")) {
         ASSERT_TRUE(PassesInOwnProcess(*run.current_test_info()));
         GTEST_SKIP() << "passed in a process of its own";
     }

@@ -51,6 +51,15 @@ void FrameLoop::Step(float unscaledDelta)
     RunSystems(FramePhase::Finished);
 }
 
+void FrameLoop::Restart()
+{
+    // The frames go on counting, so that a frame number kept from before never comes round again.
+    Time::scale_ = 1;
+    Time::delta_ = Time::unscaledDelta_ = 0;
+    Time::now_ = Time::unscaledNow_ = 0;
+    Immortal<Loop>().owedFixedSeconds = 0;
+}
+
 void FrameLoop::On(FramePhase phase, std::function<void()> system)
 {
     Immortal<Loop>().systems[static_cast<int>(phase)].push_back(std::move(system));

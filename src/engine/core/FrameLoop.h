@@ -17,6 +17,10 @@ public:
 
     static void Step(float unscaledDelta);
 
+    /// Begins game and unscaled time again from start-up, at scale 1 and with no fixed step owed, for a process that
+    /// starts the game over, as the tests, the solver and the benchmark do. The systems stay.
+    static void Restart();
+
     /// Adds a system for the rest of the run. Those of one phase run in the order added; exceptions are reported.
     static void On(FramePhase phase, std::function<void()> system);
 

@@ -1,10 +1,11 @@
-/// A configuration table that is parsed once and then kept for the run, so its rows never move.
+/// A configuration table that is parsed once and then kept for the run of the game, so its rows never move.
 ///
 /// A table that turns out empty has probably not been downloaded yet, and is asked for again the next time.
 #pragma once
 
 #include "engine/core/Checked.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/RunSingletons.h"
 #include "gamedata/tables/CTableManager.h"
 #include "gamedata/tables/LoadedTable.h"
 #include "sdk/core/TableManager.h"
@@ -52,7 +53,11 @@ private:
         rows_ = text ? TableLoader::DeSerialize<Row>(*text) : CTableManager::Instance().GetTable<Row>();
         for (Row& row : rows_)
             byId_.try_emplace(row.id, &row);
-        LoadedTable::All()[TypeOf<Row>().Name()] = {&TypeOf<Row>(), &byId_, &Forget};
+        // The rows come from this run's tables, and end with the run.
+        std::map<std::string, LoadedTable>& loaded = LoadedTable::All();
+        if (loaded.empty())
+            RunSingletons::Enlist(&LoadedTable::ForgetAll);
+        loaded[TypeOf<Row>().Name()] = {&TypeOf<Row>(), &byId_, &Forget};
     }
 
     static void Forget()

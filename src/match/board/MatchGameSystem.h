@@ -44,6 +44,11 @@ public:
 
     void PreloadAsset();
 
+    /// Empties what the match keeps in statics of this run of the game: the chosen level and its session, the board's
+    /// cells, pieces, claims and listeners, and the record of the level in play. Enlisted with the run's singletons, so
+    /// that a game started after this one in the same process begins as the first did.
+    static void ForgetRun();
+
     /// An item whose template is missing has an empty handle.
     std::map<ResCommonItem, Handle<SceneObject>> PreloadTemplates;
 };

@@ -6,6 +6,7 @@
 #include "engine/object/Scene.h"
 #include "framework/routines/RoutineManager.h"
 #include "framework/states/StateLoading.h"
+#include "gamedata/tables/LoadedTable.h"
 #include "gamedata/text/LocalizationManager.h"
 #include "home/progress/LevelManager.h"
 #include "match/board/MatchGameSystem.h"
@@ -28,9 +29,11 @@ HeadlessGame::HeadlessGame(const ServerChoice& server) : offline_(server.offline
 
 HeadlessGame::~HeadlessGame()
 {
-    // The world goes first, saving as it does; then the singletons that this run of the game made.
+    // The world goes first, saving as it does; then the singletons that this run of the game made, and the tables it
+    // read from its content and its downloads.
     launch_.reset();
     RunSingletons::ResetAll();
+    LoadedTable::ForgetAll();
     Clock::Replace(nullptr);
 }
 

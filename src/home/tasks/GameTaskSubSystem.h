@@ -28,7 +28,8 @@ public:
     /// Whether the task list may open by itself after a task. A game starts with it allowed.
     static inline bool allowShowTaskPanel = true;
 
-    ~GameTaskSubSystem() override { allowShowTaskPanel = true; }
+    /// The task list's flags belong to one game, and go with it.
+    ~GameTaskSubSystem() override;
 
     void Init() override { InitFromStorage(); }
     void Release() override {}

@@ -43,6 +43,11 @@ void ActivityRequest::Register(TimedActivity activity)
     Activities().push_back(std::move(activity));
 }
 
+void ActivityRequest::Withdraw(EActivityType type)
+{
+    std::erase_if(Activities(), [type](const TimedActivity& activity) { return activity.type == type; });
+}
+
 const std::vector<TimedActivity>& ActivityRequest::Registered()
 {
     return Activities();

@@ -36,6 +36,8 @@ public:
 
     /// In the order in which they are handed their records. A kind that is registered twice is an error.
     static void Register(TimedActivity activity);
+    /// Takes a kind off the list again; nothing when it is not on it.
+    static void Withdraw(EActivityType type);
     static const std::vector<TimedActivity>& Registered();
 
     /// From the cache while it is young, else from the server; `requestFinished` runs once, when the list has been

@@ -108,7 +108,7 @@ TEST_F(AnalyticsTest, AFunnelStepIsSentOnceAndRoomVisitsAreCounted)
     EXPECT_EQ(QueuedGameEvents().back().game_event().game_event_type(),
               ToWire(bi::GameEventType::GameEventLv13RakeTips));
 
-    BIDecoration::Info = {.feature = "enter_room", .roomId = 20002};
+    restore.Set(BIDecoration::Info, DecorationRecord{.feature = "enter_room", .roomId = 20002});
     BIDecoration::Commit();
     BIDecoration::Commit();
     EXPECT_EQ(QueuedGameEvents().back().decoration().room_enter_time(), 2u);

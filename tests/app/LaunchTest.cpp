@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "framework/states/StateLoading.h"
@@ -19,6 +20,8 @@ TEST(Launch, ASilentServerMeansAnOfflineStartIntoTheLoadingState)
     const TemporaryFolder folder;
     Restorer restore;
     restore.Set(Application::DataFolder, Application::SetDataFolder, folder.Path());
+    // The singletons go after the game and before its data folder, as a headless game's do.
+    restore.Then(RunSingletons::ResetAll);
     {
         const Launch launch{ServerChoice{.url = "http://127.0.0.1:1"}};
         for (int frame = 0; frame < 10 && !Main::HasGame(); ++frame) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RunSingletons.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
@@ -14,13 +15,18 @@ namespace lorimel {
 /// An empty world stepped at 60 frames a second. A test fails when an exception reaches the engine unannounced.
 ///
 /// The world is emptied as the test ends, and then `restore` puts back what the test changed through it, so that the
-/// next test in the process finds the process as this one did (support/Restorer.h). A graphics device stays open, as
-/// opening one again costs time and some drivers keep memory each time, but forgets the scenes that it has shown.
+/// next test in the process finds the process as this one did (support/Restorer.h). Last go the singletons that the
+/// test made (`RunSingletons`), once nothing that is put back can reach them. A graphics device stays open, as opening
+/// one again costs time and some drivers keep memory each time, but forgets the scenes that it has shown.
 class WorldTest : public testing::Test {
 protected:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    WorldTest() { restore.Then(Graphics::ForgetScenes); }
+    WorldTest()
+    {
+        restore.Then(RunSingletons::ResetAll);
+        restore.Then(Graphics::ForgetScenes);
+    }
 
     ~WorldTest() override
     {

@@ -86,7 +86,7 @@ protected:
     {
         auto eager = std::make_unique<EagerAds>();
         ads = eager.get();
-        AubrellCommon::Instance().SetInstances(std::move(eager));
+        restore.Replace(AubrellCommon::Instance().m_Ads, std::move(eager));
     }
 
     void StayAway(float seconds)
@@ -127,7 +127,7 @@ TEST_F(RunningGame, AnInterstitialIsReportedOnceTheGameDecidesOnIt)
     using Placement = bi::MonetizationAdEventPlacement;
     auto failing = std::make_unique<FailingAds>();
     const std::vector<std::size_t>& reportedBefore = failing->reportedBefore;
-    AubrellCommon::Instance().SetInstances(std::move(failing));
+    restore.Replace(AubrellCommon::Instance().m_Ads, std::move(failing));
 
     StayAway(40);
     ASSERT_EQ(reportedBefore.size(), 1u);

@@ -47,7 +47,7 @@ TEST_F(Family, AMatchPositionIsReportedWithTheLevel)
         std::vector<std::string> heard;
     };
     AubrellCommon& family = AubrellCommon::Instance();
-    family.SetInstances(std::make_unique<Listener>());
+    restore.Replace(family.m_BI, std::make_unique<Listener>());
     MUserInfoManager::Instance().SetLevel(4);
 
     family.InvokeMatchBI(AubrellPos::MatchLevel4_DiscoUsed);

@@ -11,6 +11,8 @@
 #include "home/extras/WaterSurface.h"
 #include "support/GameTest.h"
 
+#include <cmath>
+
 namespace lorimel {
 namespace {
 
@@ -31,7 +33,8 @@ TEST_F(SceneExtrasTest, OnlyWaterMaterialsScroll)
     const auto pond = surface("Water_01_pond");
     const auto lawn = surface("Lawn");
     RunSeconds(1.5f);
-    EXPECT_NEAR(pond->GetVector("_WaveOffset").y, Repeat(Time::Now(), 1), 1e-4);
+    // In double: the engine's time goes on from one test to the next, and soon has too many digits for a float.
+    EXPECT_NEAR(pond->GetVector("_WaveOffset").y, std::fmod(Time::Now(), 1.0), 1e-4);
     EXPECT_FALSE(lawn->HasProperty("_WaveOffset"));
 }
 

@@ -51,6 +51,7 @@ protected:
     {
         manager_.initActivity(kKind);
         ActivityRequest::Register({.type = kKind, .manager = [this]() -> BaseActivityMgr& { return manager_; }});
+        restore.Then([] { ActivityRequest::Withdraw(kKind); });
     }
 
     static std::int64_t Now() { return static_cast<std::int64_t>(APIManager::Instance().GetServerTime()); }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <spawn.h>
@@ -64,8 +65,17 @@ NodePeer::NodePeer(const std::string& script, const std::vector<std::string>& ar
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    ::setenv("NODE_PATH", kPackages.c_str(), 1);
-    const int failed = posix_spawnp(&pid_, kNode, &actions, nullptr, argv.data(), environ);
+    // The packages are named to node alone; the tests' own process keeps its environment as it was.
+    std::vector<std::string> settings = {"NODE_PATH=" + kPackages.string()};
+    for (char** setting = environ; *setting; ++setting) {
+        if (!std::string_view{*setting}.starts_with("NODE_PATH="))
+            settings.emplace_back(*setting);
+    }
+    std::vector<char*> envp;
+    for (std::string& setting : settings)
+        envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    const int failed = posix_spawnp(&pid_, kNode, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);

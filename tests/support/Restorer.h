@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -89,6 +90,15 @@ public:
     {
         Then([write, kept = read()] { write(kept); });
         write(std::forward<U>(value));
+    }
+
+    /// Puts `value` in the owning slot, and what the slot held back at the end, when `value` goes.
+    template <class T, class U>
+    void Replace(std::unique_ptr<T>& slot, std::unique_ptr<U> value)
+    {
+        T* const kept = slot.release();
+        Then([&slot, kept] { slot.reset(kept); });
+        slot = std::move(value);
     }
 
     /// Gives the environment variable the value, or takes it away when the value is null, and puts back at the end

@@ -53,5 +53,26 @@ TEST(Restorer, PutsBackAnEnvironmentVariableOrItsAbsence)
     ::unsetenv("LORIMEL_RESTORER_KEPT");
 }
 
+TEST(Restorer, PutsBackWhatASlotOwnedAndLetsGoOfWhatStoodIn)
+{
+    struct Counted {
+        explicit Counted(int& alive) : alive(alive) { ++alive; }
+        ~Counted() { --alive; }
+        int& alive;
+    };
+    int alive = 0;
+    auto slot = std::make_unique<Counted>(alive);
+    Counted* const owned = slot.get();
+    {
+        Restorer restore;
+        restore.Replace(slot, std::make_unique<Counted>(alive));
+        restore.Replace(slot, std::make_unique<Counted>(alive));
+        EXPECT_EQ(alive, 3);
+        EXPECT_NE(slot.get(), owned);
+    }
+    EXPECT_EQ(slot.get(), owned);
+    EXPECT_EQ(alive, 1);
+}
+
 } // namespace
 } // namespace lorimel

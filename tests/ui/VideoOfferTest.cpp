@@ -59,7 +59,7 @@ TEST_F(VideoOfferTest, OnlyAFirstTryFromTheUnlockLevelOnGetsAVideoAndOthersEndTh
     const Case kCases[] = {{-1, 0, 0, Answer::UnUse}, {0, 1, 0, Answer::UnUse}, {0, 0, 1, Answer::Wait}};
 
     Start("R R G");
-    AubrellCommon::Instance().m_Ads = std::make_unique<EndlessVideos>();
+    restore.Replace(AubrellCommon::Instance().m_Ads, std::make_unique<EndlessVideos>());
     for (const Case& test : kCases) {
         Session().selectMoveBoosterResult = Answer::Wait;
         MUserInfoManager::Instance().SetLevel(AubrellAdConfig::Instance().m_RewardConfig.unlock_level +

@@ -11,6 +11,7 @@
 #include "gamedata/tables/CachedTable.h"
 #include "home/progress/LevelManager.h"
 #include "home/tasks/guide/GuideSubSystem.h"
+#include "home/tasks/list/GameTaskController.h"
 #include "home/tasks/notices/GameTaskFloatNoticeController.h"
 #include "home/tasks/story/StorySubSystem.h"
 #include "sdk/core/DebugUtil.h"
@@ -73,6 +74,12 @@ void FinishTaskGuides(int taskId)
 }
 
 } // namespace
+
+GameTaskSubSystem::~GameTaskSubSystem()
+{
+    allowShowTaskPanel = true;
+    GameTaskController::clickDoTask = false;
+}
 
 void GameTaskSubSystem::InitFromStorage()
 {

@@ -25,8 +25,11 @@ public:
     /// For checkNextTask: the player has entered a room.
     static constexpr int kOnEnteringHome = -1;
 
-    /// Whether the task list may open by itself after a task.
+    /// Whether the task list may open by itself after a task. A game starts with it allowed.
     static inline bool allowShowTaskPanel = true;
+
+    /// The task list's flags belong to one game, and go with it.
+    ~GameTaskSubSystem() override;
 
     void Init() override { InitFromStorage(); }
     void Release() override {}

@@ -96,6 +96,8 @@ public:
     /// The settings read last; none until a server entry has been read in this run.
     static inline std::optional<OnePassConfig> onePassConfig;
 
+    ~OneTimePassMgr() override { onePassConfig.reset(); }
+
 private:
     const OneTimePassInfo& TheInfo() const override { return m_OneTimePassInfo; }
     /// Another pass that is over ends this one too.

@@ -74,6 +74,8 @@ public:
     /// The settings read last; none until a server entry has been read in this run.
     static inline std::optional<PiggyBankConfig> onePassConfig;
 
+    ~PiggyBankActivityMgr() override { onePassConfig.reset(); }
+
 private:
     const PiggyBankInfo& TheInfo() const override { return m_PiggyBankInfo; }
 };

@@ -32,6 +32,14 @@ public:
     /// How long after its end the end notice may still be shown.
     static constexpr std::int64_t kEndNoticeSeconds = 86'400;
 
+    /// What this run read and did goes with it.
+    ~WinStreekMgr() override
+    {
+        CurrentActivityId.clear();
+        winstreekConfig.reset();
+        clickMatchTile = false;
+    }
+
     void Init() override;
 
     void initActivity(EActivityType type) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunSingletons.h"
 #include "framework/assets/SceneObjectFactory.h"
 #include "ui/wrappers/SceneObjectWrapper.h"
 
@@ -10,12 +11,8 @@ class Node final : public SceneObjectWrapper {
 public:
     Node() : SceneObjectWrapper(SceneObjectFactory::Create(true)) {}
 
-    /// One that everybody shares.
-    static Node& Root()
-    {
-        static Node root;
-        return root;
-    }
+    /// One that everybody in a game shares; it goes with the game's world.
+    static Node& Root() { return RunSingleton<Node>::Instance(); }
 
     void Dispose() { SceneObjectFactory::Destroy(GetSceneObject()); }
 };

@@ -2,28 +2,7 @@
 
 #include "engine/host/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace lorimel {
-
-namespace {
-
-bool PassesInOwnProcess(const testing::TestInfo& test)
-{
-    std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    std::string brief = "--gtest_brief=1";
-    char* const arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
-
-    pid_t child = 0;
-    int status = 0;
-    return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
-           waitpid(child, &status, 0) == child && status == 0;
-}
-
-} // namespace
 
 void GameTest::RunFrames(int count, float frameSeconds)
 {
@@ -45,12 +24,6 @@ bool GameTest::RunUntil(const std::function<bool()>& happened, float seconds)
 
 void GameTest::SetUp()
 {
-    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
-    if (run.test_to_run_count() > 1 && std::getenv("LORIMEL_TEST_CHILDREN")) {
-        ASSERT_TRUE(PassesInOwnProcess(*run.current_test_info()));
-        GTEST_SKIP() << "passed in a process of its own";
-    }
-
     restore.Set(Application::DataFolder, Application::SetDataFolder, dataFolder_.Path());
     game_.emplace(ServerChoice{.offline = network_ == Network::Offline});
 

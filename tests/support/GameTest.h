@@ -16,9 +16,8 @@ namespace lorimel {
 /// is current, and nobody has logged in or been given starting goods. A test fails when an exception reaches the engine
 /// unannounced.
 ///
-/// Each test boots a game of its own, and the game's tear-down puts back the singletons of its run (`HeadlessGame`).
-/// Some state of a run still outlives it, so when several tests are run together, each of these is passed to a process
-/// of its own, and shows as skipped if it succeeded there.
+/// Each test boots a game of its own, and the game's tear-down ends what its run made (`HeadlessGame`), so that tests
+/// of the whole game can follow one another in one process, in any order.
 class GameTest : public testing::Test {
 protected:
     enum class Network { Offline, OwnServer };

@@ -38,6 +38,9 @@ namespace lorimel {
 /// WorldTest has one, `restore`, which undoes after the world is emptied; a fixture whose callbacks capture `this`
 /// keeps a restorer of its own as its last member. Restorers nest as their owners do, so the whole chain unwinds in
 /// reverse order of creation. An undo that throws fails the test and the others still run.
+///
+/// A plain field is kept by reference, so it must outlive the restorer: a field of a process-long service, never one of
+/// a singleton that ends with a game (`RunSingletons`), which has already gone when the restorer undoes.
 class Restorer {
 public:
     Restorer() = default;

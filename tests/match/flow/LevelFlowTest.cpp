@@ -48,7 +48,7 @@ TEST_F(LevelFlow, TheTestSwitchPlaysTheLevelServersFileOrTheCurrentLevelWhenTheF
     }};
     Start("moves 7; R R G G");
     restore.Set(ConfigurationController::Instance().Res_Server_URL_Beta, peer.Url());
-    restore.Set(DebugConfig::Instance().TestLevel, true);
+    DebugConfig::Instance().TestLevel = true; // a part of this game's world, which goes with it
 
     // A retry: the level server has an empty file for it, so the player's level is played as it was.
     LevelInPlay::Replay();

@@ -273,6 +273,7 @@ TEST(QualitySubSystem, OnlyWeakPhonesGetTheLowerLevel)
     const std::tuple<QualitySubSystem::DeviceKind, int, int, QualitySubSystem::QualityLevel> kCases[] = {
         {Android, 1249, 4000, Medium}, {Android, 1250, 1199, Medium},   {Android, 1250, 1200, MobileHigh},
         {Android, 0, 0, MobileHigh},   {IPhone, 800, 1200, MobileHigh}, {Other, 800, 512, MobileHigh},
+        {Android, -1, 4000, Medium},   {IPhone, 0, -1, Medium},         {IPhone, 0, 0, MobileHigh},
     };
     for (const auto& [kind, megahertz, megabytes, level] : kCases)
         EXPECT_EQ(QualitySubSystem::CalculateQualityLevel(kind, megahertz, megabytes), level) << megahertz;

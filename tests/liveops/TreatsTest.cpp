@@ -1,4 +1,5 @@
 #include "engine/time/DateTime.h"
+#include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLife.h"
@@ -9,6 +10,7 @@
 #include "liveops/wheel/PrizeWheel.h"
 #include "sdk/core/storage/records/StorageSpin.h"
 #include "support/GameTest.h"
+#include "ui/currency/PublicTitleBar.h"
 #include "ui/window/UIManager.h"
 
 #include <set>
@@ -126,6 +128,29 @@ TEST_F(Treats, TheWheelsLastGiftWaitsForItsSpinToBeSettled)
     // A count that was passed pays nothing.
     record.totalCount = CachedTable<TableWheelProgress_Reward>::Find(1)->Open_Required_Count + 1;
     EXPECT_FALSE(PrizeWheel::DueGift());
+}
+
+TEST_F(Treats, TheBarsOfTheWheelAndTheCatOnlyShowTheAmountsTheyWereGiven)
+{
+    MUserInfoManager& player = MUserInfoManager::Instance();
+    player.SetGoodsCount(GoodId::Energy, 3);
+    for (const std::string window : {"UISpin", "UIKittyFeeder"}) {
+        player.SetGoodsCount(GoodId::Coin, 2450);
+        UIManager::Instance().OpenWindow(window);
+        RunFrames(2);
+        const Handle<PublicTitleBar> bar =
+            UIManager::Instance().GetUIWindow(window)->Child<PublicTitleBar>("UICurrencyGroup");
+        EXPECT_EQ(bar->CoinText()->Text(), "2,450") << window;
+        const std::string timer = bar->CountDownText()->Text();
+
+        // Neither the inventory nor the clock moves a bar that does not take taps.
+        player.SetGoodsCount(GoodId::Coin, 100);
+        RunSeconds(2);
+        EXPECT_EQ(bar->CoinText()->Text(), "2,450") << window;
+        EXPECT_EQ(bar->CountDownText()->Text(), timer) << window;
+        UIManager::Instance().GetUIWindow(window)->CloseWindowWithinUIMgr();
+        RunFrames(2);
+    }
 }
 
 } // namespace

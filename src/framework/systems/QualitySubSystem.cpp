@@ -72,8 +72,9 @@ QualitySubSystem::QualityLevel QualitySubSystem::CalculateQualityLevel(DeviceKin
     constexpr int kEnoughMegahertz = 1250;
     constexpr int kEnoughMegabytes = 1200;
 
-    const bool slow = kind == DeviceKind::Android && processorMegahertz > 0 && processorMegahertz < kEnoughMegahertz;
-    const bool cramped = kind != DeviceKind::Other && memoryMegabytes > 0 && memoryMegabytes < kEnoughMegabytes;
+    // A fact of 0 is one that the device does not give.
+    const bool slow = kind == DeviceKind::Android && processorMegahertz != 0 && processorMegahertz < kEnoughMegahertz;
+    const bool cramped = kind != DeviceKind::Other && memoryMegabytes != 0 && memoryMegabytes < kEnoughMegabytes;
     return slow || cramped ? QualityLevel::Medium : QualityLevel::MobileHigh;
 }
 

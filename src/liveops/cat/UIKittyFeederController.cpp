@@ -41,7 +41,8 @@ std::int64_t CoolDownSeconds()
 
 void UIKittyFeederController::PrivateAwake()
 {
-    Child("UICurrencyGroup")->AddComponent<PublicTitleBar>()->SetClicked(true);
+    // Only shows the amounts: the window refreshes it as the player pays and as the reward lands.
+    Child("UICurrencyGroup")->AddComponent<PublicTitleBar>();
     OnClick("ReturnButton", &UIKittyFeederController::OnClose);
     OnClick(kPaidButton, &UIKittyFeederController::OnDiamond);
     OnClick(kVideoButton, &UIKittyFeederController::OnVideo);
@@ -50,10 +51,15 @@ void UIKittyFeederController::PrivateAwake()
 
 void UIKittyFeederController::OnOpenWindow(const IntentData&)
 {
-    Child<PublicTitleBar>("UICurrencyGroup")->UpdateAllLabel();
+    RefreshCurrency();
     RefreshOffers();
     SetPointsUI(KittySubSystem::Instance().GetStage());
     ShowHomeButtons(false);
+}
+
+void UIKittyFeederController::RefreshCurrency() const
+{
+    Child<PublicTitleBar>("UICurrencyGroup")->UpdateAllLabel();
 }
 
 void UIKittyFeederController::RefreshOffers()
@@ -135,6 +141,7 @@ void UIKittyFeederController::Feed()
 {
     const int stage = KittySubSystem::Instance().AddStage();
     if (IsAlive()) {
+        RefreshCurrency();
         SetPointsUI(stage);
         RefreshOffers();
     }

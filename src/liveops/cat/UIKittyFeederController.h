@@ -9,6 +9,9 @@ class UIKittyFeederController final : public UIWindowController {
 public:
     bool OnBack() override;
 
+    /// Its bar only shows the amounts, and follows the goods that the reward window brought once it has gone.
+    void RefreshCurrency() const;
+
 private:
     void PrivateAwake() override;
     void OnOpenWindow(const IntentData& objs) override;

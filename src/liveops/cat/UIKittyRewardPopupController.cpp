@@ -2,7 +2,9 @@
 
 #include "gamedata/inventory/UserData.h"
 #include "liveops/cat/KittySubSystem.h"
+#include "liveops/cat/UIKittyFeederController.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/window/UIManager.h"
 
 namespace lorimel {
 
@@ -39,8 +41,12 @@ void UIKittyRewardPopupController::OnClaim()
 
     // The same goods would show through the next window's veil.
     SetVisible("GeneralPopupContent", false);
-    PopWindowBuilder::Instance().ShowRewards(std::move(rewards),
-                                             WhileAlive(this, [this](int) { CloseWindowWithinUIMgr(); }));
+    PopWindowBuilder::Instance().ShowRewards(
+        std::move(rewards), WhileAlive(this, [this](int) {
+            CloseWindowWithinUIMgr();
+            if (const auto feeder = UIManager::Instance().GetOpenedWindow<UIKittyFeederController>())
+                feeder->RefreshCurrency();
+        }));
 }
 
 } // namespace lorimel

@@ -6,6 +6,7 @@
 #include "framework/systems/AudioSubSystem.h"
 #include "framework/text/StringUtils.h"
 #include "gamedata/inventory/UserData.h"
+#include "home/screen/UIDecorationMainController.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "liveops/wheel/PrizeWheel.h"
 #include "sdk/core/storage/records/StorageSpin.h"
@@ -59,8 +60,8 @@ void UISpinController::Show()
 
 void UISpinController::PrivateAwake()
 {
+    // Only shows the amounts: the window refreshes it as the player pays and as goods land.
     currencyGroup_ = Child("UICurrencyGroup")->AddComponent<PublicTitleBar>();
-    currencyGroup_->SetClicked(true);
     OnClick(kSpinButton, &UISpinController::OnSpinButtonClick);
     OnClick("CloseButton", &UISpinController::OnClose);
     AnimationEventReceiver::AddCallback("OnGiftOpen", [] { PlayNamedSound("box_open"); });
@@ -77,6 +78,7 @@ void UISpinController::OnOpenWindow(const IntentData&)
     InitGift();
     InitSpinSpell();
     currencyGroup_->UpdateAllLabel();
+    RefreshHomeCurrency();
 
     animating_ = PrizeWheel::IsUnsettled();
     if (animating_)
@@ -91,8 +93,16 @@ bool UISpinController::OnBack()
 
 void UISpinController::OnClose()
 {
-    if (!animating_)
-        CloseWindowWithinUIMgr();
+    if (animating_)
+        return;
+    CloseWindowWithinUIMgr();
+    RefreshHomeCurrency();
+}
+
+void UISpinController::RefreshHomeCurrency()
+{
+    if (const auto home = UIManager::Instance().GetOpenedWindow<UIDecorationMainController>())
+        home->currencyGroup->UpdateAllLabel();
 }
 
 void UISpinController::InitSpinSpell() const
@@ -185,10 +195,16 @@ void UISpinController::ConsumeCost(const TableWheel_Expend& spinCost) const
     if (goods != GoodId::Coin && goods != GoodId::Star)
         return;
 
-    const Handle<LabelBase> counter = goods == GoodId::Coin ? currencyGroup_->CoinText() : currencyGroup_->StarText();
-    Tweens::Value(before, player.GetRes(goods), kPaySeconds, [counter](int amount) {
-        counter->SetText(UIUtils::FormatNumber(amount));
-    }).BoundTo(counter);
+    // The home's bar lies beneath the window's own, which stands in for it while the wheel is up.
+    std::vector<Handle<PublicTitleBar>> bars{currencyGroup_};
+    if (const auto home = UIManager::Instance().GetOpenedWindow<UIDecorationMainController>())
+        bars.push_back(home->currencyGroup);
+    for (const Handle<PublicTitleBar>& bar : bars) {
+        const Handle<LabelBase> counter = goods == GoodId::Coin ? bar->CoinText() : bar->StarText();
+        Tweens::Value(before, player.GetRes(goods), kPaySeconds, [counter](int amount) {
+            counter->SetText(UIUtils::FormatNumber(amount));
+        }).BoundTo(counter);
+    }
 }
 
 void UISpinController::Spin(bool isFree)
@@ -205,6 +221,7 @@ void UISpinController::Spin(bool isFree)
 void UISpinController::PresentPrize()
 {
     const auto goOn = [this] {
+        currencyGroup_->UpdateAllLabel();
         RefreshGiftProgress();
         RefreshCost();
         StartRoutine(CheckSpinProgressReward());
@@ -244,6 +261,7 @@ Routine UISpinController::CheckSpinProgressReward()
 
 void UISpinController::FinishSpin()
 {
+    currencyGroup_->UpdateAllLabel();
     PrizeWheel::Settle();
     CheckResetSpinProgress();
     animating_ = false;

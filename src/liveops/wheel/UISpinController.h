@@ -26,6 +26,7 @@ private:
     void PrivateAwake() override;
     void OnOpenWindow(const IntentData& objs) override;
     void OnClose();
+    static void RefreshHomeCurrency();
 
     void InitSpinSpell() const;
     void InitGift();

@@ -33,7 +33,8 @@ void ShowHomeButtons(bool show)
 
 std::int64_t CoolDownSeconds()
 {
-    return CeilToInt(KittySubSystem::Instance().GetLeftCDSecond());
+    // Whole seconds, cut: a cool-down with 299.6 s to go reads 04:59.
+    return static_cast<std::int64_t>(KittySubSystem::Instance().GetLeftCDSecond());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
+#include "gamedata/family/AubrellCommon.h"
 #include "gamedata/tables/CachedTable.h"
 #include "liveops/ActivityServerConfig.h"
 #include "liveops/piggy/GamePigBankEndGamePanelController.h"
@@ -190,6 +191,40 @@ TEST_F(PiggyBank, TheBackKeyOnlyClosesItsNoticesAndPanel)
     EXPECT_TRUE(Bank().isActiveStart());
     EXPECT_EQ(Info().RewardTotalCount(), 700);
     EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(PiggyBank, ItsNoticeNamesTheBoxAndItsRulesPageNone)
+{
+    struct Listener final : AubrellBIBase {
+        void OpsEventActionBI(const OpsEventReport& report) override { heard.push_back(report); }
+        std::vector<OpsEventReport> heard;
+    };
+    AubrellCommon::Instance().SetInstances(std::make_unique<Listener>());
+    const auto& heard = static_cast<Listener&>(*AubrellCommon::Instance().m_BI).heard;
+    Info().SetRewardTotalCount(250);
+
+    UIManager::Instance().OpenWindow("GamePigBankOpenPanel");
+    UIManager::Instance().OpenWindow("GamePigBankRulesPanel");
+    RunFrames(2);
+    ASSERT_EQ(heard.size(), 2u);
+    const struct {
+        OpsEventAction action;
+        std::string data1;
+        std::string data2;
+        bool isAuto;
+    } kExpected[] = {
+        {OpsEventAction::PopEventPromotion, std::to_string(Bank().CurrentSaveBoxId()), "250", true},
+        {OpsEventAction::PopHelp, "", "", false},
+    };
+    for (std::size_t index = 0; index < heard.size(); ++index) {
+        const auto& [action, data1, data2, isAuto] = kExpected[index];
+        EXPECT_EQ(heard[index].action, action) << index;
+        EXPECT_EQ(heard[index].data1, data1) << index;
+        EXPECT_EQ(heard[index].data2, data2) << index;
+        EXPECT_EQ(heard[index].isAuto, isAuto) << index;
+        EXPECT_EQ(heard[index].eventId, "piggy-1") << index;
+        EXPECT_EQ(heard[index].eventType, OpsEventType::PiggyBank) << index;
+    }
 }
 
 TEST(PiggyBankLook, ShowsThePriceCutAsAPercentage)

@@ -8,6 +8,7 @@
 #include "liveops/treasure/GameChestRewardPanelController.h"
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "liveops/wheel/PrizeWheel.h"
+#include "sdk/core/storage/records/StorageCatData.h"
 #include "sdk/core/storage/records/StorageSpin.h"
 #include "support/GameTest.h"
 #include "ui/currency/PublicTitleBar.h"
@@ -102,6 +103,19 @@ TEST_F(Treats, TheCatsVideosRunOutForTheDay)
         kitty.CountRV();
     EXPECT_EQ(kitty.GetLeftRVCount(), 0);
     EXPECT_FALSE(kitty.CheckRV());
+}
+
+TEST_F(Treats, TheCatsCoolDownShowsItsWholeSecondsCut)
+{
+    constexpr std::int64_t kSinceVideoMs = 400; // 299.6 s of a 300 s cool-down are left.
+    KittySubSystem& kitty = KittySubSystem::Instance();
+    kitty.CheckRV(); // Today's first look starts the day's count.
+    kitty.GetStorage().lastVideoShowTick = std::to_string(DateTime::UtcNow().ToUnixMilliseconds() - kSinceVideoMs);
+    const auto feeder = UIManager::Instance().OpenWindow("UIKittyFeeder");
+    RunFrames(2);
+    const auto timer = feeder->Child("KittyFeederContent/ButtonGroup/AdsFeedButtonGroup/CatFoodRVIcon/Timer");
+    EXPECT_TRUE(timer->ActiveSelf());
+    EXPECT_EQ(timer->Require<LabelBase>("Text")->Text(), "04:59");
 }
 
 TEST_F(Treats, TheWheelsLastGiftWaitsForItsSpinToBeSettled)

@@ -4,7 +4,6 @@
 #include "engine/ui/widgets/Slider.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/inventory/MUserInfoManager.h"
-#include "gamedata/text/Localize.h"
 #include "home/screen/UIDecorationMainController.h"
 #include "liveops/cat/KittySubSystem.h"
 #include "liveops/cat/UIKittyRewardPopupController.h"
@@ -34,7 +33,8 @@ void ShowHomeButtons(bool show)
 
 std::int64_t CoolDownSeconds()
 {
-    return CeilToInt(KittySubSystem::Instance().GetLeftCDSecond());
+    // Whole seconds, cut: a cool-down with 299.6 s to go reads 04:59.
+    return static_cast<std::int64_t>(KittySubSystem::Instance().GetLeftCDSecond());
 }
 
 } // namespace
@@ -121,9 +121,8 @@ void UIKittyFeederController::OnVideo()
 
     AubrellAdBase& adverts = *AubrellCommon::Instance().m_Ads;
     if (!kitty.CheckRV() || !adverts.ShouldShowRV(kVideoPos)) {
-        UIInterface::Instance().ShowMsgBox({.title = Localize("&key.UI_CAT_NoVideo_Title"),
-                                            .content = Localize("&key.UI_CAT_NoVideo"),
-                                            .txtOk = Localize("&key.UI_BUTTON_OK")});
+        // Plain texts, not texts of the language tables.
+        UIInterface::Instance().ShowMsgBox({.title = "Sorry!", .content = "Have no reward video now!", .txtOk = "OK"});
         return;
     }
 

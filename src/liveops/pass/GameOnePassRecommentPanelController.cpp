@@ -136,14 +136,15 @@ void GameOnePassRecommentPanelController::continueBuyStep()
         return;
 
     LevelHelper::Instance().retrySelectBooster = kPlayOnItem;
-    if (!user.ConsumeCoin(coin_, {AubrellPos::UseCoinPlayOn, {kPlayOnItem}}))
-        return;
-    answered_ = true;
-    RestartConfig::ConsumeCoin += coin_;
-    PopWindowBuilder::Instance().AddItem(kPlayOnItem);
+    if (user.ConsumeCoin(coin_, {AubrellPos::UseCoinPlayOn, {kPlayOnItem}})) {
+        answered_ = true;
+        RestartConfig::ConsumeCoin += coin_;
+        PopWindowBuilder::Instance().AddItem(kPlayOnItem);
+        SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Use;
+        PlaySound(Sound::PaidWithCoins);
+    }
+    // Paid or not, the offer has had its answer; one that was not paid gives the level up as it closes.
     CloseButtonClick();
-    SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::Use;
-    PlaySound(Sound::PaidWithCoins);
     if (OneTimePassMgr::Instance().isActiveStart())
         Report(OpsEventAction::QuitNo);
 }

@@ -32,7 +32,7 @@ void BtnPiggyBank::checkBtnShow()
         SetVisible("Button/RedPoint", piggy.isFillFull());
     } catch (const std::exception& error) {
         // No box to look at: the dot stays as it was.
-        DebugUtil::LogError("isfullFull {}", error.what());
+        DebugUtil::LogError("isfullFull{}", error.what());
     }
 }
 

@@ -24,7 +24,7 @@ void GamePigBankOpenPanelController::Show(const IntentData& objs)
     }
     const TableProofBox& box = piggy.CurrentBox();
     SetText("BaseBoard/Text", "&key.UI_Piggy_Bank_Des_begin");
-    SetText("BaseBoard/TitleText", "&key.UI_Piggy_Bank_Title");
+    SetText("BaseBoard/TitleText", PiggyBankLook::kTitle);
     SetSprite("BaseBoard/IconPig", PiggyBankLook::Picture(box.iconBox));
     PiggyBankLook::ShowDiscount(*this, "BaseBoard/Discount", box);
     piggy.Report(OpsEventAction::PopEventPromotion, true, std::to_string(piggy.m_PiggyBankInfo.RewardTotalCount()),

@@ -39,7 +39,7 @@ void GamePigBankPanelController::Show(const IntentData& objs)
     const TableProofBox& box = piggy.CurrentBox();
     const int coins = piggy.m_PiggyBankInfo.RewardTotalCount();
     SetText("BaseBoard/IconPig/Coins/TitleText", std::to_string(coins));
-    SetText("BaseBoard/TitleText", "&key.UI_Piggy_Bank_Title");
+    SetText("BaseBoard/TitleText", PiggyBankLook::kTitle);
 
     const bool full = piggy.isFillFull();
     SetVisible("BaseBoard/IconPig/TitleTextFull", full);

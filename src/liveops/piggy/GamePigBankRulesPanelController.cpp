@@ -16,7 +16,7 @@ constexpr float kStepSeconds[] = {0.75f, 1.5f, 2.25f};
 void GamePigBankRulesPanelController::Initialize()
 {
     OnClick("ContinueButton/GreenImage", &PopWindow::CloseButtonClick);
-    PiggyBankActivityMgr::Instance().Report(OpsEventAction::PopHelp, false, {}, true);
+    PiggyBankActivityMgr::Instance().ReportWithoutBox(OpsEventAction::PopHelp, false);
 }
 
 void GamePigBankRulesPanelController::Show(const IntentData&)

@@ -218,13 +218,24 @@ void PiggyBankActivityMgr::ShowLevelEnd(std::function<void()> next) const
 
 void PiggyBankActivityMgr::Report(OpsEventAction action, bool isAuto, std::string data2, bool fallbackId) const
 {
+    Send(action, isAuto, std::to_string(CurrentSaveBoxId()), std::move(data2), fallbackId);
+}
+
+void PiggyBankActivityMgr::ReportWithoutBox(OpsEventAction action, bool isAuto) const
+{
+    Send(action, isAuto, {}, {}, true);
+}
+
+void PiggyBankActivityMgr::Send(OpsEventAction action, bool isAuto, std::string data1, std::string data2,
+                                bool fallbackId) const
+{
     std::string eventId = currentActId();
     if (eventId.empty() && fallbackId)
         eventId = kFallbackEventId;
     AubrellCommon::Instance().m_BI->OpsEventActionBI({.action = action,
                                                       .round = m_PiggyBankInfo.PlayCount(),
                                                       .eventType = OpsEventType::PiggyBank,
-                                                      .data1 = std::to_string(CurrentSaveBoxId()),
+                                                      .data1 = std::move(data1),
                                                       .data2 = std::move(data2),
                                                       .isAuto = isAuto,
                                                       .eventId = std::move(eventId)});

@@ -63,7 +63,10 @@ public:
 
     /// Reports a change of the coins in the box.
     void itemchange(int origin, int amount) const;
+    /// Reports a step of the bank, with the current box as its first field.
     void Report(OpsEventAction action, bool isAuto, std::string data2 = {}, bool fallbackId = true) const;
+    /// Reports a step that concerns no box, such as a look at the rules.
+    void ReportWithoutBox(OpsEventAction action, bool isAuto) const;
 
     /// Shows or hides the bank's button among the home screen's entries.
     void checkIconInMain(const Handle<SceneObject>& column) const;
@@ -78,6 +81,7 @@ public:
 
 private:
     const PiggyBankInfo& TheInfo() const override { return m_PiggyBankInfo; }
+    void Send(OpsEventAction action, bool isAuto, std::string data1, std::string data2, bool fallbackId) const;
 };
 
 } // namespace lorimel

@@ -13,6 +13,9 @@ struct TableProofBox;
 /// What the piggy bank's windows show alike.
 namespace PiggyBankLook {
 
+/// The windows' title: a plain text, not a text of the language tables.
+inline constexpr char kTitle[] = "Piggy Bank";
+
 /// "60% OFF" for a discount of "0.6".
 std::string DiscountText(const TableProofBox& box);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "framework/systems/AudioSubSystem.h"
 #include "framework/text/StringUtils.h"
+#include "framework/util/CommonUtil.h"
 #include "gamedata/inventory/UserData.h"
 #include "home/screen/UIDecorationMainController.h"
 #include "home/tasks/guide/GuideSubSystem.h"
@@ -114,7 +115,9 @@ void UISpinController::InitSpinSpell() const
         const std::string icon =
             fmt::format("{}/SpinCell{}/SpinCellImage/CommodityImage", kWheel, index * kCellDegrees);
         SetSprite(icon, UserData::GetResourceIcon(goods));
-        SetText(icon + "/QuantityText", UIUtils::FormatReward(goods, cell.Item_num));
+        // Infinite lives are counted in seconds, and show as the time they last.
+        SetText(icon + "/QuantityText", goods == GoodId::InfiniteEnergy ? CommonUtil::TimeFormat(cell.Item_num)
+                                                                        : fmt::format("x{}", cell.Item_num));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "screens/UIInterface.h"
 #include "screens/settings/AudioSwitches.h"
 #include "sdk/core/ConfigurationController.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/APIManager.h"
 #include "ui/feedback/ToastManager.h"
@@ -48,7 +49,10 @@ void GameSettingPanelController::Initialize()
 
     OnClick("Btnclose", &PopWindow::CloseButtonClick);
     OnClick("Setting/BtnFB", [this] { ShowUnavailableTip("Setting/BtnFB"); });
-    OnClick("Setting/BtnIcon", [this] { ShowUnavailableTip("Setting/BtnIcon"); });
+    OnClick("Setting/BtnIcon", [this] {
+        ShowUnavailableTip("Setting/BtnIcon");
+        DebugUtil::Log("show rename dialog");
+    });
     OnClick("Setting/BtnQuestion", ContactSupport);
     OnClick("Setting/BtnLike", [] { UIInterface::Instance().ShowRateUsUI(false); });
     OnClick("Setting/PrivacyButton/PrivacyText",

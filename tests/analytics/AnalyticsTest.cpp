@@ -98,6 +98,16 @@ TEST_F(AnalyticsTest, AnItemChangeIsExplainedByItsPosition)
               fmt::format("{} x {} @ 60Hz", Screen::Width(), Screen::Height()));
 }
 
+TEST_F(AnalyticsTest, AnItemChangeReportsWhatWasTakenWhenTheStockRunsOut)
+{
+    MUserInfoManager::Instance().SetGoodsCount(GoodId::Rocket, 2);
+    MUserInfoManager::Instance().ConsumeGoods(GoodId::Rocket, 5, {AubrellPos::UseItemInLevel});
+    const proto::BiEventLorimel::ItemChange change = QueuedGameEvents().back().item_change();
+    EXPECT_EQ(change.item(), ToWire(bi::Item::BoostRocket));
+    EXPECT_EQ(change.amount(), -2);
+    EXPECT_EQ(change.current(), 2u);
+}
+
 TEST_F(AnalyticsTest, AFunnelStepIsSentOnceAndRoomVisitsAreCounted)
 {
     const std::size_t before = QueuedGameEvents().size();

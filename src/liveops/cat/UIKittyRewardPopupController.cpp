@@ -37,7 +37,7 @@ void UIKittyRewardPopupController::OnClaim()
         return;
     RewardList rewards;
     for (const ItemData& item : KittySubSystem::Instance().GetCurrentReward())
-        rewards.push_back(AddGoodData::Of(item.id, item.count, AubrellPos::ItemChangeReason_ClaimEventReward));
+        rewards.push_back(AddGoodData::Of(item.id, item.count));
 
     // The same goods would show through the next window's veil.
     SetVisible("GeneralPopupContent", false);

@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 #include "engine/ui/layout/LinearLayout.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
@@ -118,6 +119,11 @@ TEST_F(Panels, APassThatIsDueStartsOnTheWayHomeButNotByWayOfABoostersGift)
               "content1/ContinueGroup/ContinueButton");
         RunSeconds(2);
         EXPECT_EQ(static_cast<bool>(Window("GameGiveBoosterPanel")), each.gift);
+        if (each.gift) {
+            // Under the gift, Continue stands as it was before the tap; the panel leaves only once.
+            const Handle<Button> next = Window("GameWinPanel")->Child<Button>("content1/ContinueGroup/ContinueButton");
+            EXPECT_TRUE(next->Interactable());
+        }
         EXPECT_EQ(pass.isActiveStart(), !each.gift);
         UIManager::Instance().ClearAllWindows();
     }

@@ -181,6 +181,7 @@ Routine GameWinPanelController::flyCoin()
     }
     if (const double rest = kShortestCountSeconds - coins_.addValue * kSecondsPerCoin; rest > 0)
         co_yield Seconds{rest};
+    Child<Button>(kContinueButton)->SetInteractable(true);
     backhome();
 }
 

@@ -193,8 +193,9 @@ std::optional<std::vector<int>> GameTaskSubSystem::GetCurrentTasks() const
         DebugUtil::LogError(kTablesMissing);
         return std::nullopt;
     }
-    DebugUtil::Log("doinglist={} todolist={} donelist={}", day->doingTaskIds.Count(), day->todoTaskIds.Count(),
-                   day->doneTaskIds.Count());
+    DebugUtil::LogError("doinglist={}", day->doingTaskIds.Count());
+    DebugUtil::LogError("todolist={}", day->todoTaskIds.Count());
+    DebugUtil::LogError("donelist={}", day->doneTaskIds.Count());
     return day->doingTaskIds.Items();
 }
 

@@ -1,4 +1,6 @@
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "gamedata/inventory/MUserInfoManager.h"
@@ -9,6 +11,7 @@
 #include "home/tasks/list/GameTaskController.h"
 #include "home/tasks/list/TaskItemIpml.h"
 #include "home/tasks/notices/GameTaskFloatNoticeController.h"
+#include "support/Restorer.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
@@ -69,6 +72,34 @@ TEST_F(Tasks, AFailedStepChangesNothingAndASuccessfulOneIsPaidAndLeadsOn)
     RunSeconds(1.5f);
     EXPECT_EQ(Day().doingTaskIds.Items(), (Ids{kFloor, kTableTask}));
     EXPECT_EQ(System().FinishTaskCount(), 1);
+}
+
+TEST_F(Tasks, TheListTracesTheDaysListsAndTheCardsThatItVisits)
+{
+    StartAt(kWallpaper, 3);
+    GameTaskSubSystem::allowShowTaskPanel = false;
+    System().markFinishTask(kWallpaper, true);
+    RunSeconds(3);
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    {
+        Restorer tracing;
+        tracing.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+        tracing.Then([before = Log::SetHandler([&](LogLevel level, std::string_view line) {
+                          // Each line begins with the time of day.
+                          lines.emplace_back(level, std::string{line.substr(line.find(' ') + 1)});
+                      })] { Log::SetHandler(before); });
+        OpenList();
+        RunSeconds(0.3f);
+    }
+    const auto has = [&](LogLevel level, const std::string& line) {
+        return std::ranges::count(lines, std::pair{level, line}) > 0;
+    };
+    EXPECT_TRUE(has(LogLevel::Error, "doinglist=1")) << testing::PrintToString(lines);
+    EXPECT_TRUE(has(LogLevel::Error, "todolist=2"));
+    EXPECT_TRUE(has(LogLevel::Error, "donelist=1"));
+    EXPECT_TRUE(has(LogLevel::Info, "task count=1"));
+    EXPECT_TRUE(has(LogLevel::Info, fmt::format("task id0={},currenttaskid={}", kWallpaper, kWallpaper)));
 }
 
 TEST_F(Tasks, TheFirstTwoTasksEndTheirOwnGuideAndAnyOtherEndsBoth)

@@ -25,6 +25,8 @@
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
 
+#include <fmt/ranges.h>
+
 namespace lorimel {
 
 namespace {
@@ -120,6 +122,7 @@ void GameTaskController::Show(const IntentData&)
     ColorUtils::DestroyAllChildren(Child(kCards));
     taskItemObjs_.clear();
     const std::vector<int> offered = Tasks().GetCurrentTasks().value_or(std::vector<int>{});
+    DebugUtil::Log("task count={}", offered.size());
     for (const int taskId : offered) {
         if (IsKnown(taskId))
             addNewTask(taskId, false);
@@ -207,7 +210,10 @@ Routine GameTaskController::ShowNews()
 
 void GameTaskController::ShowCompletion(int taskId)
 {
-    const auto found = std::ranges::find_if(taskItemObjs_, [&](const auto& card) { return card->Covers(taskId); });
+    const auto found = std::ranges::find_if(taskItemObjs_, [&](const auto& card) {
+        DebugUtil::Log("task id0={},currenttaskid={}", card->TaskMainId(), taskId);
+        return card->Covers(taskId);
+    });
     if (found == taskItemObjs_.end())
         return;
 
@@ -268,7 +274,8 @@ void GameTaskController::doTask(int taskId)
     }
 
     const TableGlobal_Task& task = *Tasks().GetTaskById(taskId);
-    DebugUtil::Log("do task taskid ={}", taskId);
+    DebugUtil::Log("do task");
+    DebugUtil::Log("taskid ={},nodeid={}", taskId, fmt::join(task.Type_value, ","));
     StartRoutine(Leave([&task] {
         if (task.FrontStory_id != 0)
             StorySubSystem::Instance().StartDialog(task.FrontStory_id, [&task] { switchTask(task); });

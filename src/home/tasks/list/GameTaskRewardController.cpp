@@ -78,6 +78,7 @@ Routine GameTaskRewardController::PlayAwardFlyEffect()
     for (const Handle<RewardItem>& item : awardList_)
         PlayFlyAnim(*item);
     PlaySound(Sound::DayRewardFlies);
+    DebugUtil::Log("飞道具完成，关闭弹窗");
     PlayAnimation("GameTaskReward_disappear");
     co_yield Seconds{RewardItem::kFlySeconds + kNumIncreaseTime};
     FinishAnim();

@@ -4,14 +4,16 @@
 #include "framework/routines/TimeSheduler.h"
 #include "framework/util/ColorUtils.h"
 #include "gamedata/family/Sound.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 
 void GameNewDayNoticePanelController::Initialize()
 {
     constexpr float kAfterClipSeconds = 0.5f;
-    TimeSheduler::Schedule(ColorUtils::GetAnimTime(GetComponent<Animator>(), "newday") + kAfterClipSeconds,
-                           WhileAlive(this, [this] { CloseWindowWithinUIMgr(); }));
+    const float t = ColorUtils::GetAnimTime(GetComponent<Animator>(), "newday");
+    DebugUtil::Log("anim time ={}", t);
+    TimeSheduler::Schedule(t + kAfterClipSeconds, WhileAlive(this, [this] { CloseWindowWithinUIMgr(); }));
     PlaySound(Sound::NewDay);
 }
 

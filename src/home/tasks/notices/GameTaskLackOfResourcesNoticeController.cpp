@@ -3,6 +3,7 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "home/tasks/guide/GuideSubSystem.h"
 #include "home/tasks/guide/UIGuidePortraitController.h"
+#include "sdk/core/DebugUtil.h"
 #include "ui/window/BoundChildren.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UINameConst.h"
@@ -28,6 +29,7 @@ void GameTaskLackOfResourcesNoticeController::Initialize()
 void GameTaskLackOfResourcesNoticeController::Show(const IntentData&)
 {
     const bool guided = !GuideSubSystem::Instance().IsFinished(GuideId::TaskFrist);
+    DebugUtil::Log("taskfirst task{}", guided ? "False" : "True");
     SetVisible(kCloseButton, !guided);
     SetVisible("BaseBoard/BottomGroup/GetStarButton/ImageArrow", guided);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/assets/SceneObjectFactory.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 
@@ -34,6 +35,8 @@ void StoryMovie::Play(const AssetRef<VideoClip>& clip, std::function<void()> onF
         });
         skipOriginalY_ = RectTransform::Of(skipButton_->Owner()).AnchoredPosition().y;
         hideRoutine_ = StartRoutine(HideSkipButtonLater());
+    } else {
+        DebugUtil::LogError("_startMovie Exception:Root/SkipButton not found");
     }
 
     clip_ = clip;

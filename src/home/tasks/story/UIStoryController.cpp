@@ -168,6 +168,7 @@ void UIStoryController::startMovie(const TableStory& line)
 Routine UIStoryController::startDialog(const TableStory* line)
 {
     animating_ = true;
+    DebugUtil::Log("UIStoryController, set animating true");
     left_->Settle();
     right_->Settle();
     if (line->id == kOpeningLine)
@@ -199,6 +200,7 @@ Routine UIStoryController::startDialog(const TableStory* line)
         co_yield speaker.AnimateDialogText(true, DataUtils::IsIdValid(line->next_id));
     }
     animating_ = false;
+    DebugUtil::Log("UIStoryController, set animating false");
 }
 
 void UIStoryController::setDialogData(const TableStory& line, bool fade)
@@ -225,6 +227,7 @@ void UIStoryController::resetDialog()
     right_->Reset();
     SetVisible(kBackground, false);
     animating_ = false;
+    DebugUtil::Log("UIStoryController, set animating false");
 }
 
 Tween UIStoryController::animateCovers(bool show)

@@ -14,6 +14,7 @@
 #include "screens/prompts/RedSpotSystem.h"
 #include "screens/prompts/UIPopupBase.h"
 #include "screens/prompts/UIPopupManager.h"
+#include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "support/GameTest.h"
 #include "support/Restorer.h"
@@ -102,6 +103,11 @@ TEST_F(PromptQueueTest, TheDaysCountStartsAnewEachDay)
     EXPECT_EQ(NextPrompt(), "");
     win(1);
     EXPECT_EQ(NextPrompt(), kRatePanel);
+
+    // The device keeps the count; the save's fields of those names stay as the save brought them.
+    const StorageOldCommonData& save = StorageSubSystem::Instance().mStorageDeco().commonData;
+    EXPECT_FALSE(save.lastCompleteMatchDay.IsSet());
+    EXPECT_EQ(save.todayCompleteLevelNumber, 0);
 }
 
 TEST_F(PromptQueueTest, LikingThePageOpensItAndPaysOnce)

@@ -1,11 +1,12 @@
 #include "screens/prompts/PopupSubSystem.h"
 
+#include "engine/preferences/Preferences.h"
+#include "engine/time/DateTime.h"
 #include "framework/systems/StorageSubSystem.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/PromptTables.h"
 #include "screens/prompts/UIPopupManager.h"
-#include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "sdk/online/account/AccountManager.h"
 
@@ -14,6 +15,9 @@ namespace lorimel {
 namespace {
 
 using PopupType = PopupSubSystem::PopupType;
+
+constexpr char kLevelsWonDayKey[] = "levelsWonDay";
+constexpr char kLevelsWonKey[] = "levelsWonToday";
 
 struct SavedPrompt {
     SavedAtOnce<bool>& finished;
@@ -48,11 +52,11 @@ void PopupSubSystem::OnGameResReady()
 
 void PopupSubSystem::OnLevelFinished()
 {
-    StorageOldCommonData& save = StorageSubSystem::Instance().mStorageDeco().commonData;
+    // The device's count, not the save's: the save's fields of that name keep what the save brought.
     const std::string today = DateTime::Now().Format("yyyyMMdd");
-    const int earlierToday = save.lastCompleteMatchDay.Get() == today ? save.todayCompleteLevelNumber.Get() : 0;
-    save.lastCompleteMatchDay = today;
-    save.todayCompleteLevelNumber = earlierToday + 1;
+    const int earlierToday = Preferences::GetString(kLevelsWonDayKey) == today ? Preferences::GetInt(kLevelsWonKey) : 0;
+    Preferences::SetString(kLevelsWonDayKey, today);
+    Preferences::SetInt(kLevelsWonKey, earlierToday + 1);
     OnWordLevelFinished(MUserInfoManager::Instance().GetLevel() - 1, earlierToday + 1);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/http/Http.h"
 #include "protocol/profile.pb.h"
+#include "sdk/core/Utils.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/SaveFixture.h"
@@ -182,6 +183,24 @@ TEST_F(CloudSaveTest, AnotherDevicesSaveHoldsUpTheLoginUntilThePlayerTakesIt)
     EXPECT_EQ(Goods().coin, 900);
     EXPECT_TRUE(Goods().goods.Empty());
     EXPECT_EQ(Versions(), (Counters{500, 500, 500}));
+}
+
+TEST_F(CloudSaveTest, ATakenServerCopyIsOnDiskBeforeAnyoneHearsOfIt)
+{
+    AnotherDeviceUploads(500, kRichSave);
+    LogIn();
+    ASSERT_THAT(events, ElementsAre("conflict"));
+
+    Restorer failing;
+    failing.Subscribe<ProfileReplacedEvent>(EventManager::Instance(),
+                                            [](const auto&) { throw std::runtime_error("a handler fails"); });
+    EXPECT_THROW(Storage().ResolveProfileConfict(*offered, true), std::runtime_error);
+
+    // What a game that died in the handler would find at its next start. Old records beside the new counters would
+    // upload the old save over the server's.
+    EXPECT_EQ(Utils::ReadFromLocal("StorageVersion"), "500");
+    EXPECT_EQ(Utils::ReadFromLocal("RemoteStorageVersion"), "500");
+    EXPECT_THAT(Utils::ReadFromLocal("StorageData"), HasSubstr(R"("coin":900)"));
 }
 
 TEST_F(CloudSaveTest, KeepingTheLocalSaveReplacesTheServersWhetherThatIsAheadOrBehind)

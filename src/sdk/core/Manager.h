@@ -6,7 +6,8 @@ namespace lorimel {
 
 /// The base of a service `T` that lives as a component: the one in the scene if there is one, else one made on first
 /// use, on an object of its own that survives scene loads. Only the main thread may be the first user. That object is
-/// named after the class, with its namespace when the class declares one in `kFullTypeName`.
+/// named after the class, with its namespace when the class declares one in `kFullTypeName`, and " (Singleton)"; a
+/// class whose object has a name of its own declares it in `kObjectName`.
 template <class T>
 class Manager : public Component {
 public:
@@ -30,10 +31,18 @@ private:
         instance_ = Scene::FindComponent<T>();
         if (instance_)
             return;
-        const Handle<SceneObject> host = SceneObject::Create(FullTypeName() + " (Singleton)");
+        const Handle<SceneObject> host = SceneObject::Create(ObjectName());
         host->KeepAcrossScenes();
         instance_ = host->AddComponent<T>();
         static_cast<Manager&>(*instance_).InitImmediately();
+    }
+
+    static std::string ObjectName()
+    {
+        if constexpr (requires { T::kObjectName; })
+            return std::string{T::kObjectName};
+        else
+            return FullTypeName() + " (Singleton)";
     }
 
     static std::string FullTypeName()

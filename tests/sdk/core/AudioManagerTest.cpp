@@ -38,6 +38,7 @@ TEST_F(AudioManagerTest, NewMusicFadesInOverTheOldInRealTime)
 
     RunSeconds(1.1f);
     EXPECT_FALSE(AudioManager::GetAudio(first));
+    EXPECT_EQ(AudioManager::Instance().Owner().Name(), "AudioManager");
     EXPECT_EQ(AudioManager::Instance().Owner().GetComponents<AudioSource>().size(), 1u);
 
     AudioManager::ignoreDuplicateMusic = true;

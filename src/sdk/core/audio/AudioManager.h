@@ -13,6 +13,7 @@ namespace lorimel {
 /// What the look-ups give is not to be kept; keep the id.
 class AudioManager final : public Manager<AudioManager> {
 public:
+    static constexpr std::string_view kObjectName = "AudioManager";
     static constexpr int kNoAudio = -1;
     /// As a fade-out time: each entry takes its own.
     static constexpr float kOwnFade = -1;

@@ -1,4 +1,5 @@
 #include "AdsTest.h"
+#include "ads/mediation/Waterfall.h"
 #include "analytics/BIManager.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
@@ -178,6 +179,31 @@ INSTANTIATE_TEST_SUITE_P(Adverts, WithoutFill,
                                          Descent{"IronSource", {"high", "middle", "low", "low"}, 100},
                                          Descent{"AppLovin", {"low", "high", "middle", "middle"}, 145}),
                          [](const auto& info) { return info.param.network; });
+
+/// A network that names one placement for both types, at two floors.
+class SharedPlacement : public AdsTest, public testing::WithParamInterface<std::pair<std::string, float>> {
+protected:
+    Json Plugins() const override
+    {
+        return {{GetParam().first,
+                 {{"adsWeight", 1},
+                  {"interstitialWeight", 1},
+                  {"AndroidRewardedPlacementsWithEcpmFloor", {{{"key", "both"}, {"value", "3"}}}},
+                  {"AndroidInterstitialPlacementsWithEcpmFloor", {{{"key", "both"}, {"value", "1"}}}}}}};
+    }
+};
+
+TEST_P(SharedPlacement, TheFloorOfTheTypeTakenOnLastHolds)
+{
+    Wait(1);
+    EXPECT_EQ(AdsPlacementEcpmMap::Instance().GetEcpmFloor("both"), GetParam().second);
+}
+
+// AdMob takes on its interstitials first, the others their rewarded videos.
+INSTANTIATE_TEST_SUITE_P(Adverts, SharedPlacement,
+                         testing::Values(std::pair{"Admob", 3.0f}, std::pair{"AudienceNetWork", 1.0f},
+                                         std::pair{"IronSource", 1.0f}),
+                         [](const auto& info) { return info.param.first; });
 
 class AllNetworks : public AdsTest {
 protected:

@@ -66,6 +66,7 @@ TEST_F(WinStreakTest, BoostersComeInTheOrderOfTheirPairs)
         {"2001|2002|2003", "1|1|1", {2001, 2002, 2003}},          //
         {"100", "-2", {}},                                        // a count below zero places nothing
         {"100|100|101", "1|3|3", {100, 101, 100, 101, 100, 101}}, // the last pair of an id sets its turns
+        {"2001|2002|2003", "1|2", {2001, 2002, 2002}},            // a booster without a count is not placed
     };
     for (const auto& [types, counts, order] : kCases) {
         WinStreekMgr::winstreekConfig = ActivityConfig{.rewardList = {TableWinStreak{{1}, types, counts, ""}}};
@@ -81,6 +82,8 @@ TEST_F(WinStreakTest, BoostersComeInTheOrderOfTheirPairs)
 
     WinStreekMgr::winstreekConfig = ActivityConfig{.rewardList = {TableWinStreak{{1}, "2001|x", "1|1", ""}}};
     EXPECT_THROW(WinStreekMgr::sortBoosters(1), std::invalid_argument);
+    WinStreekMgr::winstreekConfig = ActivityConfig{.rewardList = {TableWinStreak{{1}, "2001", "1|1", ""}}};
+    EXPECT_THROW(WinStreekMgr::sortBoosters(1), std::invalid_argument); // a count without a booster
 }
 
 TEST_F(WinStreakTest, WinsRaiseTheStreakToItsTopAndALossWithOneAtStakeCostsARound)

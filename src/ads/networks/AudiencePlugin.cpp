@@ -15,7 +15,8 @@ void AudiencePlugin::Initialize()
 
 void AudiencePlugin::InitAll(const AudienceConfigInfo& config)
 {
-    for (const AD_Type type : kAdTypes) {
+    // Rewarded videos first: a placement named for both types keeps the interstitial's floor.
+    for (const AD_Type type : {AD_Type::RewardVideo, AD_Type::Interstitial}) {
         if (!Wants(type))
             continue;
         const std::vector<AdPlacement> placements = PlacementsOf(config, type);

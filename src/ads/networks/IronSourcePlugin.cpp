@@ -20,7 +20,8 @@ void IronSourcePlugin::Initialize()
     const auto& config = *PluginsInfoManager::Instance().GetPluginConfig<IronSourceConfigInfo>(Constants::kIronSource);
     Identify({config.AndroidAppKey, Constants::kIronSource, "1.0"});
     IronSourceNetwork::InitDemandOnly(m_PluginDefine.m_PluginParam, {"rewardedvideo", "interstitial"});
-    for (const AD_Type type : kAdTypes)
+    // Rewarded videos first: an instance named for both types keeps the interstitial's floor.
+    for (const AD_Type type : {AD_Type::RewardVideo, AD_Type::Interstitial})
         waterfalls_[type] = Waterfall{PlacementsOf(config, type)};
     Listen();
     StartTicking();

@@ -307,8 +307,9 @@ std::vector<int> WinStreekMgr::sortBoosters(int level)
     const std::vector<int> ids = BarList(row->rewardType);
     const std::vector<int> counts = BarList(row->rewardCount);
     std::vector<int> order;
-    if (ids.size() != counts.size() && counts.size() != 1)
-        throw std::invalid_argument{fmt::format("win streak reward {} pairs no counts with its boosters", row->id)};
+    // Boosters are paired with the counts by position; one left over without a count is not given.
+    if (ids.size() < counts.size())
+        throw std::invalid_argument{fmt::format("win streak reward {} has counts without boosters", row->id)};
     // A count below zero places nothing rather than wrapping into an endless list.
     const auto times = [](int count) { return static_cast<std::size_t>(std::max(count, 0)); };
     if (counts.size() == 1) {

@@ -115,11 +115,8 @@ Routine LevelRule::FollowMove()
 
 Routine LevelRule::RunReactions()
 {
-    Log("Waiting For Destroying slotContent");
     co_yield Settling::WaitForDyingPieces();
-    Log("Waiting For Ingredint Falling");
     co_yield Settling::WaitForIngredint();
-    Log("Waiting For Hydrant Fire");
     co_yield Settling::WaitHydrantFire();
     reactions_.RunIfDue();
     co_yield PlayingMode::TargetChecking;

@@ -137,6 +137,15 @@ TEST_F(GoalTest, ABigPieceSendsItsIconByTheIconsNameAlone)
     for (const Handle<CollectionEffect>& icon : ILiveContent::GetAll<CollectionEffect>())
         flown.push_back(icon->Owner().Require<SpriteRenderer>("Icon")->GetSprite()->Name());
     EXPECT_EQ(flown, (std::vector<std::string>{"can", "can"}));
+
+    // A big ingredient too, though the small ones are named as on the goal bar.
+    Start("goal lighthouse 1; lighthouse = G; = = G; collector+R collector+R B");
+    ShowCounters(kZero);
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([] { return ILiveContent::Contains<CollectionEffect>(); }));
+    EXPECT_EQ(
+        ILiveContent::GetAll<CollectionEffect>().front()->Owner().Require<SpriteRenderer>("Icon")->GetSprite()->Name(),
+        "lighthouse");
 }
 
 TEST_F(GoalTest, APreviewShowsTheColoursThatTheLevelAsksFor)

@@ -54,17 +54,24 @@ Routine BombsBonus::Logic()
 {
     LevelRule::Log("BombsBonus ,Start");
     co_yield ConvertMoves();
-    for (int step = 0; step < kPauseSteps && !IsSkipped(); ++step)
+    int step = 0;
+    for (; step < kPauseSteps && !IsSkipped(); ++step)
         co_yield kPauseStep;
-
-    if (IsSkipped()) {
-        LevelRule::Log("BombsBonus ,Skip");
-        LevelHelper::Instance().CalculateAwardCoin();
-    } else {
-        LevelRule::Log("BombsBonus ,CollapseAllPowerups");
-        co_yield LevelHelper::Instance().CollapseAllPowerups(LevelScreen::CoinPoint(), false);
+    // A skip during the last step is left to the collapse, which heeds it too.
+    if (step < kPauseSteps) {
+        co_yield AwardAtOnce();
+        co_return;
     }
+
+    LevelRule::Log("BombsBonus ,CollapseAllPowerups");
+    co_yield LevelHelper::Instance().CollapseAllPowerups(LevelScreen::CoinPoint(), false);
     LevelRule::Log("BombsBonus ,Over");
+}
+
+Routine BombsBonus::AwardAtOnce()
+{
+    LevelHelper::Instance().CalculateAwardCoin();
+    co_yield PlayingMode::YouWin;
 }
 
 std::vector<Handle<Slot>> BombsBonus::ChooseTargets(int moves)
@@ -93,10 +100,15 @@ Routine BombsBonus::ConvertMoves()
             lastSpark = StartRoutine(SendSpark(*emitter, target));
         else
             Convert(target);
+        if (IsSkipped())
+            co_return;
         co_yield kBetweenSparks;
     }
-    if (!IsSkipped())
-        co_yield lastSpark;
+    if (IsSkipped()) {
+        LevelRule::Log("BombsBonus ,Skip");
+        co_return;
+    }
+    co_yield lastSpark;
 }
 
 Routine BombsBonus::SendSpark(Vec3 from, Handle<Slot> target)

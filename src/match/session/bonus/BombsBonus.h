@@ -25,8 +25,10 @@ public:
 private:
     static std::vector<Handle<Slot>> ChooseTargets(int moves);
 
-    /// Spends the moves, and ends early on a skip.
+    /// Spends the moves, and stops at once on a skip.
     Routine ConvertMoves();
+    /// What a skip leaves of the bonus: its coins.
+    static Routine AwardAtOnce();
     Routine SendSpark(Vec3 from, Handle<Slot> target);
     static void Convert(const Handle<Slot>& target);
 };

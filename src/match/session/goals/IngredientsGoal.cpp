@@ -55,16 +55,16 @@ void IngredientsGoal::OnContentDestroyed(const Handle<ISlotContent>& content)
     Collect(*content);
 }
 
-void IngredientsGoal::Collect(const ISlotContent& ingredient)
+void IngredientsGoal::Collect(const ISlotContent& ingredient, bool iconByNameAlone)
 {
     ++collectCount_;
-    FlyIcon(ingredient.Owner().Position(), GoalIconNameOf(goalInfo.goalId));
+    FlyIcon(ingredient.Owner().Position(), GoalIconNameOf(goalInfo.goalId), iconByNameAlone);
 }
 
 void BigIngredientsGoal::OnContentDestroyed(const Handle<ISlotContent>& content)
 {
     if (content.Is<BigIngredientChip>())
-        Collect(*content);
+        Collect(*content, true);
 }
 
 } // namespace lorimel

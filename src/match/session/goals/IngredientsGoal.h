@@ -23,7 +23,8 @@ public:
 
 protected:
     virtual void OnContentDestroyed(const Handle<ISlotContent>& content);
-    void Collect(const ISlotContent& ingredient);
+    /// The big ones fly the goal's icon by its bare name, the small ones its goal-bar form.
+    void Collect(const ISlotContent& ingredient, bool iconByNameAlone = false);
 
 private:
     bool Wants(const Slot& slot) const override;

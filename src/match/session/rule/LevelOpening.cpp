@@ -58,6 +58,7 @@ Routine LevelOpening::BuildBoard()
     GameCamera::main->ResetRank();
     GameCamera::main->ShowField();
     LevelRule::Log("LevelRule Start,level:{}", SessionInfo::current->Level());
+    LevelRule::Log("CreateField");
     BackEventManager::Instance().ForbidenExit = true;
     co_yield kBeforeGoalPanel;
 
@@ -90,6 +91,7 @@ Routine LevelOpening::BeginAttempt()
     LevelRule::Log("Start Generate Front Boosters");
     GenerateBoosters();
     LevelRule::Log("Finish Generate Front Boosters");
+    LevelRule::Log("Start Generator Corutinue");
     SessionAssistant::main->StartGenerator();
     // Only a win gives it back, so that leaving the level in any other way ends the streak.
     streak.SetStreakLevel(0);

@@ -3,6 +3,7 @@
 #include "match/board/kit/Timing.h"
 #include "match/pieces/chips/IngredientChip.h"
 #include "match/pieces/chips/SimpleChip.h"
+#include "match/session/LevelRule.h"
 #include "match/session/PieceRoles.h"
 
 namespace lorimel::Settling {
@@ -63,6 +64,7 @@ Routine WaitForIngredint()
 {
     if (!ILiveContent::Contains<IngredientChip>())
         co_return;
+    LevelRule::Log("Waiting For Ingredint Falling");
     co_yield kHeadStart;
     co_yield LetFall<IngredientChip>();
     co_yield WaitForCollections();
@@ -73,6 +75,7 @@ Routine WaitHydrantFire()
 {
     if (!ILiveContent::Contains<IFiresAfterMove>())
         co_return;
+    LevelRule::Log("Waiting For Hydrant Fire");
     co_yield kHeadStart;
     co_yield WhileAny<IFiresAfterMove>(&IFiresAfterMove::IsPrepareFire);
 }

@@ -64,6 +64,7 @@ Routine MatchClickRule::Match(Handle<Slot> slot)
     const Handle<ISlotContent> top = slot->GetCurrentContent();
     if (!top || Slot::IsOccupied(slot)) {
         Log("Match Fail,Slot IsOccupied:{}", Slot::IsOccupied(slot));
+        Log("Match Fail,Slot CurrentContent is {}", top ? top->Owner().Name() : "null");
         co_return;
     }
     if (slot->Block()) {

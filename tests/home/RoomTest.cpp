@@ -101,6 +101,18 @@ TEST_F(RoomTest, OldFurnitureGoesInItsDustAndMayComeBack)
     old.Remove(true);
     RunSeconds(6);
     EXPECT_FALSE(chair->ActiveSelf());
+
+    // As the room is set up, the dust stays down, and the chair still takes its time to go.
+    chair->SetActive(true);
+    leg->SetActive(true);
+    dust->SetActive(false);
+    OldItem unseen{chair};
+    unseen.Remove(false);
+    EXPECT_FALSE(dust->ActiveInHierarchy());
+    EXPECT_FALSE(leg->ActiveInHierarchy());
+    EXPECT_TRUE(chair->ActiveSelf());
+    RunSeconds(6);
+    EXPECT_FALSE(chair->ActiveSelf());
 }
 
 TEST_F(RoomTest, AnItemSitsOnTheSideOfItsNodeBoxAndClearOfItsNeighbour)

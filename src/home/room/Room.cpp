@@ -117,6 +117,8 @@ void Room::ChangeItem(int nodeId, int itemIndex, const RoomNode::OnItemUpdate& o
         else
             old->second.Remove(!fromInit);
     }
+    DebugUtil::Log("Room.ChangeItem, room({}), node({}), index({}), node has oldItem, set active: false)", GetId(),
+                   nodeId, itemIndex);
     node->SetItem(itemIndex, [&] {
         OnNodeItemUpdate(*node, fromInit);
         if (onItemUpdate)
@@ -154,6 +156,8 @@ void Room::OnNodeItemUpdate(RoomNode& node, bool fromInit)
 
 void Room::ReAttachItem(RoomNodeUnit& node, int affectLevel)
 {
+    if (GetRoomNode(node.AffectedByNode()))
+        DebugUtil::Log("_ReAttachItem, node({}) affected by node{}", node.ID(), node.AffectedByNode());
     if (!node.IsItemLoaded())
         return;
     const auto affecting = UnitNode(node.AffectedByNode());
@@ -169,6 +173,7 @@ void Room::ReAttachItem(RoomNodeUnit& node, int affectLevel)
 
 void Room::LitItem(int nodeId, bool on)
 {
+    DebugUtil::Log("Room.LitItem, node id({}),  on({}).", nodeId, on);
     if (const auto node = UnitNode(nodeId))
         node->SetLit(on);
 }
@@ -221,7 +226,8 @@ Handle<SceneObject> Room::GetNodeTransform(int nodeId, bool onlyRoom, int depth)
         if (onlyRoom)
             return {};
         if (!IsItemReady(parentId)) {
-            DebugUtil::Log("_GetRoomNode, node({}) has a parent node({}), which not loading yet.", nodeId, parentId);
+            DebugUtil::LogError("_GetRoomNode, node({}) has a parent node({}), which not loading yet.", nodeId,
+                                parentId);
             return GetNodeTransform(parentId, onlyRoom, depth + 1);
         }
         if (const auto parent = UnitNode(parentId))

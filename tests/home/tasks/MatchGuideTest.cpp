@@ -112,7 +112,7 @@ TEST_F(MatchGuide, DrawsHolesHighlightsAndArrowsWhereItsRowSays)
     TableMGuide& step = Step(0);
     step.guideMaskPos = "0.5,0,0";
     step.createHoles = "1,2,0|5&3,4,0";
-    step.elementCreate = "1,0";
+    step.elementCreate = "1,0|3,0";
     step.specialGuideElementLogic = 3;
     step.createSpriteElement = "goods_coin,0,1|goods_star,0,1";
     step.arrowPos = "0,0,0,5,2,0|10,20,0,5,3,1";
@@ -128,7 +128,12 @@ TEST_F(MatchGuide, DrawsHolesHighlightsAndArrowsWhereItsRowSays)
     EXPECT_EQ(holes, (std::vector<Vec3>{first + Vec3{0.5f, 0, 0}, {1, 2, 0}, {3, 4, 0}}));
     EXPECT_EQ(edges, (std::vector<float>{0.2f, 0.5f, 0.5f}));
     EXPECT_EQ(Scene::Find("guide_hand")->Position(), first);
-    EXPECT_EQ(Scene::Find("guide_element_group")->Child(1)->Position(), Cell(1, 2)->Owner().Position());
+    // Each entry draws over every cell in turn, the second a row above the first.
+    std::vector<Vec3> elements;
+    for (const Handle<SceneObject>& element : Scene::Find("guide_element_group")->Children())
+        elements.push_back(element->Position());
+    EXPECT_EQ(elements, (std::vector<Vec3>{Cell(1, 1)->Owner().Position(), Cell(3, 1)->Owner().Position(),
+                                           Cell(1, 2)->Owner().Position(), Cell(3, 2)->Owner().Position()}));
 
     const Handle<SceneObject> copy = Guides().View()->Child("Content/ImageArrow(Clone)");
     EXPECT_NEAR(copy->Right().x, -1, 0.001f);

@@ -3,6 +3,7 @@
 #include "engine/host/Application.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "framework/util/CommonUtil.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/StoreManager.h"
@@ -13,6 +14,7 @@
 #include "home/tasks/notices/GameTaskFloatNoticeController.h"
 #include "support/Restorer.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/widgets/UIUtils.h"
 
 namespace lorimel {
 namespace {
@@ -121,19 +123,32 @@ TEST_F(Tasks, TheFirstTwoTasksEndTheirOwnGuideAndAnyOtherEndsBoth)
     }
 }
 
-TEST_F(Tasks, TheListPointsAtTheFirstTwoTasksWhileTheirCardsAreShown)
+TEST_F(Tasks, TheListPointsAtTheFirstTwoTasksAsItOpensAndOnlyAtTheSecondAsItArrives)
 {
     constexpr char kArrow[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/ImageArrow";
-    for (const bool done : {false, true}) {
-        StartAt(kSweep, 1);
-        Edit(kSweep).RearStory_id = 0;
-        if (done)
-            System().markFinishTask(kSweep, true);
-        RunSeconds(3);
+    constexpr int kSecond = GameTaskSubSystem::SecondTaskId;
+    struct Case {
+        int offered;  // on the list as it opens
+        int arriving; // led to by the wallpaper, arriving as a new card; 0 for none
+        bool pointed;
+    };
+    for (const auto [offered, arriving, pointed] :
+         {Case{kSweep, 0, true}, Case{kSecond, 0, true}, Case{kWallpaper, 0, false}, Case{kWallpaper, kSecond, true},
+          Case{kWallpaper, kSweep, false}}) {
+        StartAt(offered, 3);
+        Edit(offered).RearStory_id = 0;
+        if (arriving != 0) {
+            Edit(kWallpaper).Rear_id = {arriving};
+            GameTaskSubSystem::allowShowTaskPanel = false;
+            System().markFinishTask(kWallpaper, true);
+            RunSeconds(3);
+        }
         const Handle<GameTaskController> list = OpenList();
-        RunFrames();
-        EXPECT_TRUE(list->Child(kArrow)->ActiveSelf()) << done;
+        RunSeconds(1.5f);
+        ASSERT_EQ(Cards().size(), 1u) << offered << " " << arriving;
+        EXPECT_EQ(list->Child(kArrow)->ActiveSelf(), pointed) << offered << " " << arriving;
         UIManager::Instance().CloseWindow("GameTask");
+        RunFrames();
     }
 }
 
@@ -236,6 +251,41 @@ TEST_F(Tasks, TheDayRewardShowsItsCountsPlainBesideTheSmallPictures)
         EXPECT_EQ(window->Child(item)->Require<Image>("IconImage")->GetSprite(),
                   StoreManager::Instance().GetResourceIcon(goods));
     }
+}
+
+TEST_F(Tasks, TheDayRewardFliesAlongItsCurveShrinkingEarlyAndLeavesTheBarAsItOpened)
+{
+    StartAt(kTableTask, 0);
+    for (const auto& [id, task] : Day().tasks)
+        task->finished = id != kFirstClosingTask;
+    const int coins = MUserInfoManager::Instance().GetCoins();
+
+    OpenList();
+    ASSERT_TRUE(RunUntil([] { return IsOpen("GameTaskReward"); }));
+    const Handle<UIWindow> window = UIManager::Instance().GetUIWindow("GameTaskReward");
+    const Handle<SceneObject> coin = window->Child("RewardGroup/Coin");
+    const Handle<SceneObject> counter = window->Child("UICurrencyGroup/CoinButton/BackgroundImage/IconImage");
+    const std::vector<Vec3> path = CommonUtil::GenerateBezierPoints1(coin->Position(), counter->Position(), 10);
+    const std::string before = UIUtils::FormatNumber(coins);
+    ASSERT_EQ(window->LabelAt("UICurrencyGroup/CoinButton/BackgroundImage/QuantityText")->Text(), before);
+
+    UIManager::Instance().Back();
+    RunSeconds(0.4f);
+    const Vec3 halfway = coin->Position();
+    float offPath = std::numeric_limits<float>::max();
+    for (std::size_t point = 1; point < path.size(); ++point) {
+        const Vec3 segment = path[point] - path[point - 1];
+        const float along =
+            std::clamp(glm::dot(halfway - path[point - 1], segment) / glm::dot(segment, segment), 0.0f, 1.0f);
+        offPath = std::min(offPath, glm::distance(halfway, path[point - 1] + segment * along));
+    }
+    EXPECT_LT(offPath, 0.01f * glm::distance(path.front(), path.back())) << testing::PrintToString(halfway);
+    // Every step of the way sets off a shrink of its own from where the last left it, so most of it comes early.
+    EXPECT_LT(coin->LocalScale().x, 0.7f);
+    EXPECT_GT(coin->LocalScale().x, 0.6f);
+    ASSERT_TRUE(RunUntil([&] { return !coin->ActiveSelf(); }, 1));
+    EXPECT_EQ(window->LabelAt("UICurrencyGroup/CoinButton/BackgroundImage/QuantityText")->Text(), before);
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), coins + 150);
 }
 
 TEST_F(Tasks, TheLastDayStaysCurrentOnceItIsOver)

@@ -17,17 +17,19 @@ void OldItem::Remove(bool withEffect)
     if (std::exchange(removed_, true))
         return;
     const Handle<SceneObject> effect = object_->Find(kEffectName);
-    if (!effect || !withEffect) {
+    if (!effect) {
         object_->SetActive(false);
         return;
     }
 
+    // Furniture that has a way of going always takes its time, even when it goes without being seen to.
     for (const Handle<SceneObject>& part : object_->Children()) {
         if (part != effect && part->ActiveSelf())
             hiddenParts_.push_back(part);
     }
     ShowBody(false);
-    effect->SetActive(true);
+    if (withEffect)
+        effect->SetActive(true);
     farewell_ = Tweens::DelayedCall(kEffectSeconds, [object = object_] { object->SetActive(false); }).BoundTo(object_);
 }
 

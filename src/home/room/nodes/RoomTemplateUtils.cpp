@@ -55,13 +55,17 @@ void RoomTemplateUtils::AttachUnit(Unit& item, const Handle<SceneObject>& node, 
     item.GetNode().SetParent(node, false);
     const Handle<BoxCollider> nodeBox = GetRoomNodeBox(node);
     const Handle<BoxCollider> itemBox = GetItemBox(item);
+    Vec3 position = kZero;
     if (!itemBox) {
         DebugUtil::LogError("AttachUnit, {} has no item box", item.Path());
-    } else if (nodeBox) {
+    } else if (!nodeBox) {
+        DebugUtil::LogError("AttachUnit, {} has no node box", item.Path());
+    } else {
         const Vec3 centre = nodeBox->Center();
         const Vec3 side{GetDirection(centre.x), GetDirection(centre.y), GetDirection(centre.z)};
-        item.GetNode().SetPosition(side * itemBox->Size() / 2.0f, Space::Self);
+        position = side * itemBox->Size() / 2.0f;
     }
+    item.GetNode().SetPosition(position, Space::Self);
     if (affectUnit)
         AdjustUnitPosition(item, *affectUnit);
 }
@@ -87,8 +91,13 @@ void RoomTemplateUtils::AdjustUnitPosition(Unit& slave, Unit& master)
         clearance = std::min(clearance, glm::dot(point - face, normal));
     }
 
+    if (clearance >= adjustSpace) {
+        DebugUtil::Log("Unit: {},  no need adjust move.", slave.Path());
+        return;
+    }
     Vec3 move = masterNode.TransformVector(normal * (adjustSpace - clearance));
     move.y = 0;
+    DebugUtil::Log("Unit: {},  adjust Move = ({}, {}, {})", slave.Path(), move.x, move.y, move.z);
     slaveNode.SetPosition(slaveNode.GetPosition(Space::World) + move, Space::World);
 }
 

@@ -124,8 +124,11 @@ void GameTaskController::Show(const IntentData&)
     const std::vector<int> offered = Tasks().GetCurrentTasks().value_or(std::vector<int>{});
     DebugUtil::Log("task count={}", offered.size());
     for (const int taskId : offered) {
-        if (IsKnown(taskId))
-            addNewTask(taskId, false);
+        if (!IsKnown(taskId))
+            continue;
+        addNewTask(taskId, false);
+        if (taskId == GameTaskSubSystem::FirstTaskId || taskId == GameTaskSubSystem::SecondTaskId)
+            SetVisible(kArrow, true);
     }
     ShowMoreTasksHint();
 
@@ -153,9 +156,6 @@ void GameTaskController::addNewTask(int taskId, bool anim)
     if (anim)
         card->PlayAppear();
     taskItemObjs_.push_back(card);
-
-    if (taskId == GameTaskSubSystem::FirstTaskId || taskId == GameTaskSubSystem::SecondTaskId)
-        SetVisible(kArrow, true);
     ShowMoreTasksHint();
 }
 
@@ -234,8 +234,12 @@ Routine GameTaskController::ShowNewTasks()
 {
     co_yield Seconds{kNewTasksDelay};
     for (const int taskId : Tasks().CurrentDayStorage()->todoTaskIds) {
-        if (IsKnown(taskId))
-            addNewTask(taskId, true);
+        if (!IsKnown(taskId))
+            continue;
+        addNewTask(taskId, true);
+        // Of the cards that arrive, only the second task's is pointed at.
+        if (taskId == GameTaskSubSystem::SecondTaskId)
+            SetVisible(kArrow, true);
     }
     Tasks().AddTasks();
 }

@@ -1,6 +1,8 @@
 #include "home/tasks/list/GameTaskRewardController.h"
 
+#include "engine/animation/tween/Tweens.h"
 #include "engine/ui/layout/LinearLayout.h"
+#include "framework/util/CommonUtil.h"
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
@@ -20,6 +22,8 @@ constexpr char kMatchGoods[] = "MatchGoods";
 constexpr char kMatchGoodsBurst[] = "MatchGoods/tools_boom";
 
 constexpr float kNumIncreaseTime = 0.5f;
+constexpr int kPathSteps = 10;
+constexpr float kLandingScale = 0.6f;
 
 } // namespace
 
@@ -88,12 +92,25 @@ void GameTaskRewardController::PlayFlyAnim(RewardItem& item)
 {
     const GoodId goods = item.Reward().type;
     const Handle<SceneObject> counter = currencyGroup_->TargetOf(goods);
-    item.FlyTo(counter ? counter : Child(kMatchGoods), [this, goods] { playHitAnim(goods); });
+    const Handle<SceneObject> target = counter ? counter : Child(kMatchGoods);
+    const Handle<SceneObject> flying = item.OwnerHandle();
+
+    item.TakeOff();
+    // Each step of the way sets off a fresh shrink towards the landing size from where the last one left it, so
+    // most of the shrinking comes early.
+    Tweens::FollowPath(flying, CommonUtil::GenerateBezierPoints1(flying->Position(), target->Position(), kPathSteps),
+                       RewardItem::kFlySeconds, PathType::Linear)
+        .Eased(Ease::OutSine)
+        .OnUpdate([flying] { Tweens::Scale(flying, kLandingScale, RewardItem::kFlySeconds); })
+        .OnComplete([this, flying, goods] {
+            flying->SetActive(false);
+            playHitAnim(goods);
+        });
 }
 
 void GameTaskRewardController::playHitAnim(GoodId goods)
 {
-    currencyGroup_->UpdateAllLabel();
+    // The bar was filled as the window opened, before the reward was paid, and keeps those amounts.
     currencyGroup_->PlayArrival(goods);
     if (!currencyGroup_->TargetOf(goods))
         SetVisible(kMatchGoodsBurst, true);

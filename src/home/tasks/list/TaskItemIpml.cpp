@@ -149,7 +149,6 @@ void TaskItemIpml::click()
     }
 
     GameTaskController::clickDoTask = true;
-    ReportPress();
     if (UserData::Instance().Star() < task->Star) {
         PlaySound(Sound::ButtonTap);
         taskAction(GameTaskController::kLackOfStars);
@@ -157,6 +156,7 @@ void TaskItemIpml::click()
         PlaySound(Sound::TaskPaid);
         StartRoutine(flyCompleteCoins(task->Star));
     }
+    ReportPress();
 }
 
 Routine TaskItemIpml::flyCompleteCoins(int count)

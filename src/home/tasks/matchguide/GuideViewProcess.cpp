@@ -196,7 +196,21 @@ void GuideViewProcess::SetUIMask(const TableMGuide& guide)
 void GuideViewProcess::SetSpriteElement(const TableMGuide& guide)
 {
     const std::vector<std::string> sprites = ParseList(guide.createSpriteElement);
-    for (int2 cell : ParseCells(guide.elementCreate)) {
+    std::vector<int2> cells = ParseCells(guide.elementCreate);
+    if (ElementCreateSpriteCondition{guide.specialGuideElementLogic} == ElementCreateSpriteCondition::Box) {
+        // Each entry moves all the cells on from where the one before left them.
+        for (const std::string& entry : sprites) {
+            const std::vector<std::string> parts = Split(entry, ',');
+            const int2 offset{ParseInt(parts.at(1)), ParseInt(parts.at(2))};
+            for (int2& cell : cells) {
+                cell = cell + offset;
+                CreateGuideElement(GetSpriteFromPath(parts.at(0)), cell);
+            }
+        }
+        return;
+    }
+
+    for (const int2 cell : cells) {
         switch (ElementCreateSpriteCondition{guide.specialGuideElementLogic}) {
         case ElementCreateSpriteCondition::Default:
             CreateGuideElement(GetSpriteFromPath(sprites.at(0)), cell);
@@ -207,11 +221,6 @@ void GuideViewProcess::SetSpriteElement(const TableMGuide& guide)
             break;
         }
         case ElementCreateSpriteCondition::Box:
-            for (const std::string& entry : sprites) {
-                const std::vector<std::string> parts = Split(entry, ',');
-                cell = cell + int2{ParseInt(parts.at(1)), ParseInt(parts.at(2))};
-                CreateGuideElement(GetSpriteFromPath(parts.at(0)), cell);
-            }
             break;
         case ElementCreateSpriteCondition::Hydrant:
             if (const std::optional<ItemColor> colour = ColourOfPiece(cell, "Hydrant"))

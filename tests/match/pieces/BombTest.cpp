@@ -109,6 +109,32 @@ TEST_F(Bombs, CrossHolesAndSetEachOtherOff)
     });
 }
 
+TEST_F(Bombs, OnlyARocketLaunchesAlongItsLine)
+{
+    const struct {
+        const char* bomb;
+        std::vector<std::string> launches;
+    } kCases[] = {{">", {"RocketLaunch-FX_Horizontal"}}, {"^", {"RocketLaunch-FX_Vertical"}}, {"cross", {}}};
+    const std::string launchSound =
+        DecoMusic::GetAudioName(MatchCue::Named("HorVCrossGrayBomb.LaunchAcross").SoundId());
+    for (const auto& [bomb, launches] : kCases) {
+        SCOPED_TRACE(bomb);
+        StartAround(bomb, "B");
+        std::vector<std::string> heard;
+        const Subscription ear =
+            DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
+        Tap(kMiddle);
+        RunSeconds(0.3f);
+        std::vector<std::string> shown;
+        for (const Handle<SceneObject>& child : Cell(kMiddle.x, kMiddle.y)->Owner().Children()) {
+            if (child->Name().starts_with("RocketLaunch-FX"))
+                shown.push_back(child->Name().substr(0, child->Name().find('(')));
+        }
+        EXPECT_EQ(shown, launches);
+        EXPECT_EQ(std::ranges::count(heard, launchSound), std::ssize(launches));
+    }
+}
+
 TEST_F(Bombs, AColourBombRingsOnceForEachChipThatItTakes)
 {
     Start("%R R B R B B");

@@ -1,7 +1,9 @@
 #include "engine/animation/clip/Animator.h"
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/family/MatchCue.h"
+#include "match/board/content/ContentAnimator.h"
 #include "match/board/scene/FieldAssistant.h"
+#include "match/pieces/chips/StoneChip.h"
 #include "match/pieces/obstacles/big/SodaBottle.h"
 #include "match/pieces/obstacles/covers/Bubble.h"
 #include "match/pieces/obstacles/falling/Shell.h"
@@ -191,6 +193,84 @@ TEST_F(Obstacles, ASodaCrateIsLaidOutByItsCountOnlyWhenTheLevelPlacesIt)
         EXPECT_NEAR(bottle(2, 1, "Icon/red")->LocalPosition().x, -0.36f, 1e-5f) << "as the template has it";
         EXPECT_NEAR(bottle(2, 1, "Icon/red")->LocalScale().x, 1, 1e-5f);
     }
+}
+
+TEST_F(Obstacles, PiecesWithoutAClipOfTheirOwnStandStillAsTheyAreHit)
+{
+    const struct {
+        const char* board;
+        int2 tap;
+        int2 piece;
+        bool block;
+    } kCases[] = {
+        // The stone only counts the match down.
+        {"R R stone B B", {0, 0}, {2, 0}, false},           {"R R bulb B B", {0, 0}, {2, 0}, false},
+        {"R R melon B B", {0, 0}, {2, 0}, false},           {"R R egg B B", {0, 0}, {2, 0}, false},
+        {"R R honeypot B B", {0, 0}, {2, 0}, false},        {"R R honey B B", {0, 0}, {2, 0}, true},
+        {"R R pile G G B B", {0, 0}, {2, 0}, false},        {"R soda = B; R = = B", {0, 0}, {1, 1}, true},
+        {"R bookrackR = B; R = = B", {0, 0}, {1, 1}, true}, {"> sheep = B; - = = B", {0, 1}, {1, 1}, true},
+    };
+    for (const auto& [board, tap, at, block] : kCases) {
+        SCOPED_TRACE(board);
+        Start(board);
+        const Handle<ISlotContent> piece =
+            block ? Handle<ISlotContent>{Cell(at.x, at.y)->Block()} : Handle<ISlotContent>{Cell(at.x, at.y)->Chip()};
+        ASSERT_TRUE(piece);
+        const int layer = piece->Layered() ? piece->Layered()->Layer() : 0;
+        Tap(tap);
+        bool stirred = false;
+        bool hit = false;
+        for (int frame = 0; frame < 20 && piece; ++frame) {
+            RunFrames();
+            if (!piece)
+                break;
+            stirred |= piece->animator && piece->animator->IsPlaying();
+            hit |= piece->IsDestroying() || (piece->Layered() && piece->Layered()->Layer() != layer);
+        }
+        EXPECT_FALSE(stirred);
+        EXPECT_TRUE(hit || piece.Is<StoneChip>());
+    }
+}
+
+TEST_F(Obstacles, AGlassPileStandsWholeWhileItBreaks)
+{
+    Start("R R pile G G B B");
+    const Handle<ISlotContent> pile = Cell(2, 0)->Chip();
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([&] { return pile->IsDestroying(); }, 2));
+    RunFrames(2);
+    ASSERT_TRUE(pile);
+    EXPECT_TRUE(pile->Owner().Require("Icon")->ActiveInHierarchy());
+}
+
+TEST_F(Obstacles, ATeleportedChipArrivesWithoutAPop)
+{
+    Start("G - _ B; R - _ B; R+teleport(target=2:1) - _ -");
+    const Handle<IChip> green = Cell(0, 2)->Chip();
+    Tap({0, 0});
+    bool passed = false;
+    bool popped = false;
+    for (int frame = 0; frame < 120 && green; ++frame) {
+        RunFrames();
+        if (green->slot && green->slot->position.x == 2) {
+            passed = true;
+            popped |= green->animator && green->animator->IsPlaying("Add");
+        }
+    }
+    EXPECT_TRUE(passed);
+    EXPECT_FALSE(popped);
+}
+
+TEST_F(Obstacles, AChameleonHidesItsFaceWhileItChangesColour)
+{
+    Start("R R chameleon(ActiveRandomDiscolor=GY) Y Y B B");
+    const Handle<SceneObject> face = Cell(2, 0)->Chip()->Owner().Require("Icon");
+    Play({0, 0});
+    EXPECT_FALSE(face->ActiveSelf());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(face->ActiveSelf());
+    EXPECT_FLOAT_EQ(face->LocalScale().x, 1);
+    ExpectBoard("_ _ chameleonY Y Y B B");
 }
 
 TEST_F(Obstacles, ACanTowerClattersOnTheCanThatNowStandsOnTop)

@@ -18,7 +18,9 @@ Routine CrossBomb::Destroying()
         sweep.HitNextWave(this);
         co_yield Seconds{kWaveSeconds};
     }
+    // The wave that finds every line run out, with nothing left to hit.
     co_yield Seconds{kWaveSeconds};
+    co_yield NextFrame{};
 }
 
 } // namespace lorimel

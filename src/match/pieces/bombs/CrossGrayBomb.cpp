@@ -1,14 +1,10 @@
 #include "match/pieces/bombs/CrossGrayBomb.h"
 
 #include "match/board/Slot.h"
-#include "match/pieces/effects/Burst.h"
 
 namespace lorimel {
 namespace {
 
-constexpr MatchCue kLaunchAcross = MatchCue::Named("CrossGrayBomb.LaunchAcross");
-constexpr MatchCue kLaunchUpright = MatchCue::Named("CrossGrayBomb.LaunchUpright");
-constexpr float kLaunchSeconds = 2.5f;
 constexpr float kWaveSeconds = 0.02f;
 constexpr float kLingerSeconds = 0.1f;
 constexpr int kBonusCoins = 1;
@@ -37,17 +33,6 @@ Routine CrossGrayBomb::Destroying()
         sweep.HitNextWave(this);
     }
     co_yield Seconds{kLingerSeconds};
-}
-
-void CrossGrayBomb::PlayDestroyCompleteEffect(const Handle<Slot>& at)
-{
-    if (destroyCompleteEffectName.value_or("").empty())
-        return;
-    if (std::ranges::count(lines_.sides, Side::Left) > 0)
-        ShowEffect(kLaunchAcross, at, kLaunchSeconds);
-    if (std::ranges::count(lines_.sides, Side::Top) > 0)
-        ShowEffect(kLaunchUpright, at, kLaunchSeconds);
-    kLaunchAcross.PlaySound();
 }
 
 } // namespace lorimel

@@ -17,9 +17,6 @@ public:
     Routine Destroying() override;
     void OnCreateDestroyingEffect(const Handle<IEffect>& effect) override { lines_.Aim(effect); }
 
-    /// The launch of a rocket along each straight line.
-    void PlayDestroyCompleteEffect(const Handle<Slot>& at) override;
-
 protected:
     LinePattern lines_;
 };

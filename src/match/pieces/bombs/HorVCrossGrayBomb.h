@@ -17,6 +17,8 @@ public:
     void OnSetupByContentInfo(const Handle<Slot>& slot, const SlotContent& info) override;
     void OnCreateDestroyingEffect(const Handle<IEffect>&) override {}
     void sortingLayer(int row) override { OrderSprites(row, 0); }
+    /// The launch of the rocket along its line, across or upright. The sound is the same either way.
+    void PlayDestroyCompleteEffect(const Handle<Slot>& at) override;
 
 private:
     void OnStart() override { Orient(); }

@@ -21,10 +21,8 @@ void StoneChip::OnAdjacentMatch()
         slot->HitAndScore();
         return;
     }
+    // It shows nothing of the matches that it withstands.
     --destroyCount_;
-    if (const Handle<SceneObject> cracks = Owner().Find("Icon/Cracks"))
-        cracks->SetActive(true);
-    PlayClip("LayerDown");
 }
 
 Routine StoneChip::Destroying()

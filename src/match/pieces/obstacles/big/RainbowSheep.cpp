@@ -31,7 +31,6 @@ void RainbowSheep::OnChangeLayer(int layer)
 {
     if (layer <= 1)
         (layer == 1 ? kShorn : kLeaves).PlaySound();
-    PlayClip("LayerDown");
     ShowLayer(layer);
     // Under the anchor cell; the effect's own shape reaches to the middle of the four.
     ShowEffect(kShorn, slot, kWoolSeconds);

@@ -67,7 +67,6 @@ int ShelfBlock::Take(int index, ItemColor color, HitReason reason)
 void ShelfBlock::OnChangeLayer(int layer)
 {
     taken_->SetActive(false);
-    PlayClip(layer > 0 ? "LayerDown" : "Destroying");
     const Handle<SceneObject> lift = ShowLift();
     if (lift && IsPhysicalColor(takenColor_)) {
         lift->SetPosition(effectPosition_);

@@ -23,10 +23,7 @@ void Honey::Initialize()
 
 Routine Honey::Destroying()
 {
-    GuardDestroying([this] {
-        PlayClip("Destroying");
-        ShowBurst(kSplashes, slot, kBurstSeconds);
-    });
+    GuardDestroying([this] { ShowBurst(kSplashes, slot, kBurstSeconds); });
     co_yield kDraining;
 }
 

@@ -75,7 +75,6 @@ void Teleport::TeleportChip(const Handle<IChip>& chip, const Handle<Slot>& targe
         return;
     target->SetChip(chip);
     chip->Owner().SetLocalPosition(kZero);
-    chip->PlayClip("Add");
 }
 
 bool Teleport::IsTagVisible(const SlotSettings& settings)

@@ -15,7 +15,6 @@ constexpr float kBurstSeconds = 1.25f;
 
 void Bulb::OnChangeLayer(int layer)
 {
-    PlayClip("LayerDown");
     ShowLayer(layer);
     if (layer == 1)
         kLightsUp.PlaySound();

@@ -14,6 +14,7 @@ namespace {
 
 constexpr MatchCue kChanges = MatchCue::Named("DiscolorElement.Changes");
 constexpr MatchCue kLeaves = MatchCue::Named("DiscolorElement.Leaves");
+constexpr float kSwirlSeconds = 0.51f;
 constexpr float kChangeSeconds = 0.5f;
 
 } // namespace
@@ -78,12 +79,15 @@ ItemColor DiscolorElement::NextColor()
 
 Routine DiscolorElement::PlayChangeColorEffect(ItemColor discolor)
 {
-    if (const Handle<SceneObject> swirl = ShowEffect(kChanges, this, kChangeSeconds))
+    // Its face is gone while the swirl shows the next one; until then it still answers to the old colour.
+    const Handle<SceneObject> face = Owner().Require("Icon");
+    face->SetActive(false);
+    co_yield EndOfFrame{};
+    if (const Handle<SceneObject> swirl = ShowEffect(kChanges, this, kSwirlSeconds))
         SetSpriteColor::PaintTree(*swirl, discolor);
-    PlayClip("Fading");
     co_yield Seconds{kChangeSeconds};
     Repaint(this, discolor);
-    PlayClip("Add");
+    face->SetActive(true);
     Slot::dirty = true;
 }
 

@@ -51,7 +51,6 @@ void Egg::OnChangeLayer(int layer)
     if (layer == 1) {
         eggColor_ = SettledColor(eggColor_);
         SetSpriteColor::PaintTree(Owner(), eggColor_);
-        PlayClip("LayerDown");
         ShowBurst(kCracks, this, kCrackSeconds);
     } else if (layer == 0) {
         ShowBurst(kHatches, slot, kHatchSeconds, ColorName(eggColor_));

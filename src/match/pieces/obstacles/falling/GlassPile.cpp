@@ -40,10 +40,7 @@ void GlassPile::Initialize()
 
 Routine GlassPile::Destroying()
 {
-    GuardDestroying([this] {
-        iconTransform_->SetActive(false);
-        ShowBurst(kBreaks, slot, kBurstSeconds);
-    });
+    GuardDestroying([this] { ShowBurst(kBreaks, slot, kBurstSeconds); });
     GeneratorGlass();
     Project::OnISlotContentDestroy.Raise(this);
     co_yield kLinger;

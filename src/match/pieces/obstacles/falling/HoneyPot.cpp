@@ -24,10 +24,8 @@ void HoneyPot::Initialize()
 
 Routine HoneyPot::Destroying()
 {
-    GuardDestroying([this] {
-        PlayClip("Destroying");
-        ShowBurst(kBreaks, slot, kBurstSeconds);
-    });
+    // It stands whole until the honey is poured and it is gone.
+    GuardDestroying([this] { ShowBurst(kBreaks, slot, kBurstSeconds); });
     co_yield kPouring;
     // A new piece starts where the cell's chip is, and the pot may have been stopped in mid-fall.
     if (const Handle<Honey> honey = slot ? FieldAssistant::main->Add<Honey>(slot) : nullptr)

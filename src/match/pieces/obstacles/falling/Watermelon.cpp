@@ -15,7 +15,6 @@ constexpr float kBurstSeconds = 1.5f;
 
 void Watermelon::OnChangeLayer(int layer)
 {
-    PlayClip("LayerDown");
     ShowLayer(layer);
     ShowBurst(layer > 0 ? kCut : kBursts, slot, kBurstSeconds);
 }

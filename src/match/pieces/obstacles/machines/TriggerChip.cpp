@@ -27,8 +27,9 @@ void TriggerChip::Initialize()
 
 void TriggerChip::OnTargetComplete(const Handle<ISlotContent>& target)
 {
-    if (EqualContent(target) && !std::exchange(stopAnim_, true))
-        triggerAnima_->Play("Asleep");
+    // It goes quiet, and looks as it did.
+    if (EqualContent(target))
+        stopAnim_ = true;
 }
 
 void TriggerChip::OnChangeLayer(int layer)

@@ -5,8 +5,9 @@
 //     node protobuf-peer.js SCHEMA_DIR check      reads lines "NAME SENT_HEX BACK_HEX READ_LENGTHS" and prints one
 //                                                 line for each disagreement, then "checked N"
 //
-// BACK_HEX is what the game wrote after reading SENT_HEX; READ_LENGTHS lists, comma-separated or "-" for none, the
-// lengths of the cut-short prefixes of SENT_HEX that the game read without an error.
+// BACK_HEX is what the game wrote after reading SENT_HEX, which must be those very bytes for a message without maps;
+// READ_LENGTHS lists, comma-separated or "-" for none, the lengths of the cut-short prefixes of SENT_HEX that the game
+// read without an error.
 'use strict';
 
 const fs = require('fs');
@@ -103,6 +104,15 @@ function canonical(type, message) {
     return JSON.stringify(sorted(object));
 }
 
+// Where a map entry leaves out an empty key or text value, the game's bytes differ from the peer's on purpose.
+function holdsMap(type, seen = new Set()) {
+    if (seen.has(type))
+        return false;
+    seen.add(type);
+    return type.fieldsArray.some((field) => field.map ||
+        (field.resolvedType instanceof protobuf.Type && holdsMap(field.resolvedType, seen)));
+}
+
 function decodes(type, bytes) {
     try {
         type.decode(bytes);
@@ -132,6 +142,8 @@ if (mode === 'samples') {
         }
         if (back !== expected)
             console.log(`${name} written back as ${back}, sent as ${expected}`);
+        else if (!holdsMap(type) && backHex !== sentHex)
+            console.log(`${name} written back as the bytes ${backHex}, sent as ${sentHex}`);
         const read = new Set(readLengths === '-' ? [] : readLengths.split(',').map(Number));
         for (let length = 0; length < sent.length; ++length) {
             const peerReads = decodes(type, sent.subarray(0, length));

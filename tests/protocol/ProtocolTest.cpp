@@ -8,12 +8,15 @@
 #include "protocol/account.pb.h"
 #include "protocol/bi.pb.h"
 #include "protocol/root.pb.h"
+#include "support/NodePeer.h"
 
 #include <gmock/gmock.h>
+#include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
@@ -97,6 +100,54 @@ TEST(Protocol, MessagesKeepTheirBytes)
         EXPECT_EQ(proto::Serialize(*message), Bytes(bytes));
         EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(*parser.ParseFrom(Bytes(bytes)), *message));
     }
+}
+
+/// Another codec fills every message of the schema, far from the defaults, and judges what we read of those bytes and
+/// write back, and which cut-short forms of them we accept.
+TEST(Protocol, ACodecWrittenByOthersAgreesOnEveryMessage)
+{
+    if (const auto missing = NodePeer::Missing({"protobufjs"}))
+        GTEST_SKIP() << *missing;
+    const std::string schema =
+        (std::filesystem::path{LORIMEL_TEST_PEERS}.parent_path().parent_path() / "src/protocol/schema").string();
+    const auto fromHex = [](std::string_view hex) {
+        std::string bytes;
+        for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+            bytes += static_cast<char>(std::stoi(std::string{hex.substr(at, 2)}, nullptr, 16));
+        return bytes;
+    };
+    const auto toHex = [](std::string_view bytes) {
+        std::string hex;
+        for (const char byte : bytes)
+            hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+        return hex;
+    };
+
+    // A cut through a text makes the runtime complain of bad UTF-8 before it finds the cut; only the verdicts count.
+    const google::protobuf::LogSilencer quiet;
+    std::istringstream samples{NodePeer::Run("protobuf-peer.js", {schema, "samples"}, "")};
+    std::string report;
+    int count = 0;
+    // A message without fields comes as its name and an empty text of digits.
+    for (std::string line; std::getline(samples, line); ++count) {
+        const std::string name = line.substr(0, line.find(' '));
+        const std::string hex = line.substr(name.size() + 1);
+        const auto parser = Find(name);
+        ASSERT_TRUE(parser) << name << " is in the schema and not in the registry";
+        const std::string sent = fromHex(hex);
+        std::string readLengths;
+        for (std::size_t length = 0; length < sent.size(); ++length) {
+            try {
+                parser->ParseFrom(sent.substr(0, length));
+                readLengths += (readLengths.empty() ? "" : ",") + std::to_string(length);
+            } catch (const std::runtime_error&) {
+            }
+        }
+        report += fmt::format("{} {} {} {}\n", name, hex, toHex(proto::Serialize(*parser->ParseFrom(sent))),
+                              readLengths.empty() ? "-" : readLengths);
+    }
+    ASSERT_GT(count, 0) << "the peer listed no message";
+    EXPECT_EQ(NodePeer::Run("protobuf-peer.js", {schema, "check"}, report), fmt::format("checked {}\n", count));
 }
 
 TEST(Protocol, AFloatIsWrittenUnlessItIsZeroOfEitherSign)

@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,13 +32,41 @@ bool NodeRuns()
     return std::system(fmt::format("{} --version >/dev/null 2>&1", kNode).c_str()) == 0;
 }
 
+/// The packages are named to node alone; the tests' own process keeps its environment as it was.
+std::vector<std::string> NodeSettings()
+{
+    std::vector<std::string> settings = {"NODE_PATH=" + kPackages.string()};
+    for (char** setting = environ; *setting; ++setting) {
+        if (!std::string_view{*setting}.starts_with("NODE_PATH="))
+            settings.emplace_back(*setting);
+    }
+    return settings;
+}
+
+std::vector<std::string> NodeWords(const std::string& script, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words = {kNode, (kScripts / script).string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+/// The null-ended array that a spawn takes; it points into `words`.
+std::vector<char*> Pointers(std::vector<std::string>& words)
+{
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace
 
-std::optional<std::string> NodePeer::Missing()
+std::optional<std::string> NodePeer::Missing(std::initializer_list<const char*> packages)
 {
     if (!NodeRuns())
         return "node is not installed, so no server written by others can be started";
-    for (const char* package : {"sio2", "sio3", "sio4"}) {
+    for (const char* package : packages) {
         if (!std::filesystem::exists(kPackages / package / "package.json"))
             return fmt::format("the test peers' packages are not installed in {} (the build runs npm ci there when "
                                "npm is present and the registry can be reached)",
@@ -59,22 +90,10 @@ NodePeer::NodePeer(const std::string& script, const std::vector<std::string>& ar
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
 
     const std::string path = (kScripts / script).string();
-    std::vector<std::string> words = {kNode, path};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    // The packages are named to node alone; the tests' own process keeps its environment as it was.
-    std::vector<std::string> settings = {"NODE_PATH=" + kPackages.string()};
-    for (char** setting = environ; *setting; ++setting) {
-        if (!std::string_view{*setting}.starts_with("NODE_PATH="))
-            settings.emplace_back(*setting);
-    }
-    std::vector<char*> envp;
-    for (std::string& setting : settings)
-        envp.push_back(setting.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> words = NodeWords(script, arguments);
+    std::vector<char*> argv = Pointers(words);
+    std::vector<std::string> settings = NodeSettings();
+    std::vector<char*> envp = Pointers(settings);
     const int failed = posix_spawnp(&pid_, kNode, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
@@ -90,6 +109,39 @@ NodePeer::NodePeer(const std::string& script, const std::vector<std::string>& ar
         Stop();
         throw std::runtime_error{"node did not start " + path};
     }
+}
+
+std::string NodePeer::Run(const std::string& script, const std::vector<std::string>& arguments,
+                          const std::string& input)
+{
+    static int runs = 0;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("lorimel-peer-{}-{}", ::getpid(), ++runs);
+    std::filesystem::create_directories(folder);
+    const std::string inputPath = (folder / "input").string();
+    const std::string outputPath = (folder / "output").string();
+    std::ofstream{inputPath, std::ios::binary} << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> words = NodeWords(script, arguments);
+    std::vector<char*> argv = Pointers(words);
+    std::vector<std::string> settings = NodeSettings();
+    std::vector<char*> envp = Pointers(settings);
+    int pid = -1;
+    int status = -1;
+    if (posix_spawnp(&pid, kNode, &actions, nullptr, argv.data(), envp.data()) == 0)
+        ::waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    std::ifstream output{outputPath, std::ios::binary};
+    std::string printed{std::istreambuf_iterator<char>{output}, {}};
+    std::filesystem::remove_all(folder);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error{"node failed to run " + words[1]};
+    return printed;
 }
 
 NodePeer::~NodePeer()

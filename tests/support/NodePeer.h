@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,13 @@ namespace lorimel {
 /// from `tests/peers/package.json`. It prints its port and ends with its standard input, so with the test.
 class NodePeer {
 public:
-    /// Why no peer can be started here, or nothing when one can.
-    static std::optional<std::string> Missing();
+    /// Why no peer that needs these packages can be started here, or nothing when one can.
+    static std::optional<std::string> Missing(std::initializer_list<const char*> packages = {"sio2", "sio3", "sio4"});
+
+    /// Runs a script of `tests/peers` to its end with `input` as its standard input, and gives what it printed.
+    /// Throws std::runtime_error when node cannot run it or it fails.
+    static std::string Run(const std::string& script, const std::vector<std::string>& arguments,
+                           const std::string& input);
 
     NodePeer(const std::string& script, const std::vector<std::string>& arguments);
     ~NodePeer();

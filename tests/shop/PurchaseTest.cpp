@@ -1,6 +1,9 @@
 #include "ads/AubrellAdConfig.h"
 #include "ads/SDK.h"
 #include "engine/object/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/util/Global.h"
@@ -302,6 +305,9 @@ TEST_F(PurchaseTest, TheBoosterPackShowsItsPriceAndNotItsCount)
     SceneObject& panel = Window("GameBuyItemPanel");
     EXPECT_EQ(TextAt(panel, "BuyButton/GreenImage/QuantityText"), "150");
     EXPECT_EQ(TextAt(panel, "BgImage/ItemCountText"), "");
+    const Handle<Image> icon = panel.Require<Image>("BgImage/ItemImage");
+    EXPECT_EQ(icon->GetSprite(), StoreManager::Instance().GetResourceIcon(GoodId::Rocket));
+    EXPECT_EQ(RectTransform::Of(icon->Owner()).Size(), icon->GetSprite()->NativeSize());
     Press(panel, "BuyButton/GreenImage");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(inventory.GetGoodsCount(GoodId::Rocket), rockets + 3);

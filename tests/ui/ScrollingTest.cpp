@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasTest.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/graphics/Label.h"
 #include "ui/RegisterUi.h"
 #include "ui/scroll/CustomScrollView.h"
@@ -92,6 +93,47 @@ TEST_F(ScrollingTest, AListOfTenThousandRowsHoldsOnlyTheCellsInSight)
     list.Dispose();
     RunFrames();
     EXPECT_EQ(view->Require("Viewport/Content")->ChildCount(), 1);
+}
+
+TEST_F(ScrollingTest, AListWhoseTemplateIsBrokenIsLoggedAndShowsNothing)
+{
+    const struct {
+        const char* fault;
+        const char* content;
+    } kCases[] = {
+        {"no cell", R"({"name": "Content", "ColumnLayout": {}})"},
+        {"no layout",
+         R"({"name": "Content", "children": [{"name": "Cell", "RectTransform": {"size": 100}, "Label": {}}]})"},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.fault);
+        const Handle<SceneObject> view = Show(fmt::format(
+            R"({{"name": "View", "RectTransform": {{"size": 400}}, "ScrollView": {{}},
+                 "children": [{{"name": "Viewport", "children": [{}]}}]}})",
+            each.content));
+        std::vector<std::string> errors;
+        const Log::Handler before = Log::SetHandler([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error)
+                errors.emplace_back(line);
+        });
+        int cellsMade = 0;
+        std::optional<UIList<NumberCell, int>> list;
+        EXPECT_NO_THROW(list.emplace(view, "Viewport/Content/Cell", UIListLayout::Vertical, &cellsMade));
+        Log::SetHandler(before);
+        EXPECT_FALSE(errors.empty());
+        if (!list)
+            continue;
+
+        list->SetDatas({1, 2, 3});
+        list->Select(1);
+        list->ScrollTo(2);
+        list->Update();
+        RunFrames();
+        EXPECT_EQ(cellsMade, 0);
+        EXPECT_TRUE(view->GetComponentsInChildren<Label>().empty()); // the model cell is hidden too
+        EXPECT_EQ(*list->GetSelectedData(), 2);
+        list->Dispose();
+    }
 }
 
 TEST_F(ScrollingTest, APageTurnsForAFlickOrALongDrag)

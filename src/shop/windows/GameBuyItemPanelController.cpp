@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/events/EventBusManager.h"
 #include "gamedata/family/MatchCue.h"
 #include "gamedata/family/Sound.h"
@@ -30,7 +31,9 @@ void GameBuyItemPanelController::Show(const IntentData& objs)
 void GameBuyItemPanelController::RefreshPanel(const std::string& title, const std::string& des) const
 {
     SetText("BaseBoard/ItemNameText", title);
-    SetSprite("BgImage/ItemImage", StoreManager::Instance().GetResourceIcon(itemId_));
+    const Handle<Image> icon = Child<Image>("BgImage/ItemImage");
+    icon->SetSprite(StoreManager::Instance().GetResourceIcon(itemId_));
+    icon->SetNativeSize();
     SetText("BgImage/DescriptionText", des);
     SetText("BuyButton/GreenImage/QuantityText", std::to_string(price_));
 }

@@ -1,5 +1,6 @@
 #include "ui/scroll/UIListBase.h"
 
+#include "engine/core/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/GridLayout.h"
@@ -11,15 +12,24 @@ namespace lorimel {
 
 UIListBase::UIListBase(const Handle<SceneObject>& scrollView, std::string_view itemPath, UIListLayout layout,
                        std::any context)
-    : UISceneObjectWrapper(scrollView),
-      layout_(layout),
-      context_(std::move(context)),
-      itemTemplate_(Child(itemPath)),
-      content_(itemTemplate_->Parent())
+    : UISceneObjectWrapper(scrollView), layout_(layout), context_(std::move(context))
 {
+    // A broken template costs the list alone: it keeps what it has, shows nothing, and the window goes on.
+    try {
+        Build(itemPath);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+void UIListBase::Build(std::string_view itemPath)
+{
+    itemTemplate_ = GetItem(itemPath);
+    content_ = itemTemplate_->Parent();
     MakeSlotTemplate();
-    MeasureLayout();
     itemTemplate_->SetActive(false);
+    MeasureLayout();
+    built_ = true;
 }
 
 Handle<ScrollView> UIListBase::GetScrollView() const
@@ -52,16 +62,16 @@ void UIListBase::MakeSlotTemplate()
 
 void UIListBase::MeasureLayout()
 {
-    const Insets& padding = content_->Require<LayoutGroup>(".")->Padding();
+    const Insets& padding = GetItem<LayoutGroup>(content_)->Padding();
     padding_ = layout_ == UIListLayout::Horizontal ? padding.left : padding.top;
     if (layout_ != UIListLayout::Grid) {
         const Vec2 size = RectTransform::Of(*itemTemplate_).Size();
         cellSize_ = layout_ == UIListLayout::Horizontal ? size.x : size.y;
-        spacing_ = content_->Require<LinearLayout>(".")->Spacing();
+        spacing_ = GetItem<LinearLayout>(content_)->Spacing();
         return;
     }
 
-    GridLayout& grid = *content_->Require<GridLayout>(".");
+    GridLayout& grid = *GetItem<GridLayout>(content_);
     cellSize_ = grid.CellSize().y;
     spacing_ = grid.Spacing().y;
     if (grid.Columns() <= 0) {
@@ -73,6 +83,8 @@ void UIListBase::MeasureLayout()
 
 void UIListBase::SetCount(int count)
 {
+    if (!built_)
+        return;
     ReturnAllToPool();
     count_ = count;
     while (std::ssize(slots_) < count)
@@ -161,6 +173,8 @@ void UIListBase::ApplyData()
 
 void UIListBase::ScrollTo(int index)
 {
+    if (!built_)
+        return;
     const int row = index / groupCount_;
     const float offset = padding_ + (cellSize_ + spacing_) * static_cast<float>(row);
     RectTransform& content = RectTransform::Of(*content_);

@@ -55,6 +55,7 @@ protected:
 private:
     using Items = std::map<int, std::unique_ptr<UIListItemBase>>;
 
+    void Build(std::string_view itemPath);
     void MakeSlotTemplate();
     void MeasureLayout();
     void Fill(int index);
@@ -72,6 +73,8 @@ private:
     float spacing_ = 0;
     float padding_ = 0;
     int groupCount_ = 1;
+    /// Whether the template held all that the list needs.
+    bool built_ = false;
 
     int count_ = 0;
     int selection_ = -1;

@@ -1,11 +1,16 @@
 #include "engine/host/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
+#include "gamedata/tables/StoreManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
 #include "match/board/scene/Content.h"
+#include "match/flow/BoosterUnlocks.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelScreenTest.h"
 #include "match/flow/boosters/BarBooster.h"
@@ -91,6 +96,20 @@ TEST_F(Panels, TheWinPanelGroupsTheCoinDigitsOnlyOnceTheyCountUp)
     Click(win, "content1/ContinueGroup/ContinueButton");
     RunSeconds(0.8f);
     EXPECT_EQ(text(kCoinCount), "12,357");
+}
+
+TEST_F(Panels, TheBoostersGiftShowsItsPictureAtThePicturesOwnSize)
+{
+    Start("R R G G");
+    // The last is no booster of the bar, and its picture is of another size.
+    for (const int shopItem : {1006, 1007, 1008, 1009, 1010}) {
+        SCOPED_TRACE(shopItem);
+        const Handle<UIWindow> gift = Open("GameGiveBoosterPanel", {shopItem});
+        const Handle<Image> icon = gift->Owner().Require<Image>("BgImage/ItemImage");
+        EXPECT_EQ(icon->GetSprite(), StoreManager::Instance().GetResourceIcon(BoosterUnlocks::GoodsOf(shopItem)));
+        EXPECT_EQ(RectTransform::Of(icon->Owner()).Size(), icon->GetSprite()->NativeSize());
+        UIManager::Instance().ClearAllWindows();
+    }
 }
 
 TEST_F(Panels, APassThatIsDueStartsOnTheWayHomeButNotByWayOfABoostersGift)

@@ -44,7 +44,7 @@ Routine GloveBooster::Act()
     const SlotClaim claim{slot_};
 
     const LevelStart& screen = *LevelStart::main;
-    const Vec3 origin = screen.EffectPointOf(screen.levelBottom->boosterItems.at(0)->Owner());
+    const Vec3 origin = screen.EffectPointOf(*screen.levelBottom->boosterItems.at(0)->Owner().Require("BoosterIcon"));
     Tweens::Move(ShowEffectAt(kGlove, origin, kEffectSeconds), slot_->Owner().Position(), kFlightSeconds)
         .Eased(Ease::OutBack);
     kGlove.PlaySound();

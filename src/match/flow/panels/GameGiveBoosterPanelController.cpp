@@ -1,6 +1,7 @@
 #include "match/flow/panels/GameGiveBoosterPanelController.h"
 
 #include "analytics/BIGameEvent.h"
+#include "engine/ui/graphics/Image.h"
 #include "framework/shell/GameBase.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/tables/StoreManager.h"
@@ -40,7 +41,9 @@ void GameGiveBoosterPanelController::Show(const IntentData& objs)
     BoosterUnlocks::MarkByNumber(booster_);
 
     const StoreManager& store = StoreManager::Instance();
-    SetSprite("BgImage/ItemImage", store.GetResourceIcon(booster_));
+    const Handle<Image> icon = Child<Image>("BgImage/ItemImage");
+    icon->SetSprite(store.GetResourceIcon(booster_));
+    icon->SetNativeSize();
     SetText("BgImage/ItemCountText", "x3");
     SetText("BgImage/DescriptionText", store.GetItemById(booster_)->unlock_des);
     ShowPanelBI();

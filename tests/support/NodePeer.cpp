@@ -35,7 +35,7 @@ std::optional<std::string> NodePeer::Missing()
 {
     if (!NodeRuns())
         return "node is not installed, so no server written by others can be started";
-    for (const char* package : {"sio2", "sio3", "sio4"}) {
+    for (const char* package : {"sio2", "sio3", "sio4", "send"}) {
         if (!std::filesystem::exists(kPackages / package / "package.json"))
             return fmt::format("the test peers' packages are not installed in {} (the build runs npm ci there when "
                                "npm is present and the registry can be reached)",

@@ -5,6 +5,7 @@
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "support/EventLog.h"
+#include "support/NodePeer.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
@@ -111,6 +112,37 @@ TEST_F(DownloadManagerTest, MakesTheBestOfWhatAnEarlierRunLeft)
         EXPECT_EQ(ReadFile(Local()), bundle);
         EXPECT_THAT(Stages(), testing::Contains("start").Times(attempts));
     }
+}
+
+TEST_F(DownloadManagerTest, ResumesAndStartsAfreshAgainstAFileServerWrittenByOthers)
+{
+    if (const auto missing = NodePeer::Missing())
+        GTEST_SKIP() << *missing;
+    const NodePeer server{"file-server.js", {AssetFolder().string()}};
+    RestartAgainst(server.Url());
+    const struct {
+        const char* what;
+        std::string partial;
+        int attempts;
+    } kCases[] = {
+        {"nothing yet", "", 1},
+        {"cut after 30,000 bytes", bundle.substr(0, 30'000), 1},
+        // It asks for a range that starts past the end, which such a server refuses.
+        {"all there already", bundle, 2},
+    };
+    for (const auto& [what, partial, attempts] : kCases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(WriteFile(Local(), "old"));
+        ASSERT_TRUE(WriteFile(Local() + ".temp", partial));
+        log.events.clear();
+        EXPECT_EQ(Download(kName, md5), DownloadResult::Success);
+        EXPECT_EQ(ReadFile(Local()), bundle);
+        EXPECT_THAT(Stages(), testing::Contains("start").Times(attempts));
+        EXPECT_THAT(Stages(), testing::Contains("failure").Times(attempts - 1));
+    }
+    ASSERT_TRUE(WriteFile(Local(), "old"));
+    EXPECT_EQ(Download(kName, Digest::Md5Hex("something else")), DownloadResult::Md5Error);
+    EXPECT_EQ(ReadFile(Local()), "old");
 }
 
 TEST_F(DownloadManagerTest, FourWrongDigestsEndItAndKeepTheOldFile)

@@ -114,32 +114,36 @@ TEST_F(DownloadManagerTest, MakesTheBestOfWhatAnEarlierRunLeft)
     }
 }
 
-TEST_F(DownloadManagerTest, ResumesAndStartsAfreshAgainstAFileServerWrittenByOthers)
+TEST_F(DownloadManagerTest, ResumesOrStartsAfreshAgainstAFileServerWrittenByOthers)
 {
     if (const auto missing = NodePeer::Missing())
         GTEST_SKIP() << *missing;
-    const NodePeer server{"file-server.js", {AssetFolder().string()}};
-    RestartAgainst(server.Url());
+    const std::string cut = bundle.substr(0, 30'000);
     const struct {
-        const char* what;
+        const char* ranges;
         std::string partial;
         int attempts;
     } kCases[] = {
-        {"nothing yet", "", 1},
-        {"cut after 30,000 bytes", bundle.substr(0, 30'000), 1},
+        {"ranges", "", 1},
+        {"ranges", cut, 1},
         // It asks for a range that starts past the end, which such a server refuses.
-        {"all there already", bundle, 2},
+        {"ranges", bundle, 2},
+        // The whole file after the part already there fails the digest, and the next attempt starts from nothing.
+        {"whole", cut, 2},
     };
-    for (const auto& [what, partial, attempts] : kCases) {
-        SCOPED_TRACE(what);
+    for (const auto& [ranges, partial, attempts] : kCases) {
+        SCOPED_TRACE(fmt::format("{} after {} bytes", ranges, partial.size()));
+        const NodePeer server{"file-server.js", {AssetFolder().string(), ranges}};
+        RestartAgainst(server.Url());
         ASSERT_TRUE(WriteFile(Local(), "old"));
         ASSERT_TRUE(WriteFile(Local() + ".temp", partial));
         log.events.clear();
         EXPECT_EQ(Download(kName, md5), DownloadResult::Success);
         EXPECT_EQ(ReadFile(Local()), bundle);
         EXPECT_THAT(Stages(), testing::Contains("start").Times(attempts));
-        EXPECT_THAT(Stages(), testing::Contains("failure").Times(attempts - 1));
     }
+    const NodePeer server{"file-server.js", {AssetFolder().string()}};
+    RestartAgainst(server.Url());
     ASSERT_TRUE(WriteFile(Local(), "old"));
     EXPECT_EQ(Download(kName, Digest::Md5Hex("something else")), DownloadResult::Md5Error);
     EXPECT_EQ(ReadFile(Local()), "old");

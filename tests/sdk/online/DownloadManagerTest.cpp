@@ -5,6 +5,7 @@
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "support/EventLog.h"
+#include "support/NodePeer.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
@@ -111,6 +112,41 @@ TEST_F(DownloadManagerTest, MakesTheBestOfWhatAnEarlierRunLeft)
         EXPECT_EQ(ReadFile(Local()), bundle);
         EXPECT_THAT(Stages(), testing::Contains("start").Times(attempts));
     }
+}
+
+TEST_F(DownloadManagerTest, ResumesOrStartsAfreshAgainstAFileServerWrittenByOthers)
+{
+    if (const auto missing = NodePeer::Missing({"send"}))
+        GTEST_SKIP() << *missing;
+    const std::string cut = bundle.substr(0, 30'000);
+    const struct {
+        const char* ranges;
+        std::string partial;
+        int attempts;
+    } kCases[] = {
+        {"ranges", "", 1},
+        {"ranges", cut, 1},
+        // It asks for a range that starts past the end, which such a server refuses.
+        {"ranges", bundle, 2},
+        // The whole file after the part already there fails the digest, and the next attempt starts from nothing.
+        {"whole", cut, 2},
+    };
+    for (const auto& [ranges, partial, attempts] : kCases) {
+        SCOPED_TRACE(fmt::format("{} after {} bytes", ranges, partial.size()));
+        const NodePeer server{"file-server.js", {AssetFolder().string(), ranges}};
+        RestartAgainst(server.Url());
+        ASSERT_TRUE(WriteFile(Local(), "old"));
+        ASSERT_TRUE(WriteFile(Local() + ".temp", partial));
+        log.events.clear();
+        EXPECT_EQ(Download(kName, md5), DownloadResult::Success);
+        EXPECT_EQ(ReadFile(Local()), bundle);
+        EXPECT_THAT(Stages(), testing::Contains("start").Times(attempts));
+    }
+    const NodePeer server{"file-server.js", {AssetFolder().string()}};
+    RestartAgainst(server.Url());
+    ASSERT_TRUE(WriteFile(Local(), "old"));
+    EXPECT_EQ(Download(kName, Digest::Md5Hex("something else")), DownloadResult::Md5Error);
+    EXPECT_EQ(ReadFile(Local()), "old");
 }
 
 TEST_F(DownloadManagerTest, FourWrongDigestsEndItAndKeepTheOldFile)

@@ -1,4 +1,5 @@
 #include "sdk/online/files/NetworkFileIOManager.h"
+#include "support/NodePeer.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
@@ -12,10 +13,12 @@ namespace {
 class NetworkFileIOManagerTest : public OnlineTest {
 protected:
     /// Gives "status body", after "failed" for a failure.
-    std::string Fetch(const std::string& path)
+    std::string Fetch(const std::string& path) { return FetchFrom(peer.Url() + path); }
+
+    std::string FetchFrom(const std::string& url)
     {
         std::string result;
-        NetworkFileIOManager::Instance().GetFileBytesWithUrl(peer.Url() + path, Into(result));
+        NetworkFileIOManager::Instance().GetFileBytesWithUrl(url, Into(result));
         RunUntil([&] { return !result.empty(); });
         return result;
     }
@@ -76,6 +79,20 @@ TEST_F(NetworkFileIOManagerTest, FailuresAreNeverCached)
         EXPECT_EQ(Fetch("/cut"), "failed 0 pic");
     }
     EXPECT_EQ(requests, 4);
+}
+
+TEST_F(NetworkFileIOManagerTest, AFileServerWrittenByOthersConfirmsTheCopyOnDisk)
+{
+    if (const auto missing = NodePeer::Missing({"send"}))
+        GTEST_SKIP() << *missing;
+    folder.Write("assets/pictures/cat.png", "picture");
+    const NodePeer server{"file-server.js", {AssetFolder().string()}};
+    const std::string url = server.Url() + "/assets/pictures/cat.png";
+    EXPECT_EQ(FetchFrom(url), "200 picture");
+    // Kept on disk, but to be confirmed before each use ("max-age=0"): the server does so without sending it again.
+    StartDevice();
+    EXPECT_EQ(FetchFrom(url), "304 picture");
+    EXPECT_THAT(FetchFrom(server.Url() + "/assets/pictures/dog.png"), testing::StartsWith("failed 404 "));
 }
 
 TEST_F(NetworkFileIOManagerTest, MemoryLetsTheLeastRecentlyUsedGo)

@@ -56,6 +56,7 @@ TEST_F(Inventory, AmountsStayWithinTheirLimits)
 
 TEST_F(Inventory, AnalyticsHearsOfTheChangeActuallyMadeToEachKindOfGoods)
 {
+    constexpr int kMost = std::numeric_limits<int>::max();
     const struct {
         GoodId goods;
         int before, change;
@@ -65,7 +66,7 @@ TEST_F(Inventory, AnalyticsHearsOfTheChangeActuallyMadeToEachKindOfGoods)
         {GoodId::Coin, 200, -500, bi::Item::Coin, -200}, {GoodId::Energy, 4, 3, bi::Item::Energy, 1},
         {GoodId::Rake, 0, 2, bi::Item::BoostRake, 2},    {GoodId::Trolley, 1, 2, bi::Item::BoostTrolley, 2},
         {GoodId::PlayOn, 0, 1, bi::Item::BoostMove5, 1}, {GoodId{7777}, 0, 2, bi::Item::Coin, 2},
-        {GoodId::NotDefined, 0, 1, bi::Item::Coin, 1},
+        {GoodId::NotDefined, 0, 1, bi::Item::Coin, 1},   {GoodId::Star, kMost - 1, 5, bi::Item::Star, 1},
     };
     for (const auto& c : kCases) {
         Player().SetGoodsCount(c.goods, c.before);

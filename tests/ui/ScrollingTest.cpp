@@ -157,6 +157,29 @@ TEST_F(ScrollingTest, APageTurnsForAFlickOrALongDrag)
     EXPECT_EQ(landings, std::size(kCases));
 }
 
+TEST_F(ScrollingTest, APageViewLaidOutAgainStaysOnItsPageWithOneDotForEachPage)
+{
+    RegisterUi();
+    const std::string page = R"({"name": "Page", "RectTransform": {"size": [600, 300]}, "Image": {}})";
+    const Handle<SceneObject> view = Show(fmt::format(
+        R"({{"name": "View", "RectTransform": {{"size": [600, 300]}},
+             "PageScrollView": {{"horizontal": true, "vertical": false, "pageIndicator": "Dots"}},
+             "children": [{{"name": "Viewport", "children": [{{"name": "Content", "RectTransform": {{"anchor": "stretch-left"}},
+               "RowLayout": {{}}, "ContentSizeFitter": {{"width": true}}, "children": [{0}, {0}, {0}, {0}, {0}]}}]}},
+               {{"name": "Dots", "PageIndicator": {{"defaultState": "disc", "selectedState": "frame"}}}}]}})",
+        page));
+    const Handle<PageScrollView> pages = view->GetComponent<PageScrollView>();
+    pages->GotoPage(2, false);
+
+    for (int layouts = 0; layouts < 2; ++layouts) {
+        pages->Rebuild();
+        RunFrames(30);
+    }
+    EXPECT_EQ(pages->CurrentPage(), 2);
+    EXPECT_EQ(LeftOf(view, 2), -300);
+    EXPECT_EQ(view->Require("Dots")->ChildCount(), 5);
+}
+
 TEST_F(ScrollingTest, APageableViewSettlesOnItsPagesAndReportsChanges)
 {
     const Handle<SceneObject> view = ShowPages("ScrollView");

@@ -4,6 +4,7 @@
 #include "match/board/scene/TemplateAssistant.h"
 #include "match/flow/LevelHelper.h"
 #include "match/flow/LevelScreenTest.h"
+#include "match/flow/boosters/AddMoveBooster.h"
 #include "match/flow/boosters/BoosterAssistant.h"
 #include "match/flow/boosters/IBooster.h"
 #include "match/session/ControlAssistant.h"
@@ -140,6 +141,19 @@ TEST_F(Boosters, APaidPlayOnIsTheBoosterOfItsShopItem)
         EXPECT_EQ(Session().GetMovesCount(), 2 + moves) << itemID;
         EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), bombs) << itemID;
     }
+}
+
+TEST_F(Boosters, APlayOnBoughtAfterAVideoGivesTheMovesOfItsShopItem)
+{
+    constexpr int kPlayOnItem = 1010;
+    Start("moves 2; R R");
+    AddMoveBooster::Queue(3); // as the video pays them, through the same booster
+    WaitForTurn();
+    ASSERT_EQ(Session().GetMovesCount(), 5);
+
+    PopWindowBuilder::Instance().AddItem(kPlayOnItem);
+    WaitForTurn();
+    EXPECT_EQ(Session().GetMovesCount(), 5 + PopWindowBuilder::Instance().GetMoveCount(kPlayOnItem));
 }
 
 } // namespace

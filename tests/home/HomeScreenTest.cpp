@@ -1,10 +1,15 @@
 #include "analytics/BIDecoration.h"
+#include "engine/animation/clip/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
+#include "gamedata/family/DecoMusic.h"
+#include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "home/HomeTest.h"
+#include "home/screen/RoomTapArea.h"
 #include "home/screen/bubbles/BubbleLayer.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "sdk/online/bundles/FilePathTools.h"
@@ -92,7 +97,11 @@ TEST_F(HomeScreenTest, CleaningARoomIsPaidForOneSecondAfterItBegins)
     RunSeconds(1);
     ASSERT_FALSE(Levels().RoomInView().IsCleaned());
 
+    std::vector<std::string> heard;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
     StartTask(kCleaningTask, 0.9f);
+    EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(Sound::ShowHouse)), 0) << "that is the tour's";
     EXPECT_TRUE(Levels().RoomInView().IsCleaned());
     EXPECT_FALSE(GameTaskSubSystem::Instance().isTaskDone(kCleaningTask));
     EXPECT_EQ(Stars(), kStars);
@@ -124,6 +133,45 @@ TEST_F(HomeScreenTest, ANextRoomWhoseDownloadIsGivenUpCostsNothing)
     EXPECT_EQ(Levels().GetCurrentRoomId(), kParlour);
     EXPECT_FALSE(Levels().GetRoomLevel(kKitchen).IsOpen());
     EXPECT_EQ(Stars(), kStars);
+    EXPECT_TRUE(PlayButtonWorks());
+}
+
+TEST_F(HomeScreenTest, ATapThatMeetsNothingInTheRoomCancelsTheChoiceAndOneOnFurnitureOpensIt)
+{
+    Levels().OpenRoom(kParlour);
+    Levels().FinishRoomNode(kParlour, kSofa, 1);
+    EnterClean(kParlour);
+    std::vector<std::string> clips;
+    const Subscription ear =
+        EventBusManager::Subscribe(EventManagerType::ShowUIDecorationMain, [&](const std::any& args) {
+            if (const auto* clip = std::any_cast<std::string>(&args))
+                clips.push_back(*clip);
+        });
+    const auto tap = [&](Vec2 at) {
+        HomeScreen().Child<RoomTapArea>("RoomTapArea")->onTap.Raise(at);
+        RunFrames();
+    };
+
+    tap({Screen::Size().x / 2, Screen::Size().y * 1000});
+    EXPECT_EQ(clips, std::vector<std::string>{UIDecorationMainController::kTaskAppear});
+    EXPECT_TRUE(PlayButtonWorks());
+
+    clips.clear();
+    tap(TheRoom().GetRoomNodeScreenPos(kSofa));
+    EXPECT_TRUE(HomeScreen().Child("SelectUI")->ActiveSelf());
+    EXPECT_TRUE(clips.empty());
+}
+
+TEST_F(HomeScreenTest, TheTourPlaysUnderTheButtonsWhichStayLockedUntilItEnds)
+{
+    EnterClean(kParlour);
+    Click(HomeScreen().Child("Bottom/MsgUI/BtnWatch"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(CommonUtil::allowClickItem);
+    EXPECT_TRUE(EventSystem::FindTapPoint(*HomeScreen().MatchGameTrans())) << "the buttons stay in sight";
+    EXPECT_NE(HomeScreen().GetComponent<Animator>()->CurrentState(), UIDecorationMainController::kDisappear);
+
+    RunSeconds(20);
     EXPECT_TRUE(PlayButtonWorks());
 }
 

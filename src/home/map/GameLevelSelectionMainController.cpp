@@ -4,8 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/ScrollView.h"
-#include "gamedata/constants/ColorAudioConst.h"
-#include "gamedata/family/Sound.h"
 #include "gamedata/tables/HomeTables.h"
 #include "home/map/MapPicture.h"
 #include "home/map/RoomNotices.h"
@@ -56,10 +54,7 @@ void GameLevelSelectionMainController::Initialize()
     BuildWorld();
     rectCenter_ = Child<ScrollViewCenter>(kForeground);
     rectCenter_->SetChild();
-    rectCenter_->DragAction = [this](int index) {
-        PlaySound(ColorAudioConst::map_change);
-        dragAction(index);
-    };
+    rectCenter_->DragAction = [this](int index) { dragAction(index); };
     Child<ScrollView>(kForeground)->onValueChanged.Add(this, &GameLevelSelectionMainController::MoveBackdrops);
     OnClick("GameLevelSelection/ExitButton", &GameLevelSelectionMainController::Exit);
 }

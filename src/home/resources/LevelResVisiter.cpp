@@ -21,14 +21,12 @@ FileInfos CreateFileInfos(const std::string& group, std::initializer_list<std::s
 {
     const auto remote = VersionManager::Instance().GetRemoteVersion();
     const auto local = VersionManager::Instance().GetLocalVersion();
-    if (!remote)
-        return {};
 
     FileInfos files;
     for (const std::string& path : paths) {
         const std::string key = BundleKey(path);
-        const std::string listed = remote->GetAssetBundleByKeyAndName(group, key);
-        const std::string md5 = remote->GetAssetBundleHash(group, key);
+        const std::string listed = remote ? remote->GetAssetBundleByKeyAndName(group, key) : std::string{};
+        const std::string md5 = remote ? remote->GetAssetBundleHash(group, key) : std::string{};
         const std::string localMd5 = local ? local->GetAssetBundleHash(group, key) : std::string{};
         if (FilePathTools::IsFileExists(key) && (!checkMd5 || Trim(md5) == Trim(localMd5)))
             continue;

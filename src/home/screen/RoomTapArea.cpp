@@ -19,15 +19,15 @@ constexpr float kTapSlack = 0.03f;
 
 } // namespace
 
-Checked<RoomNode> RoomTapArea::NodeAt(const Room& room, Vec2 screenPosition)
+std::optional<Checked<RoomNode>> RoomTapArea::NodeAt(const Room& room, Vec2 screenPosition)
 {
     if (!room.GetCamera())
-        return {};
+        return std::nullopt;
     const auto info = GameplayInfoManager::Instance().QueryByRaycast(room.GetCamera()->ScreenPointToRay(screenPosition),
                                                                      LayerMask::Of({RoomTemplateUtils::kItemLayer}),
                                                                      kRayLength, kAncestorsAsked);
     if (!info)
-        return {};
+        return std::nullopt;
     const bool isSurface = info->type == GameplayInfoManager::GameplayInfo::GameInfoType::MatNode;
     return isSurface ? room.GetRoomNode(info->id) : room.GetNodeByItemUnitId(info->id);
 }

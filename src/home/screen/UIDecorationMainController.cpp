@@ -17,7 +17,6 @@
 #include "gamedata/constants/ConfigKeys.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/family/AubrellUIBase.h"
-#include "gamedata/inventory/MUserInfoManager.h"
 #include "home/progress/LevelManager.h"
 #include "home/room/Room.h"
 #include "home/room/RoomManager.h"
@@ -35,7 +34,6 @@
 #include "liveops/wheel/PrizeWheel.h"
 #include "liveops/wheel/UISpinController.h"
 #include "liveops/wheel/WheelReminder.h"
-#include "sdk/core/storage/records/StorageDayTask.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -48,22 +46,6 @@ namespace lorimel {
 namespace {
 
 constexpr Vec3 kTaskTipOffset{60, 130, 0};
-
-/// How many things the player could do in the task list right now.
-int AffordableTaskCount()
-{
-    const GameTaskSubSystem& tasks = GameTaskSubSystem::Instance();
-    const auto day = tasks.CurrentDayStorage();
-    if (!day)
-        return 0;
-    const int stars = MUserInfoManager::Instance().GetStars();
-    const auto isAffordable = [&](int id) {
-        const auto task = tasks.GetTaskById(id);
-        return task && task->Star <= stars && !tasks.isTaskDone(id);
-    };
-    return static_cast<int>(std::ranges::count_if(day->doingTaskIds, isAffordable) +
-                            std::ranges::count_if(day->todoTaskIds, isAffordable));
-}
 
 /// Where the middle of the strip goes so as not to hide the item that is being chosen: where it is wanted if that is
 /// free, or else below or above the item, or else beside it. In canvas units from the bottom left.
@@ -113,7 +95,7 @@ void UIDecorationMainController::BindButtons()
     OnClick("Bottom/MsgUI/BtnNextGoToLevel", &Self::OnButtonGoToTinyGame);
     OnClick("Bottom/MsgUI/BtnRoomList", &Self::OnButtonGameTask);
     OnClick("Bottom/MsgUI/BtnBluePrint", &Self::OnButtonShowMap);
-    OnClick("Bottom/MsgUI/BtnWatch", [this] { LeaveFor([] { RoomModeController::StartAShowOfRoom(); }); });
+    OnClick("Bottom/MsgUI/BtnWatch", &Self::OnButtonWatch);
     OnClick("TitleBar/BtnSet",
             [this] { LeaveFor([] { PopWindowBuilder::Instance().Pop(PopName::GameSettingPanel); }); });
     OnClick("TitleBar/BtnGallery", [] { UIManager::Instance().OpenWindow(ColorUINameConst::UIGallery); });
@@ -176,16 +158,6 @@ bool UIDecorationMainController::OnBack()
 void UIDecorationMainController::OnUpdate()
 {
     bubbles_->Update();
-    UpdateTaskBadge();
-}
-
-void UIDecorationMainController::UpdateTaskBadge()
-{
-    const int count = AffordableTaskCount();
-    if (std::exchange(badgeCount_, count) == count)
-        return;
-    SetVisible("Bottom/MsgUI/BtnRoomList/Badge", count > 0);
-    SetText("Bottom/MsgUI/BtnRoomList/Badge/Text", std::to_string(count));
 }
 
 void UIDecorationMainController::ShowRoomInfo(bool show, bool ignoreCurrency)
@@ -295,6 +267,15 @@ void UIDecorationMainController::OnButtonShowMap()
     Main::Game().ChangeState(StateLoginMain::Instance());
 }
 
+void UIDecorationMainController::OnButtonWatch()
+{
+    // The buttons stay over the tour. While it lasts they are locked, so that a second tour cannot start over it.
+    if (IsLocked())
+        return;
+    CommonUtil::allowClickItem = false;
+    RoomModeController::StartAShowOfRoom();
+}
+
 void UIDecorationMainController::ShowCat()
 {
     UIGuidePortraitController::HideGuide();
@@ -313,9 +294,14 @@ void UIDecorationMainController::ShowSpin()
 void UIDecorationMainController::OnRoomTapped(Vec2 screenPosition)
 {
     const auto room = RoomManager::Instance().GetCurrentRoom();
-    if (IsLocked() || uiItemsSelection_->IsActive() || !room)
+    if (IsLocked() || uiItemsSelection_->IsActive() || !room || !room->GetCamera())
         return;
-    const auto node = RoomTapArea::NodeAt(*room, screenPosition);
+    const auto hit = RoomTapArea::NodeAt(*room, screenPosition);
+    if (!hit) {
+        uiItemsSelection_->OnSelectionCancel();
+        return;
+    }
+    const Checked<RoomNode>& node = *hit;
     if (!node || node->InstallType() != RoomNode::NodeInstallType::Selection ||
         !LevelManager::Instance().RoomInView().IsNodeDecoed(node->ID()))
         return;

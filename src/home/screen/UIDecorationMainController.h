@@ -71,11 +71,11 @@ private:
     bool IsSlidAway() const;
     void ShowUIDecorationMain(const std::any& args);
     void playAnim(const std::string& name, std::function<void()> action = {});
-    void UpdateTaskBadge();
 
     void OnButtonGoToTinyGame();
     void OnButtonGameTask();
     void OnButtonShowMap();
+    void OnButtonWatch();
     void ShowCat();
     void ShowSpin();
 
@@ -93,7 +93,6 @@ private:
 
     std::unique_ptr<UIItemGroup> uiItemsSelection_;
     std::unique_ptr<BubbleLayer> bubbles_;
-    int badgeCount_ = -1;
 };
 
 } // namespace lorimel

@@ -3,7 +3,6 @@
 #include "analytics/BIGameEvent.h"
 #include "framework/systems/StorageSubSystem.h"
 #include "framework/util/CommonUtil.h"
-#include "gamedata/family/Sound.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/DataUtils.h"
 #include "home/map/RoomNotices.h"
@@ -120,7 +119,6 @@ Routine UIDecorationMainController::CleanRoom(int taskId)
         level.Clean();
         SetVisible("EffectClean", false);
         SetVisible("EffectClean", true);
-        PlaySound(Sound::ShowHouse);
         if (const auto room = RoomManager::Instance().GetCurrentRoom())
             room->SetCleaned(true);
         currencyGroup->UpdateAllLabel();

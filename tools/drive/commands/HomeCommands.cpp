@@ -23,7 +23,7 @@ std::optional<Vec2> PointOn(int nodeId)
     const auto offCentre = [](Vec2 point) { return glm::distance(point, Screen::Size() / 2.0f); };
     for (int cell = 0; room && cell < kSteps * kSteps; ++cell) {
         const Vec2 point = (Vec2{cell % kSteps, cell / kSteps} + 0.5f) / float{kSteps} * Screen::Size();
-        const auto node = RoomTapArea::NodeAt(*room, point);
+        const Checked<RoomNode> node = RoomTapArea::NodeAt(*room, point).value_or(Checked<RoomNode>{});
         if (node && node->ID() == nodeId && (!best || offCentre(point) < offCentre(*best)))
             best = point;
     }

@@ -143,6 +143,24 @@ TEST_F(Field, ChipsFallAcrossGapsAndLandOnceAtASpeedThatGrowsWithTheWay)
     EXPECT_NEAR(near->landings.at(0), 8.4f, 0.4f);
 }
 
+TEST_F(Field, AChipHitAsItClosesInOnItsCellStillSettlesThere)
+{
+    Build("_");
+    const auto chip = Put<Faller>(0, 0);
+    RunFrames(2);
+    // Just beyond its first step, yet within reach of it, so that it closes in over two frames.
+    const float firstStep = (Project::chip_start_velosity + Project::chip_acceleration * kFrameSeconds) * kFrameSeconds;
+    chip->Owner().SetLocalPosition({0, firstStep * 1.03f, 0});
+    RunFrames();
+    ASSERT_TRUE(chip->falling);
+    ASSERT_GT(chip->Owner().LocalPosition().y, 0);
+
+    At(0, 0)->Hit(HitReason::Matching);
+    RunFrames(2);
+    EXPECT_EQ(chip->Owner().LocalPosition(), kZero);
+    EXPECT_FALSE(chip->falling);
+}
+
 TEST_F(Field, ACellIsHeldUntilItsLastClaimEnds)
 {
     Build("_; _");

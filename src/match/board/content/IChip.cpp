@@ -68,10 +68,10 @@ Routine IChip::Fall()
 {
     bool closingIn = false;
     while (Owner().LocalPosition() != kZero) {
-        // A chip that is destroyed on its way stops where it is.
-        if (Destroyable() && IsDestroying())
-            co_return;
         falling = true;
+        // A chip that is destroyed on its way stops where it is, unless it is already closing in on its cell.
+        if (!closingIn && Destroyable() && IsDestroying())
+            co_return;
 
         if (!closingIn) {
             const float speed = velocity == 0 ? Project::chip_start_velosity : velocity;

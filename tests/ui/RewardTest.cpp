@@ -1,5 +1,6 @@
 #include "ui/WindowTest.h"
 
+#include "engine/ui/Canvas.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/feedback/ToastManager.h"
@@ -9,6 +10,7 @@
 #include "ui/reward/RewardRow.h"
 #include "ui/reward/UIPublicRewardController.h"
 #include "ui/widgets/CountdownLabel.h"
+#include "ui/window/UIRoot.h"
 
 namespace lorimel {
 namespace {
@@ -63,6 +65,22 @@ TEST_F(RewardTest, GoodsAreCreditedOnceAndFlyToTheirCounters)
     EXPECT_EQ(finished_, 1);
     EXPECT_EQ(Player().GetCoins(), 1200);
     EXPECT_EQ(Player().GetGoodsCount(GoodId::Hammer), gloves + 2);
+}
+
+TEST_F(RewardTest, AnItemStandsAboveEveryWindowAndFliesInItsGlowWithoutItsAmount)
+{
+    ShowRewards("1001,200");
+    const Handle<SceneObject> coin = Window(kRewards)->Child("RewardGroup/Coin");
+    const Handle<Canvas> canvas = coin->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas) << "it is drawn in front from the start";
+    EXPECT_GE(canvas->SortingOrder(), UIRoot::kFlyingOrder);
+
+    Tap(kRewards, kContinue);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(coin->Require("QuantityText")->ActiveSelf());
+    EXPECT_TRUE(coin->Require("BgImage")->ActiveSelf());
+    EXPECT_FALSE(coin->Require("AwardImage/AwardEffect")->ActiveSelf());
+    EXPECT_LT(coin->LocalScale().x, 1);
 }
 
 TEST_F(RewardTest, GoodsCreditedBeforehandAreSeenToArrive)

@@ -226,5 +226,16 @@ TEST_F(ScrollingTest, ADraggedPanelFollowsTheFingerAndSpringsBack)
     EXPECT_NEAR(panel->LocalPosition().y, 375, 0.1);
 }
 
+TEST_F(ScrollingTest, ADraggedPanelGoesAsManyUnitsAsTheFingerGoesPixels)
+{
+    // Here a unit of the canvas is two pixels.
+    Screen::SetSize(2 * Screen::kDefaultWidth, 2 * Screen::kDefaultHeight);
+    const Handle<SceneObject> panel =
+        Show(R"({"name": "Panel", "RectTransform": {"pivot": [0.5, 1], "at": [0, 375], "size": [400, 2000]}})");
+    panel->AddComponent<CustomScrollView>();
+    Drag({0, 200}, 10);
+    EXPECT_NEAR(panel->LocalPosition().y, 575, 0.1);
+}
+
 } // namespace
 } // namespace lorimel

@@ -3,6 +3,7 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/core/Random.h"
 #include "engine/object/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "framework/util/CommonUtil.h"
@@ -20,6 +21,7 @@ constexpr float kWaitSeconds = 0.5f;
 constexpr float kFlySeconds = 1.1f;
 constexpr float kRollSeconds = 0.9f;
 constexpr float kLandingScale = 0.4f;
+constexpr float kSparkleScale = 0.6f;
 constexpr float kWidestBend = 1.5f;
 
 void SwitchLayout(const SceneObject& container, bool on)
@@ -74,8 +76,17 @@ void AddGoodAnimHelper::PlayFlyAnim(const Handle<RewardItem>& item, std::functio
     const Vec3 bend = start + Vec3{Random::Range(-kWidestBend, kWidestBend), (start.y + end.y) / 2, 0};
 
     item->TakeOff();
-    Tweens::Scale(item, kLandingScale, kFlySeconds);
+    std::vector<Handle<SceneObject>> sparkles;
+    for (const Handle<ParticleSystem>& sparkle :
+         item->Child("AwardImage/AwardEffect")->GetComponentsInChildren<ParticleSystem>())
+        sparkles.push_back(sparkle->OwnerHandle());
+    // Each step of the way sets off a fresh shrink from where the last one left it.
     Tweens::FollowPath(item, {bend, end}, kFlySeconds, PathType::CatmullRom)
+        .OnUpdate([flying = item->OwnerHandle(), sparkles = std::move(sparkles)] {
+            Tweens::Scale(flying, kLandingScale, kFlySeconds);
+            for (const Handle<SceneObject>& sparkle : sparkles)
+                Tweens::Scale(sparkle, kSparkleScale, kFlySeconds);
+        })
         .OnComplete([this, item, rolled = std::move(rolled)] {
             PlayNumIncreaseAnim(item->Reward(), rolled);
             Destroy(item->OwnerHandle());

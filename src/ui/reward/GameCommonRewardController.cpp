@@ -49,7 +49,9 @@ void GameCommonRewardController::Take(const AddGoodData& reward)
         currencyGroup_->CoinText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
     else if (reward.type == GoodId::Star)
         currencyGroup_->StarText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
-    awardList_.push_back(RewardItem::Create(reward, Child("RewardGroup")));
+    const Handle<RewardItem> item = RewardItem::Create(reward, Child("RewardGroup"));
+    item->Rise();
+    awardList_.push_back(item);
 }
 
 void GameCommonRewardController::ArrangeItems() const
@@ -89,6 +91,7 @@ void GameCommonRewardController::ContinueButtonClicked()
         const Handle<SceneObject> counter = currencyGroup_->TargetOf(goods);
         item->FlyTo(counter ? counter : Child("MatchGoods"), [this, goods] { playHitAnim(goods); });
     }
+    DebugUtil::Log("飞道具完成，关闭弹窗");
     PlayAnimation("GameTaskReward_disappear");
 
     // Whoever waits for the callback gets it even if a change of scene takes the window away first.

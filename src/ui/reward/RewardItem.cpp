@@ -39,6 +39,11 @@ void RewardItem::TakeOff()
     SetVisible("QuantityText", false);
     SetVisible("BgImage", false);
     SetVisible("AwardImage/AwardEffect", true);
+    Rise();
+}
+
+void RewardItem::Rise()
+{
     Owner().GetOrAddComponent<Canvas>()->SetSortingOrder(UIRoot::Instance().mCanvasOrder + UIRoot::kFlyingOrder);
 }
 
@@ -47,15 +52,17 @@ void RewardItem::FlyTo(const Handle<SceneObject>& target, std::function<void()> 
     constexpr int kPathSteps = 10;
     constexpr float kLandingScale = 0.6f;
 
-    TakeOff();
+    Tweens::Complete(Owner());
+    SetVisible("QuantityText", false);
     // The curve's bend is worked out in the plane z = 0.
     std::vector<Vec3> path = CommonUtil::GenerateBezierPoints1(Owner().Position(), target->Position(), kPathSteps);
     for (Vec3& point : path)
         point.z = Owner().Position().z;
 
-    Tweens::Scale(Owner(), kLandingScale, kFlySeconds).Eased(Ease::InSine);
+    // Each step of the way sets off a fresh shrink from where the last one left it, so most of it comes early.
     Tweens::FollowPath(Owner(), std::move(path), kFlySeconds, PathType::Linear)
         .Eased(Ease::OutSine)
+        .OnUpdate([flying = OwnerHandle()] { Tweens::Scale(flying, kLandingScale, kFlySeconds); })
         .OnComplete([this, landed = std::move(landed)] {
             Owner().SetActive(false);
             landed();

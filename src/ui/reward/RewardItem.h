@@ -18,10 +18,14 @@ public:
     /// Grows out of nothing, after a delay.
     void PopIn(float delay);
 
-    /// Sheds its amount and its glow, starts to sparkle, and comes in front of all windows.
+    /// Comes in front of all windows, so that it stays in sight wherever it flies.
+    void Rise();
+
+    /// Sheds its amount and its glow, starts to sparkle, and rises.
     void TakeOff();
 
-    /// Takes off, flies to the target on a curve while it shrinks, and hides. Switch the parent's layout off first.
+    /// Sheds its amount, keeping its glow, flies to the target on a curve while it shrinks, and hides. Switch the
+    /// parent's layout off first.
     void FlyTo(const Handle<SceneObject>& target, std::function<void()> landed);
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/animation/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/core/DebugUtil.h"
 #include "ui/scroll/InputUtils.h"
 
 namespace lorimel {
@@ -62,17 +63,19 @@ void CustomScrollView::FollowPointer()
     const Vec3 position = Owner().LocalPosition();
     if (position.y <= Lowest() - kOverscroll || position.y >= Highest() + kOverscroll)
         return;
+    // The finger's movement in pixels moves the panel as far in the canvas's units, whatever the canvas's scale.
     const float pointerY = InputUtils::GetTouchPosition().y;
     const float pixels = pointerY - std::exchange(lastPointerY_, pointerY);
-    Owner().SetLocalPosition(position + kUp * pixels / GetNearestCanvas(Owner())->ScaleFactor());
+    Owner().SetLocalPosition(position + kUp * pixels);
+    DebugUtil::Log("local Y:{}", Owner().LocalPosition().y);
 }
 
 void CustomScrollView::SpringBack()
 {
     const float y = Owner().LocalPosition().y;
-    if (y <= Lowest() - kOverscroll)
+    if (y < Lowest() - kOverscroll)
         Tweens::LocalMoveY(Owner(), Lowest(), kSpringSeconds);
-    else if (y >= Highest() + kOverscroll)
+    else if (y > Highest() + kOverscroll)
         Tweens::LocalMoveY(Owner(), Highest(), kSpringSeconds);
 }
 

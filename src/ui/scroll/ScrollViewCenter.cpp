@@ -25,7 +25,12 @@ void ScrollViewCenter::SetChild()
     const Handle<GridLayout> grid = content.GetComponent<GridLayout>();
     const Handle<LinearLayout> line = content.GetComponent<LinearLayout>();
     if (!grid && !(Dir == ScrollDir::Horizontal ? line.Is<RowLayout>() : line.Is<ColumnLayout>())) {
-        Log::Error("ScrollViewCenter: {} has no layout group along its axis", content.Path());
+        if (!line)
+            Log::Error("ScrollViewCenter: {} has no layout group", content.Path());
+        if (Dir == ScrollDir::Horizontal)
+            Log::Error("ScrollViewCenter: {} scrolls sideways over a column layout", content.Path());
+        else
+            Log::Error("ScrollViewCenter: {} scrolls up and down over a row layout", content.Path());
         return;
     }
 

@@ -6,6 +6,12 @@
 
 namespace lorimel {
 
+namespace {
+
+constexpr int kFramesLeftToTheLayout = 2;
+
+} // namespace
+
 void UIRenderVisible::OnCreate()
 {
     if (!firstChild)
@@ -15,18 +21,28 @@ void UIRenderVisible::OnCreate()
 void UIRenderVisible::ForceActive()
 {
     constexpr double kForcedSeconds = 5;
-    forcedUntil_ = Time::Now() + kForcedSeconds;
+    openAABB_ = false;
+    forcedUntil_.push_back(Time::Now() + kForcedSeconds);
     firstChild->SetActive(true);
 }
 
 void UIRenderVisible::OnUpdate()
 {
+    if (std::erase_if(forcedUntil_, [](double until) { return Time::Now() >= until; }) > 0) {
+        openAABB_ = true;
+        if (!std::exchange(testing_, true))
+            framesToSkip_ = kFramesLeftToTheLayout;
+    }
+    if (!testing_)
+        return;
     if (framesToSkip_ > 0) {
         --framesToSkip_;
         return;
     }
-    if (!firstChild || Time::Now() < forcedUntil_)
+    if (!openAABB_ || !firstChild) {
+        testing_ = false;
         return;
+    }
     const BoxCollider2D& box = *GetComponent<BoxCollider2D>();
     const Bounds local = Bounds::Around({box.Offset(), 0}, {box.Size(), 0});
     firstChild->SetActive(UIRoot::Instance().IsInView(local.Transformed(Owner().LocalToWorld())));

@@ -2,6 +2,8 @@
 
 #include "engine/object/Component.h"
 
+#include <vector>
+
 namespace lorimel {
 
 /// Shows a child, by default "RenderNode", only while the 2D box collider beside it is in the UI camera's view.
@@ -9,7 +11,8 @@ class UIRenderVisible final : public Component {
     LORIMEL_DESCRIBE(UIRenderVisible, Component, firstChild)
 
 public:
-    /// Shows the child for five seconds, wherever it is.
+    /// Shows the child, wherever it is, and looks again five seconds later. Each call has its own five seconds: the
+    /// first to run out brings the test back.
     void ForceActive();
 
     Handle<SceneObject> firstChild;
@@ -18,9 +21,12 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    /// The first frames are left to the layout.
+    /// The child follows the view.
+    bool openAABB_ = true;
+    bool testing_ = true;
+    /// The first frames of a test are left to the layout.
     int framesToSkip_ = 2;
-    double forcedUntil_ = 0;
+    std::vector<double> forcedUntil_;
 };
 
 } // namespace lorimel

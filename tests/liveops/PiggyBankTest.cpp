@@ -2,12 +2,15 @@
 #include "framework/events/EventBusManager.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/CachedTable.h"
+#include "gamedata/tables/StoreManager.h"
 #include "liveops/ActivityServerConfig.h"
 #include "liveops/piggy/GamePigBankEndGamePanelController.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/piggy/PiggyBankLook.h"
 #include "match/flow/LevelHelper.h"
+#include "shop/purchase/PurchaseProcess.h"
 #include "support/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -76,6 +79,28 @@ TEST_F(PiggyBank, APurchaseEmptiesTheBoxIntoTheNext)
         EXPECT_TRUE(Bank().OpenNextBox(Bank().CurrentShopId()));
     EXPECT_EQ(Info().currentSaveBoxIndex(), static_cast<int>(sequence.size()));
     EXPECT_EQ(Bank().CurrentSaveBoxId(), sequence.back().proofBoxId);
+}
+
+TEST_F(PiggyBank, ABoxDeliveredAfterTheBankMovedOnPaysWhatItsSaleAskedAndLeavesTheBank)
+{
+    const TableShop& firstBox = *StoreManager::Instance().GetShopItem(Bank().CurrentShopId());
+    const int leastItHeld = Bank().CurrentBox().rewardDown;
+    const struct {
+        const char* since;
+        int index, held;
+    } kCases[] = {
+        {"the bank moved on", 1, 900},
+        {"the bank was emptied at its end", 0, 0},
+    };
+    for (const auto& [since, index, held] : kCases) {
+        Info().SetCurrentSaveBoxIndex(index);
+        Info().SetRewardTotalCount(held);
+        const int before = MUserInfoManager::Instance().GetCoins();
+        PurchaseProcess::ShowSuccessPanel(firstBox, since);
+        EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), before + leastItHeld) << since;
+        EXPECT_EQ(Info().currentSaveBoxIndex(), index) << since;
+        EXPECT_EQ(Info().RewardTotalCount(), held) << since;
+    }
 }
 
 TEST_F(PiggyBank, SwitchingOffKeepsTheBoxAndOnAgainStartsAfresh)

@@ -187,10 +187,30 @@ bool PiggyBankActivityMgr::OpenNextBox(int shopId)
 
 int PiggyBankActivityMgr::CashIn(int shopId)
 {
-    const int coins = m_PiggyBankInfo.RewardTotalCount();
+    const TableProofBox& current = CurrentBox();
+    int coins = m_PiggyBankInfo.RewardTotalCount();
+    if (ShopIdOf(current) != shopId || coins < current.rewardDown) {
+        // The bank has moved on or begun again since this box was sold, so what it held then is gone from the save.
+        // It held at least what a sale asks for, and the bank as it stands now is the player's to fill and sell.
+        const Checked<const TableProofBox> sold = BoxSoldBy(shopId);
+        coins = sold ? sold->rewardDown : 0;
+        Report(OpsEventAction::ClaimPurchase, true, std::to_string(coins));
+        return coins;
+    }
     Report(OpsEventAction::ClaimPurchase, true, std::to_string(coins));
     OpenNextBox(shopId);
     return coins;
+}
+
+Checked<const TableProofBox> PiggyBankActivityMgr::BoxSoldBy(int shopId) const
+{
+    const auto soldHere = [shopId](const TableProofBox& box) { return ParseNumber<int>(box.boxPriceId) == shopId; };
+    if (onePassConfig) {
+        const auto& boxes = onePassConfig->rewardList;
+        if (const auto box = std::ranges::find_if(boxes, soldHere); box != boxes.end())
+            return &*box;
+    }
+    return CachedTable<TableProofBox>::FindIf(soldHere);
 }
 
 void PiggyBankActivityMgr::itemchange(int origin, int amount) const

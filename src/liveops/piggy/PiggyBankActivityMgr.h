@@ -59,7 +59,10 @@ public:
     /// another product.
     bool OpenNextBox(int shopId);
     /// The coins that a purchase of `shopId` pays, and the move to the next box. Call it once for each delivery.
+    /// A box delivered after the bank has moved on pays the least it held when sold, and leaves the bank as it is.
     int CashIn(int shopId);
+    /// The box of the settings, else of the table, that the shop's row `shopId` sells; none for another row.
+    Checked<const TableProofBox> BoxSoldBy(int shopId) const;
 
     /// Reports a change of the coins in the box.
     void itemchange(int origin, int amount) const;

@@ -1,6 +1,8 @@
 #include "protocol/Wire.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
 
@@ -235,7 +237,16 @@ std::string Serialize(const Message& message)
     const std::unique_ptr<Message> clean{message.New()};
     clean->CopyFrom(message);
     CleanFields(*clean);
-    return TrimMapEntries(*clean->GetDescriptor(), clean->SerializeAsString());
+    std::string bytes;
+    {
+        // The runtime's maps keep no order of insertion, and their own order changes from one run to the next; by
+        // their keys, the same content always gives the same bytes.
+        google::protobuf::io::StringOutputStream stream{&bytes};
+        google::protobuf::io::CodedOutputStream coded{&stream};
+        coded.SetSerializationDeterministic(true);
+        clean->SerializeToCodedStream(&coded);
+    }
+    return TrimMapEntries(*clean->GetDescriptor(), bytes);
 }
 
 const std::string& ToString(const Message&)

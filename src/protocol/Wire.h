@@ -30,7 +30,8 @@ std::optional<T> Parse(std::string_view bytes)
 }
 
 /// The wire form. Text fields are written as `CleanText` gives them, so the result can always be read back; a float of
-/// -0 is left out as 0 is, and a map entry leaves out an empty text key and an empty text value.
+/// -0 is left out as 0 is, and a map entry leaves out an empty text key and an empty text value. The entries of a map
+/// go out in the order of their keys.
 std::string Serialize(const Message& message);
 
 /// The text form of every message, whatever it holds: "text form not supported".

@@ -142,6 +142,20 @@ TEST_F(Pass, SwitchesOnOnceForEachPass)
     EXPECT_FALSE(ThePass().hasReceiveReward(1));
 }
 
+TEST_F(Pass, AStepWhoseNumberIsInTheRecordIsNotPaidAgainWhateverItHolds)
+{
+    StartAPass("pass-1");
+    SetMedals(ThePass().Tiers()[1].conditionArgument);
+    // As a record written elsewhere may hold it: the step is listed, but not with the mark that the panel shows.
+    ThePass().m_OneTimePassInfo.GetStorageMgr().exchangeRewardsGroup.Set("2", 0);
+    const int wealth = Wealth();
+    EXPECT_TRUE(ThePass().SendReward(2, false).empty());
+    EXPECT_EQ(Wealth(), wealth);
+    EXPECT_FALSE(ThePass().hasReceiveReward(2));
+    EXPECT_FALSE(ThePass().SendReward(1, false).empty());
+    EXPECT_GT(Wealth(), wealth);
+}
+
 TEST_F(Pass, ANewRoundCostsCoinsAndStartsFromNothing)
 {
     StartAPass("pass-1");

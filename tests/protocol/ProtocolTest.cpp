@@ -170,6 +170,25 @@ TEST(Protocol, AFloatIsWrittenUnlessItIsZeroOfEitherSign)
     }
 }
 
+TEST(Protocol, AMapGoesOutInTheOrderOfItsKeysHoweverItWasFilled)
+{
+    const std::string keys = "abcdefghijkl";
+    const auto filled = [&](bool backwards) {
+        proto::BiEventCommon event;
+        auto& infos = *event.mutable_debug_event()->mutable_infos();
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            infos[std::string(1, keys[backwards ? keys.size() - 1 - at : at])] = "v";
+        return proto::Serialize(event);
+    };
+    // Each entry is a field 1 of its own: key as its field 1, value as its field 2.
+    std::string expected = "62";
+    for (const char key : keys)
+        expected += fmt::format(" 0A 06 0A 01 {:02X} 12 01 76", static_cast<int>(key));
+    expected.insert(2, fmt::format(" {:02X}", keys.size() * 8));
+    EXPECT_EQ(filled(true), Bytes(expected));
+    EXPECT_EQ(filled(false), Bytes(expected));
+}
+
 TEST(Protocol, DamagedBytesGiveAnError)
 {
     for (const char* bytes : {"0A 03 61", "80", "80 01", "00 01", "0E 01", "0C", "0A FF FF FF FF 0F"}) {

@@ -80,6 +80,11 @@ bool OneTimePassInfo::IsClaimed(int tier) const
     return GetStorageMgr().exchangeRewardsGroup.GetOr(std::to_string(tier)) == 1;
 }
 
+bool OneTimePassInfo::HasClaimEntry(int tier) const
+{
+    return GetStorageMgr().exchangeRewardsGroup.ContainsKey(std::to_string(tier));
+}
+
 void OneTimePassInfo::SetClaimed(int tier) const
 {
     GetStorageMgr().exchangeRewardsGroup.Set(std::to_string(tier), 1);

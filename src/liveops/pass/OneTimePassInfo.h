@@ -33,6 +33,8 @@ public:
 
     /// The steps paid in this round, by number from 1.
     bool IsClaimed(int tier) const;
+    /// A step whose number is in the record is never paid again, whatever the record holds for it.
+    bool HasClaimEntry(int tier) const;
     void SetClaimed(int tier) const;
     void ForgetClaims() const;
 

@@ -157,7 +157,7 @@ std::vector<TableMakeBreakthroughReward> OneTimePassMgr::Tiers() const
 
 RewardList OneTimePassMgr::SendReward(int level, bool)
 {
-    if (m_OneTimePassInfo.IsClaimed(level))
+    if (m_OneTimePassInfo.HasClaimEntry(level))
         return {};
     // Recorded first, so that a failure while paying can never pay the step twice.
     m_OneTimePassInfo.SetClaimed(level);

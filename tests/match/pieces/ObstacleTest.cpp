@@ -37,6 +37,8 @@ TEST_F(Obstacles, FallingOnesAnswerMatchesAndBlasts)
         // A cracked egg yields only to the colour that cracked it.
         {"R R egg G G B B", {{0, 0}, {3, 0}}, "_ _ egg1 _ _ B B"},
         {"R R egg R R B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},
+        // Under a block it feels one match, which the block takes, and no more while it stays covered.
+        {"R R lock9Y+egg R R B B", {{0, 0}, {3, 0}}, "_ _ lock8Y+egg2 _ _ B B"},
         {"> egg egg1G bulb B B", {{0, 0}}, "_ egg1 _ bulb1 _ _"},
         {"R R - -; R shell B B", {{0, 0}}, "_ _ - -; _ shell B B"},
         {"R R shell G G B B", {{0, 0}, {3, 0}}, "_ _ _ _ _ B B"},

@@ -61,6 +61,9 @@ TEST_F(APIManagerTest, EveryKindOfReplyEndsInItsCodeAndLeavesTheLoginAlone)
         {"negative number", ScriptedPeer::Response(200, "x-errno: -1\r\nx-errmsg:\r\n"), ErrorCode::Success, ""},
         {"unnamed number", ScriptedPeer::Response(200, "X-Errno: 180\r\nx-errmsg: why\r\n"), ErrorCode{180}, "why"},
         {"bad status", ScriptedPeer::Response(502, kFine), ErrorCode::HttpError, "502"},
+        // Followed, it would take the token to wherever it points.
+        {"redirect", ScriptedPeer::Response(302, kFine + "Location: http://127.0.0.1:9/elsewhere\r\n"),
+         ErrorCode::HttpError, "302"},
         {"no number", ScriptedPeer::Response(200, "x-errmsg: ok\r\n"), ErrorCode::UnknownError, ""},
         {"no text", ScriptedPeer::Response(200, "x-errno: 0\r\n"), ErrorCode::UnknownError, ""},
         {"word for number", ScriptedPeer::Response(200, "x-errno: no\r\nx-errmsg: ok\r\n"), ErrorCode::UnknownError,

@@ -43,7 +43,6 @@ constexpr char kTaskPage[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/Task
 constexpr char kCollectionPage[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/CollectObjectScrollView";
 constexpr char kMailTab[] = "AnimLayer/BaseBoard/MainGroup/ToggleGroup/MailToggle";
 constexpr char kCards[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/Viewport/Content";
-constexpr char kMoreTasksHint[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/MoreTasksHint";
 constexpr char kArrow[] = "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/TaskScrollView/ImageArrow";
 constexpr char kCollections[] =
     "AnimLayer/BaseBoard/MainGroup/ToggleListGroup/CollectObjectScrollView/Viewport/Content";
@@ -84,7 +83,7 @@ void ShowHomeScreen()
 const BoundChildren GameTaskController::kBoundChildren{"GameTask",
                                                        {kDayText, kProgressGroup, kProgressText, kSlider, kFillLight,
                                                         kGift, kTaskTab, kTaskPage, kCollectionPage, kMailTab, kCards,
-                                                        kMoreTasksHint, kArrow}};
+                                                        kArrow}};
 
 void GameTaskController::Initialize()
 {
@@ -130,7 +129,6 @@ void GameTaskController::Show(const IntentData&)
         if (taskId == GameTaskSubSystem::FirstTaskId || taskId == GameTaskSubSystem::SecondTaskId)
             SetVisible(kArrow, true);
     }
-    ShowMoreTasksHint();
 
     StopAllRoutines();
     StartRoutine(ShowNews());
@@ -156,14 +154,6 @@ void GameTaskController::addNewTask(int taskId, bool anim)
     if (anim)
         card->PlayAppear();
     taskItemObjs_.push_back(card);
-    ShowMoreTasksHint();
-}
-
-void GameTaskController::ShowMoreTasksHint() const
-{
-    // Three cards reach down to it, and with none left the day is done.
-    constexpr std::size_t kCardsAboveHint = 2;
-    SetVisible(kMoreTasksHint, !taskItemObjs_.empty() && taskItemObjs_.size() <= kCardsAboveHint);
 }
 
 void GameTaskController::AddCollectItems()
@@ -227,7 +217,6 @@ void GameTaskController::ShowCompletion(int taskId)
     Tasks().CurrentDayStorage()->doingTaskIds.Remove(card->TaskMainId());
     taskItemObjs_.erase(found);
     card->PlayDone();
-    ShowMoreTasksHint();
 }
 
 Routine GameTaskController::ShowNewTasks()

@@ -34,7 +34,6 @@ private:
     void OnUpdate() override;
 
     void addNewTask(int taskId, bool anim);
-    void ShowMoreTasksHint() const;
     void ShowProgressText();
     void updateProgress();
 

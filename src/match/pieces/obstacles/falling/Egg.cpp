@@ -57,4 +57,13 @@ void Egg::OnChangeLayer(int layer)
     }
 }
 
+Routine EggReaction::React()
+{
+    for (const auto& [position, cell] : Slot::allActive) {
+        if (const Handle<Egg> egg = cell->GetCurrentContent().As<Egg>())
+            egg->OnMoveEnded();
+    }
+    co_return;
+}
+
 } // namespace lorimel

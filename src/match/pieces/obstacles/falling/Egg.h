@@ -28,6 +28,10 @@ private:
     OncePerMove matches_;
 };
 
-using EggReaction = MoveEndReaction<Egg>;
+/// Arms again, for the next move, the eggs that lie on top of their cells; one under a cage or a block stays spent.
+class EggReaction final : public Reaction {
+public:
+    Routine React() override;
+};
 
 } // namespace lorimel

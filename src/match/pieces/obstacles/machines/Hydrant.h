@@ -21,7 +21,7 @@ public:
     void OnSetupByContentInfo(const Handle<Slot>& cell, const SlotContent& info) override;
     bool CanItContainChip() const override { return false; }
     bool IsPrepareFire() const override;
-    /// Drawn as if a row higher, so that its upward nozzle shows over the chip above.
+    /// Drawn two rows higher than it stands, so that its upward nozzle shows over the chip above.
     void sortingLayer(int row) override;
 
 private:

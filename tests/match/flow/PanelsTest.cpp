@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "match/flow/panels/GameStartPanelController.h"
 #include "match/flow/panels/GameTargetPanelController.h"
 #include "match/flow/panels/GoalItem.h"
+#include "support/Restorer.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
@@ -228,6 +230,29 @@ TEST_F(Panels, BannersLeaveByThemselvesAndSoonerWhenHurried)
     Open("GameTargetPanel");
     UIManager::Instance().ClearAllWindows();
     EXPECT_TRUE(GameTargetPanelController::End);
+}
+
+TEST_F(Panels, TheGoalBannerStandsEnlargedAndTheOpeningWindowsSayWhatTheyDo)
+{
+    Start("R R G G");
+    std::string traced;
+    Handle<UIWindow> banner;
+    {
+        Restorer tracing;
+        tracing.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+        tracing.Then([before = Log::SetHandler([&](LogLevel, std::string_view line) { traced += line; })] {
+            Log::SetHandler(before);
+        });
+        banner = Open("GameTargetPanel");
+        Open("GameStartPanel", {GameStartPanelController::kPlay});
+    }
+
+    const Vec3 scale = banner->Child("content")->LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, 1.3122189f);
+    EXPECT_FLOAT_EQ(scale.y, 1.3122189f);
+    EXPECT_FLOAT_EQ(scale.z, 1);
+    for (const char* line : {"TargetContainer.transform.localScale= (1.1, 1.1, 1.1)", "taskfirst startFalse"})
+        EXPECT_NE(traced.find(line), std::string::npos) << line << " in " << traced;
 }
 
 TEST_F(Panels, TheBackKeyAnswersTheFreeMovesNotice)

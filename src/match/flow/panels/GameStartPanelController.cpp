@@ -23,6 +23,7 @@
 #include "match/session/LevelRule.h"
 #include "match/session/RestartConfig.h"
 #include "match/session/SessionAssistant.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "ui/feedback/ToastManager.h"
 #include "ui/feedback/WaitingManager.h"
@@ -91,7 +92,9 @@ void GameStartPanelController::Show(const IntentData& objs)
     RestartConfig::Reset();
 
     // A new player is led on to the first level.
-    const bool led = !retry_ && !GuideSubSystem::Instance().IsFinished(GuideId::TaskFrist);
+    const bool guided = GuideSubSystem::Instance().IsFinished(GuideId::TaskFrist);
+    DebugUtil::Log("taskfirst start{}", guided ? "True" : "False");
+    const bool led = !retry_ && !guided;
     if (led)
         BIGameEvent::LogEvent(bi::GameEventType::GameEventFtePlaynow, true);
     SetVisible(kCloseButton, !led);
@@ -142,6 +145,8 @@ void GameStartPanelController::CloseButtonClick()
     if (retry_) {
         if (SessionAssistant::main)
             SessionAssistant::main->Quit();
+        else
+            DebugUtil::Log("SessionAssistant is null,");
         GameBase::Instance().SwitchScene(GameBase::Scenes::Home);
     } else {
         LevelManager::Instance().EnterRoomLevel(LevelManager::Instance().GetCurrentRoomId());
@@ -187,6 +192,7 @@ void GameStartPanelController::AskForLives()
     }
 
     const std::function<void(int)> reOpenRetry = [](int) {
+        DebugUtil::LogError("ReOpenRetry");
         if (GameBase::InGame())
             PopWindowBuilder::Instance().ShowGameRetryPanel();
     };
@@ -201,6 +207,7 @@ void GameStartPanelController::AddThreeMoveClick()
         handlerPlayLogic();
         return;
     }
+    DebugUtil::LogError("videoAds:hasAds=True");
     AubrellCommon::Instance().m_Ads->TryShowRewardedVideo(AubrellPos::VideoFromStartMatch,
                                                           WhileAlive(this, [this](bool watched, const std::string&) {
                                                               LevelHelper::Instance().watchVideoRewardStep = watched;
@@ -216,7 +223,11 @@ void GameStartPanelController::WatchVideoClose(bool success)
         .displayCloseBtn = false,
         .okBtnName = success ? "&key.UI_ADS_3MovesSuccess_Button" : "&key.UI_ADS_3MovesFailed_Close",
         .iconPath = "ui_pic_moves03",
-        .okListener = WhileAlive(this, [this] { handlerPlayLogic(); }),
+        .okListener = WhileAlive(this,
+                                 [this, success] {
+                                     DebugUtil::Log("watch video {}", success ? "success" : "fail");
+                                     handlerPlayLogic();
+                                 }),
     });
 }
 

@@ -5,6 +5,8 @@
 #include "gamedata/family/Sound.h"
 #include "match/flow/LevelsManager.h"
 #include "match/flow/panels/GoalItem.h"
+#include "sdk/core/DebugUtil.h"
+#include "ui/widgets/ScreenFitUtils.h"
 
 namespace lorimel {
 
@@ -24,6 +26,11 @@ void GameTargetPanelController::Initialize()
 
 void GameTargetPanelController::Show(const IntentData&)
 {
+    const float scale = ScreenFitUtils::GetScale();
+    Child("content")->SetLocalScale({scale, scale, 1});
+    const Vec3 goals = Child("content/TargetBg/TargetContainer")->LocalScale();
+    DebugUtil::Log("TargetContainer.transform.localScale= ({:.1f}, {:.1f}, {:.1f})", goals.x, goals.y, goals.z);
+
     PlaySound(Sound::GoalsShown);
     kGoalsComeIn.PlaySound();
     StayFor(kStaySeconds);

@@ -65,6 +65,14 @@ TEST_F(Obstacles, AShellShowsTheStateThatItIsSetToEvenWhenItHadItAlready)
     EXPECT_EQ(hinge(5)->CurrentState(), "shellOpen_close") << "left open through a move";
 }
 
+TEST_F(Obstacles, AShellUnderACageStaysOpenWhileOneOnTopShutsAfterAMove)
+{
+    Start("shell^ G R R G cage+shell^");
+    Play({2, 0});
+    EXPECT_FALSE(Cell(0, 0)->Chip().As<Shell>()->IsOpen());
+    EXPECT_TRUE(Cell(5, 0)->Chip().As<Shell>()->IsOpen());
+}
+
 TEST_F(Obstacles, AChameleonWalksItsListAndYieldsToItsPresentColour)
 {
     Start("R R chameleon(ActiveRandomDiscolor=GY) Y Y cage+chameleonB B B");

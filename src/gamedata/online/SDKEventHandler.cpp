@@ -1,6 +1,8 @@
 #include "gamedata/online/SDKEventHandler.h"
 
 #include "analytics/BIGameEvent.h"
+#include "engine/core/Files.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/object/Scene.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
@@ -11,6 +13,7 @@
 #include "framework/util/Attempt.h"
 #include "framework/util/Global.h"
 #include "gamedata/family/Sound.h"
+#include "gamedata/text/FileErrorText.h"
 #include "gamedata/text/Localize.h"
 #include "screens/UIInterface.h"
 #include "screens/loading/UIGameLoadController.h"
@@ -120,7 +123,12 @@ void SDKEventHandler::OnNotify(const AccountLoginOtherDeviceEvent&)
 
 void SDKEventHandler::OnNotify(const SaveFailingEvent&)
 {
-    RoutineManager::Instance().StartRoutine(ShowAtHome("&key.UI_SAVE_FAILED_Content"));
+    // Why, as far as the folder tells: asked now, not when the save failed, for a disk may since have filled.
+    const std::filesystem::path file = DataFolderEntries::PathOf("preferences.db");
+    const std::optional<FileFailure> failure = TryWriting(file);
+    const std::string reason =
+        failure ? FileErrorText(*failure) : Localize("&key.UI_FILE_UNWRITTEN_Content", file.string());
+    RoutineManager::Instance().StartRoutine(ShowAtHome(Localize("&key.UI_SAVE_FAILED_Content", reason)));
 }
 
 void SDKEventHandler::OnNotify(const CheckUpdateEvent& check)

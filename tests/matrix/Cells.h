@@ -1,0 +1,32 @@
+#pragma once
+
+#include "matrix/Harms.h"
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace lorimel::matrix {
+
+/// One entry of the data folder, as a logged-in folder holds it, and one kind of damage done to it.
+struct Cell {
+    const DataFolderEntry* entry;
+    Harm harm;
+    /// Relative to the data folder.
+    std::filesystem::path instance;
+
+    std::string Name() const;
+};
+
+/// Every cell that applies, in the order of the entries and then of the harms. An entry that is a pattern stands for
+/// one of its matches in the folder, chosen by `chance`, or for a sample of its own where the folder holds none.
+std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
+
+/// What in a logged-in folder the list of entries does not name, and what it names as kept that the folder lacks.
+std::vector<std::string> Unlisted(const std::filesystem::path& folder);
+
+/// The table of docs/faults.md: an entry a row, a harm a column, a mark where the matrix tries that cell.
+std::string Table();
+
+} // namespace lorimel::matrix

@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 /// Where a logged-in folder holds no match of a pattern: a name that the game would give.
 const std::map<std::string_view, std::string_view> kSamples = {
     {"DownLoad/android/**/*.ab.temp", "DownLoad/android/ui/kit.ab.temp"},
+    {"DownLoad/android/Share/*.jpg", "DownLoad/android/Share/shared_img1.jpg"},
+    {"DownLoad/android/room_img/*", "DownLoad/android/room_img/5d41402abc4b2a76b9719d911017c592"},
+    {"DownLoad/android/*.png", "DownLoad/android/picture.png"},
     {"Shared/*", "Shared/Lorimel 1.png"},
     {"Logs/*.txt", "Logs/report.txt"},
     {"HTTPCache/*", "HTTPCache/5d41402abc4b2a76b9719d911017c592"},
@@ -60,7 +63,12 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
 
 std::string Cell::Name() const
 {
-    return fmt::format("{}:{}", entry->path, InfoOf(harm).name);
+    return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, whileRunning ? ":running" : "");
+}
+
+bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
+{
+    return harm != Harm::NoPermission && Applies(harm, entry);
 }
 
 std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
@@ -73,9 +81,13 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         for (const HarmInfo& harm : AllHarms()) {
             if (!Applies(harm.harm, entry))
                 continue;
-            const fs::path& instance =
-                instances[std::uniform_int_distribution<std::size_t>(0, instances.size() - 1)(chance)];
-            cells.push_back({&entry, harm.harm, instance});
+            for (const bool whileRunning : {false, true}) {
+                if (whileRunning && !AppliesWhileRunning(harm.harm, entry))
+                    continue;
+                const fs::path& instance =
+                    instances[std::uniform_int_distribution<std::size_t>(0, instances.size() - 1)(chance)];
+                cells.push_back({&entry, harm.harm, instance, whileRunning});
+            }
         }
     }
     return cells;
@@ -119,7 +131,7 @@ std::string Table()
         table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms())
-            table += Applies(harm.harm, entry) ? " ● |" : " |";
+            table += AppliesWhileRunning(harm.harm, entry) ? " ● |" : Applies(harm.harm, entry) ? " ○ |" : " |";
         table += fmt::format(" {} |\n", entry.loss);
     }
     return table;

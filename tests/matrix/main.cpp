@@ -37,6 +37,8 @@ constexpr int kSampleCells = 12;
 constexpr std::chrono::seconds kLongestRun{120};
 /// Of game time, from the start to the home or a message box.
 constexpr int kStartSeconds = 30;
+/// Of game time, after damage done while the game runs: the save is written within a second.
+constexpr int kPlayOnSeconds = 5;
 constexpr uid_t kSomebodyElse = 65534;
 constexpr const char* kEarlierDamage = "an earlier damaged copy\n";
 /// As the folder of the logged-in player holds it.
@@ -169,15 +171,22 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     if (hasEarlier && !WriteFile(earlier, kEarlierDamage))
         return "cannot put an earlier damaged copy beside it";
 
-    Inflict(cell.harm, path);
-    const std::optional<Identity> damaged = Identity::Of(path);
-    // The player's own entry could be opened again by them; one that another user left behind cannot.
-    if (denied) {
-        GiveToSomebodyElse(folder);
-        [[maybe_unused]] const int root = ::lchown(path.c_str(), 0, 0);
+    std::optional<Identity> damaged;
+    std::vector<std::string> firstLines;
+    if (cell.whileRunning) {
+        firstLines = {fmt::format("start-up {}", kStartSeconds),
+                      fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
+                      fmt::format("wait {}", kPlayOnSeconds)};
+    } else {
+        Inflict(cell.harm, path);
+        damaged = Identity::Of(path);
+        // The player's own entry could be opened again by them; one that another user left behind cannot.
+        if (denied) {
+            GiveToSomebodyElse(folder);
+            [[maybe_unused]] const int root = ::lchown(path.c_str(), 0, 0);
+        }
+        firstLines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
     }
-
-    std::vector<std::string> firstLines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
     if (options.shoot)
         firstLines.insert(firstLines.end(), {"wait 1", "shot damaged-start"});
     const Run first = Drive(options, folder, firstLines, denied, work / "first.log");
@@ -196,7 +205,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
             fs::permissions(path, cell.entry->kind == EntryKind::File ? fs::perms::owner_read | fs::perms::owner_write
                                                                       : fs::perms::owner_all);
         }
-    } else if (inPlace || (cell.harm == Harm::Missing && !fs::exists(fs::symlink_status(path)))) {
+    } else if (inPlace || (cell.harm == Harm::Missing && !fs::exists(fs::symlink_status(path))) ||
+               (cell.whileRunning && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
         fs::remove_all(path);
         if (fs::exists(fs::symlink_status(base / cell.instance)))
             fs::copy(base / cell.instance, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);

@@ -83,16 +83,6 @@ void StartUp(Driver& driver, const Arguments& arguments)
     throw Failure(fmt::format("neither the home nor a message box after {} seconds", seconds));
 }
 
-/// A start that quietly fell back to playing offline would keep the save from the server.
-void ExpectOnline(Driver& driver, const Arguments&)
-{
-    driver.Insist([&driver] {
-        if (!driver.server)
-            return "the built-in server did not start";
-        return Reachability::IsReachable() ? "" : "the game plays offline";
-    });
-}
-
 } // namespace
 
 std::vector<Command> StartCommands()
@@ -103,7 +93,6 @@ std::vector<Command> StartCommands()
          "way "
          "on",
          StartUp},
-        {"expect-online", "the built-in server runs, and the game plays online", ExpectOnline},
     };
 }
 

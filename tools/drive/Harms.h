@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-namespace lorimel::matrix {
+namespace lorimel::drive {
 
-/// The kinds of damage that a data folder's entry may come to.
+/// The kinds of damage that an entry of the data folder may come to, as scripts and the damaged-folder matrix do it.
 enum class Harm {
     Missing,
     Empty,
@@ -35,6 +35,8 @@ struct HarmInfo {
 
 std::span<const HarmInfo> AllHarms();
 const HarmInfo& InfoOf(Harm harm);
+/// By its name, or by "over" for garbage and "delete" for missing. Throws std::invalid_argument for any other.
+Harm HarmNamed(std::string_view name);
 
 /// Whether the damage can be done to an entry as a logged-in folder holds it: there must be something to take away or
 /// spoil, and a file cannot stand where it is already one.
@@ -43,4 +45,4 @@ bool Applies(Harm harm, const DataFolderEntry& entry);
 /// Does the damage to the entry at `path`, which may be missing.
 void Inflict(Harm harm, const std::filesystem::path& path);
 
-} // namespace lorimel::matrix
+} // namespace lorimel::drive

@@ -1,4 +1,4 @@
-#include "matrix/Harms.h"
+#include "drive/Harms.h"
 
 #include "engine/core/Files.h"
 
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace lorimel::matrix {
+namespace lorimel::drive {
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,6 +77,17 @@ std::span<const HarmInfo> AllHarms()
 const HarmInfo& InfoOf(Harm harm)
 {
     return *std::ranges::find(kHarms, harm, &HarmInfo::harm);
+}
+
+Harm HarmNamed(std::string_view name)
+{
+    if (name == "over")
+        return Harm::Garbage;
+    if (name == "delete")
+        return Harm::Missing;
+    if (const auto found = std::ranges::find(kHarms, name, &HarmInfo::name); found != std::end(kHarms))
+        return found->harm;
+    throw std::invalid_argument(fmt::format("there is no damage called {}", name));
 }
 
 bool Applies(Harm harm, const DataFolderEntry& entry)
@@ -168,4 +179,4 @@ void Inflict(Harm harm, const fs::path& path)
     }
 }
 
-} // namespace lorimel::matrix
+} // namespace lorimel::drive

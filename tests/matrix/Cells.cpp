@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 /// Where a logged-in folder holds no match of a pattern: a name that the game would give.
 const std::map<std::string_view, std::string_view> kSamples = {
-    {"DownLoad/android/**/*.ab.temp", "DownLoad/android/ui/kit.ab.temp"},
+    {"DownLoad/android/**/*.temp", "DownLoad/android/ui/kit.ab.temp"},
     {"DownLoad/android/Share/*.jpg", "DownLoad/android/Share/shared_img1.jpg"},
     {"DownLoad/android/room_img/*", "DownLoad/android/room_img/5d41402abc4b2a76b9719d911017c592"},
     {"DownLoad/android/*.png", "DownLoad/android/picture.png"},

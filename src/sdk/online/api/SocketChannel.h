@@ -36,6 +36,8 @@ private:
     void Diagnose(std::string reason);
     /// Raises the error, and logs it unless it says what the last one said.
     void Report(const std::string& reason);
+    /// Logs what went wrong with something the server sent, unless the last such line said the same.
+    void Warn(const std::string& what);
 
     APIManager& manager_;
     std::shared_ptr<SocketIOClient> client_;
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<HttpCall> diagnosis_;
     std::string lastReason_;
     std::string lastReported_;
+    std::string lastWarning_;
 };
 
 } // namespace lorimel

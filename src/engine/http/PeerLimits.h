@@ -19,7 +19,7 @@ inline constexpr std::size_t kMaxHeldBodyBytes = std::size_t{16} << 20;
 /// before it reaches the client, which reports that as a line past this one.
 inline constexpr std::size_t kMaxHeaderLineBytes = std::size_t{64} << 10;
 /// The most lines of heads in one exchange, counting those of redirects and interim replies.
-inline constexpr std::size_t kMaxHeaderLines = 100;
+inline constexpr std::size_t kMaxHeaderLines = 200;
 /// The most redirects that a request which may follow them follows.
 inline constexpr long kMaxRedirects = 5;
 

@@ -146,12 +146,12 @@ TEST_F(APIManagerTest, AReplyTooLongToHoldFailsBeforeItIsAllRead)
 TEST_F(APIManagerTest, AReplyHeadPastItsBoundsFailsInWordsThatSaySo)
 {
     const std::string lineTooLong = "a header line of the reply is longer than the 65536 bytes allowed";
-    const std::string tooManyLines = "the reply has more than the 100 header lines allowed";
+    const std::string tooManyLines = "the reply has more than the 200 header lines allowed";
     std::string manyLines;
     for (int lines = 0; lines < 1000; ++lines)
         manyLines += "x-more: 1\r\n";
     std::string endlessInterim;
-    for (int replies = 0; replies < 100; ++replies)
+    for (int replies = 0; replies < 150; ++replies)
         endlessInterim += "HTTP/1.1 100 Continue\r\n\r\n";
     const struct {
         const char* what;

@@ -510,5 +510,61 @@ TEST_F(SocketChannelTest, APushWithoutABodyThatCanBeReadIsLoggedAndDropped)
     }
 }
 
+TEST_F(SocketChannelTest, RealServersAreHeldToTheBounds)
+{
+    if (const auto missing = NodePeer::Missing())
+        GTEST_SKIP() << *missing;
+    proto::SGetConfig reply;
+    reply.mutable_config()->set_json(R"({"from": "a real server"})");
+    proto::SHeartBeat pushed;
+    pushed.set_timestamp(42);
+    const std::string token = AccountManager::Instance().Token();
+    for (const char* major : {"2", "3", "4"}) {
+        SCOPED_TRACE(major);
+        std::vector<std::string> logged;
+        const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+        {
+            // Dropped, and connected to again.
+            const NodePeer server{"hostile-socket-server.js", {major, "many-attachments", token}};
+            RestartAgainst(server.Url());
+            const EventLog<SocketIOConnected> connected;
+            const EventLog<SocketIOError> errors;
+            Api().InitWebsocket();
+            Poll([&] { return connected.events.size() >= 2; });
+            EXPECT_EQ(errors.events.front().reason,
+                      "the server announced 1000 attachments to a packet, more than the 16 allowed");
+        }
+        {
+            const NodePeer server{"hostile-socket-server.js", {major, "bodiless-push", token, Sealed(pushed)}};
+            RestartAgainst(server.Url());
+            std::vector<std::uint64_t> heard;
+            Api().OnPush<proto::SHeartBeat>([&](const auto& message) { heard.push_back(message.timestamp()); });
+            Api().InitWebsocket();
+            Poll([&] { return !heard.empty(); });
+            RunFrames(3);
+            EXPECT_THAT(heard, testing::ElementsAre(42));
+        }
+        {
+            // Pinged more often than it asks, it keeps the connection, past the time in which a silent one is dropped.
+            const NodePeer server{"hostile-socket-server.js", {major, "far-pings", token, Sealed(reply)}};
+            RestartAgainst(server.Url());
+            const EventLog<SocketIODisconnected> disconnected;
+            Api().InitWebsocket();
+            Poll([] { return Api().WebsocketConnted(); });
+            for (int seconds = 0; seconds < 3 * peer_limits::kMaxPingIntervalSeconds; ++seconds) {
+                RunSeconds(1);
+                for (const auto until = std::chrono::steady_clock::now() + 20ms;
+                     std::chrono::steady_clock::now() < until;)
+                    FrameLoop::Step(0);
+            }
+            EXPECT_TRUE(Api().WebsocketConnted());
+            EXPECT_TRUE(disconnected.events.empty());
+            EXPECT_EQ(AskForConfig().reply.value().config().json(), reply.config().json());
+        }
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("1000 attachments"),
+                                                 testing::HasSubstr("a push of SHeartBeat came without its body")));
+    }
+}
+
 } // namespace
 } // namespace lorimel

@@ -390,6 +390,7 @@ TEST_F(SocketChannelTest, AServerPastABoundIsDroppedAndTheChannelComesBack)
     const std::string halfOfTooLong = '\4' + std::string(peer_limits::kMaxSocketPacketBytes / 2 + 1, 'x');
     const struct {
         const char* what;
+        /// None when the server misbehaves in its answer to the request for a WebSocket.
         std::string greeting;
         /// Game time that goes by, after the connection, before the channel is looked at.
         double silentSeconds;
@@ -431,6 +432,11 @@ TEST_F(SocketChannelTest, AServerPastABoundIsDroppedAndTheChannelComesBack)
          "the server's greeting does not say how often to ping it"},
         {"a greeting that is not JSON", "0{", 0, [](Connection&) {},
          "the server's greeting does not say how often to ping it"},
+        {"a header line of 64 MiB in the answer to the request for a WebSocket", "", 0,
+         [](Connection& client) {
+             client.Write("HTTP/1.1 101 Switching Protocols\r\nx-long: " + std::string(std::size_t{64} << 20, 'x'));
+         },
+         "the server's answer to the request for a WebSocket is longer than allowed"},
     };
     for (const auto& [what, greeting, silentSeconds, misbehave, reason] : kCases) {
         SCOPED_TRACE(what);
@@ -443,6 +449,8 @@ TEST_F(SocketChannelTest, AServerPastABoundIsDroppedAndTheChannelComesBack)
                 return;
             }
             const bool isFirst = ++connections == 1;
+            if (isFirst && greeting.empty())
+                return misbehave(client);
             Welcome(client, request, isFirst ? greeting : kUsualGreeting);
             if (isFirst)
                 misbehave(client);

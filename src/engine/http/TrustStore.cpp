@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace lorimel {
 namespace {
@@ -29,10 +30,28 @@ std::string Refusal(const char* variable, const std::string& path, const char* w
     return fmt::format("no server is trusted: {} names {}, which {}", variable, path, why);
 }
 
+/// Reading a bundle takes milliseconds, and every request asks, so a file is read again only once it has changed.
 bool HoldsCertificates(const std::string& path)
 {
+    struct Reading {
+        std::string path;
+        fs::file_time_type written;
+        std::uintmax_t size;
+        bool holds;
+    };
+    static std::mutex mutex;
+    static std::optional<Reading> last;
+
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(path, error);
+    const std::uintmax_t size = fs::file_size(path, error);
+    const std::lock_guard lock{mutex};
+    if (last && last->path == path && last->written == written && last->size == size)
+        return last->holds;
     const std::unique_ptr<X509_STORE, void (*)(X509_STORE*)> store{X509_STORE_new(), X509_STORE_free};
-    return X509_STORE_load_file(store.get(), path.c_str()) == 1;
+    const bool holds = X509_STORE_load_file(store.get(), path.c_str()) == 1;
+    last = Reading{path, written, size, holds};
+    return holds;
 }
 
 void ChooseFile(TrustStore::Choice& choice)

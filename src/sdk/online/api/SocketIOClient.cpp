@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace lorimel {
 namespace {
@@ -193,6 +194,9 @@ void SocketIOClient::OnPacket(std::string_view text)
     text.remove_prefix(1);
     if (read.type == packet::kBinaryEvent || read.type == packet::kBinaryAck) {
         const std::string_view count = TakeDigits(text);
+        if (count.empty())
+            throw std::runtime_error{"a binary packet without its count of attachments"};
+        // Digits that cannot be read as a number are too many for one.
         const auto attachments = ParseNumber<std::size_t>(count);
         if (!attachments || *attachments > peer_limits::kMaxSocketAttachments)
             return Drop(fmt::format("the server announced {} attachments to a packet, more than the {} allowed",

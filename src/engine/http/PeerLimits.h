@@ -54,6 +54,9 @@ inline constexpr std::size_t kMaxRevisionAnswerBytes = 4096;
 
 // Logs
 
+/// The most lines that one socket connection puts in the log, so that a server that reports errors without end, or
+/// sends one bad push after another, cannot fill it.
+inline constexpr std::size_t kMaxLogLinesPerConnection = 16;
 /// The most of a peer's own text, such as a name or a reason that it sends, that a log line quotes.
 inline constexpr std::size_t kMaxQuotedPeerBytes = 200;
 

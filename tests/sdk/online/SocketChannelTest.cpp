@@ -518,6 +518,30 @@ TEST_F(SocketChannelTest, APushWithoutABodyThatCanBeReadIsLoggedAndDropped)
     }
 }
 
+TEST_F(SocketChannelTest, AServerThatComplainsWithoutEndPutsNoMoreThanItsBoundInTheLog)
+{
+    const ScriptedPeer peer{[&](Connection& client) {
+        Greet(client);
+        for (int errors = 0; errors < 100; ++errors) {
+            client.WriteMessage(fmt::format(R"(44"complaint {}")", errors));
+            client.WriteMessage(R"(42["/push","SHeartBeat"])");
+        }
+        PushTime(client, 7);
+        client.WaitForHangUp();
+    }};
+    RestartAgainst(peer.Url());
+    std::vector<std::string> logged;
+    const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+    std::vector<std::uint64_t> heard;
+    Api().OnPush<proto::SHeartBeat>([&](const auto& pushed) { heard.push_back(pushed.timestamp()); });
+    Api().InitWebsocket();
+    Poll([&] { return !heard.empty(); });
+    EXPECT_THAT(heard, testing::ElementsAre(7));
+    ASSERT_EQ(logged.size(), peer_limits::kMaxLogLinesPerConnection + 1);
+    EXPECT_THAT(logged.front(), testing::HasSubstr("the server reports an error: complaint 0"));
+    EXPECT_THAT(logged.back(), testing::HasSubstr("it adds no more"));
+}
+
 TEST_F(SocketChannelTest, RealServersAreHeldToTheBounds)
 {
     if (const auto missing = NodePeer::Missing())

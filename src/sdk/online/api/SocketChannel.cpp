@@ -84,6 +84,7 @@ void SocketChannel::Open()
                                          {header::kAcceptGzip, "1"}};
     client_ = std::make_shared<SocketIOClient>(manager_.host_ + "/socket.io/", query);
     reconnectTimer_ = 0;
+    linesSaid_ = 0;
 }
 
 void SocketChannel::Close()
@@ -178,9 +179,8 @@ void SocketChannel::OnDisconnected(const std::string& reason)
     nextBriefWait_ = std::min(nextBriefWait_ * 2, kReconnectSeconds);
     reconnectTimer_ = 0;
     if (reason != lastReported_)
-        Log::Warning("socket channel: the connection ended soon after it opened, as {}, so the next attempts wait "
-                     "longer each time",
-                     reason);
+        Say(fmt::format("the connection ended soon after it opened, as {}, so the next attempts wait longer each time",
+                        reason));
     lastReported_ = reason;
 }
 
@@ -197,7 +197,7 @@ void SocketChannel::Report(const std::string& reason)
 {
     EventManager::Instance().Raise<SocketIOError>(reason);
     if (reason != lastReported_)
-        Log::Warning("socket channel: {}", reason);
+        Say(reason);
     lastReported_ = reason;
 }
 
@@ -229,8 +229,18 @@ void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)
 void SocketChannel::Warn(const std::string& what)
 {
     if (what != lastWarning_)
-        Log::Warning("socket channel: {}", what);
+        Say(what);
     lastWarning_ = what;
+}
+
+void SocketChannel::Say(const std::string& line)
+{
+    if (linesSaid_ < peer_limits::kMaxLogLinesPerConnection)
+        Log::Warning("socket channel: {}", line);
+    else if (linesSaid_ == peer_limits::kMaxLogLinesPerConnection)
+        Log::Warning("socket channel: {} lines about this connection are in the log, and it adds no more",
+                     peer_limits::kMaxLogLinesPerConnection);
+    ++linesSaid_;
 }
 
 } // namespace lorimel

@@ -94,6 +94,11 @@ LocalServer::~LocalServer()
     listener_.join();
 }
 
+bool LocalServer::StartedAfresh() const
+{
+    return api_->StartedAfresh();
+}
+
 std::string LocalServer::Url() const
 {
     return std::string{"http://"} + kLoopback + ":" + std::to_string(port_);

@@ -26,6 +26,9 @@ public:
     std::string Url() const;
     /// The resource server's root, with a closing slash.
     std::string AssetUrl() const { return Url() + kAssetPath; }
+    /// Whether its database was made as it started, there being none or none that could be used: it then knows
+    /// none of the players and logins of earlier runs.
+    bool StartedAfresh() const;
 
     /// Puts a mail into the mailbox of the player that it names.
     void PostMail(const proto::Mail& mail);

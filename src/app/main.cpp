@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
 #include "engine/host/Application.h"
 #include "engine/host/MainLoop.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace lorimel {
 namespace {
@@ -43,7 +45,15 @@ int Play(int argc, char** argv)
     ServerChoice server;
     CLI::App options("Lorimel: blast the chips, and bring a harbour house back to life.");
     DeclareOptions(options, windowOptions, server);
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0)
+            return options.exit(error);
+        throw std::runtime_error(fmt::format("The game does not take the options it was started with: {} Start it "
+                                             "with --help to see those it takes.",
+                                             error.what()));
+    }
 
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
@@ -62,10 +72,5 @@ int Play(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return lorimel::Play(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return lorimel::StartFailure::Guard([&] { return lorimel::Play(argc, argv); });
 }

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -27,7 +28,9 @@ class StartFailureTest : public testing::Test {
 protected:
     StartFailureTest()
     {
-        restore.Then([kept = StartFailure::SetBox([this](const std::string& title, const std::string& message) {
+        // The box has the message in lines of its own.
+        restore.Then([kept = StartFailure::SetBox([this](const std::string& title, std::string message) {
+                          std::ranges::replace(message, '\n', ' ');
                           shown.push_back(title + ": " + message);
                       })]() mutable { StartFailure::SetBox(std::move(kept)); });
         restore.Set(Application::DataFolder, Application::SetDataFolder, data);

@@ -88,9 +88,11 @@ std::runtime_error Unusable(const std::filesystem::path& file, const PreferenceF
             "The saved game in {} was made by a newer version of {}, and this version leaves it as it is. Please "
             "play on with the newer version.",
             file.string(), Application::ProductName()));
-    return std::runtime_error(fmt::format("{} cannot keep its data in {}: the path is too long ({}). Please start it "
-                                          "with a data folder of a shorter path (--data-dir DIR).",
-                                          Application::ProductName(), file.parent_path().string(), error.what()));
+    return std::runtime_error(fmt::format("{} cannot keep its data in {}: with the names of its files, the path grows "
+                                          "too long, past {} bytes. Please start it with a data folder of a shorter "
+                                          "path (--data-dir DIR).",
+                                          Application::ProductName(), file.parent_path().string(),
+                                          PreferenceFile::LongestPath()));
 }
 
 /// Costs nothing without changes, and leaves a failing disk alone for a while.

@@ -190,6 +190,18 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nu
         Execute(("PRAGMA user_version = " + std::to_string(kLayout)).c_str());
         Execute("COMMIT");
     }
+
+    path_ = file;
+    if (struct stat opened{}; stat(file.c_str(), &opened) == 0) {
+        device_ = opened.st_dev;
+        inode_ = opened.st_ino;
+    }
+}
+
+bool PreferenceFile::IsInPlace() const
+{
+    struct stat now{};
+    return stat(path_.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == device_ && now.st_ino == inode_;
 }
 
 PreferenceMap PreferenceFile::ReadAll()

@@ -46,6 +46,9 @@ public:
     explicit PreferenceFile(const std::filesystem::path& file);
 
     PreferenceMap ReadAll();
+    /// Whether the file at its path is still the one that was opened: not moved, deleted or replaced since. What is
+    /// written to one that is not is lost with it.
+    bool IsInPlace() const;
     /// Brings the `changed` keys in line with `values` in one transaction; those that `values` lacks are deleted.
     void Write(const PreferenceMap& values, const std::set<std::string>& changed);
 
@@ -70,6 +73,9 @@ private:
     void Execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, nullptr};
+    std::filesystem::path path_;
+    std::uintmax_t device_ = 0;
+    std::uintmax_t inode_ = 0;
 };
 
 } // namespace lorimel

@@ -52,24 +52,31 @@ void Set(std::string_view key, PreferenceValue value)
     store.changed.emplace(key);
 }
 
-void Load(const std::filesystem::path& path)
+/// A file that cannot be read is set aside, and a new one made in its place.
+PreferenceFile OpenOrSetAside(const std::filesystem::path& path, PreferenceMap* values = nullptr)
 {
-    PreferenceFile file{path};
-    TheStore().values = file.ReadAll();
-    TheStore().file = std::move(file);
-}
-
-void LoadOrSetAside(const std::filesystem::path& path)
-{
+    const auto open = [&] {
+        PreferenceFile file{path};
+        if (values)
+            *values = file.ReadAll();
+        return file;
+    };
     try {
-        Load(path);
+        return open();
     } catch (const PreferenceFile::Error& error) {
         if (!error.Damaged())
             throw;
         const std::filesystem::path aside = PreferenceFile::SetAside(path);
         Log::Warning("The preferences cannot be read ({}) and were set aside as {}", error.what(), aside.string());
-        Load(path);
+        return open();
     }
+}
+
+void LoadOrSetAside(const std::filesystem::path& path)
+{
+    PreferenceMap values;
+    TheStore().file.emplace(OpenOrSetAside(path, &values));
+    TheStore().values = std::move(values);
 }
 
 void NoteFailure(const PreferenceFile::Error& error)
@@ -216,9 +223,17 @@ bool Preferences::Save()
     if (store.changed.empty() || store.path.empty())
         return true;
     try {
+        // Whatever took the file's place while the game ran lacks everything, not only the changes.
+        if (store.file && !store.file->IsInPlace()) {
+            Log::Warning("{} was moved, deleted or replaced while the game ran, and is written anew",
+                         store.path.string());
+            store.file.reset();
+            for (const auto& [key, value] : store.values)
+                store.changed.insert(key);
+        }
         // The memory holds what the file held when it was read, and the changes since: those are all it lacks.
         if (!store.file)
-            store.file.emplace(store.path);
+            store.file.emplace(OpenOrSetAside(store.path));
         store.file->Write(store.values, store.changed);
     } catch (const PreferenceFile::Error& error) {
         Log::Error("The preferences could not be saved: {}", error.what());

@@ -179,6 +179,36 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
     EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
 }
 
+// Otherwise the changes would go to a file that is no longer there, and be lost with it.
+TEST_F(PreferencesTest, AFileTakenAwayOrReplacedWhileTheGameRunsIsWrittenAnewWithEverything)
+{
+    const auto removeAll = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+    };
+    const std::function<void()> kDamage[] = {
+        removeAll,
+        [&] { std::filesystem::rename(file, folder / "moved.db"); },
+        [&] {
+            removeAll();
+            ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        },
+    };
+    for (const auto& damage : kDamage) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        Preferences::Open(file);
+        Preferences::SetInt("level", 7);
+        ASSERT_TRUE(Preferences::Save());
+
+        damage();
+        Preferences::SetInt("coins", 30);
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+        EXPECT_THAT(OnDisk(), ElementsAre(Pair("coins", PreferenceValue{30}), Pair("level", PreferenceValue{7})));
+    }
+}
+
 // Whatever a newer version keeps, and however it keeps it, must still be there when the player goes back to it.
 TEST_F(PreferencesTest, ANewerVersionsFileIsLeftAsItIsAndNothingIsPlayedOverIt)
 {

@@ -2,6 +2,7 @@
 #include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderLock.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
 
@@ -61,6 +62,10 @@ int Play(int argc, char** argv)
     if constexpr (kDevelopment)
         RegisterDevTools();
 
+    // A second copy, or a data folder that cannot be used, is told before any window opens.
+    {
+        const DataFolderLock probe(Application::DataFolder());
+    }
     // The window comes first, so that the game starts up knowing the screen's size.
     Window window(windowOptions);
     const Launch game(server);

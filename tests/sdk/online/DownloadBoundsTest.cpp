@@ -200,6 +200,7 @@ TEST_F(DownloadBoundsTest, AnEntryThatCannotBeUsedIsLeftOutAlone)
         {"Version.txt", good},
         {"ui/./x.ab", good},
         {"ui//x.ab", good},
+        {std::string{kName} + "/x.ab", good},
         {"x.ab", with("HashString", 12345)},
         {"x.ab", with("HashString", "not a digest")},
         {"x.ab", with("HashString", ToUpper(md5))},

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeOf.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace lorimel {
 namespace {
@@ -149,6 +150,35 @@ void RequireVersion(std::string_view version)
             "its version is no folder's name");
 }
 
+/// One bundle's file cannot also be the folder of another's, so the entry inside it is left out.
+void LeaveOutNested(VersionInfo& manifest)
+{
+    std::unordered_set<std::string> files;
+    for (const auto& [groupName, group] : manifest.ResGroups) {
+        for (const auto& [name, bundle] : group.AssetBundles)
+            files.insert(ReplaceAll(name, "\\", "/"));
+    }
+    const auto isNested = [&](const std::string& name) {
+        const std::string path = ReplaceAll(name, "\\", "/");
+        for (std::size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
+            if (files.contains(path.substr(0, slash)))
+                return true;
+        }
+        return false;
+    };
+    for (auto& [groupName, group] : manifest.ResGroups) {
+        std::vector<std::string> nested;
+        for (const auto& [name, bundle] : group.AssetBundles) {
+            if (isNested(name))
+                nested.push_back(name);
+        }
+        for (const std::string& name : nested) {
+            Log::Warning("the manifest's entry \"{}\" is left out: its folder is another bundle's file", Shown(name));
+            group.AssetBundles.erase(name);
+        }
+    }
+}
+
 VersionInfo ReadManifest(const Json& json)
 {
     Require(json.is_object(), "it is not a record");
@@ -167,6 +197,7 @@ VersionInfo ReadManifest(const Json& json)
             Log::Warning("the manifest's group \"{}\" is left out: {}", Shown(name), why.what());
         }
     }
+    LeaveOutNested(manifest);
     return manifest;
 }
 

@@ -15,5 +15,5 @@ sound-row) # The jingle of a won level.
 child) # The win panel's button, renamed.
     sed -i 's/{"name": "ContinueButton"/{"name": "GoOnButton"/' "$copy/content/templates/match/panels/GameWinPanel.json" ;;
 esac
-"$packer" --check --content "$copy/content" --output "$copy/out" 2>&1
+"$packer" --check --content "$copy/content" --code "$source/src" --output "$copy/out" 2>&1
 echo "exit $?"

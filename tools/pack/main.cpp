@@ -18,8 +18,17 @@ int main(int argc, char** argv)
         ->envname("LORIMEL_PACK_CACHE")
         ->capture_default_str();
     app.add_flag("--check", options.check, "Report every problem, the cross-checks' too, and write nothing");
+    const CLI::Option* code = app.add_option(
+        "--code", options.code,
+        "The game's code, for the texts and pictures that it names (default: src beside the content); \"\" for none");
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
+    if (code->count() == 0) {
+        std::filesystem::path content = options.content.lexically_normal();
+        if (!content.has_filename())
+            content = content.parent_path();
+        options.code = content.parent_path() / "src";
+    }
 
     try {
         RegisterModules();

@@ -88,7 +88,7 @@ void Connection::OnRead(boost::system::error_code error)
     if (phase_ == Phase::Closed)
         return;
     loop_.Heard(*this);
-    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+    if (error == http::error::header_limit || (error == http::error::buffer_overflow && phase_ == Phase::Headers)) {
         Refuse(kHeaderFieldsTooLarge);
         return;
     }
@@ -98,6 +98,7 @@ void Connection::OnRead(boost::system::error_code error)
         parser_.Parsed().body.clear();
     } else if (error && error.category() == kParseErrors && error != http::error::end_of_stream &&
                error != http::error::partial_message) {
+        // A chunk header without end overflows the buffer too.
         Refuse(kBadRequest);
         return;
     } else if (error) {

@@ -3,6 +3,7 @@
 #include "support/OnlineTest.h"
 
 #include <arpa/inet.h>
+#include <filesystem>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -111,6 +112,11 @@ std::string Post(const std::string& headers, const std::string& body)
 {
     return "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\n" + headers +
            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::ptrdiff_t ThreadsOfThisProcess()
+{
+    return std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, std::filesystem::directory_iterator{});
 }
 
 class HostilePeerTest : public OnlineTest {
@@ -224,6 +230,31 @@ TEST_F(HostilePeerTest, ClosesTheQuietestConnectionsWhenItHoldsAsManyAsItMay)
     EXPECT_TRUE(LogIn()) << "a client that sends its request at once is served within the cap";
     peers[0]->Reply();
     EXPECT_TRUE(peers[0]->HungUp());
+}
+
+TEST_F(HostilePeerTest, StopsWhateverItsClientsAreDoingAndLeavesNoThreadBehind)
+{
+    StopServer();
+    const std::ptrdiff_t threads = ThreadsOfThisProcess();
+    StartServer();
+
+    const std::string body = "0123456789";
+    const std::string waiting = Post("Expect: 100-continue\r\n", body);
+    // Silent, in its headers, waiting for leave to send its body, and in a flood of bytes.
+    const std::string started[] = {"", "POST /api/account/login HTTP/1.1\r\n",
+                                   waiting.substr(0, waiting.size() - body.size()), std::string(8192, 'x')};
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (const std::string& bytes : started) {
+        peers.push_back(std::make_unique<RawPeer>(Server().Port()));
+        peers.back()->Send(bytes);
+    }
+    StopServer();
+    for (const auto& peer : peers) {
+        peer->Reply();
+        EXPECT_TRUE(peer->HungUp());
+    }
+    EXPECT_EQ(ThreadsOfThisProcess(), threads);
+    StartServer();
 }
 
 } // namespace

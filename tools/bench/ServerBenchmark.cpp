@@ -48,8 +48,9 @@ constexpr int kHostileConnections = 1000;
 constexpr int kHeaderFloods = 4;
 /// How long the hostile clients have the server to themselves before the logins beside them start.
 constexpr auto kHostileHeadStart = 3s;
-constexpr auto kLoginsBesideHostileClients = 10s;
-constexpr int kMostLoginsBesideHostileClients = 500;
+/// Long enough that the hostile clients are cut and connect again more than once, if the server cuts them.
+constexpr auto kLoginsBesideHostileClients = 12s;
+constexpr auto kPauseBetweenLogins = 20ms;
 /// A login beside hostile clients that is not answered within this has failed, and counts as this long.
 constexpr auto kLoginPatience = 20s;
 constexpr auto kMemoryInterval = 50ms;
@@ -261,10 +262,11 @@ void MeasureLoginsBeside(const std::filesystem::path& folder, rlim_t openFiles, 
         while (Clock::now() < logins && !memory.TooLarge())
             std::this_thread::sleep_for(kMemoryInterval);
         const Clock::time_point end = Clock::now() + kLoginsBesideHostileClients;
-        while (Clock::now() < end && std::ssize(millis) < kMostLoginsBesideHostileClients && !memory.TooLarge()) {
+        while (Clock::now() < end && !memory.TooLarge()) {
             const std::optional<double> answered = LogIn(server.Port(), request, kLoginPatience);
             failures += answered ? 0 : 1;
             millis.push_back(answered.value_or(std::chrono::duration<double, std::milli>(kLoginPatience).count()));
+            std::this_thread::sleep_for(kPauseBetweenLogins);
         }
         cuts = hostile.Cuts();
     }

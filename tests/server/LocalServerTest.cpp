@@ -343,7 +343,7 @@ TEST_F(LocalServerTest, AnswersOthersWhileClientsSendTheirRequestsSlowlyOrNotAtA
 {
     // More than a server with a thread for each connection would have had.
     std::vector<std::unique_ptr<SlowClient>> slow;
-    for (int client = 0; client < 100; ++client)
+    for (int client = 0; client < 200; ++client)
         slow.push_back(std::make_unique<SlowClient>(Server().Port(), client % 2 ? kSlowRequest : "", 200ms));
     // Let them be taken first.
     std::this_thread::sleep_for(200ms);

@@ -1,6 +1,7 @@
 #include "debug/DebugToolsTest.h"
 #include "debug/console/DebugOptions.h"
 #include "debug/menu/DebugModel.h"
+#include "gamedata/family/DecoMusic.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "home/progress/LevelManager.h"
 #include "sdk/core/storage/records/StorageHome.h"
@@ -55,6 +56,34 @@ TEST_F(CommandMenu, ReadsItsFieldsAsEachCommandDoes)
     for (const char* level : {"12", "0", "-3"}) {
         RunCommand(25, level);
         EXPECT_EQ(player.GetLevel(), 12);
+    }
+}
+
+TEST_F(CommandMenu, ClicksOnlyAsItOpensAndAsACommandRuns)
+{
+    std::vector<std::string> heard;
+    const Subscription ear =
+        DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
+    const std::vector<std::string> click{DecoMusic::GetAudioName(Sound::Toggle)};
+    const struct {
+        const char* control;
+        bool shown;
+        std::vector<std::string> sounds;
+    } kCases[] = {
+        {"DebugButton", true, click},
+        {"DebugButton", false, {}},
+        {"DebugButton", true, click},
+        {"DebugMenu/Title/close", false, {}},
+        {"DebugButton", true, click},
+        // An entry that does nothing still clicks.
+        {"DebugMenu/MidImage/Scroll View/Viewport/Content/Cell15", true, click},
+    };
+    for (int step = 0; const auto& [control, shown, sounds] : kCases) {
+        SCOPED_TRACE(fmt::format("step {}: {}", ++step, control));
+        heard.clear();
+        Press(Tools(), control);
+        EXPECT_EQ(heard, sounds);
+        EXPECT_EQ(IsMenuShown(), shown);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "gamedata/pictures/OnlineImgManager.h"
 #include "gamedata/pictures/ShareUtils.h"
 #include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/ResourcesManager.h"
 #include "server/LocalServer.h"
 
 namespace lorimel {
@@ -135,6 +136,29 @@ TEST_F(Pictures, SharingAlternatesTwoFilesAndTheDesktopKeepsEveryPicture)
     EXPECT_EQ(widthOf(share / "shared_img0.jpg"), 16);
     EXPECT_EQ(widthOf(share / "shared_img1.jpg"), 24);
     EXPECT_EQ(widthOf(folder_ / "Shared" / "Lorimel 1.jpg"), 8);
+}
+
+TEST_F(Pictures, ASharedPictureCarriesTheLogoInItsBottomRightCorner)
+{
+    systems_->AddSubSystem<GamePauseManager>();
+    const AssetRef<Texture> logo =
+        ResourcesManager::Instance().LoadResource<Texture>("UI/Basic/TextuerRes/UILogin/logo");
+    ASSERT_TRUE(logo);
+    const Color32 sky{40, 90, 230};
+    Texture picture{3 * logo->Width(), 3 * logo->Height(), std::vector(9 * logo->Width() * logo->Height(), sky)};
+    ShareUtils::ShareImg(picture, "My room", "Look!", "Lorimel");
+
+    // Whichever of its two names the share took.
+    const std::filesystem::directory_iterator files{FilePathTools::PersistentFolderPathPlatform() + "/Share"};
+    const std::string bytes = ReadFile(files->path()).value();
+    const AssetRef<Texture> shared = Texture::FromImage(std::vector<std::uint8_t>{bytes.begin(), bytes.end()});
+    const auto awayFromSky = [&](int x, int y) {
+        const Color change = shared->GetPixel(x, y) - sky.ToColor();
+        return std::hypot(change.r, change.g, change.b);
+    };
+    // The middle of the logo, whose tag is teal; the opposite corner, far from it.
+    EXPECT_GT(awayFromSky(shared->Width() - logo->Width() / 2, logo->Height() / 2), 0.3f);
+    EXPECT_LT(awayFromSky(logo->Width() / 2, shared->Height() - logo->Height() / 2), 0.05f);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/animation/clip/Animator.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
@@ -13,6 +14,8 @@
 #include "support/GameTest.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/window/UIManager.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -142,6 +145,41 @@ TEST_F(Treats, TheWheelsLastGiftWaitsForItsSpinToBeSettled)
     // A count that was passed pays nothing.
     record.totalCount = CachedTable<TableWheelProgress_Reward>::Find(1)->Open_Required_Count + 1;
     EXPECT_FALSE(PrizeWheel::DueGift());
+}
+
+TEST_F(Treats, AWheelsGiftBoxStandsStillUntilTheCountReachesIt)
+{
+    const int first = CachedTable<TableWheelProgress_Reward>::Find(1)->Open_Required_Count;
+    const int last = CachedTable<TableWheelProgress_Reward>::Find(2)->Open_Required_Count;
+    ASSERT_LT(first + 1, last);
+    const struct {
+        int totalCount;
+        int rewardedID;
+        /// Empty for a box whose animator is off.
+        std::string boxes[PrizeWheel::kGiftCount];
+    } kCases[] = {
+        {0, 0, {"", ""}},
+        {first + 1, 1, {"UISpin_Giftbox_opened", ""}},
+        // The cycle starts over as the window opens, and both boxes wait again.
+        {last, 2, {"UISpin_Giftbox_idle", "UISpin_Giftbox2_idle"}},
+    };
+    for (const auto& [totalCount, rewardedID, boxes] : kCases) {
+        SCOPED_TRACE(totalCount);
+        PrizeWheel::Record().totalCount = totalCount;
+        PrizeWheel::Record().rewardedID = rewardedID;
+        UIManager::Instance().OpenWindow("UISpin");
+        RunSeconds(1);
+        const Handle<UIWindow> window = UIManager::Instance().GetUIWindow("UISpin");
+        for (int box = 0; box < PrizeWheel::kGiftCount; ++box) {
+            const Handle<Animator> animator = window->Child<Animator>(
+                fmt::format("ScheduleGroup/GiftSliderGroup/Slider/Stage{}Group/GiftGroup", box + 1));
+            EXPECT_EQ(animator->Enabled(), !boxes[box].empty()) << "box " << box + 1;
+            if (animator->Enabled())
+                EXPECT_EQ(animator->CurrentState(), boxes[box]) << "box " << box + 1;
+        }
+        window->CloseWindowWithinUIMgr();
+        RunFrames(2);
+    }
 }
 
 TEST_F(Treats, TheBarsOfTheWheelAndTheCatOnlyShowTheAmountsTheyWereGiven)

@@ -85,22 +85,48 @@ TEST_F(RewardTest, AnItemStandsAboveEveryWindowAndFliesInItsGlowWithoutItsAmount
 
 TEST_F(RewardTest, GoodsCreditedBeforehandAreSeenToArrive)
 {
-    Player().SetGoodsCount(GoodId::Coin, 100);
-    Player().SetGoodsCount(GoodId::Star, 3);
-    RewardList gains = RewardRow::Parse("1001,50;1002,2");
-    for (AddGoodData& gain : gains) {
-        Player().AddGoods(gain.type, gain.addValue, AubrellPos{});
-        gain.credited = true;
-    }
-    PopWindowBuilder::Instance().ShowRewards(gains);
-    EXPECT_EQ(Bar()->CoinText()->Text(), "100");
-    EXPECT_EQ(Bar()->StarText()->Text(), "3");
+    struct Counters {
+        std::string coins;
+        std::string stars;
+        std::string lives;
+        /// Lives show no count while they are infinite.
+        bool infinite;
+    };
+    const auto read = [] {
+        return Counters{Bar()->CoinText()->Text(), Bar()->StarText()->Text(), Bar()->EnergyText()->Text(),
+                        Bar()->EnergyText()->Text().empty()};
+    };
+    const struct {
+        const char* gains;
+        Counters before;
+        Counters after;
+    } kCases[] = {
+        {"1001,50;1002,2;1003,2", {"100", "3", "2", false}, {"150", "5", "4", false}},
+        // Infinite lives fill the lives as well; the bar shows them full until the time arrives.
+        {"1004,3600", {"100", "3", "5", false}, {"100", "3", "", true}},
+    };
+    for (const auto& [text, before, after] : kCases) {
+        SCOPED_TRACE(text);
+        Player().SetGoodsCount(GoodId::Coin, 100);
+        Player().SetGoodsCount(GoodId::Star, 3);
+        Player().SetGoodsCount(GoodId::Energy, 2);
+        RewardList gains = RewardRow::Parse(text);
+        for (AddGoodData& gain : gains) {
+            Player().AddGoods(gain.type, gain.addValue, AubrellPos{});
+            gain.credited = true;
+        }
+        PopWindowBuilder::Instance().ShowRewards(gains);
+        const Counters shown = read();
+        EXPECT_EQ(std::tie(shown.coins, shown.stars, shown.lives, shown.infinite),
+                  std::tie(before.coins, before.stars, before.lives, before.infinite));
 
-    Tap(kRewards, kContinue);
-    RunSeconds(0.9f);
-    EXPECT_EQ(Bar()->CoinText()->Text(), "150");
-    EXPECT_EQ(Bar()->StarText()->Text(), "5");
-    EXPECT_EQ(Player().GetStars(), 5);
+        Tap(kRewards, kContinue);
+        RunSeconds(0.9f);
+        const Counters landed = read();
+        EXPECT_EQ(std::tie(landed.coins, landed.stars, landed.lives, landed.infinite),
+                  std::tie(after.coins, after.stars, after.lives, after.infinite));
+        RunSeconds(1);
+    }
 }
 
 TEST_F(RewardTest, TheWindowCanBeLeftWithoutGoodsAndTakesInGoodsThatComeLate)

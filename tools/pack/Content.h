@@ -5,6 +5,7 @@
 #include "pack/PackCache.h"
 #include "pack/PackedAsset.h"
 #include "pack/Problems.h"
+#include "pack/checks/CodeStrings.h"
 
 #include <deque>
 
@@ -43,6 +44,8 @@ public:
     Problems problems;
     /// By table name, for the cross-checks.
     std::map<std::string, std::vector<TableRow>> tables;
+    /// The literals of the game's code, for the cross-checks; empty when it was not read.
+    std::vector<CodeString> code;
 
 private:
     std::mutex mutex_;

@@ -4,6 +4,7 @@
 #include "pack/Linker.h"
 #include "pack/PackageWriter.h"
 #include "pack/checks/Checks.h"
+#include "pack/checks/CodeStrings.h"
 #include "pack/steps/ContentStep.h"
 
 #include <fmt/format.h>
@@ -53,6 +54,8 @@ std::set<std::string> Pack(const PackOptions& options)
     Linker(content).LinkAll();
     const PackageWriter writer(content);
     if (options.check) {
+        if (!options.code.empty())
+            content.code = ReadCodeStrings(options.code);
         RunChecks(content);
     } else if (content.problems.All().empty()) {
         fs::remove(stampFile);

@@ -12,6 +12,8 @@ struct PackOptions {
     std::filesystem::path cache;
     /// Runs the cross-checks too, and writes nothing.
     bool check = false;
+    /// The game's code, where the cross-checks look for what it names; empty for none.
+    std::filesystem::path code;
 };
 
 /// Packs the content folder, and returns its problems; with any, the output stays as it was. The game's modules must

@@ -12,6 +12,12 @@ void Problems::Report(const std::string& file, const std::string& field, const s
     Add(ContentError(file, field, reason));
 }
 
+void Problems::ReportCode(const std::string& where, const std::string& reason)
+{
+    const std::scoped_lock lock(mutex_);
+    lines_.insert(where + ": " + reason);
+}
+
 void Problems::Catch(const std::string& file, const std::function<void()>& work)
 {
     try {

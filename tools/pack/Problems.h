@@ -18,6 +18,8 @@ public:
 class Problems {
 public:
     void Report(const std::string& file, const std::string& field, const std::string& reason);
+    /// Something in the game's code that the content lacks, at "src/file.cpp:line".
+    void ReportCode(const std::string& where, const std::string& reason);
 
     /// Runs the work and reports what it throws; an exception that names no file is laid at `file`.
     void Catch(const std::string& file, const std::function<void()>& work);

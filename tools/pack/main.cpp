@@ -18,6 +18,9 @@ int main(int argc, char** argv)
         ->envname("LORIMEL_PACK_CACHE")
         ->capture_default_str();
     app.add_flag("--check", options.check, "Report every problem, the cross-checks' too, and write nothing");
+    options.code = "src";
+    app.add_option("--code", options.code, "The game's code, for the texts and pictures that it names; \"\" for none")
+        ->capture_default_str();
     app.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(app, argc, argv);
 

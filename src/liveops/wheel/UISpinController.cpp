@@ -1,5 +1,6 @@
 #include "liveops/wheel/UISpinController.h"
 
+#include "engine/animation/clip/Animator.h"
 #include "engine/animation/tween/Tweens.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Slider.h"
@@ -66,6 +67,7 @@ void UISpinController::PrivateAwake()
     OnClick(kSpinButton, &UISpinController::OnSpinButtonClick);
     OnClick("CloseButton", &UISpinController::OnClose);
     AnimationEventReceiver::AddCallback("OnGiftOpen", [] { PlayNamedSound("box_open"); });
+    StillGifts();
 }
 
 void UISpinController::OnOpenWindow(const IntentData&)
@@ -123,6 +125,7 @@ void UISpinController::InitSpinSpell() const
 
 void UISpinController::InitGift()
 {
+    StillGifts();
     CheckResetSpinProgress();
     Child<Slider>(kSlider)->SetValue(PrizeWheel::Progress());
     RefreshGiftProgress();
@@ -168,8 +171,20 @@ void UISpinController::CheckResetSpinProgress() const
         PlayGift(index, "idle");
 }
 
+void UISpinController::StillGifts() const
+{
+    for (int index = 0; index < PrizeWheel::kGiftCount; ++index)
+        GiftAnimator(index)->SetEnabled(false);
+}
+
+Handle<Animator> UISpinController::GiftAnimator(int index) const
+{
+    return Child<Animator>(StagePath(index) + "/GiftGroup");
+}
+
 float UISpinController::PlayGift(int index, std::string_view state) const
 {
+    GiftAnimator(index)->SetEnabled(true);
     return PlayAnimation(fmt::format("UISpin_Giftbox{}_{}", index == 0 ? "" : "2", state),
                          StagePath(index) + "/GiftGroup");
 }

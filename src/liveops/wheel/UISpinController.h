@@ -5,6 +5,7 @@
 
 namespace lorimel {
 
+class Animator;
 class BoundChildren;
 class PublicTitleBar;
 struct ItemData;
@@ -33,6 +34,9 @@ private:
     void RefreshCost() const;
     void RefreshGiftProgress() const;
     void CheckResetSpinProgress() const;
+    /// A box stands still until the count reaches it, or the count starts over.
+    void StillGifts() const;
+    Handle<Animator> GiftAnimator(int index) const;
     /// Gives the length of the clip.
     float PlayGift(int index, std::string_view state) const;
 

@@ -17,7 +17,6 @@
 #include "match/pieces/chips/StoneChip.h"
 #include "match/pieces/color/SetSpriteColor.h"
 #include "match/pieces/color/SpriteHelper.h"
-#include "match/pieces/effects/BoardShake.h"
 #include "match/pieces/effects/CollectionEffectCanTower.h"
 #include "match/pieces/effects/EffectContet.h"
 #include "match/pieces/effects/LineExplosionEffect.h"
@@ -35,7 +34,7 @@ namespace lorimel {
 void RegisterPieces()
 {
     RegisterClasses<SetSpriteColor, SpriteHelper>();
-    RegisterClasses<EffectContet, BoardShake, ParticleEffect, AnimationEffect, LineExplosionEffect, ScoreEffect,
+    RegisterClasses<EffectContet, ParticleEffect, AnimationEffect, LineExplosionEffect, ScoreEffect,
                     MixAnimationEffect>();
     RegisterClasses<NodeEffect, RocketEffect, CollectionEffect, CollectionEffectNormal, CommonCollectionEffect,
                     CollectionEffectCanTower, CollectionEffectTrigger>();

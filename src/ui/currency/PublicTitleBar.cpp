@@ -66,19 +66,49 @@ void PublicTitleBar::UpdateAllLabel()
 void PublicTitleBar::UpdateEnergy()
 {
     const MLifeManager& lives = MLifeManager::Instance();
-    const bool infinite = lives.InfiniteLife();
+    ShowLives(MUserInfoManager::Instance().GetEnergys(), lives.InfiniteLife(), lives.RemainInfiniteSecond());
+}
+
+void PublicTitleBar::ShowLives(int lives, bool infinite, int infiniteSeconds)
+{
     EnergyIcon()->SetSprite(
         StoreManager::Instance().GetResourceIcon(infinite ? GoodId::InfiniteEnergy : GoodId::Energy));
     if (infinite) {
-        CountDownText()->SetText(CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
+        CountDownText()->SetText(CommonUtil::SecondToTimeFormat(infiniteSeconds));
         EnergyText()->SetText("");
-    } else if (lives.LifeFull()) {
+    } else if (lives >= MLife::LifeMaxCount) {
         CountDownText()->SetText("Full");
         EnergyText()->SetText(std::to_string(MLife::LifeMaxCount));
     } else {
-        CountDownText()->SetText(CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));
-        EnergyText()->SetText(std::to_string(MUserInfoManager::Instance().GetEnergys()));
+        // Lives that the gain has filled up no longer count down; one was on its way before it.
+        const int refill = MLifeManager::Instance().RemainRecoverSecond();
+        CountDownText()->SetText(CommonUtil::SecondToTimeFormat(refill > 0 ? refill : MLife::LifeRecoverTime()));
+        EnergyText()->SetText(std::to_string(lives));
     }
+}
+
+void PublicTitleBar::ShowBefore(const RewardList& gains)
+{
+    // The first gain of a kind holds what the player had before any of them.
+    std::map<GoodId, int> had;
+    int infiniteAdded = 0;
+    for (const AddGoodData& gain : gains) {
+        had.try_emplace(gain.type, gain.beforeValue);
+        if (gain.type == GoodId::InfiniteEnergy)
+            infiniteAdded += gain.addValue;
+    }
+
+    if (const auto coins = had.find(GoodId::Coin); coins != had.end())
+        CoinText()->SetText(UIUtils::FormatNumber(coins->second));
+    if (const auto stars = had.find(GoodId::Star); stars != had.end())
+        StarText()->SetText(UIUtils::FormatNumber(stars->second));
+    if (!had.contains(GoodId::Energy) && !had.contains(GoodId::InfiniteEnergy))
+        return;
+    const MUserInfoManager& player = MUserInfoManager::Instance();
+    const int lives = had.contains(GoodId::Energy) ? had.at(GoodId::Energy) : player.GetEnergys();
+    const MLifeManager& clock = MLifeManager::Instance();
+    const int infiniteSeconds = clock.InfiniteLife() ? std::max(clock.RemainInfiniteSecond() - infiniteAdded, 0) : 0;
+    ShowLives(lives, infiniteSeconds > 0, infiniteSeconds);
 }
 
 void PublicTitleBar::UpdateCoin()

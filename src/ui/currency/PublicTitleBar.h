@@ -2,6 +2,7 @@
 
 #include "gamedata/inventory/GoodId.h"
 #include "ui/currency/UICurrencyGroup.h"
+#include "ui/reward/AddGoodData.h"
 
 namespace lorimel {
 
@@ -13,6 +14,10 @@ public:
     void UpdateEnergy();
     void UpdateCoin();
     void UpdateStar();
+
+    /// Sets the counters of these gains back to what the player had before them, so that goods credited beforehand
+    /// are still seen to arrive. The other counters stay as they are.
+    void ShowBefore(const RewardList& gains);
 
     void Show(bool star, bool coin, bool energy);
 
@@ -34,6 +39,8 @@ private:
     void StarButtonClicked() override;
 
     void datachanged(GoodId goods, int count, bool delay);
+    /// The line of lives for that many lives, or for infinite lives that last that many seconds more.
+    void ShowLives(int lives, bool infinite, int infiniteSeconds);
 
     bool clicked_ = false;
     float sumTime_ = 0;

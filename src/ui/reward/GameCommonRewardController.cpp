@@ -7,7 +7,6 @@
 #include "sdk/core/DebugUtil.h"
 #include "ui/currency/PublicTitleBar.h"
 #include "ui/reward/RewardItem.h"
-#include "ui/widgets/UIUtils.h"
 
 namespace lorimel {
 
@@ -36,8 +35,14 @@ void GameCommonRewardController::Show(const IntentData& objs)
     ++timesShown_;
     clicked_ = false;
     PlayAnimation("GameTaskReward_appear");
-    for (const AddGoodData& reward : *rewards)
+    // Until the goods land, the bar shows what the player had: it was made before the others were credited.
+    RewardList credited;
+    for (const AddGoodData& reward : *rewards) {
+        if (reward.credited)
+            credited.push_back(reward);
         Take(reward);
+    }
+    currencyGroup_->ShowBefore(credited);
     ArrangeItems();
 }
 
@@ -45,10 +50,6 @@ void GameCommonRewardController::Take(const AddGoodData& reward)
 {
     if (!reward.credited)
         MUserInfoManager::Instance().AddGoods(reward.type, reward.addValue, PosOf(reward));
-    else if (reward.type == GoodId::Coin)
-        currencyGroup_->CoinText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
-    else if (reward.type == GoodId::Star)
-        currencyGroup_->StarText()->SetText(UIUtils::FormatNumber(reward.beforeValue));
     const Handle<RewardItem> item = RewardItem::Create(reward, Child("RewardGroup"));
     item->Rise();
     awardList_.push_back(item);

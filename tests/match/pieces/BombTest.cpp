@@ -135,6 +135,40 @@ TEST_F(Bombs, OnlyARocketLaunchesAlongItsLine)
     }
 }
 
+TEST_F(Bombs, OnlyTwoAreaBombsShakeTheBoardAndOnlyOnce)
+{
+    // Time 1 used up at 5 a second: a fifth of a second, give or take a frame, at most 0.12 units from rest.
+    constexpr int kShakeFrames = 13;
+    constexpr float kShakeAmount = 0.12f;
+    const struct {
+        const char* tapped;
+        const char* partner;
+        bool shakes;
+    } kCases[] = {{"@", "@", true},  {"%R", "%G", false}, {"@", "B", false},
+                  {">", ">", false}, {"^", "@", false},   {"%R", "B", false}};
+    for (const auto& [tapped, partner, shakes] : kCases) {
+        SCOPED_TRACE(fmt::format("{} with {}", tapped, partner));
+        StartAround(tapped, partner);
+        const SceneObject& camera = GameCamera::main->fieldCamera->Owner();
+        const Vec3 rest = camera.LocalPosition();
+        Tap(kMiddle);
+        int shakenFrames = 0;
+        float farthest = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            RunFrames();
+            const float away = glm::distance(camera.LocalPosition(), rest);
+            if (away > 1e-5f)
+                ++shakenFrames;
+            farthest = std::max(farthest, away);
+        }
+        EXPECT_LE(farthest, kShakeAmount + 1e-4f);
+        if (shakes)
+            EXPECT_THAT(shakenFrames, testing::AllOf(testing::Gt(0), testing::Le(kShakeFrames)));
+        else
+            EXPECT_EQ(shakenFrames, 0);
+    }
+}
+
 TEST_F(Bombs, AColourBombRingsOnceForEachChipThatItTakes)
 {
     Start("%R R B R B B");

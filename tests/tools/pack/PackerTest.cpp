@@ -21,12 +21,17 @@ protected:
     PackerTest() { RegisterModules(); }
     ~PackerTest() override { Application::SetPackagedFolder(gamePackage_); }
 
-    std::set<std::string> Run(const Files& files, bool check = false)
+    /// With `code`, checks the content against those files of the game's code too.
+    std::set<std::string> Run(const Files& files, bool check = false, const Files& code = {})
     {
         std::filesystem::remove_all(dataFolder / "content");
+        std::filesystem::remove_all(dataFolder / "src");
         for (const auto& [name, text] : files)
             dataFolder.Write("content/" + name, text);
-        return Pack({dataFolder / "content", dataFolder / "out", dataFolder / "cache", check});
+        for (const auto& [name, text] : code)
+            dataFolder.Write("src/" + name, text);
+        return Pack({dataFolder / "content", dataFolder / "out", dataFolder / "cache", check,
+                     code.empty() ? std::filesystem::path{} : dataFolder / "src"});
     }
 
     /// Packs the files and gives them to the game.
@@ -293,6 +298,31 @@ TEST_F(PackerTest, ReportsFileFieldAndReason)
         EXPECT_THAT(problems, ElementsAre(testing::AllOf(testing::StartsWith("content/" + std::string(file)),
                                                          HasSubstr(report))));
     }
+}
+
+TEST_F(PackerTest, ReportsTheTextsAndPicturesThatTheCodeNamesAndTheContentLacks)
+{
+    const Files content{
+        {"art/pictures/.folder.json", R"({"path": "UI/Pictures"})"},
+        {"art/pictures/dot.svg", kDot},
+        {"tables/global_localization/a.json", R"({"TIP_1": "A tip", "KEPT": "Kept"})"},
+    };
+    const Files code{{"ui/Toast.cpp", R"code(// "&key.IN_A_COMMENT" is no text, /* nor "&key.IN_A_BLOCK" */
+ShowMessage("&key.KEPT"); ShowMessage("&key.LOST");
+Localize(fmt::format("&key.TIP_{}", n)); Localize(fmt::format("&key.HINT_{}", n));
+SetTitle(GetLocalKey("KEPT")); SetTitle(GetLocalKey("GONE"));
+const char quote = '"'; const int many = 1'000; Say(R"x("&key.INSIDE" )x"); Say(R"x(&key.RAW)x");
+Load("UI/Pictures/dot"); Load("UI/Pictures/moon"); Load("UI/Basic/TextuerRes/UILogin/logo");
+Load("UI/Pictures"); Find("UI/TopGroup/BgImage"); Load("UI/Pictures/" + name);
+)code"}};
+    std::set<std::string> problems = Run(content, true, code);
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("src/"); });
+    EXPECT_THAT(problems, ElementsAre("src/ui/Toast.cpp:2: there is no text &key.LOST",
+                                      "src/ui/Toast.cpp:3: no text begins with &key.HINT_",
+                                      "src/ui/Toast.cpp:4: there is no text &key.GONE",
+                                      "src/ui/Toast.cpp:5: there is no text &key.RAW",
+                                      "src/ui/Toast.cpp:6: there is no picture UI/Basic/TextuerRes/UILogin/logo",
+                                      "src/ui/Toast.cpp:6: there is no picture UI/Pictures/moon"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "pack/Content.h"
 #include "pack/checks/Checks.h"
 
+#include <fmt/format.h>
+
 namespace lorimel::pack {
 namespace {
 
@@ -30,6 +32,36 @@ struct KeyChecker {
     Problems& problems;
 };
 
+/// The key that a literal of the code names: "&key.NAME", or the NAME that GetLocalKey is given. A key that the code
+/// completes as it runs ends at the first brace of its format.
+std::optional<std::string> KeyIn(const CodeString& literal)
+{
+    if (literal.text.starts_with(kMarker))
+        return literal.text.substr(kMarker.size());
+    if (literal.callee == "GetLocalKey")
+        return literal.text;
+    return std::nullopt;
+}
+
+void CheckCodeKeys(const KeyChecker& checker, const std::vector<CodeString>& code)
+{
+    for (const CodeString& literal : code) {
+        const std::optional<std::string> key = KeyIn(literal);
+        if (!key || key->empty())
+            continue;
+        const std::size_t hole = key->find('{');
+        if (hole == std::string::npos) {
+            if (!checker.texts.contains(*key))
+                checker.problems.ReportCode(literal.Where(), "there is no text " + std::string{kMarker} + *key);
+            continue;
+        }
+        const std::string start = key->substr(0, hole);
+        const auto after = checker.texts.lower_bound(start);
+        if (after == checker.texts.end() || !after->first.starts_with(start))
+            checker.problems.ReportCode(literal.Where(), fmt::format("no text begins with {}{}", kMarker, start));
+    }
+}
+
 } // namespace
 
 void CheckTexts(Content& content)
@@ -49,6 +81,7 @@ void CheckTexts(Content& content)
         for (const TableRow& row : rows)
             checker.Visit(row.fields, row.source, "id " + std::to_string(row.fields.value("id", 0)));
     }
+    CheckCodeKeys(checker, content.code);
 }
 
 } // namespace lorimel::pack

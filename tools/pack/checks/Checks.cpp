@@ -8,8 +8,8 @@ void RunChecks(Content& content)
 {
     using Check = void (*)(Content&);
     const Check checks[] = {
-        CheckTexts, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckBoundChildren, CheckLevels,
-        CheckRooms, CheckTasks,  CheckStory,      CheckGuides, CheckTreats,
+        CheckTexts,  CheckCodePictures, CheckRowIds, CheckGoodsIcons, CheckSounds, CheckBoundChildren,
+        CheckLevels, CheckRooms,        CheckTasks,  CheckStory,      CheckGuides, CheckTreats,
     };
     for (const Check check : checks)
         content.problems.Catch("", [&] { check(content); });

@@ -10,11 +10,15 @@ class Content;
 /// `content.problems`, and may use `content.tables` and `content.Has`.
 void RunChecks(Content& content);
 
-/// Every "&key.NAME" in a template or a table has a text, and no key has two different ones.
+/// Every "&key.NAME" in a template, a table or the code has a text, and no key has two different ones. A key that the
+/// code completes as it runs, "&key.Tips_{}", needs a text that begins like it.
 void CheckTexts(Content& content);
 
 /// Two files of one table do not use the same id.
 void CheckRowIds(Content& content);
+
+/// Every picture that the code names by its whole path is there.
+void CheckCodePictures(Content& content);
 
 /// Every name in a column of a table is a sprite of that run-time folder.
 void CheckSpriteColumn(Content& content, const std::string& table, const std::string& column,

@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBadRequest = 400;
 constexpr int kUnsupportedMediaType = 415;
 constexpr int kHeaderFieldsTooLarge = 431;
-constexpr std::size_t kPieceBytes = 65536;
+constexpr std::size_t kPieceBytes = 16384;
 /// A request refused before its end is read a little further once its answer has gone: closing on unread bytes
 /// resets the connection, which can lose the answer before the client reads it.
 constexpr auto kLingerTime = std::chrono::seconds{1};

@@ -74,9 +74,9 @@ std::string ScriptedPeer::Connection::ReadRequest()
     return request + Read(ParseNumber<std::size_t>(HeaderOf(request, "Content-Length")).value_or(0));
 }
 
-void ScriptedPeer::Connection::Write(std::string_view bytes)
+bool ScriptedPeer::Connection::Write(std::string_view bytes)
 {
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
 void ScriptedPeer::Connection::WaitForHangUp()

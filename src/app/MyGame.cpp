@@ -1,6 +1,7 @@
 #include "app/MyGame.h"
 
 #include "analytics/BISubSystem.h"
+#include "app/ServerLink.h"
 #include "debug/ProfilerSystem.h"
 #include "framework/render/RenderTextureFactory.h"
 #include "framework/routines/RoutineManager.h"
@@ -65,6 +66,9 @@ void MyGame::InitSubSystems(SubSystemManager& manager)
              RedSpotSystem, BISubSystem, GameStartWarmer, GameTaskSubSystem>(manager, "Gameplay");
 
     QuorvinNativeBridge::InitSound("Export/UI/Basic/Audios/Sound");
+
+    if (const auto& failure = ServerLink::StartFailure())
+        SDKEventHandler::TellServerUnavailable(failure->path, failure->error, failure->what);
 }
 
 } // namespace lorimel

@@ -6,6 +6,7 @@
 #include "engine/http/Reachability.h"
 #include "engine/time/Time.h"
 #include "sdk/core/ConfigurationController.h"
+#include "sdk/online/account/AccountManager.h"
 #include "server/LocalServer.h"
 
 namespace lorimel {
@@ -13,6 +14,12 @@ namespace {
 
 /// No client speaks this scheme, so whatever is fetched without asking for the network first fails at once.
 constexpr char kNowhere[] = "offline://nowhere";
+
+std::optional<ServerLink::Failure>& TheStartFailure()
+{
+    static std::optional<ServerLink::Failure> failure;
+    return failure;
+}
 
 void PointSettingsAt(std::string url)
 {
@@ -27,6 +34,7 @@ void PointSettingsAt(std::string url)
 
 ServerLink::ServerLink(const ServerChoice& choice)
 {
+    TheStartFailure().reset();
     if (choice.offline) {
         PointSettingsAt(kNowhere);
         Reachability::Assume(false);
@@ -43,11 +51,13 @@ ServerLink::ServerLink(const ServerChoice& choice)
 
 ServerLink::ServerLink(server::ServerOptions options)
 {
+    TheStartFailure().reset();
     StartOwnServer(std::move(options));
 }
 
 ServerLink::~ServerLink()
 {
+    TheStartFailure().reset();
     Reachability::Assume(false);
     // An exchange left open would keep the server waiting as it stops.
     Http::DropAll();
@@ -61,17 +71,31 @@ server::ServerOptions ServerLink::DefaultOptions()
             .clock = Time::UtcMillis};
 }
 
+const std::optional<ServerLink::Failure>& ServerLink::StartFailure()
+{
+    return TheStartFailure();
+}
+
 void ServerLink::StartOwnServer(server::ServerOptions options)
 {
     try {
         server_ = std::make_unique<server::LocalServer>(std::move(options));
     } catch (const std::exception& error) {
-        // On a full disk or in a read-only folder its database cannot be opened; the game is still worth playing.
+        // On a full disk or in a read-only folder its database cannot be made; the game is still worth playing.
         Log::Error("The built-in server cannot start ({}); playing offline", error.what());
+        Failure& failure = TheStartFailure().emplace(Failure{.what = error.what()});
+        if (const auto* fileError = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+            failure.path = fileError->path1();
+            failure.error = fileError->code();
+        }
         PointSettingsAt(kNowhere);
         Reachability::Assume(false);
         return;
     }
+    // A database made afresh knows none of the logins that the device kept: the device logs in anew, and its save
+    // goes up as a new player's would, without being told that it logged in elsewhere.
+    if (server_->StartedAfresh())
+        AccountManager::ForgetStoredLogin();
     PointSettingsAt(server_->Url());
     Reachability::Assume(true);
 }

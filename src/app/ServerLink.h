@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace lorimel {
 
@@ -38,6 +40,16 @@ public:
 
     /// A server that suits this build: its secret, its packaged bundles, its clock, and "server" in the data folder.
     static server::ServerOptions DefaultOptions();
+
+    struct Failure {
+        /// The file or folder at fault, if one was.
+        std::filesystem::path path;
+        std::error_code error;
+        std::string what;
+    };
+    /// Why the server of the link that lives now could not start inside the process; empty when it did, or when the
+    /// game plays against another server or none.
+    static const std::optional<Failure>& StartFailure();
 
 private:
     void StartOwnServer(server::ServerOptions options);

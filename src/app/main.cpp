@@ -1,6 +1,8 @@
 #include "app/Launch.h"
+#include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderLock.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
 
@@ -8,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace lorimel {
 namespace {
@@ -43,7 +46,15 @@ int Play(int argc, char** argv)
     ServerChoice server;
     CLI::App options("Lorimel: blast the chips, and bring a harbour house back to life.");
     DeclareOptions(options, windowOptions, server);
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0)
+            return options.exit(error);
+        throw std::runtime_error(fmt::format("The game does not take the options it was started with: {} Start it "
+                                             "with --help to see those it takes.",
+                                             error.what()));
+    }
 
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
@@ -51,6 +62,10 @@ int Play(int argc, char** argv)
     if constexpr (kDevelopment)
         RegisterDevTools();
 
+    // A second copy, or a data folder that cannot be used, is told before any window opens.
+    {
+        const DataFolderLock probe(Application::DataFolder());
+    }
     // The window comes first, so that the game starts up knowing the screen's size.
     Window window(windowOptions);
     const Launch game(server);
@@ -62,10 +77,5 @@ int Play(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return lorimel::Play(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return lorimel::StartFailure::Guard([&] { return lorimel::Play(argc, argv); });
 }

@@ -11,15 +11,6 @@
 namespace lorimel::server {
 namespace {
 
-std::filesystem::path DatabaseFileIn(const std::filesystem::path& folder)
-{
-    std::filesystem::create_directories(folder);
-    std::error_code keptAsItWas;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 keptAsItWas);
-    return folder / "server.db";
-}
-
 std::int64_t SystemTime()
 {
     using namespace std::chrono;
@@ -37,12 +28,13 @@ std::unique_ptr<proto::Message> OpenRequest(const proto::Body& body, std::string
 
 } // namespace
 
-Api::Api(ServerOptions options) : options_{std::move(options)}, database_{DatabaseFileIn(options_.dataFolder)}
+Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Database::FileIn(options_.dataFolder)}
 {
     if (options_.secret.empty())
         throw std::invalid_argument{"the server needs an API secret"};
 
     Transaction transaction{database_};
+    startedAfresh_ = !database_.Query("SELECT 1 FROM sqlite_master").Next();
     Sessions::CreateTable(database_);
     ServeAccounts(*this);
     ServeActivities(*this);

@@ -71,6 +71,9 @@ public:
     /// Makes a service's tables, with statements that leave existing ones alone.
     void CreateTables(const char* sql) { database_.Script(sql); }
 
+    /// Whether the database had no tables when it was opened.
+    bool StartedAfresh() const { return startedAfresh_; }
+
 private:
     using Handler = std::function<void(Call&, const proto::Message&, proto::Message&)>;
 
@@ -84,6 +87,7 @@ private:
     const ServerOptions options_;
     std::mutex mutex_;
     Database database_;
+    bool startedAfresh_ = false;
     /// By path and method.
     std::map<std::pair<std::string_view, std::string_view>, Endpoint> endpoints_;
 };

@@ -5,17 +5,123 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 namespace lorimel::server {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
 
 void Check(int status)
 {
     if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
         throw std::runtime_error{std::string{"database: "} + sqlite3_errstr(status)};
+}
+
+/// What is wrong with the file itself, as opposed to its circumstances: a full disk, a folder that may not be written.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Why what stands at `path` can be neither a database nor its journal; empty when it can, or when nothing is there.
+std::string WhyUnusable(const fs::path& path)
+{
+    struct stat entry{};
+    if (::lstat(path.c_str(), &entry) != 0)
+        return {};
+    struct stat target{};
+    if (::stat(path.c_str(), &target) != 0)
+        return errno == ELOOP ? "a loop of links" : "a link that leads nowhere";
+    if (!S_ISREG(target.st_mode))
+        return "not a plain file";
+    if (static_cast<std::uintmax_t>(target.st_size) > Database::kLargestFile)
+        return "far too large";
+    // One that can only be read, as in a read-only folder, is no fault of the file's.
+    if (::access(path.c_str(), R_OK) != 0 && errno == EACCES)
+        return "not open to its owner";
+    return {};
+}
+
+std::string WhyUnusableWithJournals(const fs::path& file)
+{
+    std::string why = WhyUnusable(file);
+    for (const char* journal : kJournals)
+        if (why.empty())
+            why = WhyUnusable(file.string() + journal);
+    return why;
+}
+
+bool IsTaken(const std::string& name, bool withJournals)
+{
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(name, ignored)))
+        return true;
+    return withJournals && std::ranges::any_of(kJournals, [&](const char* journal) {
+               return fs::exists(fs::symlink_status(name + journal, ignored));
+           });
+}
+
+/// Renames what stands at `path` (and its journals) to the first "NAME.damaged-N" that nothing has.
+void SetAside(const fs::path& path, bool withJournals)
+{
+    std::string aside;
+    int attempt = 0;
+    do {
+        aside = path.string() + ".damaged-" + std::to_string(++attempt);
+    } while (IsTaken(aside, withJournals));
+
+    const auto move = [](const std::string& from, const std::string& to) {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(from, error)))
+            return;
+        fs::rename(from, to, error);
+        if (error)
+            throw fs::filesystem_error{"cannot set it aside", from, error};
+    };
+    move(path.string(), aside);
+    if (withJournals)
+        for (const char* journal : kJournals)
+            move(path.string() + journal, aside + journal);
+}
+
+/// The system's reason for SQLite's last failure. Without one, SQLite's own verdict stands for it.
+std::error_code SystemReason(sqlite3* handle, int status, int lastErrno)
+{
+    if (const int number = handle ? sqlite3_system_errno(handle) : 0; number != 0)
+        return {number, std::system_category()};
+    // SQLite keeps the reason of some failed calls only, but the failed call was its last.
+    const int primary = status & 0xff;
+    if (lastErrno != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN))
+        return {lastErrno, std::system_category()};
+    switch (status & 0xff) {
+    case SQLITE_FULL:
+        return std::make_error_code(std::errc::no_space_on_device);
+    case SQLITE_READONLY:
+        return std::make_error_code(std::errc::read_only_file_system);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return std::make_error_code(std::errc::permission_denied);
+    default:
+        return std::make_error_code(std::errc::io_error);
+    }
+}
+
+/// Like Check, but tells a damaged file from a failure that is no fault of the file's.
+void CheckOpening(sqlite3* handle, const fs::path& file, int status)
+{
+    const int lastErrno = errno;
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
+        return;
+    const std::string reason = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(status);
+    if ((status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB)
+        throw Damage{reason};
+    throw fs::filesystem_error{reason, file, SystemReason(handle, status, lastErrno)};
 }
 
 /// The players' saves, ids and mail addresses are for the server's owner alone. SQLite gives its journal files the
@@ -71,18 +177,65 @@ void Rows::Bind(int index, std::string_view value)
 
 Database::Database(const std::filesystem::path& file) : handle_{nullptr, sqlite3_close_v2}
 {
+    // SQLite would wait for ever on a FIFO and read /dev/zero to no end, so such things are never opened.
+    if (!WhyUnusableWithJournals(file).empty())
+        SetAside(file, true);
+    try {
+        Open(file);
+    } catch (const Damage&) {
+        handle_.reset();
+        SetAside(file, true);
+        Open(file);
+    }
+}
+
+std::filesystem::path Database::FileIn(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(fs::status(folder, error)))
+        SetAside(folder, false);
+    fs::create_directories(folder);
+    std::error_code keptAsItWas;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, keptAsItWas);
+    return folder / "server.db";
+}
+
+void Database::Open(const std::filesystem::path& file)
+{
     CreateForOwnerOnly(file);
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open(file.c_str(), &handle);
+    const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     handle_.reset(handle);
-    Check(status);
+    CheckOpening(handle, file, opened);
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    const auto run = [&](const char* sql) {
+        CheckOpening(handle, file, sqlite3_exec(handle, sql, nullptr, nullptr, nullptr));
+    };
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = NORMAL");
+
+    // A file cut short, or damaged past its first page, shows only where a read meets the damage.
+    sqlite3_stmt* check = nullptr;
+    CheckOpening(handle, file, sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &check, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> verdict{check, sqlite3_finalize};
+    const int status = sqlite3_step(check);
+    CheckOpening(handle, file, status);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (status != SQLITE_ROW || !text || std::string_view{text} != "ok")
+        throw Damage{text ? text : "no verdict"};
 }
 
 void Database::Script(const char* sql)
 {
-    Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
+    sqlite3* handle = handle_.get();
+    const int status = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+    const int lastErrno = errno;
+    const int primary = status & 0xff;
+    // Making the tables is the first write, and the first to meet a full disk.
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)
+        throw fs::filesystem_error{sqlite3_errmsg(handle), fs::path{sqlite3_db_filename(handle, "main")},
+                                   SystemReason(handle, status, lastErrno)};
+    Check(status);
 }
 
 std::int64_t Database::LastInsertedId() const

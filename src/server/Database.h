@@ -1,4 +1,8 @@
 /// The server's SQLite file. Values only ever reach a statement as bound parameters. Failures throw.
+///
+/// A database that cannot be used (damaged, cut short, no plain file, far too large, not ours to read) is set aside
+/// with its journal as "NAME.damaged-N", never deleted, and a new one is made in its place: the players' saves come
+/// back from their devices. Opening never waits on a FIFO nor reads without end.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +36,16 @@ private:
 
 class Database {
 public:
+    /// Throws std::filesystem::filesystem_error, naming the file and the system's reason, when not even a new
+    /// database can be made there, as on a full disk or in a folder that may not be written.
     explicit Database(const std::filesystem::path& file);
+
+    /// The database file in `folder`, which is made when missing. What stands in the folder's place and is no
+    /// folder is set aside first. Throws std::filesystem::filesystem_error when the folder cannot be made.
+    static std::filesystem::path FileIn(const std::filesystem::path& folder);
+
+    /// Larger than this, a database file is taken to be damaged.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 30;
 
     /// Runs statements that take no parameters.
     void Script(const char* sql);
@@ -56,6 +69,8 @@ public:
 
 private:
     friend class Transaction;
+
+    void Open(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };

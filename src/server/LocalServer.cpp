@@ -2,7 +2,7 @@
 
 #include "server/Api.h"
 #include "server/AssetFiles.h"
-#include "server/TimedServer.h"
+#include "server/HttpServer.h"
 #include "server/services/Services.h"
 
 namespace lorimel::server {
@@ -11,87 +11,74 @@ namespace {
 namespace header = proto::header;
 
 constexpr char kLoopback[] = "127.0.0.1";
-// Enough that clients which are slow with their requests leave most workers to the others.
-constexpr std::size_t kWorkerThreads = 32;
-// Room for a burst of connections: a shorter queue makes the system drop them, and their clients retry after a second.
-constexpr int kBacklog = 1024;
-constexpr auto kEachTransfer = std::chrono::seconds{5};
-constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
 
-ApiReply Answer(Api& api, const httplib::Request& request, const httplib::ContentReader& read)
+std::string HeaderOf(const Request& request, std::string_view name)
 {
-    if (request.is_multipart_form_data())
+    const std::string* value = request.Header(name);
+    return value ? *value : std::string{};
+}
+
+ApiReply Answer(Api& api, const Request& request)
+{
+    if (HeaderOf(request, "content-type").starts_with("multipart/form-data"))
         return {ErrorCode::ParameterError, "malformed body"};
+    if (request.bodyTooLarge)
+        return {ErrorCode::ParameterError, "body too large"};
 
-    ApiRequest call{.path = request.path,
-                    .method = request.get_header_value(header::kMethod),
-                    .token = request.get_header_value(header::kToken),
-                    .body = {.gzipped = request.has_header(header::kGzip)},
-                    .acceptsGzip = request.has_header(header::kAcceptGzip)};
-
-    // An oversized body is read to its end and dropped: hanging up on the sender would lose it the reply.
-    std::size_t received = 0;
-    const bool whole = read([&](const char* bytes, std::size_t count) {
-        received += count;
-        if (received <= kMaxBodyBytes)
-            call.body.bytes.append(bytes, count);
-        return true;
-    });
-    if (!whole || received > kMaxBodyBytes)
-        return {ErrorCode::ParameterError, whole ? "body too large" : "body cut short"};
-    return api.Handle(call);
+    return api.Handle({.path = request.path,
+                       .method = HeaderOf(request, header::kMethod),
+                       .token = HeaderOf(request, header::kToken),
+                       .body = {.bytes = request.body, .gzipped = request.Header(header::kGzip) != nullptr},
+                       .acceptsGzip = request.Header(header::kAcceptGzip) != nullptr});
 }
 
-void Write(const ApiReply& reply, httplib::Response& response)
+Response Written(ApiReply reply)
 {
-    response.status = 200;
-    response.set_header(header::kErrorNumber, std::to_string(static_cast<int>(reply.code)));
-    response.set_header(header::kErrorMessage, reply.message);
+    Response response{.headers = {{header::kErrorNumber, std::to_string(static_cast<int>(reply.code))},
+                                  {header::kErrorMessage, std::move(reply.message)}},
+                      .body = std::move(reply.body.bytes)};
     if (reply.body.gzipped)
-        response.set_header(header::kGzip, "1");
-    response.set_content(reply.body.bytes, proto::kBodyContentType);
-}
-
-void Configure(httplib::Server& http)
-{
-    // The library's default lets a second server share the port unnoticed.
-    http.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+        response.headers.emplace_back(header::kGzip, "1");
+    response.headers.emplace_back("Content-Type", proto::kBodyContentType);
+    return response;
 }
 
 } // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : api_{std::make_unique<Api>(options)},
-      http_{std::make_unique<TimedServer>(TimedServer::Limits{.wholeRequest = options.requestTime,
-                                                              .eachTransfer = kEachTransfer,
-                                                              .workers = kWorkerThreads,
-                                                              .backlog = kBacklog})},
-      port_{options.port}
+    : assetFolder_{options.assetFolder},
+      api_{std::make_unique<Api>(options)},
+      http_{std::make_unique<HttpServer>(
+          options.limits, [this](const Request& request) { return Route(request); }, options.port)},
+      port_{http_->Port()}
 {
-    Configure(*http_);
-    http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                             const httplib::ContentReader& read) { Write(Answer(*api_, request, read), response); });
-    http_->Get(std::string{kAssetPath} + "(.+)", [folder = options.assetFolder](const auto& request, auto& response) {
-        ServeAssetFile(folder, request.matches[1], request, response);
-    });
-
-    port_ = http_->Bind(kLoopback, port_);
-    if (port_ < 0)
-        throw std::runtime_error{"the server cannot listen on port " + std::to_string(options.port)};
-
-    listener_ = std::thread{[this] { http_->listen_after_bind(); }};
-    // The library ignores a stop that comes before this.
-    while (!http_->is_running())
-        std::this_thread::yield();
 }
 
+// The server goes first: its handlers use the API.
 LocalServer::~LocalServer()
 {
-    http_->stop();
-    listener_.join();
+    http_.reset();
+}
+
+Response LocalServer::Route(const Request& request) const
+{
+    // Every call of the API is a POST, whatever its path; the API answers a path that it does not know.
+    if (request.method == "POST")
+        return Written(Answer(*api_, request));
+    if (request.method != "GET" && request.method != "HEAD")
+        return {.status = kBadRequest};
+    const std::string_view path = request.path;
+    const std::size_t prefix = std::string_view{kAssetPath}.size();
+    if (path.starts_with(kAssetPath) && path.size() > prefix)
+        return ServeAssetFile(assetFolder_, std::string{path.substr(prefix)}, request);
+    return {.status = kNotFound};
+}
+
+bool LocalServer::StartedAfresh() const
+{
+    return api_->StartedAfresh();
 }
 
 std::string LocalServer::Url() const

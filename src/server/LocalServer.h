@@ -7,18 +7,20 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace lorimel::server {
 
 class Api;
-class TimedServer;
+class HttpServer;
+struct Request;
+struct Response;
 
 class LocalServer {
 public:
     /// Listening when this returns. Throws when the port is taken or the database cannot be opened.
     explicit LocalServer(ServerOptions options);
+    /// Returns once every connection is closed and every thread of the server has ended.
     ~LocalServer();
 
     int Port() const { return port_; }
@@ -26,6 +28,9 @@ public:
     std::string Url() const;
     /// The resource server's root, with a closing slash.
     std::string AssetUrl() const { return Url() + kAssetPath; }
+    /// Whether its database was made as it started, there being none or none that could be used: it then knows
+    /// none of the players and logins of earlier runs.
+    bool StartedAfresh() const;
 
     /// Puts a mail into the mailbox of the player that it names.
     void PostMail(const proto::Mail& mail);
@@ -39,10 +44,12 @@ public:
     static constexpr char kAssetPath[] = "/assets/";
 
 private:
+    Response Route(const Request& request) const;
+
+    std::filesystem::path assetFolder_;
     std::unique_ptr<Api> api_;
-    std::unique_ptr<TimedServer> http_;
+    std::unique_ptr<HttpServer> http_;
     int port_ = 0;
-    std::thread listener_;
 };
 
 } // namespace lorimel::server

@@ -1,6 +1,8 @@
 /// How a local server is set up.
 #pragma once
 
+#include "server/ServerLimits.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -21,8 +23,7 @@ struct ServerOptions {
     /// Milliseconds since 1970, asked from the server's threads. Empty uses the system's clock.
     std::function<std::int64_t()> clock;
     std::chrono::milliseconds tokenLifetime = std::chrono::days{30};
-    /// How long a client has to send its whole request once a worker has taken its connection.
-    std::chrono::milliseconds requestTime = std::chrono::seconds{10};
+    ServerLimits limits;
     /// A JSON object: the entries that clients fetch, whole or by name.
     std::string clientConfig = R"({"minSupportAppVer":{"google":0}})";
 };

@@ -41,6 +41,7 @@ public:
         ::close(socket_);
     }
 
+    void Stop() { stop_ = true; }
     bool HungUpOn() const { return hungUpOn_; }
     bool GaveUp() const { return gaveUp_; }
     bool Done() const { return HungUpOn() || GaveUp(); }
@@ -340,21 +341,24 @@ TEST_F(LocalServerTest, ServesRangesOfFilesInsideTheAssetFolderOnly)
 
 TEST_F(LocalServerTest, AnswersOthersWhileClientsSendTheirRequestsSlowlyOrNotAtAll)
 {
+    // More than a server with a thread for each connection would have had.
     std::vector<std::unique_ptr<SlowClient>> slow;
-    for (int client = 0; client < 8; ++client)
+    for (int client = 0; client < 200; ++client)
         slow.push_back(std::make_unique<SlowClient>(Server().Port(), client % 2 ? kSlowRequest : "", 200ms));
-    // Let them take workers first.
+    // Let them be taken first.
     std::this_thread::sleep_for(200ms);
 
     BecomeAnotherPlayer();
-    for (const auto& client : slow)
+    for (const auto& client : slow) {
         EXPECT_FALSE(client->GaveUp()) << "the login was answered only once the slow clients had gone";
+        client->Stop();
+    }
 }
 
 TEST_F(LocalServerTest, HangsUpOnARequestThatTakesTooLongHoweverSteadilyItArrives)
 {
     StopServer();
-    serverOptions.requestTime = 1s;
+    serverOptions.limits.headerTime = 1s;
     StartServer();
 
     // A byte every tenth of a second would take minutes over the whole request.

@@ -19,8 +19,10 @@ namespace {
 constexpr char kWebSocketGuid[] = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 constexpr char kWholeTextFrame = '\x81';
 constexpr char kWholeBinaryFrame = '\x82';
-/// In place of a frame's length: two bytes of length follow.
+/// In place of a frame's length: two bytes of length follow, or eight.
 constexpr std::size_t kLongFrame = 126;
+constexpr std::size_t kVeryLongFrame = 127;
+constexpr std::size_t kMaxMediumFrame = 0xFFFF;
 constexpr std::size_t kMaskBytes = 4;
 
 template <class T>
@@ -72,9 +74,9 @@ std::string ScriptedPeer::Connection::ReadRequest()
     return request + Read(ParseNumber<std::size_t>(HeaderOf(request, "Content-Length")).value_or(0));
 }
 
-void ScriptedPeer::Connection::Write(std::string_view bytes)
+bool ScriptedPeer::Connection::Write(std::string_view bytes)
 {
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
 void ScriptedPeer::Connection::WaitForHangUp()
@@ -109,8 +111,16 @@ std::string ScriptedPeer::Connection::ReadMessage()
 void ScriptedPeer::Connection::WriteMessage(std::string_view message, bool binary)
 {
     std::string frame{binary ? kWholeBinaryFrame : kWholeTextFrame};
-    if (message.size() >= kLongFrame)
-        frame += {static_cast<char>(kLongFrame), static_cast<char>(message.size() >> 8)};
+    std::size_t lengthBytes = 0;
+    if (message.size() > kMaxMediumFrame) {
+        frame += static_cast<char>(kVeryLongFrame);
+        lengthBytes = 8;
+    } else if (message.size() >= kLongFrame) {
+        frame += static_cast<char>(kLongFrame);
+        lengthBytes = 2;
+    }
+    for (std::size_t byte = lengthBytes; byte > 1; --byte)
+        frame += static_cast<char>(message.size() >> (8 * (byte - 1)));
     Write(frame + static_cast<char>(message.size()) + std::string{message});
 }
 

@@ -38,7 +38,8 @@ public:
 
         /// One HTTP request, with its body.
         std::string ReadRequest();
-        void Write(std::string_view bytes);
+        /// False once the other side has stopped taking bytes.
+        bool Write(std::string_view bytes);
         void WaitForHangUp();
 
         /// Answers a request for a WebSocket.

@@ -25,6 +25,7 @@ void MeasureMinimisedGame();
 void MeasureServer();
 void LogInForRefusingPeers();
 void MeasureRefusingPeers();
+void MeasureHostileSocketServers();
 
 /// Runs the game's own loop for a while, in its window or minimised, and gives the share of one core that the whole
 /// process took meanwhile.

@@ -20,9 +20,12 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace lorimel::bench {
@@ -31,6 +34,23 @@ namespace {
 constexpr auto kDroppingSeconds = std::chrono::seconds{5};
 constexpr std::size_t kOversizedReplyBytes = std::size_t{256} << 20;
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+/// How long the benchmark waits for the channel to notice a silent server, which it may never do.
+constexpr auto kLongestSilence = std::chrono::seconds{30};
+constexpr char kPlaceholder[] = R"({"_placeholder":true,"num":0})";
+
+/// Lets a socket client in, and gives the request for the connection, or nothing for any other request.
+std::optional<std::string> Welcome(ScriptedPeer::Connection& client, const std::string& greeting)
+{
+    const std::string request = client.ReadRequest();
+    if (!request.starts_with("GET /socket.io/")) {
+        client.Write(ScriptedPeer::Response(404));
+        return std::nullopt;
+    }
+    client.AcceptWebSocket(request);
+    client.WriteMessage(greeting);
+    client.WriteMessage("40");
+    return request;
+}
 
 /// Lets a socket client in and drops it at once, and answers a request of the API with a body of 256 MiB.
 void Refuse(ScriptedPeer::Connection& client, std::atomic<int>& socketClients)
@@ -65,6 +85,36 @@ void StartDevice()
 void RunFrame(double seconds)
 {
     FrameLoop::Step(static_cast<float>(seconds));
+}
+
+/// Runs frames at the pace of the real clock, each a millisecond apart, until `done` or `longest` has gone by.
+template <class Duration>
+Duration RunRealFramesUntil(Duration longest, const std::function<bool()>& done)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (auto last = start; last - start < longest && !done();) {
+        const auto now = std::chrono::steady_clock::now();
+        RunFrame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    return std::min(std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start), longest);
+}
+
+/// The socket channel of a logged-in device, opened against a server of its own.
+void OpenSocketAgainst(const ScriptedPeer& peer, std::optional<ServerLink>& link)
+{
+    link.emplace(ServerChoice{.url = peer.Url()});
+    Reachability::Assume(true);
+    StartDevice();
+    ConfigurationController::Instance().Socket_IO_Enabled = true;
+    APIManager::Instance().InitWebsocket();
+}
+
+/// Lets go of the peak, so that the next one measured is that of what follows.
+void ForgetPeakMemory()
+{
+    std::ofstream{"/proc/self/clear_refs"} << "5";
 }
 
 double ResidentMegabytes(const char* field)
@@ -115,6 +165,7 @@ void MeasureRefusingPeers()
     while (APIManager::Instance().WebsocketConnted())
         RunFrame(1.0 / 60);
 
+    ForgetPeakMemory();
     const double before = ResidentMegabytes("VmRSS:");
     bool done = false;
     APIManager::Instance().Send(
@@ -123,6 +174,45 @@ void MeasureRefusingPeers()
     while (!done)
         RunFrame(1.0 / 60);
     Report("memory_for_a_256mb_reply_mb", ResidentMegabytes("VmHWM:") - before);
+}
+
+/// How much memory a socket server takes that announces a million attachments and sends 256 MiB of them, and how
+/// long the channel stays connected to a server that announces pings a billion seconds apart and then says nothing.
+void MeasureHostileSocketServers()
+{
+    std::atomic<bool> flooded = false;
+    {
+        const ScriptedPeer flooding{[&](ScriptedPeer::Connection& client) {
+            if (!Welcome(client, R"(0{"sid":"a","pingInterval":25000,"pingTimeout":5000})"))
+                return;
+            client.WriteMessage(R"(451000000-["/push","SHeartBeat",)" + std::string{kPlaceholder} + "]");
+            const std::string frame = '\4' + std::string(kChunkBytes, 'x');
+            for (std::size_t sent = 0; sent < kOversizedReplyBytes; sent += kChunkBytes)
+                client.WriteMessage(frame, true);
+            flooded = true;
+            client.WaitForHangUp();
+        }};
+        std::optional<ServerLink> link;
+        OpenSocketAgainst(flooding, link);
+        ForgetPeakMemory();
+        const double before = ResidentMegabytes("VmRSS:");
+        RunRealFramesUntil(kLongestSilence, [&] { return flooded.load(); });
+        Report("memory_for_a_million_socket_attachments_of_256mb_mb", ResidentMegabytes("VmHWM:") - before);
+        ConfigurationController::Instance().Socket_IO_Enabled = false;
+        APIManager::Instance().CloseWebsocket();
+        RunFrame(1.0 / 60);
+    }
+
+    const ScriptedPeer silent{[](ScriptedPeer::Connection& client) {
+        if (Welcome(client, R"(0{"sid":"a","pingInterval":1e12,"pingTimeout":1e12})"))
+            client.WaitForHangUp();
+    }};
+    std::optional<ServerLink> link;
+    OpenSocketAgainst(silent, link);
+    RunRealFramesUntil(kLongestSilence, [] { return APIManager::Instance().WebsocketConnted(); });
+    const auto held = RunRealFramesUntil(kLongestSilence, [] { return !APIManager::Instance().WebsocketConnted(); });
+    Report("seconds_a_silent_socket_server_with_huge_ping_timings_stays_connected",
+           std::chrono::duration<double>(held).count());
 }
 
 } // namespace lorimel::bench

@@ -1,16 +1,21 @@
-/// The local server under load over loopback: many clients logging in at once, and one login beside connections that
-/// send their request a byte at a time or say nothing at all. Every client is bounded in requests and in time.
+/// The local server under load over loopback: many clients logging in at once; logins beside connections that send
+/// their request a byte at a time, say nothing at all or flood it with headers; and bodies that inflate to gigabytes.
+/// Every client is bounded in requests and in time, and a server that grows too large is measured no further.
 #include "bench/Benchmark.h"
+#include "bench/HostileClients.h"
+#include "bench/ServerProcess.h"
 #include "engine/host/Application.h"
 #include "protocol/Body.h"
 #include "protocol/Routes.h"
 #include "protocol/Sha1.h"
 #include "protocol/root.pb.h"
+#include "sdk/core/ConfigurationController.h"
 #include "server/LocalServer.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,6 +43,23 @@ constexpr auto kDripInterval = 2s;
 constexpr auto kLongestSlowness = 40s;
 /// A login that is not answered within this has failed.
 constexpr auto kLongestWait = 45s;
+
+constexpr int kHostileConnections = 1000;
+constexpr int kHeaderFloods = 4;
+/// How long the hostile clients have the server to themselves before the logins beside them start.
+constexpr auto kHostileHeadStart = 3s;
+/// Long enough that the hostile clients are cut and connect again more than once, if the server cuts them.
+constexpr auto kLoginsBesideHostileClients = 12s;
+constexpr auto kPauseBetweenLogins = 20ms;
+/// A login beside hostile clients that is not answered within this has failed, and counts as this long.
+constexpr auto kLoginPatience = 20s;
+constexpr auto kMemoryInterval = 50ms;
+/// A server that grows past this is measured no further, for the machine's sake; its figure then reads "at least".
+constexpr double kMostServerMegabytes = 2048;
+constexpr std::size_t kGzipBombBytes = std::size_t{1} << 30;
+constexpr std::size_t kBrotliBombBytes = std::size_t{4} << 30;
+/// How long a bomb's sender waits for the answer.
+constexpr auto kBombPatience = 60s;
 
 double MillisSince(Clock::time_point start)
 {
@@ -87,12 +109,12 @@ private:
     bool connected_ = false;
 };
 
-std::string LoginRequest(int device)
+std::string LoginRequest(int device, const std::string& secret = kSecret)
 {
     proto::CLogin login;
     login.set_device_id(fmt::format("bench device {}", device));
-    login.set_checksum(Sha1::HashEx(login.device_id() + kSecret));
-    const std::string body = proto::Body::Seal(login, kSecret, false).bytes;
+    login.set_checksum(Sha1::HashEx(login.device_id() + secret));
+    const std::string body = proto::Body::Seal(login, secret, false).bytes;
     const auto route = std::ranges::find(BaseRoutes(), "CLogin", &Route::request)->entry;
     return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: protobuf\r\n{}: {}\r\nContent-Type: {}\r\n"
                        "Content-Length: {}\r\n\r\n",
@@ -102,10 +124,12 @@ std::string LoginRequest(int device)
 }
 
 /// The milliseconds from connecting to the whole reply, or nothing when the login failed.
-std::optional<double> LogIn(int port, const std::string& request)
+std::optional<double>
+LogIn(int port, const std::string& request,
+      std::chrono::seconds patience = std::chrono::duration_cast<std::chrono::seconds>(kLongestWait))
 {
     const Clock::time_point start = Clock::now();
-    Connection connection{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestWait)};
+    Connection connection{port, patience};
     if (!connection.Send(request))
         return std::nullopt;
     const std::string reply = connection.Receive();
@@ -185,18 +209,143 @@ void MeasureLoginBesideSlowConnections(int port, bool dripping)
     Report(dripping ? "server_login_beside_8_dripping_ms" : "server_login_beside_8_silent_ms", *millis);
 }
 
+/// Watches the server's memory from another thread, and its peak since the watch began.
+class MemoryWatch {
+public:
+    explicit MemoryWatch(const ServerProcess& server) : server_{server}, thread_{[this] { Watch(); }} {}
+    ~MemoryWatch()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+    double PeakMegabytes() const { return peak_; }
+    bool TooLarge() const { return peak_ > kMostServerMegabytes; }
+
+private:
+    void Watch()
+    {
+        while (!stop_) {
+            peak_ = std::max(peak_.load(), server_.Megabytes());
+            std::this_thread::sleep_for(kMemoryInterval);
+        }
+    }
+
+    const ServerProcess& server_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<double> peak_ = 0;
+    std::thread thread_;
+};
+
+struct HostilePhase {
+    Hostility kind;
+    int connections;
+    const char* name;
+};
+
+/// One login after another beside the hostile clients, on a server of its own, with the server's memory meanwhile.
+void MeasureLoginsBeside(const std::filesystem::path& folder, rlim_t openFiles, const HostilePhase& phase)
+{
+    const ServerProcess server{folder, openFiles};
+    const std::string request = LoginRequest(0, ConfigurationController::Instance().APIServerSecret());
+    if (!LogIn(server.Port(), request))
+        throw std::runtime_error{"lorimel-server does not answer a login"};
+    const double idle = server.Megabytes();
+
+    std::vector<double> millis;
+    int failures = 0;
+    int cuts = 0;
+    const MemoryWatch memory{server};
+    {
+        const HostileClients hostile{server.Port(), phase.kind, phase.connections};
+        const Clock::time_point logins = Clock::now() + kHostileHeadStart;
+        while (Clock::now() < logins && !memory.TooLarge())
+            std::this_thread::sleep_for(kMemoryInterval);
+        const Clock::time_point end = Clock::now() + kLoginsBesideHostileClients;
+        while (Clock::now() < end && !memory.TooLarge()) {
+            const std::optional<double> answered = LogIn(server.Port(), request, kLoginPatience);
+            failures += answered ? 0 : 1;
+            millis.push_back(answered.value_or(std::chrono::duration<double, std::milli>(kLoginPatience).count()));
+            std::this_thread::sleep_for(kPauseBetweenLogins);
+        }
+        cuts = hostile.Cuts();
+    }
+    Report(fmt::format("server_login_p99_ms_beside_{}", phase.name), millis.empty() ? 0 : Percentile(millis, 99));
+    Report(fmt::format("server_failed_logins_beside_{}", phase.name), failures);
+    Report(fmt::format("server_logins_beside_{}", phase.name), static_cast<double>(millis.size()));
+    Report(fmt::format("server_cuts_of_{}", phase.name), cuts);
+    Report(fmt::format("server_idle_mb_before_{}", phase.name), idle);
+    Report(fmt::format("server_mb_growth_beside_{}", phase.name), memory.PeakMegabytes() - idle);
+}
+
+/// The server's processor time for one request whose body inflates to zeros, from sending it to the reply.
+void MeasureBomb(const std::filesystem::path& folder, rlim_t openFiles, const std::string& encoding,
+                 std::size_t inflated)
+{
+    const std::string body = CompressedZeros(encoding, inflated);
+    const auto route = std::ranges::find(BaseRoutes(), "CLogin", &Route::request)->entry;
+    const std::string request =
+        fmt::format(
+            "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: {}\r\nContent-Encoding: {}\r\nContent-Length: {}\r\n\r\n",
+            route.uri, proto::header::kMethod, route.method, encoding, body.size()) +
+        body;
+
+    const ServerProcess server{folder, openFiles};
+    const double before = server.CpuSeconds();
+    Connection connection{server.Port(), std::chrono::duration_cast<std::chrono::seconds>(kBombPatience)};
+    connection.Send(request);
+    const std::string reply = connection.Receive();
+    const double seconds = server.CpuSeconds() - before;
+    Report(fmt::format("server_cpu_ms_of_a_{}_bomb", encoding == "br" ? "brotli" : encoding), seconds * 1000);
+    Report(fmt::format("server_{}_bomb_bytes", encoding == "br" ? "brotli" : encoding),
+           static_cast<double>(body.size()));
+    const std::string status = reply.substr(0, reply.find("\r\n"));
+    fmt::print("# the {} bomb was answered \"{}\"\n", encoding, status.empty() ? "(nothing)" : status);
+}
+
+/// The clients here need more open files than a process is usually given. Gives the usual limit, which the server
+/// starts with, as it would when a person starts it.
+rlim_t RaiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return RLIM_INFINITY;
+    const rlim_t usual = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    return usual;
+}
+
+void MeasureHostileClients()
+{
+    const rlim_t openFiles = RaiseOpenFileLimit();
+    const std::filesystem::path folder = Application::DataFolder() / "server-process";
+    const HostilePhase phases[] = {
+        {Hostility::Silent, kHostileConnections, "1000_silent"},
+        {Hostility::Dripping, kHostileConnections, "1000_dripping"},
+        {Hostility::Flooding, kHeaderFloods, "4_flooding"},
+    };
+    for (const HostilePhase& phase : phases)
+        MeasureLoginsBeside(folder, openFiles, phase);
+    MeasureBomb(folder, openFiles, "br", kBrotliBombBytes);
+    MeasureBomb(folder, openFiles, "gzip", kGzipBombBytes);
+}
+
 } // namespace
 
 void MeasureServer()
 {
-    const server::LocalServer server{{.dataFolder = Application::DataFolder() / "server", .secret = kSecret}};
-    // Each device's player is made on its first login, which the figures should not include.
-    for (int device = 0; device < kFirstSlowDevice + kSlowConnections; ++device)
-        LogIn(server.Port(), LoginRequest(device));
-    for (const int clients : {50, 200})
-        MeasureLoad(server.Port(), clients);
-    MeasureLoginBesideSlowConnections(server.Port(), true);
-    MeasureLoginBesideSlowConnections(server.Port(), false);
+    {
+        const server::LocalServer server{{.dataFolder = Application::DataFolder() / "server", .secret = kSecret}};
+        // Each device's player is made on its first login, which the figures should not include.
+        for (int device = 0; device < kFirstSlowDevice + kSlowConnections; ++device)
+            LogIn(server.Port(), LoginRequest(device));
+        for (const int clients : {50, 200})
+            MeasureLoad(server.Port(), clients);
+        MeasureLoginBesideSlowConnections(server.Port(), true);
+        MeasureLoginBesideSlowConnections(server.Port(), false);
+    }
+    MeasureHostileClients();
 }
 
 } // namespace lorimel::bench

@@ -19,7 +19,7 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"headless", {MeasureHeadlessSpeed}},
     {"idle", {MeasureLoginWindow, MeasureMinimisedGame}},
     {"play", {MeasurePlay}},
-    {"refusing-peers", {LogInForRefusingPeers, MeasureRefusingPeers}},
+    {"refusing-peers", {LogInForRefusingPeers, MeasureRefusingPeers, MeasureHostileSocketServers}},
     {"server", {MeasureServer}},
     {"sprites", {MeasureSprites}},
     {"start", {MeasureFirstStart, MeasureSecondStart}},

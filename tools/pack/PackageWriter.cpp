@@ -128,8 +128,11 @@ VersionInfo PackageWriter::WriteBundles(const fs::path& folder) const
         const PlannedBundle& bundle = *bundles[index];
         const std::string bytes = EncryptDecrypt::EncryptBytes(Serialize(bundle.name, bundle.assets));
         PublishIfChanged(folder / bundle.name, bytes);
-        infos[index] = {
-            bundle.name, {bundle.dependencies.begin(), bundle.dependencies.end()}, HashOf(bytes), Crc32(bytes)};
+        infos[index] = {bundle.name,
+                        {bundle.dependencies.begin(), bundle.dependencies.end()},
+                        HashOf(bytes),
+                        Crc32(bytes),
+                        static_cast<std::int64_t>(bytes.size())};
     });
 
     VersionInfo manifest;

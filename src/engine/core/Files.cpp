@@ -74,24 +74,6 @@ bool WriteFile(const fs::path& path, std::string_view bytes)
     return !WriteWholeFile(path, bytes);
 }
 
-std::optional<FileFailure> TryWriting(const fs::path& file)
-{
-    constexpr std::size_t kPage = 4096;
-    const int probe = ::open(file.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (probe < 0)
-        return errno == EOPNOTSUPP || errno == EISDIR
-                   ? std::nullopt
-                   : std::optional{FileFailure{file, {errno, std::system_category()}}};
-    const std::string page(kPage, '\0');
-    const bool written =
-        ::write(probe, page.data(), page.size()) == static_cast<ssize_t>(page.size()) && ::fsync(probe) == 0;
-    const int reason = errno;
-    ::close(probe);
-    if (written)
-        return std::nullopt;
-    return FileFailure{file, {reason, std::system_category()}};
-}
-
 void CopyForOwner(const fs::path& from, const fs::path& to)
 {
     // The library gives the copy the source's mode.

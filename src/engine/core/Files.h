@@ -20,10 +20,6 @@ std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std
 /// The same, for callers that need not say why.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Whether the file's folder takes a page of new data now, tried on a file without a name, which nothing sees and which
-/// goes when it is closed. Gives why not, as a failure of `file`; nothing where the file system cannot tell.
-std::optional<FileFailure> TryWriting(const std::filesystem::path& file);
-
 /// Copies a file over any earlier one. The copy is its owner's alone, whatever the source allows others.
 void CopyForOwner(const std::filesystem::path& from, const std::filesystem::path& to);
 

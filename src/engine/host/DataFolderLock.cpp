@@ -16,9 +16,25 @@
 namespace lorimel {
 namespace {
 
+constexpr char kAnotherFolder[] = "or start the game with another data folder (--data-dir DIR)";
+
 std::runtime_error Unusable(const std::filesystem::path& folder, std::error_code reason)
 {
-    return std::runtime_error(fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason.message()));
+    std::error_code ignored;
+    if (reason == std::errc::no_space_on_device || reason == std::error_code{EDQUOT, std::system_category()})
+        return std::runtime_error(
+            fmt::format("There is no room on the device for the game's data folder {}. Please free some space, {}.",
+                        folder.string(), kAnotherFolder));
+    if (reason == std::errc::permission_denied || reason == std::errc::read_only_file_system)
+        return std::runtime_error(
+            fmt::format("The game may not make its data folder {}. Please let it write there, {}.", folder.string(),
+                        kAnotherFolder));
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder, ignored)) &&
+        !std::filesystem::is_directory(std::filesystem::status(folder, ignored)))
+        return std::runtime_error(fmt::format("The game's data folder {} is no folder ({}). Please move it away, {}.",
+                                              folder.string(), reason.message(), kAnotherFolder));
+    return std::runtime_error(fmt::format("The game's data folder {} cannot be used: {}. Please mend it, {}.",
+                                          folder.string(), reason.message(), kAnotherFolder));
 }
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
@@ -67,7 +83,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
         ::close(file_);
         if (error != std::errc::operation_would_block)
             throw Unusable(folder, error);
-        throw std::runtime_error(fmt::format("Lorimel is already running on the data folder {}.", folder.string()));
+        throw std::runtime_error(fmt::format("Lorimel is already running on the data folder {}. Please play on in the "
+                                             "game that is open, or close it before starting another.",
+                                             folder.string()));
     }
 }
 

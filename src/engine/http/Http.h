@@ -1,9 +1,10 @@
 /// The HTTP client. Transfers advance, and callbacks run, on the main thread at the start of each frame.
 #pragma once
 
+#include "engine/http/PeerLimits.h"
+
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpResponse;
 
 struct HttpRequest {
-    /// Only http and https are spoken, and certificates are verified against the `TrustStore`.
+    /// Only http and https are spoken, and certificates are verified against the `TrustStore`. A head with a line or
+    /// a count of lines past the bounds of `peer_limits` ends the exchange as an `Error` that says so.
     std::string url;
     HttpMethod method = HttpMethod::Get;
     HttpHeaders headers;
@@ -30,8 +32,9 @@ struct HttpRequest {
     /// Both in real seconds; `timeout` covers the whole exchange.
     float connectTimeout = 20;
     float timeout = 60;
-    /// A longer body ends the exchange as an `Error` as soon as it shows, before it is all in memory.
-    std::size_t maxBodyBytes = std::numeric_limits<std::size_t>::max();
+    /// A longer body ends the exchange as an `Error` as soon as it shows, before it is all in memory. A body that goes
+    /// to a `sink` is not held, and the sink bounds it.
+    std::size_t maxBodyBytes = peer_limits::kMaxHeldBodyBytes;
     /// When set, the body is handed here as it arrives, while the client advances on the main thread, and is not kept
     /// in the response, so that a large one never lies whole in memory. Returning false ends the exchange as an error.
     std::function<bool(const HttpResponse& head, std::string_view bytes)> sink;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Strings.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/TrustStore.h"
 
 #include <fmt/format.h>
@@ -12,11 +13,15 @@
 namespace lorimel {
 namespace {
 
-constexpr long kMaxRedirects = 5;
-
 long Milliseconds(float seconds)
 {
     return std::lround(seconds * 1000);
+}
+
+std::string LineTooLong()
+{
+    return fmt::format("a header line of the reply is longer than the {} bytes allowed",
+                       peer_limits::kMaxHeaderLineBytes);
 }
 
 bool IsLoopback(std::string_view url)
@@ -29,8 +34,9 @@ bool IsLoopback(std::string_view url)
 HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request, Http::Callback onDone, Http::Callback onData)
     : multi_{multi}, request_{std::move(request)}, onDone_{std::move(onDone)}, onData_{std::move(onData)}
 {
-    Configure();
-    if (curl_multi_add_handle(multi_, handle_.get()) != CURLM_OK)
+    if (!Configure())
+        result_ = CURLE_SSL_CACERT_BADFILE;
+    else if (curl_multi_add_handle(multi_, handle_.get()) != CURLM_OK)
         result_ = CURLE_FAILED_INIT;
 }
 
@@ -54,9 +60,12 @@ bool HttpTransfer::Report()
         return false;
 
     if (!call_->IsDone()) {
+        // libcurl says no more than that it ran out of memory when a line of the head passes its own bound.
+        if (refusal_.empty() && *result_ == CURLE_OUT_OF_MEMORY && !inBody_)
+            Refuse(LineTooLong());
         call_->state_ = FinalState();
-        if (tooLong_)
-            call_->error_ = fmt::format("the reply is longer than the {} bytes allowed", request_.maxBodyBytes);
+        if (!refusal_.empty())
+            call_->error_ = refusal_;
         else if (*result_ != CURLE_OK)
             call_->error_ = curl_easy_strerror(*result_);
     }
@@ -65,7 +74,7 @@ bool HttpTransfer::Report()
     return true;
 }
 
-void HttpTransfer::Configure()
+bool HttpTransfer::Configure()
 {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle_.get(), option, value); };
     const auto addHeader = [this](const std::string& line) {
@@ -82,10 +91,14 @@ void HttpTransfer::Configure()
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &OnBody);
     set(CURLOPT_WRITEDATA, this);
-    const std::string trustedFile = TrustStore::File();
-    const std::string trustedFolder = TrustStore::Directory();
-    set(CURLOPT_CAINFO, trustedFile.c_str());
-    set(CURLOPT_CAPATH, trustedFolder.c_str());
+    const TrustStore::Choice trusted = TrustStore::Choose();
+    set(CURLOPT_CAINFO, trusted.file.empty() ? nullptr : trusted.file.c_str());
+    set(CURLOPT_CAPATH, trusted.folders.empty() ? nullptr : trusted.folders.c_str());
+    if (trusted.problem) {
+        if (ToLower(request_.url).starts_with("https:"))
+            return Refuse(*trusted.problem);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http");
+    }
     // A proxy from the environment cannot reach this machine's own servers.
     if (IsLoopback(request_.url))
         set(CURLOPT_PROXY, "");
@@ -98,12 +111,13 @@ void HttpTransfer::Configure()
     } else {
         set(CURLOPT_NOBODY, request_.method == HttpMethod::Head ? 1L : 0L);
         set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_MAXREDIRS, peer_limits::kMaxRedirects);
     }
 
     for (const auto& [name, value] : request_.headers)
         addHeader(name + ": " + value.substr(0, value.find_first_of("\r\n")));
     set(CURLOPT_HTTPHEADER, headers_.get());
+    return true;
 }
 
 HttpState HttpTransfer::FinalState() const
@@ -120,31 +134,47 @@ HttpState HttpTransfer::FinalState() const
 std::size_t HttpTransfer::OnHeader(char* bytes, std::size_t, std::size_t count, void* self)
 {
     auto& transfer = *static_cast<HttpTransfer*>(self);
-    HttpResponse& response = transfer.call_->response_;
-    const std::string_view line{bytes, count};
+    return transfer.TakeHeader({bytes, count}) ? count : 0;
+}
+
+bool HttpTransfer::TakeHeader(std::string_view line)
+{
+    if (line.size() > peer_limits::kMaxHeaderLineBytes)
+        return Refuse(LineTooLong());
+    if (++headerLines_ > peer_limits::kMaxHeaderLines)
+        return Refuse(fmt::format("the reply has more than the {} header lines allowed", peer_limits::kMaxHeaderLines));
+
+    HttpResponse& response = call_->response_;
     if (line.starts_with("HTTP/")) {
-        // After a redirect a second response begins.
+        // After a redirect or an interim reply a second response begins.
         long status = 0;
-        curl_easy_getinfo(transfer.handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
         response = {.status = static_cast<int>(status)};
+        inBody_ = false;
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
     } else if (line == "\r\n") {
+        inBody_ = true;
         // A declared length that is too long fails before any of the body is read.
         curl_off_t declared = -1;
-        curl_easy_getinfo(transfer.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
-        if (!transfer.Admits(declared))
-            return 0;
+        curl_easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+        return Admits(declared);
     }
-    return count;
+    return true;
 }
 
 bool HttpTransfer::Admits(curl_off_t bodyBytes)
 {
-    if (request_.method == HttpMethod::Head || bodyBytes <= 0 ||
+    if (request_.sink || request_.method == HttpMethod::Head || bodyBytes <= 0 ||
         static_cast<std::uint64_t>(bodyBytes) <= request_.maxBodyBytes)
         return true;
-    tooLong_ = true;
+    return Refuse(fmt::format("the reply is longer than the {} bytes allowed", request_.maxBodyBytes));
+}
+
+bool HttpTransfer::Refuse(std::string why)
+{
+    if (refusal_.empty())
+        refusal_ = std::move(why);
     return false;
 }
 

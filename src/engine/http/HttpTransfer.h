@@ -24,10 +24,14 @@ public:
     bool Report();
 
 private:
-    void Configure();
+    /// False, having refused it, when the transfer may not start.
+    bool Configure();
     HttpState FinalState() const;
     /// Refuses the body, by making the transfer fail, when it would pass the request's bound.
     bool Admits(curl_off_t bodyBytes);
+    /// Ends the transfer, which then reports `why` as its error. Gives false, for a callback to end it by.
+    bool Refuse(std::string why);
+    bool TakeHeader(std::string_view line);
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
 
@@ -38,7 +42,11 @@ private:
     std::shared_ptr<HttpCall> call_ = std::make_shared<HttpCall>();
     std::optional<CURLcode> result_;
     bool hasNewData_ = false;
-    bool tooLong_ = false;
+    /// Why the transfer was ended on this side, when it was.
+    std::string refusal_;
+    std::size_t headerLines_ = 0;
+    /// The head of the last response has ended, so that what follows is its body.
+    bool inBody_ = false;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
 };

@@ -4,7 +4,91 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace lorimel::peer_limits {
+
+// Bundles, manifests and fetched files
+
+/// The server's manifest, as it arrives, whether or not its length is announced.
+inline constexpr std::size_t kMaxManifestBytes = std::size_t{2} << 20;
+/// Bundles listed in one manifest, over all its groups; those past it are left out.
+inline constexpr std::size_t kMaxManifestBundles = 4096;
+/// A bundle's name in a manifest, or one that it depends on, in bytes.
+inline constexpr std::size_t kMaxBundleNameBytes = 255;
+/// Bundles that one bundle of a manifest depends on.
+inline constexpr std::size_t kMaxBundleDependencies = 128;
+/// A manifest's version, which names a folder on the resource server, in bytes.
+inline constexpr std::size_t kMaxManifestVersionBytes = 64;
+/// A bundle file, as the manifest or a file host gives its size; nothing longer is written to the download folder.
+inline constexpr std::int64_t kMaxBundleBytes = std::int64_t{64} << 20;
+/// A file fetched by its address into the file caches.
+inline constexpr std::size_t kMaxFetchedFileBytes = std::size_t{32} << 20;
+/// How long a fetched file may be taken as fresh without asking again, whatever its host says.
+inline constexpr std::int64_t kMaxFreshSeconds = std::int64_t{7} * 24 * 60 * 60;
+
+// HTTP
+
+/// The longest body that an exchange holds whole in memory, unless its request names another bound; a body that may
+/// be longer goes to a sink as it arrives. It bounds every API reply; gzipped ones are held to the same when they are
+/// unpacked, by the protocol's own bound.
+inline constexpr std::size_t kMaxHeldBodyBytes = std::size_t{16} << 20;
+/// The longest line of a reply's head, the status line included. libcurl refuses a line past its own, larger bound
+/// before it reaches the client, which reports that as a line past this one.
+inline constexpr std::size_t kMaxHeaderLineBytes = std::size_t{64} << 10;
+/// The most lines of heads in one exchange, counting those of redirects and interim replies.
+inline constexpr std::size_t kMaxHeaderLines = 200;
+/// The most redirects that a request which may follow them follows.
+inline constexpr long kMaxRedirects = 5;
+
+// The socket channel
+
+/// The longest WebSocket message, and the most bytes that one packet and its attachments bring together: a reply of
+/// the longest allowed and the text around it.
+inline constexpr std::size_t kMaxSocketPacketBytes = kMaxHeldBodyBytes + (std::size_t{64} << 10);
+/// The most binary attachments that one packet may announce; the channel's own carry one.
+inline constexpr std::size_t kMaxSocketAttachments = 16;
+/// What a server's announced ping interval and ping time-out are held to, in seconds. A server that falls silent is
+/// noticed within their sum at most, which is no longer than the shortest wait of an API request, so that the
+/// channel is given up, and requests go over HTTP, before the first of them is lost to it. The lower bounds keep a
+/// server from having the client ping it, or give it up, on every frame.
+inline constexpr double kMinPingIntervalSeconds = 1;
+inline constexpr double kMaxPingIntervalSeconds = 5;
+inline constexpr double kMinPingTimeoutSeconds = 1;
+inline constexpr double kMaxPingTimeoutSeconds = 5;
+/// The longest a socket connection may take from its request to being let in.
+inline constexpr double kMaxSocketOpeningSeconds = 20;
+/// The most WebSocket messages taken in one frame, and the most bytes that they may bring, so that a server that
+/// never stops talking can neither hold a frame nor fill the memory. A message of the longest allowed still passes.
+inline constexpr int kMaxSocketMessagesPerFrame = 1024;
+inline constexpr std::size_t kMaxSocketBytesPerFrame = kMaxSocketPacketBytes;
+/// The most messages waiting to go out on a WebSocket; a server that takes none of them, while it goes on sending
+/// pings that want an answer, is dropped.
+inline constexpr std::size_t kMaxUnsentSocketMessages = 1024;
+/// The most pushes waiting for the game, which takes one a frame; a server that pushes faster than that is dropped.
+inline constexpr std::size_t kMaxWaitingPushes = 256;
+/// The longest answer taken to the question of which revision of the protocol a server speaks.
+inline constexpr std::size_t kMaxRevisionAnswerBytes = 4096;
+
+// Logs
+
+/// The most lines that one socket connection puts in the log, so that a server that reports errors without end, or
+/// sends one bad push after another, cannot fill it.
+inline constexpr std::size_t kMaxLogLinesPerConnection = 16;
+/// The most of a peer's own text, such as a name or a reason that it sends, that a log line quotes.
+inline constexpr std::size_t kMaxQuotedPeerBytes = 200;
+
+/// A peer's text cut to the bound, at a whole character, with "..." where it was cut.
+inline std::string Quote(std::string_view text)
+{
+    if (text.size() <= kMaxQuotedPeerBytes)
+        return std::string{text};
+    std::size_t end = kMaxQuotedPeerBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string{text.substr(0, end)} + "...";
+}
 
 } // namespace lorimel::peer_limits

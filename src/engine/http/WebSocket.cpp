@@ -1,5 +1,6 @@
 #include "engine/http/WebSocket.h"
 
+#include "engine/http/PeerLimits.h"
 #include "engine/http/TrustStore.h"
 
 #include <boost/asio/connect.hpp>
@@ -23,8 +24,6 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using asio::ip::tcp;
 using Kind = WebSocket::Event::Kind;
-
-constexpr int kMaxStepsPerPoll = 1024;
 
 struct Address {
     explicit Address(const std::string& url)
@@ -58,15 +57,28 @@ class WebSocket::Connection {
 public:
     explicit Connection(Address address) : address_{std::move(address)}
     {
-        if (address_.secure)
-            MakeSecureStream();
-        else
+        if (address_.secure) {
+            if (const auto problem = MakeSecureStream()) {
+                Fail(*problem);
+                return;
+            }
+        } else {
             plain_.emplace(context_);
+        }
+        WithStream([](auto& stream) { stream.read_message_max(peer_limits::kMaxSocketPacketBytes); });
         resolver_.async_resolve(address_.host, address_.port, Then(&Connection::Connect));
     }
 
     void Send(Event message)
     {
+        if (ended_)
+            return;
+        if (outbox_.size() >= peer_limits::kMaxUnsentSocketMessages) {
+            Finish(Kind::Refused,
+                   fmt::format("the server takes nothing that is sent to it, and {} messages wait to go out",
+                               peer_limits::kMaxUnsentSocketMessages));
+            return;
+        }
         outbox_.push_back(std::move(message));
         if (open_ && outbox_.size() == 1)
             WriteNext();
@@ -75,8 +87,10 @@ public:
     std::vector<Event> Poll()
     {
         context_.restart();
-        // Bounded, so that a peer that never stops talking cannot hold the frame.
-        for (int step = 0; step < kMaxStepsPerPoll && !ended_; ++step) {
+        polledBytes_ = 0;
+        for (int step = 0; step < peer_limits::kMaxSocketMessagesPerFrame && !ended_ &&
+                           polledBytes_ < peer_limits::kMaxSocketBytesPerFrame;
+             ++step) {
             if (context_.poll_one() == 0)
                 break;
         }
@@ -107,17 +121,17 @@ private:
 
     tcp::socket& Socket() { return secure_ ? secure_->next_layer().next_layer() : plain_->next_layer(); }
 
-    void MakeSecureStream()
+    /// Gives what keeps it from trusting any server, when something does.
+    std::optional<std::string> MakeSecureStream()
     {
         tls_.emplace(asio::ssl::context::tls_client);
-        // Either may be missing; what is there is trusted.
-        beast::error_code missing;
-        tls_->load_verify_file(TrustStore::File(), missing);
-        tls_->add_verify_path(TrustStore::Directory(), missing);
+        if (auto problem = TrustStore::Apply(tls_->native_handle()))
+            return problem;
         tls_->set_verify_mode(asio::ssl::verify_peer);
         tls_->set_verify_callback(asio::ssl::host_name_verification{address_.host});
         secure_.emplace(context_, *tls_);
         SSL_set_tlsext_host_name(secure_->next_layer().native_handle(), address_.host.c_str());
+        return std::nullopt;
     }
 
     void Connect(tcp::resolver::results_type endpoints)
@@ -156,8 +170,9 @@ private:
         WithStream([this](auto& stream) { stream.async_read(inbox_, Then(&Connection::OnRead)); });
     }
 
-    void OnRead(std::size_t)
+    void OnRead(std::size_t bytes)
     {
+        polledBytes_ += bytes;
         WithStream([this](auto& stream) {
             events_.push_back({stream.got_text() ? Kind::Text : Kind::Binary, beast::buffers_to_string(inbox_.data())});
         });
@@ -183,11 +198,22 @@ private:
 
     void End(beast::error_code error)
     {
+        const bool tooLong =
+            error == beast::websocket::error::message_too_big || error == beast::websocket::error::buffer_overflow;
+        if (error == beast::websocket::error::closed)
+            Finish(Kind::Closed, "the server closed the connection");
+        else
+            Finish(tooLong ? Kind::Refused : Kind::Failed, Why(error));
+    }
+
+    void Fail(std::string why) { Finish(Kind::Failed, std::move(why)); }
+
+    void Finish(Kind kind, std::string why)
+    {
+        if (std::exchange(ended_, true))
+            return;
         open_ = false;
-        ended_ = true;
-        const bool closed = error == beast::websocket::error::closed;
-        events_.push_back(
-            {closed ? Kind::Closed : Kind::Failed, closed ? "the server closed the connection" : Why(error)});
+        events_.push_back({kind, std::move(why)});
     }
 
     /// In words that say what to look at, rather than which call failed.
@@ -196,6 +222,12 @@ private:
         namespace failure = asio::error;
         if (error == beast::websocket::error::upgrade_declined)
             return fmt::format("the server declined the WebSocket with HTTP {}", upgrade_.result_int());
+        if (error == beast::websocket::error::message_too_big || error == beast::websocket::error::buffer_overflow)
+            return fmt::format("the server sent a message longer than the {} bytes allowed",
+                               peer_limits::kMaxSocketPacketBytes);
+        if (error == beast::http::error::header_limit || error == beast::http::error::body_limit ||
+            error == beast::http::error::buffer_overflow)
+            return "the server's answer to the request for a WebSocket is longer than allowed";
         if (error == failure::connection_refused)
             return "nothing listens at the server's address";
         if (error == failure::host_not_found || error == failure::host_not_found_try_again)
@@ -210,7 +242,7 @@ private:
             return "the server's certificate is not trusted (certificate verify failed)";
         if (error.category() == failure::get_ssl_category())
             return "the secure connection failed: " + error.message();
-        return "the connection failed: " + error.message();
+        return "the connection failed (" + error.message() + ")";
     }
 
     const Address address_;
@@ -220,6 +252,7 @@ private:
     beast::websocket::response_type upgrade_;
     bool open_ = false;
     bool ended_ = false;
+    std::size_t polledBytes_ = 0;
     asio::io_context context_;
     tcp::resolver resolver_{context_};
     std::optional<asio::ssl::context> tls_;

@@ -10,7 +10,9 @@ namespace lorimel {
 class WebSocket {
 public:
     struct Event {
-        enum class Kind { Opened, Text, Binary, Closed, Failed };
+        /// `Refused` ends a connection that this side dropped because the server passed one of the bounds of
+        /// `peer_limits`.
+        enum class Kind { Opened, Text, Binary, Closed, Failed, Refused };
 
         Kind kind;
         /// The message, or what went wrong, in words for a developer.
@@ -27,7 +29,8 @@ public:
     void SendText(std::string text);
     void SendBinary(std::string bytes);
 
-    /// Does whatever can be done without waiting. `Closed` or `Failed` is the last event.
+    /// Does whatever can be done without waiting, within the bounds of a frame. `Closed`, `Failed` or `Refused` is the
+    /// last event.
     std::vector<Event> Poll();
 
 private:

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace lorimel {
 
 namespace {
@@ -14,13 +17,40 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr int kLockWaitMilliseconds = 200;
 
+/// The system's reason for SQLite's last failure. Without one, SQLite's own verdict stands for it.
+std::error_code SystemReason(sqlite3* database, int result, int lastErrno)
+{
+    if (const int number = database ? sqlite3_system_errno(database) : 0; number != 0)
+        return {number, std::system_category()};
+    // SQLite keeps the reason of some failed calls only, but the failed call was its last.
+    const int primary = result & 0xff;
+    if (lastErrno != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN))
+        return {lastErrno, std::system_category()};
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return std::make_error_code(std::errc::no_space_on_device);
+    case SQLITE_READONLY:
+        return std::make_error_code(std::errc::read_only_file_system);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return std::make_error_code(std::errc::permission_denied);
+    default:
+        return std::make_error_code(std::errc::io_error);
+    }
+}
+
 int Check(sqlite3* database, int result)
 {
+    const int lastErrno = errno;
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return result;
+    const std::string reason = database ? sqlite3_errmsg(database) : sqlite3_errstr(result);
     // Our statements are fixed, so a plain error means that the table is not ours.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw PreferenceFile::Error(sqlite3_errmsg(database), damaged);
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR)
+        throw PreferenceFile::Error(reason, PreferenceFile::Fault::Damage);
+    throw PreferenceFile::Error(reason, PreferenceFile::Fault::Circumstances,
+                                SystemReason(database, result, lastErrno));
 }
 
 Statement Prepare(sqlite3* database, const char* sql)
@@ -30,17 +60,64 @@ Statement Prepare(sqlite3* database, const char* sql)
     return {statement, sqlite3_finalize};
 }
 
-/// SQLite would wait for ever on a FIFO, and cannot use a folder; such a thing in the place of the database or of its
-/// journal is set aside like a damaged database.
-void RequireRegularFiles(const std::filesystem::path& file)
+int ReadNumber(sqlite3* database, const char* sql)
+{
+    const Statement row = Prepare(database, sql);
+    return Check(database, sqlite3_step(row.get())) == SQLITE_ROW ? sqlite3_column_int(row.get(), 0) : 0;
+}
+
+PreferenceFile::Error Damage(const std::filesystem::path& part, const char* what)
+{
+    return {part.string() + " is " + what, PreferenceFile::Fault::Damage};
+}
+
+/// SQLite would wait for ever on a FIFO, read /dev/zero to no end, and cannot use a folder; such a thing, or a link
+/// that leads nowhere, in the place of the database or of its journal is set aside like a damaged database.
+void RequireUsableFiles(const std::filesystem::path& file)
 {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path part = file.string() + suffix;
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(part, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-            throw PreferenceFile::Error(part.string() + " is not a regular file", true);
+        struct stat entry{};
+        if (lstat(part.c_str(), &entry) != 0)
+            continue;
+        struct stat target{};
+        if (stat(part.c_str(), &target) != 0)
+            throw Damage(part, errno == ELOOP ? "a loop of links" : "a link that leads nowhere");
+        if (!S_ISREG(target.st_mode))
+            throw Damage(part, "not a regular file");
+        if (static_cast<std::uintmax_t>(target.st_size) > PreferenceFile::kLargestFile)
+            throw Damage(part, "far too large");
+        // One that can only be read, as in a read-only folder, is read.
+        if (access(part.c_str(), R_OK) != 0 && errno == EACCES)
+            throw Damage(part, "not open to its owner");
     }
+}
+
+/// SQLite refuses a database whose journal's path, with the links in it followed, would be longer than its limit.
+void RequireShortEnoughPath(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(file), ignored);
+    if (full.string().size() > PreferenceFile::LongestPath())
+        throw PreferenceFile::Error(full.string() + " is longer than " + std::to_string(PreferenceFile::LongestPath()) +
+                                        " bytes",
+                                    PreferenceFile::Fault::PathTooLong);
+}
+
+/// A newer version may have added to the table or changed its meaning; this one then leaves the file alone.
+void RequireOwnLayout(sqlite3* database)
+{
+    if (const int layout = ReadNumber(database, "PRAGMA user_version"); layout > PreferenceFile::kLayout)
+        throw PreferenceFile::Error("its layout " + std::to_string(layout) + " is newer than this version's",
+                                    PreferenceFile::Fault::Newer);
+    std::set<std::string> columns;
+    const Statement rows = Prepare(database, "PRAGMA table_info(preferences)");
+    while (Check(database, sqlite3_step(rows.get())) == SQLITE_ROW)
+        columns.emplace(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1)));
+    if (!columns.contains("key") || !columns.contains("value"))
+        throw PreferenceFile::Error("its table is not one of the game's", PreferenceFile::Fault::Damage);
+    if (columns.size() > 2)
+        throw PreferenceFile::Error("its table has columns that a newer version added", PreferenceFile::Fault::Newer);
 }
 
 /// SQLite gives its journal files the mode of the database.
@@ -90,7 +167,8 @@ int BindValue(sqlite3_stmt* statement, int parameter, const PreferenceValue& val
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close)
 {
-    RequireRegularFiles(file);
+    RequireShortEnoughPath(file);
+    RequireUsableFiles(file);
     CreateForOwnerOnly(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
@@ -98,10 +176,32 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nu
     Check(database, opened);
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
 
+    // Before anything is written, not even the journal's mode.
+    const bool made = ReadNumber(database, "SELECT count(*) FROM sqlite_master WHERE name = 'preferences'") > 0;
+    if (made)
+        RequireOwnLayout(database);
+
     // A write-ahead log keeps commits whole without making the frame wait for the disk.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
-    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+    if (!made) {
+        Execute("BEGIN IMMEDIATE");
+        Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        Execute(("PRAGMA user_version = " + std::to_string(kLayout)).c_str());
+        Execute("COMMIT");
+    }
+
+    path_ = file;
+    if (struct stat opened{}; stat(file.c_str(), &opened) == 0) {
+        device_ = opened.st_dev;
+        inode_ = opened.st_ino;
+    }
+}
+
+bool PreferenceFile::IsInPlace() const
+{
+    struct stat now{};
+    return stat(path_.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == device_ && now.st_ino == inode_;
 }
 
 PreferenceMap PreferenceFile::ReadAll()
@@ -144,7 +244,8 @@ PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
     std::string uri = "file:";
     for (const char letter : file.string())
         uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
-    RequireRegularFiles(file);
+    RequireShortEnoughPath(file);
+    RequireUsableFiles(file);
     for (const std::string& name : {file.string(), uri + "?immutable=1"}) {
         sqlite3* database = nullptr;
         const int opened = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -152,9 +253,10 @@ PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
         reader.database_ = {database, sqlite3_close};
         try {
             Check(database, opened);
+            RequireOwnLayout(database);
             return reader.ReadAll();
         } catch (const Error& error) {
-            if (error.damaged || name != file.string())
+            if (error.fault != Fault::Circumstances || name != file.string())
                 throw;
         }
     }
@@ -166,18 +268,30 @@ std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& file
     std::error_code error;
     std::string aside;
     int attempt = 0;
+    const auto taken = [&error](const std::string& name) {
+        return std::ranges::any_of(std::initializer_list<const char*>{"", "-wal", "-shm"}, [&](const char* suffix) {
+            return std::filesystem::exists(std::filesystem::symlink_status(name + suffix, error));
+        });
+    };
     do {
         aside = file.string() + ".damaged-" + std::to_string(++attempt);
-    } while (std::filesystem::exists(aside, error));
+    } while (taken(aside));
 
     // Only a journal may be in the way.
     if (std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         std::filesystem::rename(file, aside, error);
     if (error)
-        throw Error(error.message(), false);
+        throw Error(error.message(), Fault::Circumstances, error);
     for (const char* journal : {"-wal", "-shm"})
         std::filesystem::rename(file.string() + journal, aside + journal, error);
     return aside;
+}
+
+std::size_t PreferenceFile::LongestPath()
+{
+    // The room that SQLite keeps for a journal's suffix.
+    constexpr std::size_t kJournalSuffix = 8;
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournalSuffix;
 }
 
 void PreferenceFile::Execute(const char* sql)

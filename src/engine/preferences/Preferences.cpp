@@ -3,9 +3,13 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/preferences/PreferenceFile.h"
 
+#include <fmt/format.h>
+
 #include <optional>
+#include <stdexcept>
 
 namespace lorimel {
 
@@ -20,6 +24,7 @@ struct Store {
     /// Of the file that was opened, even if only for reading.
     std::filesystem::path path;
     bool failing = false;
+    Preferences::Failure failure;
     int framesUntilRetry = 0;
 };
 
@@ -47,24 +52,54 @@ void Set(std::string_view key, PreferenceValue value)
     store.changed.emplace(key);
 }
 
-void Load(const std::filesystem::path& path)
+/// A file that cannot be read is set aside, and a new one made in its place.
+PreferenceFile OpenOrSetAside(const std::filesystem::path& path, PreferenceMap* values = nullptr)
 {
-    PreferenceFile file{path};
-    TheStore().values = file.ReadAll();
-    TheStore().file = std::move(file);
+    const auto open = [&] {
+        PreferenceFile file{path};
+        if (values)
+            *values = file.ReadAll();
+        return file;
+    };
+    try {
+        return open();
+    } catch (const PreferenceFile::Error& error) {
+        if (!error.Damaged())
+            throw;
+        const std::filesystem::path aside = PreferenceFile::SetAside(path);
+        Log::Warning("The preferences cannot be read ({}) and were set aside as {}", error.what(), aside.string());
+        return open();
+    }
 }
 
 void LoadOrSetAside(const std::filesystem::path& path)
 {
-    try {
-        Load(path);
-    } catch (const PreferenceFile::Error& error) {
-        if (!error.damaged)
-            throw;
-        const std::filesystem::path aside = PreferenceFile::SetAside(path);
-        Log::Warning("The preferences cannot be read ({}) and were set aside as {}", error.what(), aside.string());
-        Load(path);
-    }
+    PreferenceMap values;
+    TheStore().file.emplace(OpenOrSetAside(path, &values));
+    TheStore().values = std::move(values);
+}
+
+void NoteFailure(const PreferenceFile::Error& error)
+{
+    Store& store = TheStore();
+    store.failing = true;
+    store.failure = {store.path, error.system ? error.system : std::make_error_code(std::errc::io_error)};
+    store.framesUntilRetry = kFramesBetweenRetries;
+}
+
+/// What stops the game from starting, in the player's words.
+std::runtime_error Unusable(const std::filesystem::path& file, const PreferenceFile::Error& error)
+{
+    if (error.fault == PreferenceFile::Fault::Newer)
+        return std::runtime_error(fmt::format(
+            "The saved game in {} was made by a newer version of {}, and this version leaves it as it is. Please "
+            "play on with the newer version.",
+            file.string(), Application::ProductName()));
+    return std::runtime_error(fmt::format("{} cannot keep its data in {}: with the names of its files, the path grows "
+                                          "too long, past {} bytes. Please start it with a data folder of a shorter "
+                                          "path (--data-dir DIR).",
+                                          Application::ProductName(), file.parent_path().string(),
+                                          PreferenceFile::LongestPath()));
 }
 
 /// Costs nothing without changes, and leaves a failing disk alone for a while.
@@ -89,13 +124,21 @@ void Preferences::Open(const std::filesystem::path& file)
     try {
         LoadOrSetAside(file);
     } catch (const PreferenceFile::Error& error) {
+        if (error.fault != PreferenceFile::Fault::Circumstances) {
+            // Nothing may be written over a newer version's file, not even after this store was read.
+            TheStore() = {};
+            throw Unusable(file, error);
+        }
         // A full disk or a read-only folder: what was saved is shown, and changes wait until they can be written.
         Log::Error("Cannot open {} for writing ({}): changes are kept until it can be", file.string(), error.what());
-        TheStore().failing = true;
-        TheStore().framesUntilRetry = kFramesBetweenRetries;
+        NoteFailure(error);
         try {
             TheStore().values = PreferenceFile::ReadOnly(file);
         } catch (const PreferenceFile::Error& unreadable) {
+            if (unreadable.fault == PreferenceFile::Fault::Newer) {
+                TheStore() = {};
+                throw Unusable(file, unreadable);
+            }
             Log::Error("Cannot read {} either ({}): the game starts afresh", file.string(), unreadable.what());
         }
     }
@@ -167,20 +210,34 @@ bool Preferences::IsFailing()
     return TheStore().failing;
 }
 
+std::optional<Preferences::Failure> Preferences::LastFailure()
+{
+    if (!TheStore().failing)
+        return std::nullopt;
+    return TheStore().failure;
+}
+
 bool Preferences::Save()
 {
     Store& store = TheStore();
     if (store.changed.empty() || store.path.empty())
         return true;
     try {
+        // Whatever took the file's place while the game ran lacks everything, not only the changes.
+        if (store.file && !store.file->IsInPlace()) {
+            Log::Warning("{} was moved, deleted or replaced while the game ran, and is written anew",
+                         store.path.string());
+            store.file.reset();
+            for (const auto& [key, value] : store.values)
+                store.changed.insert(key);
+        }
         // The memory holds what the file held when it was read, and the changes since: those are all it lacks.
         if (!store.file)
-            store.file.emplace(store.path);
+            store.file.emplace(OpenOrSetAside(store.path));
         store.file->Write(store.values, store.changed);
     } catch (const PreferenceFile::Error& error) {
         Log::Error("The preferences could not be saved: {}", error.what());
-        store.failing = true;
-        store.framesUntilRetry = kFramesBetweenRetries;
+        NoteFailure(error);
         return false;
     }
     store.changed.clear();

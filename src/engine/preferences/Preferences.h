@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace lorimel {
@@ -16,6 +18,9 @@ public:
     /// Replaces the content with the file's, creating the file for its owner's eyes only. A file that cannot be read
     /// is set aside under another name, and the store starts empty. One that can only be read, on a full disk or in a
     /// read-only folder, is read; the changes are written once it can be opened for writing.
+    ///
+    /// Throws, in words meant for the player, when the file is one that a newer version wrote (and is left as it is)
+    /// or its path is too long to be opened.
     static void Open(const std::filesystem::path& file);
     /// Saves, lets go of the file and empties the store.
     static void Close();
@@ -39,6 +44,14 @@ public:
     static bool Save();
     /// Whether the last attempt to write failed, or the file could not yet be opened for writing.
     static bool IsFailing();
+
+    struct Failure {
+        std::filesystem::path path;
+        /// The system's reason; a full disk is std::errc::no_space_on_device.
+        std::error_code error;
+    };
+    /// Why the store is failing, while it is.
+    static std::optional<Failure> LastFailure();
 };
 
 } // namespace lorimel

@@ -1,9 +1,8 @@
 #include "gamedata/online/SDKEventHandler.h"
 
 #include "analytics/BIGameEvent.h"
-#include "engine/core/Files.h"
-#include "engine/host/DataFolderEntries.h"
 #include "engine/object/Scene.h"
+#include "engine/preferences/Preferences.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
 #include "framework/routines/RoutineManager.h"
@@ -47,11 +46,11 @@ UIMsgBoxController::PopupInfo UpdateNotice(bool closable)
     return notice;
 }
 
-/// The loading screens would sweep a notice away, so it waits for the home screen.
-Routine ShowAtHome(std::string messageKey)
+/// The loading screens would sweep a notice away, so it waits for the home screen. The texts are read only there.
+Routine ShowAtHome(std::function<std::string()> message)
 {
     co_yield Until{[] { return Main::Game().IsIn(StateInHome::Instance()); }};
-    ShowNotice(messageKey, [] {});
+    ShowNotice(message(), [] {});
 }
 
 /// Opens the store, and leaves a notice behind for the player who comes back without the update.
@@ -123,12 +122,19 @@ void SDKEventHandler::OnNotify(const AccountLoginOtherDeviceEvent&)
 
 void SDKEventHandler::OnNotify(const SaveFailingEvent&)
 {
-    // Why, as far as the folder tells: asked now, not when the save failed, for a disk may since have filled.
-    const std::filesystem::path file = DataFolderEntries::PathOf("preferences.db");
-    const std::optional<FileFailure> failure = TryWriting(file);
-    const std::string reason =
-        failure ? FileErrorText(*failure) : Localize("&key.UI_FILE_UNWRITTEN_Content", file.string());
-    RoutineManager::Instance().StartRoutine(ShowAtHome(Localize("&key.UI_SAVE_FAILED_Content", reason)));
+    const Preferences::Failure failure =
+        Preferences::LastFailure().value_or(Preferences::Failure{{}, std::make_error_code(std::errc::io_error)});
+    RoutineManager::Instance().StartRoutine(ShowAtHome(
+        [failure] { return Localize("&key.UI_SAVE_FAILED_Content", FileErrorText({failure.path, failure.error})); }));
+}
+
+void SDKEventHandler::TellServerUnavailable(std::filesystem::path path, std::error_code error, std::string what)
+{
+    RoutineManager::Instance().StartRoutine(ShowAtHome([path = std::move(path), error, what = std::move(what)] {
+        const std::string why =
+            path.empty() ? Localize("&key.UI_SERVER_OFFLINE_Reason", what) : FileErrorText({path, error});
+        return Localize("&key.UI_SERVER_OFFLINE_Content", why);
+    }));
 }
 
 void SDKEventHandler::OnNotify(const CheckUpdateEvent& check)

@@ -6,6 +6,10 @@
 #include "framework/application/SubSystem.h"
 #include "sdk/core/events/SDKEvents.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace lorimel {
 
 class SDKEventHandler final : public SubSystem,
@@ -21,6 +25,10 @@ public:
     void Init() override;
     void Start() override;
     void Release() override;
+
+    /// Tells the player once, at the home screen, that this run plays offline because the game's own server could not
+    /// start, and why: `error` at `path`, or just `what` when no file was at fault.
+    static void TellServerUnavailable(std::filesystem::path path, std::error_code error, std::string what);
 
 private:
     void OnNotify(const ProfileConflictEvent& conflict) override;

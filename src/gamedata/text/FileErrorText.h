@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/SetAside.h"
+
 #include <string>
 
 namespace lorimel {
-
-struct FileFailure;
 
 /// The one way that a failed file operation is put to the player, in their language: a full disk asks for space, a
 /// folder that may not be written is named, something in the way of a folder is named with what to move, and any

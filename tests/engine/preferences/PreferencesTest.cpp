@@ -8,6 +8,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -116,9 +117,15 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldStateWholeAndIsMadeUpF
     }
     EXPECT_THAT(log, HasSubstr("could not be saved"));
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("a", PreferenceValue{1})));
+    // A file that may not grow is what a full disk looks like to its writer.
+    ASSERT_TRUE(Preferences::LastFailure());
+    EXPECT_EQ(Preferences::LastFailure()->path, file);
+    const std::error_code reason = Preferences::LastFailure()->error;
+    EXPECT_TRUE(reason == std::errc::no_space_on_device || reason == std::errc::file_too_large) << reason.message();
 
     RunSeconds(11);
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("a", PreferenceValue{2}), testing::Key("b")));
+    EXPECT_FALSE(Preferences::LastFailure());
 }
 
 TEST_F(PreferencesTest, EachUnreadableFileIsSetAside)
@@ -140,10 +147,18 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
 {
     const auto fifo = [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), S_IRUSR | S_IWUSR), 0); };
     const auto folderAt = [](const std::filesystem::path& at) { std::filesystem::create_directories(at / "inside"); };
+    const auto loop = [](const std::filesystem::path& at) { std::filesystem::create_symlink(at.filename(), at); };
+    const auto dangling = [](const std::filesystem::path& at) { std::filesystem::create_symlink("nowhere", at); };
+    const auto zeroes = [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); };
+    const auto tooLarge = [](const std::filesystem::path& at) {
+        ASSERT_TRUE(WriteFile(at, "SQLite format 3"));
+        std::filesystem::resize_file(at, PreferenceFile::kLargestFile + 1);
+    };
     const struct {
         const char* suffix;
         std::function<void(const std::filesystem::path&)> make;
-    } kCases[] = {{"", fifo}, {"", folderAt}, {"-wal", fifo}};
+    } kCases[] = {{"", fifo},     {"", folderAt}, {"-wal", fifo},     {"", loop},
+                  {"", dangling}, {"", zeroes},   {"-wal", dangling}, {"", tooLarge}};
 
     for (const auto& [suffix, make] : kCases) {
         std::filesystem::remove_all(folder.Path());
@@ -159,7 +174,94 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged-1" + suffix)))
             << suffix;
         EXPECT_THAT(OnDisk(), ElementsAre(testing::Key("works")));
+        EXPECT_THAT(log, testing::Not(HasSubstr("could not be saved")));
     }
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+}
+
+// Otherwise the changes would go to a file that is no longer there, and be lost with it.
+TEST_F(PreferencesTest, AFileTakenAwayOrReplacedWhileTheGameRunsIsWrittenAnewWithEverything)
+{
+    const auto removeAll = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+    };
+    const std::function<void()> kDamage[] = {
+        removeAll,
+        [&] { std::filesystem::rename(file, folder / "moved.db"); },
+        [&] {
+            removeAll();
+            ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        },
+    };
+    for (const auto& damage : kDamage) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        Preferences::Open(file);
+        Preferences::SetInt("level", 7);
+        ASSERT_TRUE(Preferences::Save());
+
+        damage();
+        Preferences::SetInt("coins", 30);
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+        EXPECT_THAT(OnDisk(), ElementsAre(Pair("coins", PreferenceValue{30}), Pair("level", PreferenceValue{7})));
+    }
+}
+
+// Whatever a newer version keeps, and however it keeps it, must still be there when the player goes back to it.
+TEST_F(PreferencesTest, ANewerVersionsFileIsLeftAsItIsAndNothingIsPlayedOverIt)
+{
+    const char* const kNewer[] = {
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value, device TEXT NOT NULL);"
+        "INSERT INTO preferences VALUES ('StorageData', 'newer', 'phone');",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO preferences VALUES ('StorageData', 'newer'); PRAGMA user_version = 2;",
+    };
+    for (const char* newer : kNewer) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, newer, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        const std::optional<std::string> before = ReadFile(file);
+
+        EXPECT_THAT([&] { Preferences::Open(file); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                          HasSubstr(file.string()), HasSubstr("newer version"))));
+        Preferences::SetInt("played", 1);
+        Preferences::Close();
+
+        EXPECT_EQ(ReadFile(file), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator{folder.Path()}, {}), 1);
+    }
+}
+
+TEST_F(PreferencesTest, APathTooLongToOpenIsSaidToBeSoAndOneJustShortEnoughWorks)
+{
+    const std::size_t longest = PreferenceFile::LongestPath();
+    const std::filesystem::path base = std::filesystem::canonical(folder.Path());
+    const auto fileOfLength = [&](std::size_t length) {
+        std::filesystem::path at = base;
+        while (at.string().size() + 1 + 100 < length)
+            at /= std::string(99, 'd');
+        at /= std::string(length - at.string().size() - 1, 'p');
+        std::filesystem::create_directories(at.parent_path());
+        return at;
+    };
+
+    const std::filesystem::path fits = fileOfLength(longest);
+    Preferences::Open(fits);
+    Preferences::SetInt("works", 1);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Close();
+    EXPECT_THAT(PreferenceFile{fits}.ReadAll(), ElementsAre(testing::Key("works")));
+
+    const std::filesystem::path tooLong = fileOfLength(longest + 1);
+    EXPECT_THAT([&] { Preferences::Open(tooLong); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(tooLong.parent_path().string()), HasSubstr("too long"))));
+    EXPECT_FALSE(std::filesystem::exists(tooLong));
 }
 
 } // namespace

@@ -143,6 +143,43 @@ TEST_F(APIManagerTest, AReplyTooLongToHoldFailsBeforeItIsAllRead)
     }
 }
 
+TEST_F(APIManagerTest, AReplyHeadPastItsBoundsFailsInWordsThatSaySo)
+{
+    const std::string lineTooLong = "a header line of the reply is longer than the 65536 bytes allowed";
+    const std::string tooManyLines = "the reply has more than the 200 header lines allowed";
+    std::string manyLines;
+    for (int lines = 0; lines < 1000; ++lines)
+        manyLines += "x-more: 1\r\n";
+    std::string endlessInterim;
+    for (int replies = 0; replies < 150; ++replies)
+        endlessInterim += "HTTP/1.1 100 Continue\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string head;
+        const std::string& message;
+    } kCases[] = {
+        // Past the bound of libcurl too, which would say no more than that it ran out of memory.
+        {"a line of 64 MiB",
+         "HTTP/1.1 200 OK\r\n" + kFine + "x-long: " + std::string(std::size_t{64} << 20, 'x') + "\r\n", lineTooLong},
+        {"a line between the bounds", "HTTP/1.1 200 OK\r\n" + kFine + "x-long: " + std::string(80'000, 'x') + "\r\n",
+         lineTooLong},
+        {"a status line", "HTTP/1.1 200 " + std::string(200'000, 'x') + "\r\n" + kFine, lineTooLong},
+        {"too many lines", "HTTP/1.1 200 OK\r\n" + kFine + manyLines, tooManyLines},
+        {"interim replies without end", endlessInterim + "HTTP/1.1 200 OK\r\n" + kFine, tooManyLines},
+    };
+    for (const auto& [what, head, message] : kCases) {
+        SCOPED_TRACE(what);
+        const ScriptedPeer peer{[&](Connection& client) {
+            client.ReadRequest();
+            client.Write(head + "Content-Length: 0\r\n\r\n");
+        }};
+        RestartAgainst(peer.Url());
+        const auto outcome = Exchange(proto::CGetConfig{});
+        EXPECT_EQ(outcome.code, ErrorCode::UnknownError);
+        EXPECT_EQ(outcome.message, message);
+    }
+}
+
 TEST_F(APIManagerTest, TextThatIsNotUtf8IsMendedAndItsFieldNamed)
 {
     ASSERT_TRUE(LogIn());

@@ -1,4 +1,5 @@
 #include "sdk/online/files/NetworkFileIOManager.h"
+#include "engine/http/PeerLimits.h"
 #include "support/NodePeer.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
@@ -31,10 +32,19 @@ protected:
     }
 
     std::atomic<int> requests = 0;
+    /// Of the endless files, announced as a gibibyte or not announced at all.
+    std::atomic<std::int64_t> flooded = 0;
     const ScriptedPeer peer{[this](ScriptedPeer::Connection& client) {
         const std::string request = client.ReadRequest();
         ++requests;
-        if (request.starts_with("GET /cut"))
+        if (request.starts_with("GET /endless")) {
+            const bool announced = request.starts_with("GET /endless-announced");
+            client.Write(fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\n{}\r\n",
+                                     announced ? "Content-Length: 1073741824\r\n" : ""));
+            const std::string piece(std::size_t{64} << 10, 'x');
+            while (flooded < std::int64_t{1} << 30 && client.Write(piece))
+                flooded += static_cast<std::int64_t>(piece.size());
+        } else if (request.starts_with("GET /cut"))
             client.Write("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\npic");
         else if (!request.starts_with("GET /picture"))
             client.Write(ScriptedPeer::Response(404, "Cache-Control: max-age=60\r\n", "gone"));
@@ -93,6 +103,24 @@ TEST_F(NetworkFileIOManagerTest, AFileServerWrittenByOthersConfirmsTheCopyOnDisk
     StartDevice();
     EXPECT_EQ(FetchFrom(url), "304 picture");
     EXPECT_THAT(FetchFrom(server.Url() + "/assets/pictures/dog.png"), testing::StartsWith("failed 404 "));
+}
+
+TEST_F(NetworkFileIOManagerTest, AFileIsTakenOnlyUpToItsBound)
+{
+    // What the sockets between the peer and the game may hold beyond what the game has taken.
+    constexpr std::int64_t kSocketSlack = std::int64_t{16} << 20;
+    for (const char* path : {"/endless-announced", "/endless"}) {
+        SCOPED_TRACE(path);
+        flooded = 0;
+        std::optional<std::pair<bool, std::size_t>> result;
+        NetworkFileIOManager::Instance().GetFileBytesWithUrl(
+            peer.Url() + path,
+            [&](bool succeeded, const FileBytes& bytes, int) { result = {succeeded, bytes->size()}; });
+        RunUntil([&] { return result.has_value(); });
+        EXPECT_FALSE(result->first);
+        EXPECT_LE(result->second, peer_limits::kMaxFetchedFileBytes);
+        EXPECT_LT(flooded, static_cast<std::int64_t>(peer_limits::kMaxFetchedFileBytes) + kSocketSlack);
+    }
 }
 
 TEST_F(NetworkFileIOManagerTest, MemoryLetsTheLeastRecentlyUsedGo)

@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/WebSocket.h"
 #include "engine/time/Time.h"
 #include "protocol/Body.h"
+#include "protocol/RC4.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/events/SDKEvents.h"
@@ -24,6 +26,7 @@ using namespace std::chrono_literals;
 using Connection = ScriptedPeer::Connection;
 
 const std::string kPlaceholder = R"({"_placeholder":true,"num":0})";
+const std::string kUsualGreeting = R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})";
 
 class SocketChannelTest : public OnlineTest {
 protected:
@@ -45,16 +48,34 @@ protected:
         return request;
     }
 
-    static void Welcome(Connection& client, const std::string& request)
+    static void Welcome(Connection& client, const std::string& request, const std::string& greeting = kUsualGreeting)
     {
         client.AcceptWebSocket(request);
-        client.WriteMessage(R"(0{"sid":"a","upgrades":[],"pingInterval":25000,"pingTimeout":5000})");
+        client.WriteMessage(greeting);
         client.WriteMessage("40");
     }
 
     void Attach(Connection& client, const proto::Message& message, bool mayGzip = false) const
     {
         client.WriteMessage('\4' + proto::Body::Seal(message, serverOptions.secret, mayGzip).bytes, true);
+    }
+
+    /// A push of the server's time, whole.
+    void PushTime(Connection& client, std::uint64_t timestamp) const
+    {
+        proto::SHeartBeat pushed;
+        pushed.set_timestamp(timestamp);
+        client.WriteMessage(R"(451-["/push","SHeartBeat",)" + kPlaceholder + "]");
+        Attach(client, pushed);
+    }
+
+    /// Gathers the lines that the socket channel logs.
+    Log::Handler CollectLog(std::vector<std::string>& lines)
+    {
+        return Log::SetHandler([&lines](LogLevel, std::string_view line) {
+            if (line.find("socket channel") != std::string_view::npos)
+                lines.emplace_back(line);
+        });
     }
 
     /// Nothing waits for a socket, so frames run while the clock stands still.
@@ -141,10 +162,20 @@ TEST_F(SocketChannelTest, RequestsAreEventsAnsweredByAcknowledgements)
 
 TEST_F(SocketChannelTest, ALateAcknowledgementIsDroppedAndOnlyWantedPushesArrive)
 {
-    std::promise<void> timedOut;
+    // Answered after the ping that follows the time-out.
+    const int pongsBeforeTheAnswer = static_cast<int>(ConfigurationController::Instance().APIServerTimeout() /
+                                                      peer_limits::kMaxPingIntervalSeconds) +
+                                     1;
     const ScriptedPeer peer{[&](Connection& client) {
         Greet(client);
-        timedOut.get_future().wait_for(30s);
+        // It keeps the connection alive while it lets the request wait past its time-out.
+        int pongs = 0;
+        for (std::string message; pongs < pongsBeforeTheAnswer && !(message = client.ReadMessage()).empty();) {
+            if (message == "2") {
+                client.WriteMessage("3");
+                ++pongs;
+            }
+        }
         client.WriteMessage(R"(430[0,"ok"])");
         client.WriteMessage("42[not json");
         client.WriteMessage(R"(42["/push","SListMail"])");
@@ -162,8 +193,12 @@ TEST_F(SocketChannelTest, ALateAcknowledgementIsDroppedAndOnlyWantedPushesArrive
     Api().Send(
         proto::CListMail{}, [&](const auto&) { heard.push_back("the late reply"); },
         [&](ErrorCode, const std::string& message, const auto*) { heard.push_back(message); });
-    RunSeconds(16);
-    timedOut.set_value();
+    // A second at a time, each with a moment in which the pong can come.
+    for (double waited = 0; waited < pongsBeforeTheAnswer * peer_limits::kMaxPingIntervalSeconds + 1; ++waited) {
+        RunSeconds(1);
+        for (const auto until = std::chrono::steady_clock::now() + 10ms; std::chrono::steady_clock::now() < until;)
+            FrameLoop::Step(0);
+    }
     Poll([&] { return heard.size() >= 2; });
     EXPECT_THAT(heard, testing::ElementsAre("websocket timeout", "7"));
 }
@@ -187,9 +222,10 @@ TEST_F(SocketChannelTest, PingsAndReconnectsAfterEveryKindOfLoss)
     Api().CloseWebsocket();
     Poll([&] { return connected.events.size() == 3; });
 
-    clock->Advance(26);
+    // It asks for a ping every 25 seconds, and is pinged more often, by the client's own bound.
+    clock->Advance(peer_limits::kMaxPingIntervalSeconds + 0.5);
     Poll([&] { return pings == 1; });
-    clock->Advance(5);
+    clock->Advance(peer_limits::kMaxPingTimeoutSeconds);
     Poll([&] { return connected.events.size() == 4; });
     EXPECT_EQ(disconnected.events.size(), 3u);
 }
@@ -345,6 +381,221 @@ TEST_F(SocketChannelTest, AnUntrustedCertificateIsRefused)
     EXPECT_EQ(events.front().kind, WebSocket::Event::Kind::Failed);
     EXPECT_THAT(events.front().data, testing::HasSubstr("certificate verify failed"));
     EXPECT_FALSE(accepted.get_future().get());
+}
+
+TEST_F(SocketChannelTest, AServerPastABoundIsDroppedAndTheChannelComesBack)
+{
+    const std::string megabyte(std::size_t{1} << 20, 'x');
+    const std::string overLongMessage = '\4' + std::string(peer_limits::kMaxSocketPacketBytes, 'x');
+    const std::string halfOfTooLong = '\4' + std::string(peer_limits::kMaxSocketPacketBytes / 2 + 1, 'x');
+    const struct {
+        const char* what;
+        /// None when the server misbehaves in its answer to the request for a WebSocket.
+        std::string greeting;
+        /// Game time that goes by, after the connection, before the channel is looked at.
+        double silentSeconds;
+        std::function<void(Connection&)> misbehave;
+        const char* reason;
+    } kCases[] = {
+        {"attachments past the bound", kUsualGreeting, 0,
+         [&](Connection& client) {
+             client.WriteMessage(R"(451000000-["/push","SHeartBeat",)" + kPlaceholder + "]");
+             for (int frames = 0; frames < 64; ++frames)
+                 client.WriteMessage('\4' + megabyte, true);
+         },
+         "the server announced 1000000 attachments to a packet, more than the 16 allowed"},
+        {"attachments past any number", kUsualGreeting, 0,
+         [](Connection& client) {
+             client.WriteMessage(R"(4599999999999999999999999-["/push","SHeartBeat",)" + kPlaceholder + "]");
+         },
+         "more than the 16 allowed"},
+        {"a message past the bound", kUsualGreeting, 0,
+         [&](Connection& client) { client.WriteMessage(overLongMessage, true); },
+         "the server sent a message longer than the 16842752 bytes allowed"},
+        {"attachments together past the bound", kUsualGreeting, 0,
+         [&](Connection& client) {
+             client.WriteMessage(R"(452-["/push","SHeartBeat",)" + kPlaceholder + "]");
+             client.WriteMessage(halfOfTooLong, true);
+             client.WriteMessage(halfOfTooLong, true);
+         },
+         "the server sent a packet longer than the 16842752 bytes allowed"},
+        {"pushes faster than the game takes them", kUsualGreeting, 0,
+         [this](Connection& client) {
+             for (std::size_t pushes = 0; pushes < 2 * peer_limits::kMaxWaitingPushes; ++pushes)
+                 PushTime(client, 1);
+         },
+         "the server pushes faster than the game takes its pushes"},
+        {"ping timings past any wait, then silence", R"(0{"sid":"a","pingInterval":1e15,"pingTimeout":1e15})",
+         peer_limits::kMaxPingIntervalSeconds + peer_limits::kMaxPingTimeoutSeconds + 1, [](Connection&) {},
+         "the server stopped answering"},
+        {"a greeting without timings", R"(0{"sid":"a"})", 0, [](Connection&) {},
+         "the server's greeting does not say how often to ping it"},
+        {"a greeting that is not JSON", "0{", 0, [](Connection&) {},
+         "the server's greeting does not say how often to ping it"},
+        {"a header line of 64 MiB in the answer to the request for a WebSocket", "", 0,
+         [](Connection& client) {
+             client.Write("HTTP/1.1 101 Switching Protocols\r\nx-long: " + std::string(std::size_t{64} << 20, 'x'));
+         },
+         "the server's answer to the request for a WebSocket is longer than allowed"},
+    };
+    for (const auto& [what, greeting, silentSeconds, misbehave, reason] : kCases) {
+        SCOPED_TRACE(what);
+        std::atomic<int> connections = 0;
+        const ScriptedPeer peer{[&](Connection& client) {
+            const std::string request = client.ReadRequest();
+            // The probe of the network, and the question of which revision the server speaks.
+            if (!request.starts_with("GET /socket.io/?EIO=3&transport=websocket")) {
+                client.Write(ScriptedPeer::Response(404));
+                return;
+            }
+            const bool isFirst = ++connections == 1;
+            if (isFirst && greeting.empty())
+                return misbehave(client);
+            Welcome(client, request, isFirst ? greeting : kUsualGreeting);
+            if (isFirst)
+                misbehave(client);
+            client.WaitForHangUp();
+        }};
+        RestartAgainst(peer.Url());
+        std::vector<std::string> logged;
+        const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+        const EventLog<SocketIOError> errors;
+        std::size_t pushes = 0;
+        Api().OnPush<proto::SHeartBeat>([&](const auto&) { ++pushes; });
+        Api().InitWebsocket();
+        Poll([&] { return connections == 1 && (Api().WebsocketConnted() || !errors.events.empty()); });
+        clock->Advance(silentSeconds);
+        RunPacedUntil([&] { return connections == 2 && Api().WebsocketConnted(); });
+
+        ASSERT_FALSE(errors.events.empty());
+        EXPECT_THAT(errors.events.front().reason, testing::HasSubstr(reason));
+        EXPECT_EQ(
+            std::ranges::count_if(logged, [&](const std::string& line) { return line.find(reason) != line.npos; }), 1);
+        EXPECT_LT(pushes, 2 * peer_limits::kMaxWaitingPushes);
+    }
+}
+
+TEST_F(SocketChannelTest, APushWithoutABodyThatCanBeReadIsLoggedAndDropped)
+{
+    const std::string unreadable = RC4::Encrypt(serverOptions.secret, "\x0f\x0f");
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, bool>> messages;
+        const char* logged;
+    } kCases[] = {
+        {"no body", {{R"(42["/push","SHeartBeat"])", false}}, "a push of SHeartBeat came without its body"},
+        {"a body in words",
+         {{R"(42["/push","SHeartBeat","garbage"])", false}},
+         "a push of SHeartBeat came without its body"},
+        {"a placeholder for an attachment that is not there",
+         {{R"(42["/push","SHeartBeat",)" + kPlaceholder + "]", false}},
+         "a push of SHeartBeat came without its body"},
+        {"garbage in the attachment",
+         {{R"(451-["/push","SHeartBeat",)" + kPlaceholder + "]", false}, {'\4' + unreadable, true}},
+         "a push of SHeartBeat cannot be read"},
+    };
+    for (const auto& [what, messages, expected] : kCases) {
+        SCOPED_TRACE(what);
+        const ScriptedPeer peer{[&](Connection& client) {
+            Greet(client);
+            for (const auto& [message, binary] : messages)
+                client.WriteMessage(message, binary);
+            PushTime(client, 7);
+            client.WaitForHangUp();
+        }};
+        RestartAgainst(peer.Url());
+        std::vector<std::string> logged;
+        const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+        std::vector<std::uint64_t> heard;
+        Api().OnPush<proto::SHeartBeat>([&](const auto& pushed) { heard.push_back(pushed.timestamp()); });
+        Api().InitWebsocket();
+        Poll([&] { return !heard.empty(); });
+        RunFrames(3);
+        EXPECT_THAT(heard, testing::ElementsAre(7));
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_THAT(logged.front(), testing::HasSubstr(expected));
+        EXPECT_TRUE(Api().WebsocketConnted());
+    }
+}
+
+TEST_F(SocketChannelTest, AServerThatComplainsWithoutEndPutsNoMoreThanItsBoundInTheLog)
+{
+    const ScriptedPeer peer{[&](Connection& client) {
+        Greet(client);
+        for (int errors = 0; errors < 100; ++errors) {
+            client.WriteMessage(fmt::format(R"(44"complaint {}")", errors));
+            client.WriteMessage(R"(42["/push","SHeartBeat"])");
+        }
+        PushTime(client, 7);
+        client.WaitForHangUp();
+    }};
+    RestartAgainst(peer.Url());
+    std::vector<std::string> logged;
+    const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+    std::vector<std::uint64_t> heard;
+    Api().OnPush<proto::SHeartBeat>([&](const auto& pushed) { heard.push_back(pushed.timestamp()); });
+    Api().InitWebsocket();
+    Poll([&] { return !heard.empty(); });
+    EXPECT_THAT(heard, testing::ElementsAre(7));
+    ASSERT_EQ(logged.size(), peer_limits::kMaxLogLinesPerConnection + 1);
+    EXPECT_THAT(logged.front(), testing::HasSubstr("the server reports an error: complaint 0"));
+    EXPECT_THAT(logged.back(), testing::HasSubstr("it adds no more"));
+}
+
+TEST_F(SocketChannelTest, RealServersAreHeldToTheBounds)
+{
+    if (const auto missing = NodePeer::Missing())
+        GTEST_SKIP() << *missing;
+    proto::SGetConfig reply;
+    reply.mutable_config()->set_json(R"({"from": "a real server"})");
+    proto::SHeartBeat pushed;
+    pushed.set_timestamp(42);
+    const std::string token = AccountManager::Instance().Token();
+    for (const char* major : {"2", "3", "4"}) {
+        SCOPED_TRACE(major);
+        std::vector<std::string> logged;
+        const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+        {
+            // Dropped, and connected to again.
+            const NodePeer server{"hostile-socket-server.js", {major, "many-attachments", token}};
+            RestartAgainst(server.Url());
+            const EventLog<SocketIOConnected> connected;
+            const EventLog<SocketIOError> errors;
+            Api().InitWebsocket();
+            Poll([&] { return connected.events.size() >= 2; });
+            EXPECT_EQ(errors.events.front().reason,
+                      "the server announced 1000 attachments to a packet, more than the 16 allowed");
+        }
+        {
+            const NodePeer server{"hostile-socket-server.js", {major, "bodiless-push", token, Sealed(pushed)}};
+            RestartAgainst(server.Url());
+            std::vector<std::uint64_t> heard;
+            Api().OnPush<proto::SHeartBeat>([&](const auto& message) { heard.push_back(message.timestamp()); });
+            Api().InitWebsocket();
+            Poll([&] { return !heard.empty(); });
+            RunFrames(3);
+            EXPECT_THAT(heard, testing::ElementsAre(42));
+        }
+        {
+            // Pinged more often than it asks, it keeps the connection, past the time in which a silent one is dropped.
+            const NodePeer server{"hostile-socket-server.js", {major, "far-pings", token, Sealed(reply)}};
+            RestartAgainst(server.Url());
+            const EventLog<SocketIODisconnected> disconnected;
+            Api().InitWebsocket();
+            Poll([] { return Api().WebsocketConnted(); });
+            for (int seconds = 0; seconds < 3 * peer_limits::kMaxPingIntervalSeconds; ++seconds) {
+                RunSeconds(1);
+                for (const auto until = std::chrono::steady_clock::now() + 20ms;
+                     std::chrono::steady_clock::now() < until;)
+                    FrameLoop::Step(0);
+            }
+            EXPECT_TRUE(Api().WebsocketConnted());
+            EXPECT_TRUE(disconnected.events.empty());
+            EXPECT_EQ(AskForConfig().reply.value().config().json(), reply.config().json());
+        }
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("1000 attachments"),
+                                                 testing::HasSubstr("a push of SHeartBeat came without its body")));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -84,6 +85,45 @@ TEST_F(TlsTrustTest, BothRefuseAStrangerAndBothAcceptItOnceTrusted)
 
     // Trusting one certificate is not trusting every other.
     EXPECT_THAT(Offer(TlsIdentity{}), testing::ElementsAre(false, false));
+}
+
+TEST_F(TlsTrustTest, ASettingThatCannotBeFollowedMakesBothRefuseEveryServerInTheSameWords)
+{
+    const TlsIdentity identity;
+    const std::filesystem::path trusted = folder / "trusted.pem";
+    std::ofstream{trusted} << identity.CertificatePem();
+    const std::filesystem::path unreadable = folder / "unreadable.pem";
+    std::ofstream{unreadable} << "no certificate";
+    const struct {
+        const char* variable;
+        std::filesystem::path path;
+        const char* why;
+    } kCases[] = {
+        {"SSL_CERT_FILE", folder / "missing.pem", "is not a file that can be found"},
+        {"SSL_CERT_FILE", unreadable, "holds no certificate that can be read"},
+        // The file alone would let the server in.
+        {"SSL_CERT_DIR", folder / "missing", "is not a folder that can be found"},
+    };
+    for (const auto& [variable, path, why] : kCases) {
+        SCOPED_TRACE(variable + (" " + path.string()));
+        if (std::string_view{variable} == "SSL_CERT_DIR")
+            restore.SetEnvironment("SSL_CERT_FILE", trusted.c_str());
+        restore.SetEnvironment(variable, path.c_str());
+        const std::string refusal =
+            fmt::format("no server is trusted: {} names {}, which {}", variable, path.string(), why);
+        const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) { client.OfferTls(identity); }};
+
+        const std::shared_ptr<HttpCall> https = Http::Send({.url = peer.Url("https") + "/"});
+        Until([&] { return https->IsDone(); });
+        EXPECT_EQ(https->State(), HttpState::Error);
+        EXPECT_EQ(https->Error(), refusal);
+
+        WebSocket socket{peer.Url("wss") + "/"};
+        std::vector<WebSocket::Event> events;
+        Until([&] { return !(events = socket.Poll()).empty(); });
+        EXPECT_EQ(events.front().kind, WebSocket::Event::Kind::Failed);
+        EXPECT_EQ(events.front().data, refusal);
+    }
 }
 
 } // namespace

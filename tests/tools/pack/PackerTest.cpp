@@ -208,6 +208,9 @@ TEST_F(PackerTest, LinksShortNamesAcrossBundlesAndPackagesWhatScenesNeed)
     EXPECT_FALSE(resources.AssetBundleCache().CheckAssetBundleExists("art/kit.ab"));
     EXPECT_EQ(spriteOf(resources.LoadResource<SceneObject>("templates/Lamp")), spriteOf(Scene::Find("Logo")));
     EXPECT_THAT(Manifest().FindBundle("UI", "templates.ab")->DependenciesBundleNames, ElementsAre("art/kit.ab"));
+    // What a download of it must come to.
+    EXPECT_EQ(Manifest().FindBundle("UI", "templates.ab")->Size,
+              static_cast<std::int64_t>(std::filesystem::file_size(dataFolder / "out/android/templates.ab")));
 }
 
 TEST_F(PackerTest, JoinsTheFilesOfATable)

@@ -75,11 +75,21 @@ void Publish(Driver&, const Arguments& arguments)
     Write(PublishedFile(arguments.Text(0)), PackagedBytes(arguments.Text(0)));
 }
 
+/// The entry's digest and size, as its published file has them.
+void StateHonestly(Json& entry, const std::string& bundle)
+{
+    const std::string bytes = ReadFile(PublishedFile(bundle)).value_or("");
+    entry["HashString"] = Digest::Md5Hex(bytes);
+    entry["Size"] = bytes.size();
+}
+
 /// Spoils the server's manifest as a meddler between the game and its server would.
 void Misstate(Driver&, const Arguments& arguments)
 {
     constexpr std::size_t kLongName = 5'000;
     constexpr int kDeepPath = 2'100;
+    // Past what the game takes of a manifest.
+    constexpr std::size_t kPadding = std::size_t{3} << 20;
     const std::string& bundle = arguments.Text(0);
     const std::string& how = arguments.Text(1);
     const fs::path file = PublishedFile(VersionManager::RemoteVersionFileName());
@@ -96,21 +106,35 @@ void Misstate(Driver&, const Arguments& arguments)
             bundles[bundle]["HashString"] = Digest::Md5Hex("something else");
             continue;
         }
-        if (how == "long-name") {
+        if (how == "size") {
+            bundles[bundle]["Size"] = entry.value("Size", 0) + 1;
+            continue;
+        }
+        if (how == "honest") {
+            StateHonestly(bundles[bundle], bundle);
+            continue;
+        }
+        if (how == "new") {
+            name = "extra/" + bundle;
+            Write(PublishedFile(name), ReadFile(PublishedFile(bundle)).value_or(""));
+            StateHonestly(entry, name);
+        } else if (how == "long-name") {
             name = std::string(kLongName, 'n') + ".ab";
         } else if (how == "deep") {
             for (int level = 0; level < kDeepPath; ++level)
                 name += "d/";
             name += "deep.ab";
-        } else {
-            throw Failure("a manifest is misstated by hash, long-name or deep");
+        } else if (how != "padded") {
+            throw Failure("a manifest is misstated by hash, size, honest, new, padded, long-name or deep");
         }
-        entry["AssetBundleName"] = name;
-        bundles[name] = entry;
+        if (!name.empty()) {
+            entry["AssetBundleName"] = name;
+            bundles[name] = entry;
+        }
     }
     if (!found)
         throw Failure("the server's manifest has no " + bundle);
-    Write(file, ToText(manifest));
+    Write(file, ToText(manifest) + (how == "padded" ? std::string(kPadding, ' ') : ""));
 }
 
 void ExpectBundle(Driver& driver, const Arguments& arguments)
@@ -164,8 +188,9 @@ std::vector<Command> ServerCommands()
         {"withhold BUNDLE", "the server stops offering it; the first use counts from the next start", Withhold},
         {"publish BUNDLE", "the server offers it again", Publish},
         {"misstate BUNDLE HOW",
-         "the server's manifest gives it a wrong digest (hash), or adds an entry beside it "
-         "with a name of 5,000 letters (long-name) or 2,100 folders (deep)",
+         "the server's manifest gives it a wrong digest (hash), a size one byte too large (size), or its file's own "
+         "again (honest); lists beside it a copy as extra/BUNDLE (new), or an entry with a name of 5,000 letters "
+         "(long-name) or 2,100 folders (deep); or is followed by 3 MiB of blanks (padded)",
          Misstate},
         {"expect-bundle BUNDLE STATE", "the downloaded copy is current, or outdated", ExpectBundle},
         {"save-elsewhere LEVEL COINS", "another device uploads the player's save with these changes", SaveElsewhere},

@@ -47,7 +47,7 @@ struct ProfileReplacedEvent final : Subject<ProfileReplacedEvent> {
     bool clear = false; ///< That copy belongs to no player.
 };
 
-/// The save cannot be written at the moment, for want of room or of leave to write. Raised once until it can be again.
+/// The save cannot be written at the moment (`Preferences::LastFailure` says why). Raised once until it can be again.
 struct SaveFailingEvent final : Subject<SaveFailingEvent> {};
 
 /// A conflict was settled and the save written.

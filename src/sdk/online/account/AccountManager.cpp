@@ -292,6 +292,12 @@ void AccountManager::WithFacebookToken(Callback callback, std::function<void(con
     });
 }
 
+void AccountManager::ForgetStoredLogin()
+{
+    for (const char* key : {kTokenKey, kTokenExpireKey, kRefreshTokenKey})
+        Preferences::DeleteKey(key);
+}
+
 void AccountManager::ForgetAccessToken()
 {
     token_.clear();

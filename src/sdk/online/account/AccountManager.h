@@ -60,6 +60,10 @@ public:
     /// Forgets the login and its tokens, and stops trying.
     void Clear();
 
+    /// Forgets the tokens kept from an earlier run, before the account is read: for a server that has lost every
+    /// login it gave, so that the next login is made afresh rather than renewed in vain.
+    static void ForgetStoredLogin();
+
 private:
     static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 

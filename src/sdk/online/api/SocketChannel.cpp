@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/DebugUtil.h"
@@ -41,6 +42,22 @@ std::string BodyOf(const SocketIOClient::Payload& payload)
     return payload.attachments.empty() ? "" : payload.attachments.front();
 }
 
+/// The attachment that the argument after a push's type name stands for. A push whose body is not there, or is not an
+/// attachment, has none.
+std::optional<std::string> PushedBody(const SocketIOClient::Payload& payload)
+{
+    constexpr std::size_t kBodyArgument = 1;
+    if (payload.arguments.size() <= kBodyArgument)
+        return std::nullopt;
+    const Json& placeholder = payload.arguments.at(kBodyArgument);
+    if (!placeholder.is_object() || placeholder.value("_placeholder", false) != true)
+        return std::nullopt;
+    const Json number = placeholder.value("num", Json{});
+    if (!number.is_number_unsigned() || number.get<std::size_t>() >= payload.attachments.size())
+        return std::nullopt;
+    return payload.attachments.at(number.get<std::size_t>());
+}
+
 void OnAcknowledged(ApiCall& call, const SocketIOClient::Payload& payload)
 {
     try {
@@ -67,6 +84,7 @@ void SocketChannel::Open()
                                          {header::kAcceptGzip, "1"}};
     client_ = std::make_shared<SocketIOClient>(manager_.host_ + "/socket.io/", query);
     reconnectTimer_ = 0;
+    linesSaid_ = 0;
 }
 
 void SocketChannel::Close()
@@ -141,7 +159,7 @@ void SocketChannel::OnNotice(const SocketIOClient::Notice& notice)
         if (notice.text == "/push")
             OnPushed(notice.payload);
         else if (notice.text == "/debug" || notice.text == "/error")
-            DebugUtil::Log("websocket {}: {}", notice.text, ToText(notice.payload.arguments));
+            DebugUtil::Log("websocket {}: {}", notice.text, peer_limits::Quote(ToText(notice.payload.arguments)));
         break;
     }
 }
@@ -161,7 +179,8 @@ void SocketChannel::OnDisconnected(const std::string& reason)
     nextBriefWait_ = std::min(nextBriefWait_ * 2, kReconnectSeconds);
     reconnectTimer_ = 0;
     if (reason != lastReported_)
-        Log::Warning("socket channel: {} as soon as it opened; trying again after longer waits", reason);
+        Say(fmt::format("the connection ended soon after it opened, as {}, so the next attempts wait longer each time",
+                        reason));
     lastReported_ = reason;
 }
 
@@ -170,14 +189,15 @@ void SocketChannel::Diagnose(std::string reason)
     lastReason_ = std::move(reason);
     diagnosis_ = Http::Send({.url = manager_.host_ + "/socket.io/?" + SocketIOClient::kRevision + "&transport=polling",
                              .connectTimeout = kDiagnosisSeconds,
-                             .timeout = kDiagnosisSeconds});
+                             .timeout = kDiagnosisSeconds,
+                             .maxBodyBytes = peer_limits::kMaxRevisionAnswerBytes});
 }
 
 void SocketChannel::Report(const std::string& reason)
 {
     EventManager::Instance().Raise<SocketIOError>(reason);
     if (reason != lastReported_)
-        Log::Warning("socket channel: {}", reason);
+        Say(reason);
     lastReported_ = reason;
 }
 
@@ -188,16 +208,39 @@ void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)
     const std::string typeName = TextOf(payload.arguments.front());
     const auto listener = pushCallbacks_.find(typeName);
     if (listener == pushCallbacks_.end()) {
-        DebugUtil::Log("websocket push {0} no callbacks", typeName);
+        DebugUtil::Log("websocket push {0} no callbacks", peer_limits::Quote(typeName));
         return;
     }
+    const std::optional<std::string> body = PushedBody(payload);
+    if (!body)
+        return Warn(fmt::format("a push of {} came without its body, and is dropped", typeName));
+    if (manager_.pushCallbackQueue_.size() >= peer_limits::kMaxWaitingPushes)
+        return client_->Drop(fmt::format("the server pushes faster than the game takes its pushes, with {} waiting",
+                                         peer_limits::kMaxWaitingPushes));
     try {
-        const std::shared_ptr<const proto::Message> pushed =
-            proto::Body{BodyOf(payload)}.Open(typeName, manager_.secret_);
+        const std::shared_ptr<const proto::Message> pushed = proto::Body{*body}.Open(typeName, manager_.secret_);
         manager_.pushCallbackQueue_.push_back([callback = listener->second, pushed] { callback(*pushed); });
     } catch (const std::runtime_error& malformed) {
+        Warn(fmt::format("a push of {} cannot be read ({}), and is dropped", typeName, malformed.what()));
         BIManager::Instance().SendException(malformed);
     }
+}
+
+void SocketChannel::Warn(const std::string& what)
+{
+    if (what != lastWarning_)
+        Say(what);
+    lastWarning_ = what;
+}
+
+void SocketChannel::Say(const std::string& line)
+{
+    if (linesSaid_ < peer_limits::kMaxLogLinesPerConnection)
+        Log::Warning("socket channel: {}", line);
+    else if (linesSaid_ == peer_limits::kMaxLogLinesPerConnection)
+        Log::Warning("socket channel: {} lines about this connection are in the log, and it adds no more",
+                     peer_limits::kMaxLogLinesPerConnection);
+    ++linesSaid_;
 }
 
 } // namespace lorimel

@@ -36,6 +36,10 @@ private:
     void Diagnose(std::string reason);
     /// Raises the error, and logs it unless it says what the last one said.
     void Report(const std::string& reason);
+    /// Logs what went wrong with something the server sent, unless the last such line said the same.
+    void Warn(const std::string& what);
+    /// Logs a line about the connection, up to the bound for one.
+    void Say(const std::string& line);
 
     APIManager& manager_;
     std::shared_ptr<SocketIOClient> client_;
@@ -51,6 +55,8 @@ private:
     std::shared_ptr<HttpCall> diagnosis_;
     std::string lastReason_;
     std::string lastReported_;
+    std::string lastWarning_;
+    std::size_t linesSaid_ = 0;
 };
 
 } // namespace lorimel

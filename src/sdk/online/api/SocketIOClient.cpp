@@ -1,10 +1,13 @@
 #include "sdk/online/api/SocketIOClient.h"
 
 #include "engine/core/Strings.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/WebSocket.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace lorimel {
 namespace {
@@ -33,7 +36,6 @@ constexpr char kBinaryEvent = '5';
 constexpr char kBinaryAck = '6';
 } // namespace packet
 
-constexpr double kConnectTimeoutSeconds = 20;
 constexpr double kMillisecondsPerSecond = 1000;
 
 std::string Escaped(std::string_view text)
@@ -59,18 +61,35 @@ std::string TextOf(const Json& value)
     return value.is_string() ? value.get<std::string>() : ToText(value);
 }
 
+std::string_view TakeDigits(std::string_view& text)
+{
+    const std::size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+    const std::string_view digits = text.substr(0, count);
+    text.remove_prefix(count);
+    return digits;
+}
+
 std::optional<int> TakeNumber(std::string_view& text)
 {
-    const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
-    const auto number = ParseNumber<int>(text.substr(0, digits));
-    text.remove_prefix(digits);
-    return number;
+    return ParseNumber<int>(TakeDigits(text));
+}
+
+/// An announced timing in seconds, held to the bounds.
+std::optional<double> AnnouncedSeconds(const Json& greeting, const char* key, double least, double most)
+{
+    if (!greeting.is_object())
+        return std::nullopt;
+    const auto found = greeting.find(key);
+    if (found == greeting.end() || !found->is_number())
+        return std::nullopt;
+    return std::clamp(found->get<double>() / kMillisecondsPerSecond, least, most);
 }
 
 } // namespace
 
 SocketIOClient::SocketIOClient(const std::string& url, const Query& query)
-    : socket_{std::make_unique<WebSocket>(AddressOf(url, query))}, deadline_{Time::RealNow() + kConnectTimeoutSeconds}
+    : socket_{std::make_unique<WebSocket>(AddressOf(url, query))},
+      deadline_{Time::RealNow() + peer_limits::kMaxSocketOpeningSeconds}
 {
 }
 
@@ -94,6 +113,15 @@ void SocketIOClient::Disconnect()
     End({}, "the client hung up");
 }
 
+void SocketIOClient::Drop(std::string reason)
+{
+    if (IsClosed())
+        return;
+    if (IsOpen())
+        notices_.push_back({Kind::Error, reason});
+    Lose(std::move(reason));
+}
+
 std::vector<SocketIOClient::Notice> SocketIOClient::Poll()
 {
     if (!socket_)
@@ -106,6 +134,8 @@ std::vector<SocketIOClient::Notice> SocketIOClient::Poll()
                 OnText(event.data);
             else if (event.kind == WebSocket::Event::Kind::Binary)
                 OnAttachment(event.data);
+            else if (event.kind == WebSocket::Event::Kind::Refused)
+                Drop(event.data);
             else if (event.kind != WebSocket::Event::Kind::Opened)
                 Lose(event.data);
         } catch (const std::exception&) {
@@ -123,11 +153,7 @@ void SocketIOClient::OnText(std::string_view text)
     const char type = text.at(0);
     text.remove_prefix(1);
     if (type == frame::kOpen) {
-        const Json handshake = ParseJson(text);
-        pingTimeout_ = handshake.at("pingTimeout").get<double>() / kMillisecondsPerSecond;
-        pingInterval_ = handshake.at("pingInterval").get<double>() / kMillisecondsPerSecond;
-        nextPingTime_ = Time::RealNow() + pingInterval_;
-        greeted_ = true;
+        OnGreeting(text);
     } else if (type == frame::kClose) {
         Lose("the server closed the connection");
     } else if (type == frame::kPing) {
@@ -139,13 +165,43 @@ void SocketIOClient::OnText(std::string_view text)
         deadline_ = Time::RealNow() + pingInterval_ + pingTimeout_;
 }
 
+/// The server's timings are held to the bounds, so that however long it says it may keep silent, a silent one is
+/// given up in good time and the channel made anew.
+void SocketIOClient::OnGreeting(std::string_view text)
+{
+    Json greeting;
+    try {
+        greeting = ParseJson(text);
+    } catch (const std::exception&) {
+        // Not JSON, so it says nothing of the timings.
+    }
+    const auto interval = AnnouncedSeconds(greeting, "pingInterval", peer_limits::kMinPingIntervalSeconds,
+                                           peer_limits::kMaxPingIntervalSeconds);
+    const auto timeout = AnnouncedSeconds(greeting, "pingTimeout", peer_limits::kMinPingTimeoutSeconds,
+                                          peer_limits::kMaxPingTimeoutSeconds);
+    if (!interval || !timeout)
+        return Drop("the server's greeting does not say how often to ping it");
+    pingInterval_ = *interval;
+    pingTimeout_ = *timeout;
+    nextPingTime_ = Time::RealNow() + pingInterval_;
+    greeted_ = true;
+}
+
 /// A packet reads: type, "attachment count-" for the binary types, "/namespace," unless the root, id, JSON.
 void SocketIOClient::OnPacket(std::string_view text)
 {
-    Packet read{.type = text.at(0)};
+    Packet read{.type = text.at(0), .bytes = text.size()};
     text.remove_prefix(1);
     if (read.type == packet::kBinaryEvent || read.type == packet::kBinaryAck) {
-        read.attachmentCount = TakeNumber(text).value();
+        const std::string_view count = TakeDigits(text);
+        if (count.empty())
+            throw std::runtime_error{"a binary packet without its count of attachments"};
+        // Digits that cannot be read as a number are too many for one.
+        const auto attachments = ParseNumber<std::size_t>(count);
+        if (!attachments || *attachments > peer_limits::kMaxSocketAttachments)
+            return Drop(fmt::format("the server announced {} attachments to a packet, more than the {} allowed",
+                                    peer_limits::Quote(count), peer_limits::kMaxSocketAttachments));
+        read.attachmentCount = *attachments;
         text = text.substr(1);
     }
     if (text.starts_with('/'))
@@ -162,9 +218,9 @@ void SocketIOClient::OnPacket(std::string_view text)
         const Json said = ParseJson(text);
         const std::string why = said.is_object() ? TextOf(said.value("message", Json{})) : TextOf(said);
         if (IsOpen())
-            notices_.push_back({Kind::Error, "the server reports an error: " + why});
+            notices_.push_back({Kind::Error, "the server reports an error: " + peer_limits::Quote(why)});
         else
-            End("the server refused the connection: " + why);
+            End("the server refused the connection: " + peer_limits::Quote(why));
     } else {
         read.payload.arguments = ParseJson(text).get<Json::array_t>();
         incoming_ = std::move(read);
@@ -176,6 +232,10 @@ void SocketIOClient::OnAttachment(std::string_view bytes)
 {
     if (!incoming_ || !bytes.starts_with(frame::kBinaryMessage))
         return;
+    incoming_->bytes += bytes.size();
+    if (incoming_->bytes > peer_limits::kMaxSocketPacketBytes)
+        return Drop(fmt::format("the server sent a packet longer than the {} bytes allowed",
+                                peer_limits::kMaxSocketPacketBytes));
     incoming_->payload.attachments.emplace_back(bytes.substr(1));
     DispatchIfWhole();
 }
@@ -199,7 +259,7 @@ void SocketIOClient::KeepAlive()
 {
     const double now = Time::RealNow();
     if (state_ == State::Open && now > deadline_)
-        End("the server stopped answering");
+        Drop("the server stopped answering");
     else if (state_ == State::Connecting && now > deadline_)
         End(greeted_ ? "the server greeted the client but never let it in" : "the server did not answer in time");
     if (IsOpen() && pingInterval_ > 0 && now >= nextPingTime_) {

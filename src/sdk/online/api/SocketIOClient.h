@@ -55,6 +55,9 @@ public:
 
     /// Says goodbye; the next poll reports the disconnection.
     void Disconnect();
+    /// Hangs up on a server that has passed one of the bounds of what the client takes. The next poll gives `reason`
+    /// as an error, and reports the disconnection when the connection was open.
+    void Drop(std::string reason);
 
     /// Call each frame. Runs the acknowledgements that have come, and gives everything else that happened.
     std::vector<Notice> Poll();
@@ -67,9 +70,12 @@ private:
         std::size_t attachmentCount = 0;
         std::optional<int> id;
         Payload payload;
+        /// Its text and the attachments that have come.
+        std::size_t bytes = 0;
     };
 
     void OnText(std::string_view text);
+    void OnGreeting(std::string_view text);
     void OnPacket(std::string_view text);
     void OnAttachment(std::string_view frame);
     void DispatchIfWhole();

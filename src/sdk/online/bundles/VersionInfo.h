@@ -13,8 +13,10 @@ struct AssetBundleInfo {
     std::string HashString;
     /// Carried along, never checked.
     std::uint32_t Crc = 0;
+    /// The length of the file as it is stored and served. A file host that announces another is not believed.
+    std::optional<std::int64_t> Size;
 
-    LORIMEL_DESCRIBE(AssetBundleInfo, void, AssetBundleName, DependenciesBundleNames, HashString, Crc)
+    LORIMEL_DESCRIBE(AssetBundleInfo, void, AssetBundleName, DependenciesBundleNames, HashString, Crc, Size)
 };
 
 /// One group of bundles.
@@ -35,7 +37,9 @@ struct VersionItemInfo {
 };
 
 struct VersionInfo {
-    /// Nothing for a text that is not a manifest, or that names a bundle outside the download folder.
+    /// Nothing for a text that is not a manifest at all. A group or a bundle entry that cannot be used (a name that
+    /// leads out of the download folder, a digest that is not one, a field of the wrong kind, a number past its bound)
+    /// is left out on its own, with a line in the log, and the rest is kept.
     static std::optional<VersionInfo> FromText(std::string_view text);
     std::string ToText() const;
 
@@ -43,6 +47,8 @@ struct VersionInfo {
     void Add(const std::string& key, const VersionItemInfo& value);
 
     Checked<const AssetBundleInfo> FindBundle(const std::string& key, const std::string& name) const;
+    /// The entry of that name and digest, in whichever group holds it.
+    Checked<const AssetBundleInfo> FindBundleWithHash(const std::string& name, std::string_view hash) const;
     /// These give empty results for an unknown group or bundle.
     std::vector<std::string> GetAssetBundlesByKey(const std::string& key) const;
     std::string GetAssetBundleByKeyAndName(const std::string& key, const std::string& name) const;

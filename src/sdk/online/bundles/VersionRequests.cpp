@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
+#include "engine/http/PeerLimits.h"
 #include "protocol/others.pb.h"
 #include "sdk/core/device/QuorvinNativeBridge.h"
 #include "sdk/core/events/EventManager.h"
@@ -50,12 +51,16 @@ bool IsForced(const Json& record)
 
 Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
 {
-    const std::shared_ptr<HttpCall> call =
-        Http::Send({.url = url, .connectTimeout = kConnectSeconds, .timeout = kTotalSeconds});
+    const std::shared_ptr<HttpCall> call = Http::Send({.url = url,
+                                                       .connectTimeout = kConnectSeconds,
+                                                       .timeout = kTotalSeconds,
+                                                       .maxBodyBytes = peer_limits::kMaxManifestBytes});
     while (!call->IsDone())
         co_yield EndOfFrame{};
     if (call->Succeeded())
         *manifest = VersionInfo::FromText(call->Response().body);
+    else if (!call->Error().empty())
+        Log::Warning("the server's manifest cannot be fetched: {}", call->Error());
 }
 
 void RecordResVersion(const std::string& version)

@@ -8,7 +8,8 @@ namespace lorimel {
 
 enum class AppUpdateResult;
 
-/// Leaves `manifest` empty when there is no reply, a bad status or an invalid body.
+/// Leaves `manifest` empty when there is no reply, a bad status, a body longer than a manifest may be, or one that is
+/// no manifest.
 Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest);
 
 /// Notes in the save which version of the content the player has.

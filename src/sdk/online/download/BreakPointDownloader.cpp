@@ -45,9 +45,15 @@ bool BreakPointDownloader::Store(const HttpResponse& head, std::string_view byte
 {
     if (!head.IsSuccess())
         return true;
+    if (!std::exchange(headChecked_, true) && !AgreesWithRange(head)) {
+        refused_ = true;
+        return false;
+    }
     // A server that sends more than it announced, or ignores the range, is not what the digest will accept either.
     if (info_->downloadedSize + static_cast<std::int64_t>(bytes.size()) > info_->downloadSize) {
-        overran_ = true;
+        Log::Warning("{} went on past the {} bytes that the server announced, and was cut off", info_->fileName,
+                     info_->downloadSize);
+        refused_ = true;
         return false;
     }
     if (!partialFile_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
@@ -56,6 +62,35 @@ bool BreakPointDownloader::Store(const HttpResponse& head, std::string_view byte
     }
     info_->downloadedSize += static_cast<std::int64_t>(bytes.size());
     return true;
+}
+
+/// Whether the reply's own account of its length and place fits the range asked for. A whole file in place of a
+/// range is fitted by the length alone, and cut off if it would run past the file's end.
+bool BreakPointDownloader::AgreesWithRange(const HttpResponse& head) const
+{
+    const std::int64_t rest = info_->downloadSize - info_->downloadedSize;
+    if (const auto length = ParseNumber<std::int64_t>(head.Header("Content-Length").value_or(""));
+        length && (*length > rest || *length < 0)) {
+        Log::Warning("{} is sent with {} bytes, where {} were left to fetch", info_->fileName, *length, rest);
+        return false;
+    }
+    const std::optional<std::string> range = head.Header("Content-Range");
+    if (!range)
+        return true;
+    // "bytes FIRST-LAST/SIZE", with "*" for an unknown size.
+    constexpr std::string_view kUnit = "bytes ";
+    const std::string_view text = *range;
+    const std::size_t dash = text.find('-');
+    const std::size_t slash = text.find('/');
+    const auto first = text.starts_with(kUnit) && dash != text.npos
+                           ? ParseNumber<std::int64_t>(text.substr(kUnit.size(), dash - kUnit.size()))
+                           : std::nullopt;
+    const std::string_view size = slash == text.npos ? "" : Trim(text.substr(slash + 1));
+    if (first == info_->downloadedSize && (size == "*" || ParseNumber<std::int64_t>(size) == info_->downloadSize))
+        return true;
+    Log::Warning("{} is sent as \"{:.80}\", where bytes from {} of {} were asked for", info_->fileName, text,
+                 info_->downloadedSize, info_->downloadSize);
+    return false;
 }
 
 void BreakPointDownloader::ReadHttpStream()
@@ -68,12 +103,10 @@ void BreakPointDownloader::ReadHttpStream()
 void BreakPointDownloader::OnTransferEnded(const HttpCall& call)
 {
     partialFile_.close();
-    if (writeFailed_ || (partialFile_.fail() && !overran_)) {
+    if (writeFailed_ || (partialFile_.fail() && !refused_)) {
         info_->Announce("IOException", info_->downloadedSize);
         onEnded_(DownloadResult::Failed);
-    } else if (overran_) {
-        Log::Warning("{} went on past the {} bytes that the server announced, and was cut off", info_->fileName,
-                     info_->downloadSize);
+    } else if (refused_) {
         DeletePartialFile();
         info_->currProgress = 0;
         onEnded_(DownloadResult::Md5Error);

@@ -22,6 +22,9 @@ std::string RemoteUrl(std::string_view folder, std::string_view name)
 DownloadInfo::DownloadInfo(const std::string& name, std::string md5, OnComplete callback)
     : DownloadInfo{VersionManager::Instance().GetResRootVersion(), name, std::move(md5), std::move(callback), {}}
 {
+    const VersionInfo& remote = *VersionManager::Instance().GetRemoteVersion();
+    if (const Checked<const AssetBundleInfo> listed = remote.FindBundleWithHash(fileName, fileMd5))
+        expectedSize = listed->Size;
 }
 
 DownloadInfo::DownloadInfo(const std::string& directoryName, const std::string& name, std::string md5,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace lorimel {
@@ -16,7 +17,7 @@ struct DownloadInfo {
     using OnComplete = std::function<void(const DownloadInfo&)>;
     using OnProgress = std::function<void(std::int64_t bytesDone, std::int64_t bytesTotal)>;
 
-    /// A bundle of the remote manifest's version, which must have been loaded.
+    /// A bundle of the remote manifest's version, which must have been loaded. Its size is the manifest's.
     DownloadInfo(const std::string& name, std::string md5, OnComplete callback);
     /// A file in another folder of the resource server.
     DownloadInfo(const std::string& directoryName, const std::string& name, std::string md5, OnComplete callback,
@@ -38,7 +39,9 @@ struct DownloadInfo {
     std::string tempPath;
     /// Seconds for one attempt's transfer; may be changed after queueing.
     float timeout = 20;
-    /// As the server announced it; a transfer that would go past it is cut off there.
+    /// What the manifest gives, when it does; a file host that announces another size is not believed.
+    std::optional<std::int64_t> expectedSize;
+    /// As the file host announced it, within the bounds above; a transfer that would go past it is cut off there.
     std::int64_t downloadSize = 0;
     std::int64_t downloadedSize = 0;
     OnComplete onComplete;

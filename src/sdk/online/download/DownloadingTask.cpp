@@ -4,6 +4,7 @@
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
+#include "engine/http/PeerLimits.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/download/BreakPointDownloader.h"
 
@@ -95,6 +96,16 @@ void DownloadingTask::OnHeadEnded(const HttpCall& head)
     const auto size = ParseNumber<std::int64_t>(head.Response().Header("Content-Length").value_or(""));
     if (head.Response().status != kOk || !size || *size < 0)
         return End(DownloadResult::Failed);
+    // Refused as a file of the wrong digest would be, before a byte of it is written.
+    if (info_->expectedSize && *size != *info_->expectedSize) {
+        Log::Warning("{} is announced with {} bytes, but the manifest gives {}", info_->fileName, *size,
+                     *info_->expectedSize);
+        return End(DownloadResult::Md5Error);
+    }
+    if (*size > peer_limits::kMaxBundleBytes) {
+        Log::Warning("{} is announced with {} bytes, more than a bundle may have", info_->fileName, *size);
+        return End(DownloadResult::Md5Error);
+    }
 
     info_->downloadSize = *size;
     const auto downloader = std::make_shared<BreakPointDownloader>(

@@ -3,9 +3,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
 #include "sdk/core/DebugUtil.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace lorimel {
@@ -39,14 +41,16 @@ std::optional<Label> ReadLabel(std::istream& file)
     }
 }
 
-int MaxAgeSeconds(const std::string& cacheControl)
+/// No longer than the cache keeps anything, whatever the host asks for.
+std::int64_t MaxAgeSeconds(const std::string& cacheControl)
 {
     if (cacheControl.find("no-cache") != std::string::npos)
         return 0;
     for (const std::string& directive : Split(cacheControl, ',')) {
         const auto pieces = Split(Trim(directive), '=');
         if (pieces.front() == "max-age")
-            return ParseNumber<int>(pieces.back()).value_or(0);
+            return std::clamp<std::int64_t>(ParseNumber<std::int64_t>(pieces.back()).value_or(0), 0,
+                                            peer_limits::kMaxFreshSeconds);
     }
     return 0;
 }

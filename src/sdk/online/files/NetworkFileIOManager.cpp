@@ -1,6 +1,7 @@
 #include "sdk/online/files/NetworkFileIOManager.h"
 
 #include "engine/host/Application.h"
+#include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/crypto/Digest.h"
 
@@ -63,8 +64,10 @@ Routine NetworkFileIOManager::Download(std::string url, std::string key)
         co_return;
     }
 
-    const auto call =
-        Http::Send({.url = url, .headers = cached ? cached->conditions : HttpHeaders{}, .timeout = kTimeoutSeconds});
+    const auto call = Http::Send({.url = url,
+                                  .headers = cached ? cached->conditions : HttpHeaders{},
+                                  .timeout = kTimeoutSeconds,
+                                  .maxBodyBytes = peer_limits::kMaxFetchedFileBytes});
     while (!call->IsDone())
         co_yield NextFrame{};
 

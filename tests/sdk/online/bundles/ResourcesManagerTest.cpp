@@ -9,6 +9,9 @@
 namespace lorimel {
 namespace {
 
+/// Nothing here is downloaded, so no digest is ever compared.
+const std::string kAnyDigest(32, '0');
+
 class ResourcesManagerTest : public PackageTest {
 protected:
     /// Each bundle holds the texts "one", "two" and "three".
@@ -16,7 +19,7 @@ protected:
     {
         VersionInfo manifest{"v1"};
         for (const auto& [name, needs] : dependencies) {
-            manifest.ResGroups["UI"].Add(name, {name, needs});
+            manifest.ResGroups["UI"].Add(name, {name, needs, kAnyDigest});
             const std::string folder = name.substr(0, name.find('.'));
             const std::string paths[] = {folder + "/one", folder + "/two", folder + "/three"};
             Download({name, {{paths[0], kTextKind, "1"}, {paths[1], kTextKind, "2"}, {paths[2], kTextKind, "3"}}});

@@ -1,6 +1,7 @@
 #include "sdk/online/bundles/PackageTest.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/http/Http.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/events/SDKEvents.h"
@@ -15,11 +16,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
+/// A digest that a short label stands for, with the blanks around the label kept.
+std::string Md5(std::string_view label)
+{
+    const std::string_view core = Trim(label);
+    const std::size_t before = label.find(core);
+    return fmt::format("{}{:0>32}{}", label.substr(0, before), core, label.substr(before + core.size()));
+}
+
 VersionItemInfo Group(bool whole, const std::vector<std::pair<std::string, std::string>>& hashes)
 {
     VersionItemInfo group{{}, "g1", whole};
     for (const auto& [name, hash] : hashes)
-        group.Add(name, {name, {}, hash});
+        group.Add(name, {name, {}, Md5(hash)});
     return group;
 }
 
@@ -61,7 +70,8 @@ TEST_F(VersionManagerTest, ListsWhatDiffersAndRecordsWhatWasDownloaded)
     ASSERT_EQ(Load(), true);
 
     EXPECT_EQ(versions.GetResDesplayVersion(), "v1.2.3");
-    EXPECT_THAT(versions.GetUpdateFilesDict("UI"), ElementsAre(Pair("changed.ab", "20"), Pair("new.ab", "6")));
+    EXPECT_THAT(versions.GetUpdateFilesDict("UI"),
+                ElementsAre(Pair("changed.ab", Md5("20")), Pair("new.ab", Md5("6"))));
     EXPECT_THAT(versions.GetUpdateFiles("Data"), ElementsAre("configs.ab"));
     EXPECT_THAT(versions.GetUpdateFiles("Scene"), IsEmpty());
     EXPECT_THAT(versions.GetUpdateFiles("Scene", "room1.ab"), ElementsAre("room1.ab"));
@@ -72,17 +82,16 @@ TEST_F(VersionManagerTest, ListsWhatDiffersAndRecordsWhatWasDownloaded)
     EXPECT_EQ(saved.Version, "v1_0_0");
     EXPECT_THAT(saved.GetAssetBundlesByKey("UI"), ElementsAre("same.ab", "changed.ab", "dropped.ab", "new.ab"));
     EXPECT_TRUE(saved.ResGroups.at("Data").UpdateWholeGroup);
-    EXPECT_EQ(saved.GetAssetBundleHash("Scene", "room1.ab"), "40");
-    EXPECT_EQ(saved.GetAssetBundleHash("Scene", "room2.ab"), "5");
+    EXPECT_EQ(saved.GetAssetBundleHash("Scene", "room1.ab"), Md5("40"));
+    EXPECT_EQ(saved.GetAssetBundleHash("Scene", "room2.ab"), Md5("5"));
     EXPECT_THAT(versions.GetUpdateFiles("UI"), IsEmpty());
 }
 
 TEST_F(VersionManagerTest, FallsBackOnThePackagedManifestAndAsksAgainOnlyAfterAFailure)
 {
     EXPECT_EQ(Load(), false);
-    for (const std::string& invalid : {std::string("<html>"), std::string(R"({"ResGroups": 3})"),
-                                       VersionInfo{"v2", {{"UI", Group(true, {{"../escape.ab", "1"}})}}}.ToText(),
-                                       VersionInfo{"v2", {{"UI", Group(true, {{"/etc/x.ab", "1"}})}}}.ToText()}) {
+    for (const std::string& invalid :
+         {std::string("<html>"), std::string(R"({"ResGroups": 3})"), std::string(R"({"Version": "../v2"})")}) {
         Serve(invalid);
         EXPECT_EQ(Load(), false) << invalid;
         EXPECT_EQ(VersionManager::Instance().GetResRootVersion(), "v1_0_0");
@@ -132,8 +141,8 @@ TEST_F(VersionManagerTest, IgnoresTheServerWhileOfflineOrProtected)
     versions.StartProtectAndMergeDownloadedVersions(newer_);
     EXPECT_EQ(Load(), true);
     EXPECT_EQ(versions.GetResRootVersion(), "v1_0_0");
-    EXPECT_EQ(versions.GetAssetBundleInfo("changed.ab").HashString, "2");
-    EXPECT_EQ(versions.GetAssetBundleInfo("new.ab").HashString, "6");
+    EXPECT_EQ(versions.GetAssetBundleInfo("changed.ab").HashString, Md5("2"));
+    EXPECT_EQ(versions.GetAssetBundleInfo("new.ab").HashString, Md5("6"));
 
     versions.EndProtect();
     EXPECT_EQ(Load(), true);

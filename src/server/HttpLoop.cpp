@@ -1,0 +1,187 @@
+#include "server/HttpLoop.h"
+
+#include <boost/asio/post.hpp>
+#include <sys/resource.h>
+
+#include <future>
+#include <mutex>
+
+namespace lorimel::server {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+constexpr char kLoopback[] = "127.0.0.1";
+/// Room for a burst of connections: a shorter queue makes the system drop them, and their clients retry after a second.
+constexpr int kBacklog = 4096;
+/// Descriptors left to the rest of the process: the game's files, its window, its own connections.
+constexpr rlim_t kDescriptorsForTheRest = 128;
+constexpr auto kAcceptPause = std::chrono::milliseconds{20};
+constexpr int kInternalError = 500;
+
+/// Raises the soft limit of open files to the hard one, once a process. Gives the soft limit then.
+rlim_t RaiseOpenFileLimit()
+{
+    static const rlim_t raised = [] {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return rlim_t{FOPEN_MAX};
+        if (limit.rlim_cur < limit.rlim_max) {
+            rlimit wanted = limit;
+            wanted.rlim_cur = limit.rlim_max;
+            if (::setrlimit(RLIMIT_NOFILE, &wanted) == 0)
+                limit = wanted;
+        }
+        return limit.rlim_cur;
+    }();
+    return raised;
+}
+
+std::size_t MostConnections(const ServerLimits& limits)
+{
+    const rlim_t files = RaiseOpenFileLimit();
+    const rlim_t forConnections = files > 2 * kDescriptorsForTheRest ? files - kDescriptorsForTheRest : files / 2;
+    return std::max<std::size_t>(1, std::min<std::size_t>(limits.connections, forConnections));
+}
+
+Response Handled(const HttpServer::Handler& handler, const Request& request)
+{
+    try {
+        return handler(request);
+    } catch (const std::exception&) {
+        return {.status = kInternalError};
+    }
+}
+
+} // namespace
+
+HttpServer::Loop::Loop(const ServerLimits& limits, Handler handler, int port)
+    : limits_{limits},
+      handler_{std::move(handler)},
+      mostConnections_{MostConnections(limits)},
+      work_{context_.get_executor()},
+      acceptor_{context_},
+      acceptPause_{context_},
+      handlers_{limits.handlerThreads}
+{
+    const tcp::endpoint endpoint{asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(port)};
+    boost::system::error_code error;
+    acceptor_.open(endpoint.protocol(), error);
+    // Lets a server come back on its port at once after a stop; one on a port that is listening is still refused.
+    if (!error)
+        acceptor_.set_option(tcp::acceptor::reuse_address{true}, error);
+    if (!error)
+        acceptor_.bind(endpoint, error);
+    if (!error)
+        acceptor_.listen(kBacklog, error);
+    if (error)
+        throw std::runtime_error{"the server cannot listen on port " + std::to_string(port) + ": " + error.message()};
+    port_ = acceptor_.local_endpoint().port();
+    Accept();
+    thread_ = std::thread{[this] { Run(); }};
+}
+
+HttpServer::Loop::~Loop()
+{
+    std::promise<void> closed;
+    asio::post(context_, [&] {
+        boost::system::error_code ignored;
+        acceptor_.close(ignored);
+        acceptPause_.cancel();
+        while (!connections_.empty())
+            connections_.front()->Close();
+        closed.set_value();
+    });
+    closed.get_future().wait();
+    // What the handlers still answer finds its connection closed.
+    handlers_.join();
+    work_.reset();
+    thread_.join();
+}
+
+void HttpServer::Loop::Run()
+{
+    // What fails in one connection, short of memory say, is that connection's loss; the others are still served.
+    for (;;) {
+        try {
+            context_.run();
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void HttpServer::Loop::Dispatch(std::shared_ptr<Connection> connection, Request request)
+{
+    asio::post(handlers_, [this, connection = std::move(connection), request = std::move(request)]() mutable {
+        Response response = Handled(handler_, request);
+        asio::post(context_, [connection = std::move(connection), response = std::move(response)]() mutable {
+            connection->Answer(std::move(response));
+        });
+    });
+}
+
+void HttpServer::Loop::Heard(Connection& connection)
+{
+    connections_.splice(connections_.end(), connections_, connection.place);
+}
+
+void HttpServer::Loop::Forget(Connection& connection)
+{
+    connections_.erase(connection.place);
+}
+
+void HttpServer::Loop::Accept()
+{
+    acceptor_.async_accept(
+        [this](boost::system::error_code error, tcp::socket socket) { OnAccepted(error, std::move(socket)); });
+}
+
+void HttpServer::Loop::OnAccepted(boost::system::error_code error, tcp::socket socket)
+{
+    if (error == asio::error::operation_aborted || !acceptor_.is_open())
+        return;
+    if (error) {
+        // Out of descriptors: make room, and try again shortly rather than spin.
+        if (error == asio::error::no_descriptors)
+            CloseQuietest();
+        acceptPause_.expires_after(kAcceptPause);
+        acceptPause_.async_wait([this](boost::system::error_code paused) {
+            if (!paused)
+                Accept();
+        });
+        return;
+    }
+    if (connections_.size() >= mostConnections_ && !CloseQuietest()) {
+        socket.close(error);
+    } else {
+        auto connection = std::make_shared<Connection>(*this, std::move(socket));
+        connection->place = connections_.insert(connections_.end(), connection.get());
+        connection->Start();
+    }
+    Accept();
+}
+
+bool HttpServer::Loop::CloseQuietest()
+{
+    const auto quietest = std::ranges::find_if(connections_, [](const Connection* each) { return !each->Busy(); });
+    if (quietest == connections_.end())
+        return false;
+    (*quietest)->Close();
+    return true;
+}
+
+HttpServer::HttpServer(const ServerLimits& limits, Handler handler, int port)
+    : loop_{std::make_unique<Loop>(limits, std::move(handler), port)}
+{
+}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::Port() const
+{
+    return loop_->Port();
+}
+
+} // namespace lorimel::server

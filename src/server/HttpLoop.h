@@ -1,0 +1,102 @@
+/// The inside of `HttpServer`: the thread that reads and writes every connection, and the connections themselves.
+/// Everything here but the handlers runs on that one thread. Included by the server's own sources only.
+#pragma once
+
+#include "server/HttpServer.h"
+#include "server/RequestParser.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+
+#include <list>
+#include <thread>
+
+namespace lorimel::server {
+
+class Connection;
+
+class HttpServer::Loop {
+public:
+    Loop(const ServerLimits& limits, Handler handler, int port);
+    ~Loop();
+
+    int Port() const { return port_; }
+    const ServerLimits& Limits() const { return limits_; }
+    boost::asio::io_context& Context() { return context_; }
+
+    /// Runs the handler on a handler thread, and has the connection send what it gives.
+    void Dispatch(std::shared_ptr<Connection> connection, Request request);
+    /// The connection has just heard from its client, or the client has taken some of its reply.
+    void Heard(Connection& connection);
+    void Forget(Connection& connection);
+
+private:
+    void Run();
+    void Accept();
+    void OnAccepted(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
+    /// Closes the connection that has been quiet the longest, unless every one is waiting for its handler.
+    bool CloseQuietest();
+
+    const ServerLimits limits_;
+    const Handler handler_;
+    const std::size_t mostConnections_;
+    boost::asio::io_context context_;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    /// For a pause in accepting when the process has no descriptor left.
+    boost::asio::steady_timer acceptPause_;
+    /// Quietest first.
+    std::list<Connection*> connections_;
+    int port_ = 0;
+    boost::asio::thread_pool handlers_;
+    std::thread thread_;
+};
+
+/// One client's connection, which carries one request and its response.
+class Connection final : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(HttpServer::Loop& loop, boost::asio::ip::tcp::socket socket);
+
+    void Start();
+    /// Hangs up at once, whatever it was doing.
+    void Close();
+    void Answer(Response response);
+
+    /// Waiting for its handler, so closing it would waste the work.
+    bool Busy() const { return phase_ == Phase::Handling; }
+
+    std::list<Connection*>::iterator place;
+
+private:
+    enum class Phase { Headers, Body, Handling, Writing, Closed };
+
+    void Read();
+    void OnRead(boost::system::error_code error);
+    void Refuse(int status);
+    void Continue();
+    /// Writes the next piece of the response, or ends the connection after the last.
+    void Write();
+    /// Reads and drops what the client still sends, for a while, before hanging up.
+    void Linger();
+    /// Closes the connection at that time, unless it is armed again before.
+    void CloseAt(std::chrono::steady_clock::time_point deadline);
+
+    HttpServer::Loop& loop_;
+    boost::asio::ip::tcp::socket socket_;
+    boost::asio::steady_timer deadline_;
+    boost::beast::flat_buffer buffer_;
+    RequestParser parser_;
+    Phase phase_ = Phase::Headers;
+    bool headOnly_ = false;
+    std::string head_;
+    Response response_;
+    std::uint64_t bodySent_ = 0;
+    std::size_t lingered_ = 0;
+    std::string piece_;
+};
+
+} // namespace lorimel::server

@@ -1,0 +1,33 @@
+/// The HTTP/1.1 server under the game API and the resource server, for clients that may be hostile. One thread reads
+/// and writes every connection as its bytes come, so that a slow, silent or flooding client holds nothing but its own
+/// connection; the handlers run on threads of their own, so that a slow one stalls no reading. Each connection
+/// carries one request, within `ServerLimits`.
+#pragma once
+
+#include "server/HttpMessages.h"
+#include "server/ServerLimits.h"
+
+#include <functional>
+#include <memory>
+
+namespace lorimel::server {
+
+class HttpServer {
+public:
+    /// Called from the handler threads (`ServerLimits::handlerThreads`), as many at once.
+    using Handler = std::function<Response(const Request&)>;
+
+    /// Listening on loopback when this returns, on the port or a free one when it is 0. Throws when it cannot.
+    HttpServer(const ServerLimits& limits, Handler handler, int port);
+    /// Closes every connection and returns once every thread of the server has ended.
+    ~HttpServer();
+
+    int Port() const;
+
+    class Loop;
+
+private:
+    std::unique_ptr<Loop> loop_;
+};
+
+} // namespace lorimel::server

@@ -1,0 +1,121 @@
+#include "server/RequestParser.h"
+
+#include <boost/beast/http/error.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace lorimel::server {
+namespace {
+
+namespace http = boost::beast::http;
+
+constexpr int kUnsupportedMediaType = 415;
+
+std::string LowerCase(std::string_view text)
+{
+    std::string lower{text};
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
+int HexDigit(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+/// Percent escapes decoded; one that is not an escape stays as it is.
+std::string DecodedPath(std::string_view target)
+{
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    for (std::size_t at = 0; at < target.size(); ++at) {
+        const int high = at + 2 < target.size() && target[at] == '%' ? HexDigit(target[at + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(target[at + 2]) : -1;
+        if (low >= 0) {
+            path += static_cast<char>(high * 16 + low);
+            at += 2;
+        } else {
+            path += target[at];
+        }
+    }
+    return path;
+}
+
+} // namespace
+
+RequestParser::RequestParser(const ServerLimits& limits) : limits_{limits}
+{
+    header_limit(static_cast<std::uint32_t>(limits.headerBytes));
+    // Kept here instead, so that a body a little too large can be read to its end and its sender told why.
+    body_limit(boost::none);
+}
+
+void RequestParser::on_request_impl(http::verb, string_view method, string_view target, int, error_code&)
+{
+    request_.method = std::string{method};
+    request_.path = DecodedPath(target);
+}
+
+void RequestParser::on_field_impl(http::field, string_view name, string_view value, error_code& error)
+{
+    if (request_.headers.size() >= limits_.headerFields) {
+        error = http::error::header_limit;
+        return;
+    }
+    request_.headers.emplace_back(LowerCase(name), std::string{value});
+}
+
+void RequestParser::on_header_impl(error_code&)
+{
+    const std::string* expect = request_.Header("expect");
+    expectsContinue_ = expect && LowerCase(*expect) == "100-continue";
+    // Inflating a body costs far more than sending it, so none is taken: clients of this server never compress a
+    // request but in the API's own form, which the API unpacks within its own limit.
+    const std::string* encoding = request_.Header("content-encoding");
+    if (encoding && LowerCase(*encoding) != "identity")
+        refusal_ = kUnsupportedMediaType;
+}
+
+void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>& length, error_code& error)
+{
+    if (length && *length > limits_.droppedBodyBytes)
+        error = http::error::body_limit;
+    // Nothing would read it.
+    if (refusal_ != 0)
+        expectsContinue_ = false;
+}
+
+std::size_t RequestParser::on_body_impl(string_view body, error_code& error)
+{
+    return Keep(body, error);
+}
+
+std::size_t RequestParser::on_chunk_body_impl(std::uint64_t, string_view body, error_code& error)
+{
+    return Keep(body, error);
+}
+
+std::size_t RequestParser::Keep(string_view body, error_code& error)
+{
+    bodyReceived_ += body.size();
+    if (bodyReceived_ > limits_.droppedBodyBytes) {
+        error = http::error::body_limit;
+        return body.size();
+    }
+    if (bodyReceived_ > limits_.bodyBytes) {
+        request_.bodyTooLarge = true;
+        std::string{}.swap(request_.body);
+    } else if (refusal_ == 0) {
+        request_.body.append(body.data(), body.size());
+    }
+    return body.size();
+}
+
+} // namespace lorimel::server

@@ -1,0 +1,33 @@
+/// What the server grants one client, and all of them together, so that no client can stall the others or grow the
+/// server without bound: neither one that is slow or silent, nor one that floods it with headers or a large body, nor
+/// a crowd of connections that never finish a request.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace lorimel::server {
+
+struct ServerLimits {
+    /// From accepting a connection to the blank line that ends the request's headers.
+    std::chrono::milliseconds headerTime = std::chrono::seconds{5};
+    /// From the end of the headers to the last byte of the body.
+    std::chrono::milliseconds bodyTime = std::chrono::seconds{10};
+    /// The longest that a client may leave a piece of its reply untaken.
+    std::chrono::milliseconds eachWrite = std::chrono::seconds{5};
+    /// The request line and the header fields together.
+    std::size_t headerBytes = std::size_t{16} << 10;
+    std::size_t headerFields = 64;
+    /// A larger body is read to its end and dropped, and the request refused, so that its sender hears why.
+    std::size_t bodyBytes = std::size_t{4} << 20;
+    /// Past this the server stops reading and hangs up.
+    std::size_t droppedBodyBytes = std::size_t{16} << 20;
+    /// Connections held at once. A new one beyond this closes the one that has been quiet the longest. The process's
+    /// limit of open files is raised at start so that this decides; where that limit is lower, it decides instead.
+    std::size_t connections = 2048;
+    /// Threads that run the handlers, apart from the one that reads and writes. One, since the API runs a call at a
+    /// time under its lock anyway, and threads that contend for the lock serve some calls far later than others.
+    std::size_t handlerThreads = 1;
+};
+
+} // namespace lorimel::server

@@ -1,0 +1,261 @@
+#include "protocol/Gzip.h"
+#include "protocol/RC4.h"
+#include "support/OnlineTest.h"
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace lorimel {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A client on loopback that speaks raw bytes, and counts what it got through before the server hung up.
+class RawPeer {
+public:
+    static constexpr auto kPatience = 20s;
+
+    explicit RawPeer(int port) : socket_{::socket(AF_INET, SOCK_STREAM, 0)}
+    {
+        const timeval patience{.tv_sec = kPatience.count(), .tv_usec = 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+    ~RawPeer() { ::close(socket_); }
+
+    /// False once the server has hung up.
+    bool Send(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            sent_ += static_cast<std::size_t>(sent);
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Sends the bytes again and again, each time after the pause, until the server answers or hangs up, or `most`
+    /// bytes have gone.
+    void Repeat(std::string_view bytes, std::chrono::milliseconds pause, std::size_t most)
+    {
+        while (sent_ < most && !Answered(pause) && Send(bytes)) {
+        }
+    }
+
+    /// The next `count` bytes, or fewer when the server hangs up first.
+    std::string Receive(std::size_t count)
+    {
+        std::string bytes(count, '\0');
+        std::size_t filled = 0;
+        for (ssize_t received = 1; filled < count && received > 0; filled += static_cast<std::size_t>(received))
+            received = std::max<ssize_t>(::recv(socket_, bytes.data() + filled, count - filled, 0), 0);
+        bytes.resize(filled);
+        return bytes;
+    }
+
+    /// Whatever the server sends until it hangs up.
+    std::string Reply()
+    {
+        std::string reply;
+        std::array<char, 4096> buffer{};
+        ssize_t received = 0;
+        while ((received = ::recv(socket_, buffer.data(), buffer.size(), 0)) > 0)
+            reply.append(buffer.data(), static_cast<std::size_t>(received));
+        hungUp_ = received == 0 || errno == ECONNRESET;
+        return reply;
+    }
+
+    /// The server closed the connection, rather than the peer giving up on it.
+    bool HungUp() const { return hungUp_; }
+    std::size_t Sent() const { return sent_; }
+    /// Whether the server has said something or hung up, without taking it.
+    bool Answered(std::chrono::milliseconds wait = 0ms) const
+    {
+        pollfd watched{.fd = socket_, .events = POLLIN, .revents = 0};
+        return ::poll(&watched, 1, static_cast<int>(wait.count())) > 0;
+    }
+
+private:
+    int socket_;
+    std::size_t sent_ = 0;
+    bool hungUp_ = false;
+};
+
+/// The status line's code, or "" when nothing came.
+std::string StatusOf(const std::string& reply)
+{
+    return reply.starts_with("HTTP/1.1 ") ? reply.substr(9, 3) : "";
+}
+
+std::string ErrorNumberOf(const std::string& reply)
+{
+    const std::size_t start = reply.find("\r\nx-errno: ");
+    if (start == std::string::npos)
+        return "";
+    const std::size_t value = start + std::string_view{"\r\nx-errno: "}.size();
+    return reply.substr(value, reply.find("\r\n", value) - value);
+}
+
+std::string Post(const std::string& headers, const std::string& body)
+{
+    return "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\n" + headers +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::ptrdiff_t ThreadsOfThisProcess()
+{
+    return std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, std::filesystem::directory_iterator{});
+}
+
+class HostilePeerTest : public OnlineTest {
+protected:
+    HostilePeerTest()
+    {
+        StopServer();
+        serverOptions.limits.headerTime = 1s;
+        serverOptions.limits.bodyTime = 1s;
+        StartServer();
+    }
+
+    static constexpr std::size_t kZeros = std::size_t{64} << 20;
+};
+
+TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
+{
+    const std::string gzipBomb = Gzip(std::string(kZeros, '\0'));
+    // The API's own compression, under its cipher: unpacked within the API's limit and refused.
+    const std::string apiBomb = RC4::Encrypt(serverOptions.secret, gzipBomb);
+    std::string manyFields;
+    for (int field = 0; field < 200; ++field)
+        manyFields += "x-" + std::to_string(field) + ": 1\r\n";
+    const std::string endlessLogin = "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string slowBody = "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\nContent-Length: 4096\r\n\r\n";
+    const std::string hugeBody =
+        "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\nContent-Length: 1073741824\r\n\r\n";
+
+    const struct {
+        const char* what;
+        std::string opening;
+        /// Sent again and again until the server answers or hangs up.
+        std::string repeated;
+        std::chrono::milliseconds pause;
+        /// "" for a hang-up without a word. Where the peer is still sending, the server's hang-up may reach it before
+        /// the status does, so either will do: `orHangUp`.
+        const char* status;
+        bool orHangUp;
+        const char* errorNumber;
+    } kCases[] = {
+        {"silence", "", "", 100ms, "", false, ""},
+        {"a byte at a time", endlessLogin, ".", 100ms, "", false, ""},
+        {"a body a byte at a time", slowBody, ".", 100ms, "", false, ""},
+        {"header lines without end", endlessLogin, "x-flood: " + std::string(64, 'f') + "\r\n", 0ms, "431", true, ""},
+        {"one header line without end", endlessLogin + "x-flood: ", std::string(4096, 'f'), 0ms, "431", true, ""},
+        {"too many header lines", Post(manyFields, ""), "", 0ms, "431", false, ""},
+        {"a gzip bomb", Post("Content-Encoding: gzip\r\n", gzipBomb), "", 0ms, "415", false, ""},
+        // Refused by its label alone, before a byte of the body is read.
+        {"a brotli bomb", Post("Content-Encoding: br\r\n", gzipBomb), "", 0ms, "415", false, ""},
+        {"a deflate bomb", Post("Content-Encoding: deflate\r\n", gzipBomb), "", 0ms, "415", false, ""},
+        {"a bomb that waits for leave", Post("Content-Encoding: gzip\r\nExpect: 100-continue\r\n", ""), "", 0ms, "415",
+         false, ""},
+        {"a bomb in the API's own form", Post("x-gzip: 1\r\n", apiBomb), "", 0ms, "200", false, "2"},
+        {"a body without end", hugeBody, std::string(65536, '\0'), 0ms, "200", true, "2"},
+        {"not HTTP", "\x16\x03\x01 hello\r\n\r\n", "", 0ms, "400", false, ""},
+    };
+    // Far more than the limits let through, and far less than the old server took in its time.
+    constexpr std::size_t kMostTaken = std::size_t{64} << 20;
+    for (const auto& [what, opening, repeated, pause, status, orHangUp, errorNumber] : kCases) {
+        SCOPED_TRACE(what);
+        RawPeer peer{Server().Port()};
+        peer.Send(opening);
+        if (!repeated.empty() || pause > 0ms)
+            peer.Repeat(repeated, pause, opening.size() + kMostTaken);
+        const std::string reply = peer.Reply();
+        EXPECT_TRUE(peer.HungUp());
+        EXPECT_LT(peer.Sent(), opening.size() + kMostTaken);
+        if (!orHangUp || !reply.empty()) {
+            EXPECT_EQ(StatusOf(reply), status) << reply.substr(0, 200);
+            EXPECT_EQ(ErrorNumberOf(reply), errorNumber);
+        }
+        EXPECT_TRUE(LogIn());
+    }
+}
+
+TEST_F(HostilePeerTest, ClosesTheQuietestConnectionsWhenItHoldsAsManyAsItMay)
+{
+    StopServer();
+    serverOptions.limits.headerTime = 20s;
+    serverOptions.limits.bodyTime = 20s;
+    serverOptions.limits.connections = 4;
+    StartServer();
+
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int peer = 0; peer < 4; ++peer)
+        peers.push_back(std::make_unique<RawPeer>(Server().Port()));
+    // Each speaks in turn, the oldest last; the server's leave to send a body shows that it has heard.
+    const std::string body = "0123456789";
+    const std::string waiting = Post("Expect: 100-continue\r\n", body);
+    constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    for (const std::size_t peer : {1, 2, 3, 0}) {
+        peers[peer]->Send(std::string_view{waiting}.substr(0, waiting.size() - body.size()));
+        EXPECT_EQ(peers[peer]->Receive(kContinue.size()), kContinue);
+    }
+
+    const struct {
+        std::size_t closed;
+        const char* why;
+    } kOrder[] = {{1, "the quietest"}, {2, "the next quietest"}, {3, "the next, ahead of the oldest"}};
+    std::vector<std::unique_ptr<RawPeer>> newcomers;
+    for (const auto& [closed, why] : kOrder) {
+        SCOPED_TRACE(why);
+        newcomers.push_back(std::make_unique<RawPeer>(Server().Port()));
+        peers[closed]->Reply();
+        EXPECT_TRUE(peers[closed]->HungUp());
+    }
+    EXPECT_FALSE(peers[0]->Answered());
+    for (const auto& newcomer : newcomers)
+        EXPECT_FALSE(newcomer->Answered());
+
+    EXPECT_TRUE(LogIn()) << "a client that sends its request at once is served within the cap";
+    peers[0]->Reply();
+    EXPECT_TRUE(peers[0]->HungUp());
+}
+
+TEST_F(HostilePeerTest, StopsWhateverItsClientsAreDoingAndLeavesNoThreadBehind)
+{
+    StopServer();
+    const std::ptrdiff_t threads = ThreadsOfThisProcess();
+    StartServer();
+
+    const std::string body = "0123456789";
+    const std::string waiting = Post("Expect: 100-continue\r\n", body);
+    // Silent, in its headers, waiting for leave to send its body, and in a flood of bytes.
+    const std::string started[] = {"", "POST /api/account/login HTTP/1.1\r\n",
+                                   waiting.substr(0, waiting.size() - body.size()), std::string(8192, 'x')};
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (const std::string& bytes : started) {
+        peers.push_back(std::make_unique<RawPeer>(Server().Port()));
+        peers.back()->Send(bytes);
+    }
+    StopServer();
+    for (const auto& peer : peers) {
+        peer->Reply();
+        EXPECT_TRUE(peer->HungUp());
+    }
+    EXPECT_EQ(ThreadsOfThisProcess(), threads);
+    StartServer();
+}
+
+} // namespace
+} // namespace lorimel

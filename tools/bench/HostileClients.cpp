@@ -1,0 +1,217 @@
+#include "bench/HostileClients.h"
+
+#include <arpa/inet.h>
+#include <brotli/encode.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+namespace lorimel::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto kDripInterval = 1s;
+constexpr int kPollMillis = 20;
+constexpr std::size_t kZerosPerStep = std::size_t{1} << 20;
+constexpr std::size_t kOutputStep = std::size_t{1} << 16;
+
+/// The start of a login whose headers never end: a dripper sends it a byte at a time, then dots.
+constexpr std::string_view kEndlessHeader = "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nx-padding: ";
+
+/// Short header lines, so that a server is tried for their number as much as for their bytes.
+std::string FloodOfHeaders()
+{
+    std::string flood;
+    for (int line = 0; flood.size() < kOutputStep; ++line)
+        flood += "x-flood-" + std::to_string(line) + ": " + std::string(64, 'f') + "\r\n";
+    return flood;
+}
+
+struct Peer {
+    int socket = -1;
+    std::size_t sent = 0;
+    Clock::time_point nextDrip;
+};
+
+void Open(Peer& peer, int port, Clock::time_point firstDrip)
+{
+    peer = {.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .sent = 0, .nextDrip = firstDrip};
+    if (peer.socket < 0)
+        return;
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    // Non-blocking, so the connection completes later; a refusal shows up as an error on the socket.
+    ::connect(peer.socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+}
+
+/// Reads and drops whatever the server said. False once it has hung up.
+bool Drain(int socket)
+{
+    std::array<char, 4096> scratch{};
+    for (;;) {
+        const ssize_t received = ::recv(socket, scratch.data(), scratch.size(), 0);
+        if (received > 0)
+            continue;
+        return received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+/// False once the server has hung up.
+bool SendSome(Peer& peer, std::string_view bytes)
+{
+    const ssize_t sent = ::send(peer.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent >= 0) {
+        peer.sent += static_cast<std::size_t>(sent);
+        return true;
+    }
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOTCONN;
+}
+
+bool Act(Peer& peer, Hostility kind, const std::string& flood, Clock::time_point now)
+{
+    switch (kind) {
+    case Hostility::Silent:
+        return true;
+    case Hostility::Dripping: {
+        if (now < peer.nextDrip)
+            return true;
+        peer.nextDrip += kDripInterval;
+        const char byte = peer.sent < kEndlessHeader.size() ? kEndlessHeader[peer.sent] : '.';
+        return SendSome(peer, {&byte, 1});
+    }
+    case Hostility::Flooding:
+        if (peer.sent == 0)
+            return SendSome(peer, kEndlessHeader.substr(0, kEndlessHeader.find("x-padding")));
+        return SendSome(peer, flood);
+    }
+    return true;
+}
+
+void Finish(BrotliEncoderState* state, BrotliEncoderOperation operation, std::string_view input, std::string& output)
+{
+    std::array<std::uint8_t, kOutputStep> chunk{};
+    std::size_t inputLeft = input.size();
+    auto next = reinterpret_cast<const std::uint8_t*>(input.data());
+    do {
+        std::size_t outputLeft = chunk.size();
+        std::uint8_t* out = chunk.data();
+        if (!BrotliEncoderCompressStream(state, operation, &inputLeft, &next, &outputLeft, &out, nullptr))
+            throw std::runtime_error{"brotli cannot compress"};
+        output.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - outputLeft);
+    } while (inputLeft > 0 || BrotliEncoderHasMoreOutput(state) ||
+             (operation == BROTLI_OPERATION_FINISH && !BrotliEncoderIsFinished(state)));
+}
+
+std::string BrotliZeros(std::size_t bytes)
+{
+    constexpr int kQuality = 5;
+    constexpr int kWindowBits = 24;
+    const std::unique_ptr<BrotliEncoderState, void (*)(BrotliEncoderState*)> state{
+        BrotliEncoderCreateInstance(nullptr, nullptr, nullptr), BrotliEncoderDestroyInstance};
+    BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_QUALITY, kQuality);
+    BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_LGWIN, kWindowBits);
+    const std::string zeros(kZerosPerStep, '\0');
+    std::string output;
+    for (std::size_t done = 0; done < bytes; done += zeros.size())
+        Finish(state.get(), BROTLI_OPERATION_PROCESS, std::string_view{zeros}.substr(0, bytes - done), output);
+    Finish(state.get(), BROTLI_OPERATION_FINISH, {}, output);
+    return output;
+}
+
+std::string GzipZeros(std::size_t bytes)
+{
+    constexpr int kGzipWindowBits = MAX_WBITS + 16;
+    constexpr int kMemoryLevel = 9;
+    z_stream stream{};
+    // Runs of one byte are all there is to find, and the quickest to find.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_RLE) != Z_OK)
+        throw std::runtime_error{"zlib cannot compress"};
+    std::string zeros(kZerosPerStep, '\0');
+    std::array<char, kOutputStep> chunk{};
+    std::string output;
+    for (std::size_t done = 0;;) {
+        const std::size_t step = std::min(zeros.size(), bytes - done);
+        done += step;
+        const int flush = done == bytes ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(step);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_out = chunk.size();
+            deflate(&stream, flush);
+            output.append(chunk.data(), chunk.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return output;
+}
+
+} // namespace
+
+HostileClients::HostileClients(int port, Hostility kind, int count)
+    : thread_{[this, port, kind, count] { Run(port, kind, count); }}
+{
+}
+
+HostileClients::~HostileClients()
+{
+    stop_ = true;
+    thread_.join();
+}
+
+void HostileClients::Run(int port, Hostility kind, int count)
+{
+    const std::string flood = FloodOfHeaders();
+    std::vector<Peer> peers(static_cast<std::size_t>(count));
+    const Clock::time_point start = Clock::now();
+    // Spread over a second, so that the drips come steadily and not in bursts.
+    const auto firstDrip = [&](std::size_t index) { return start + kDripInterval * index / peers.size(); };
+    for (std::size_t index = 0; index < peers.size(); ++index)
+        Open(peers[index], port, firstDrip(index));
+
+    std::vector<pollfd> watched(peers.size());
+    while (!stop_) {
+        for (std::size_t index = 0; index < peers.size(); ++index) {
+            const short events = kind == Hostility::Flooding ? POLLIN | POLLOUT : POLLIN;
+            watched[index] = {.fd = peers[index].socket, .events = events, .revents = 0};
+        }
+        ::poll(watched.data(), watched.size(), kPollMillis);
+        const Clock::time_point now = Clock::now();
+        for (std::size_t index = 0; index < peers.size(); ++index) {
+            Peer& peer = peers[index];
+            bool alive = peer.socket >= 0;
+            if (alive && (watched[index].revents & (POLLIN | POLLERR | POLLHUP)))
+                alive = Drain(peer.socket);
+            if (alive && (kind != Hostility::Flooding || (watched[index].revents & POLLOUT)))
+                alive = Act(peer, kind, flood, now);
+            if (!alive) {
+                if (peer.socket >= 0) {
+                    ::close(peer.socket);
+                    ++cuts_;
+                }
+                Open(peer, port, now + kDripInterval);
+            }
+        }
+    }
+    for (const Peer& peer : peers)
+        ::close(peer.socket);
+}
+
+std::string CompressedZeros(const std::string& encoding, std::size_t bytes)
+{
+    return encoding == "br" ? BrotliZeros(bytes) : GzipZeros(bytes);
+}
+
+} // namespace lorimel::bench

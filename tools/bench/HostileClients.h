@@ -1,0 +1,36 @@
+/// Clients on loopback that hold a server's connections without ever finishing a request: silent ones, ones that
+/// send a byte a second, and ones that send header lines as fast as the server takes them. Each connects again as
+/// soon as the server cuts it. One thread serves them all, so that a thousand cost the measurer next to nothing.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace lorimel::bench {
+
+enum class Hostility { Silent, Dripping, Flooding };
+
+class HostileClients {
+public:
+    HostileClients(int port, Hostility kind, int count);
+    HostileClients(const HostileClients&) = delete;
+    HostileClients& operator=(const HostileClients&) = delete;
+    /// Closes every connection.
+    ~HostileClients();
+
+    /// How often the server has cut one of them so far.
+    int Cuts() const { return cuts_; }
+
+private:
+    void Run(int port, Hostility kind, int count);
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> cuts_ = 0;
+    std::thread thread_;
+};
+
+/// A body that inflates to `bytes` zeros, with the Content-Encoding that names its form: "gzip" or "br".
+std::string CompressedZeros(const std::string& encoding, std::size_t bytes);
+
+} // namespace lorimel::bench

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 namespace lorimel {
 namespace {
@@ -21,6 +22,48 @@ TEST(DataFolderLock, KeepsASecondCopyOutUntilTheFirstEnds)
     }
     EXPECT_NO_THROW(DataFolderLock{folder});
     std::filesystem::remove_all(folder);
+}
+
+TEST(DataFolderLock, KeepsASecondCopyOutWhateverBecomesOfTheLockFile)
+{
+    namespace fs = std::filesystem;
+    const auto folder = fs::temp_directory_path() / ("lorimel-lock-file-" + std::to_string(::getpid()));
+    const fs::path lock = folder / "lock";
+    const struct {
+        const char* what;
+        std::function<void()> harm;
+    } kCases[] = {
+        {"deleted", [&] { fs::remove(lock); }},
+        {"replaced by a file",
+         [&] {
+             std::ofstream{folder / "other"} << "";
+             fs::rename(folder / "other", lock);
+         }},
+        {"replaced by a folder",
+         [&] {
+             fs::remove(lock);
+             fs::create_directory(lock);
+         }},
+        {"replaced by a link",
+         [&] {
+             fs::remove(lock);
+             fs::create_symlink("nowhere", lock);
+         }},
+        {"its folder read-only", [&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); }},
+    };
+    for (const auto& [what, harm] : kCases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        {
+            const DataFolderLock first(folder);
+            harm();
+            EXPECT_THAT([&] { DataFolderLock{folder}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+            fs::permissions(folder, fs::perms::owner_all);
+        }
+        EXPECT_NO_THROW(DataFolderLock{folder});
+    }
+    fs::remove_all(folder);
 }
 
 mode_t ModeOf(const std::filesystem::path& path)

@@ -1,7 +1,7 @@
 #include "app/Launch.h"
 
 #include "app/RegisterModules.h"
-#include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/http/Reachability.h"
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
@@ -23,7 +23,7 @@ Routine LoadFirstScene()
 Launch::Launch(const ServerChoice& server)
 {
     RegisterModules();
-    Preferences::Open(Application::DataFolder() / "preferences.db");
+    Preferences::Open(DataFolderEntries::PathOf("preferences.db"));
     serverLink_.emplace(server);
     SceneObject::Create("Launch")->AddComponent<RoutineHost>()->StartRoutine(LoadFirstScene());
 }

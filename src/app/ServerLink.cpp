@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/http/Http.h"
 #include "engine/http/Reachability.h"
 #include "engine/time/Time.h"
@@ -65,7 +66,7 @@ ServerLink::~ServerLink()
 
 server::ServerOptions ServerLink::DefaultOptions()
 {
-    return {.dataFolder = Application::DataFolder() / "server",
+    return {.dataFolder = DataFolderEntries::PathOf("server"),
             .assetFolder = Application::PackagedFolder(),
             .secret = ConfigurationController::Instance().APIServerSecret(),
             .clock = Time::UtcMillis};

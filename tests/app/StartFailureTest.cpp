@@ -76,7 +76,7 @@ TEST_F(StartFailureTest, EachWayOfNotStartingIsShownWithWhereAndWhatToDo)
         {"a second copy", [&] { firstCopy.emplace(data); }, "", "close it"},
         {"a file", [&] { ASSERT_TRUE(WriteFile(data, "")); }, "", "move it away"},
         {"a loop", [&] { fs::create_symlink(data.filename(), data); }, "", "move it away"},
-        {"below a file", [&] { ASSERT_TRUE(WriteFile(folder / "file", "")); }, "", "--data-dir"},
+        {"below a file", [&] { ASSERT_TRUE(WriteFile(folder / "file", "")); }, "", "file is no folder. Please move"},
         {"newer preferences", newerPreferences, "preferences.db", "newer version"},
         {"too long a path", [] {}, "", "shorter path"},
     };

@@ -68,13 +68,22 @@ std::string Cell::Name() const
 
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
 {
-    return harm != Harm::NoPermission && Applies(harm, entry);
+    return harm != Harm::NoPermission && &entry != &DataFolderEntries::Itself() && Applies(harm, entry);
+}
+
+std::vector<const DataFolderEntry*> AllEntries()
+{
+    std::vector<const DataFolderEntry*> entries = {&DataFolderEntries::Itself()};
+    for (const DataFolderEntry& entry : DataFolderEntries::All())
+        entries.push_back(&entry);
+    return entries;
 }
 
 std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
 {
     std::vector<Cell> cells;
-    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+    for (const DataFolderEntry* listed : AllEntries()) {
+        const DataFolderEntry& entry = *listed;
         const std::vector<fs::path> instances = InstancesOf(entry, folder);
         if (instances.empty())
             continue;
@@ -127,7 +136,8 @@ std::string Table()
         rule += ":-:|";
     }
     table += " losing it costs |\n" + rule + "---|\n";
-    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+    for (const DataFolderEntry* listed : AllEntries()) {
+        const DataFolderEntry& entry = *listed;
         table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms())

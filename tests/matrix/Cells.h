@@ -32,6 +32,9 @@ struct Cell {
 /// themselves while playing.
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry);
 
+/// The data folder itself, then every entry of the list.
+std::vector<const DataFolderEntry*> AllEntries();
+
 /// Every cell that applies, in the order of the entries, then of the harms, between two runs before while running. An
 /// entry that is a pattern stands for one of its matches in the folder, chosen by `chance`, or for a sample of its own
 /// where the folder holds none.

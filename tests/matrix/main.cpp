@@ -157,12 +157,33 @@ std::string WhereItWent(const fs::path& path, const Identity& damaged, bool& inP
     return "what was damaged is gone: it was deleted or written over, not set aside";
 }
 
+/// Empty when a start on a data folder that cannot be used was refused in a box that names `given` and says what to
+/// do; else why not.
+std::string RefusedInABox(const Run& run, const fs::path& given)
+{
+    constexpr std::string_view kBox = "box: ";
+    if (run.passed)
+        return "the start went on with a data folder that cannot be used";
+    for (const std::string& line : Split(run.output, '\n')) {
+        if (!line.starts_with(kBox))
+            continue;
+        if (line.find(given.string()) == std::string::npos)
+            return fmt::format("the box does not name {}: {}", given.string(), line);
+        if (line.find("Please") == std::string::npos)
+            return "the box does not say what to do: " + line;
+        return {};
+    }
+    return "no box: " + Tail(run.output);
+}
+
 /// Empty when the cell holds; else why not.
 std::string Try(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
 {
     const fs::path folder = work / "data";
     CopyFolder(base, folder);
-    const fs::path path = folder / cell.instance;
+    const bool itself = cell.entry == &DataFolderEntries::Itself();
+    const fs::path path = itself ? folder : folder / cell.instance;
+    const fs::path original = itself ? base : base / cell.instance;
     const bool denied = cell.harm == Harm::NoPermission;
 
     // Something set aside by an earlier start, which nothing may touch.
@@ -172,13 +193,14 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         return "cannot put an earlier damaged copy beside it";
 
     std::optional<Identity> damaged;
+    fs::path given = folder;
     std::vector<std::string> firstLines;
     if (cell.whileRunning) {
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
     } else {
-        Inflict(cell.harm, path);
+        given = Inflict(cell.harm, path);
         damaged = Identity::Of(path);
         // The player's own entry could be opened again by them; one that another user left behind cannot.
         if (denied) {
@@ -189,9 +211,13 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     }
     if (options.shoot)
         firstLines.insert(firstLines.end(), {"wait 1", "shot damaged-start"});
-    const Run first = Drive(options, folder, firstLines, denied, work / "first.log");
-    if (!first.passed)
+    const Run first = Drive(options, given, firstLines, denied, work / "first.log");
+    if (itself) {
+        if (std::string refused = RefusedInABox(first, given); !refused.empty())
+            return "the damaged start: " + refused;
+    } else if (!first.passed) {
         return "the damaged start: " + Tail(first.output);
+    }
 
     bool inPlace = false;
     if (damaged) {
@@ -208,8 +234,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     } else if (inPlace || (cell.harm == Harm::Missing && !fs::exists(fs::symlink_status(path))) ||
                (cell.whileRunning && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
         fs::remove_all(path);
-        if (fs::exists(fs::symlink_status(base / cell.instance)))
-            fs::copy(base / cell.instance, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        if (fs::exists(fs::symlink_status(original)))
+            fs::copy(original, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
 
     const Run second = Drive(options, folder,

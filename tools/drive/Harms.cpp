@@ -38,7 +38,13 @@ constexpr HarmInfo kHarms[] = {
     {Harm::LinkLoop, "loop", "a link in a loop"},
     {Harm::NoPermission, "denied", "no permission"},
     {Harm::FarTooLarge, "huge", "far too large"},
+    {Harm::BelowAFile, "below", "below a file"},
+    {Harm::PathTooLong, "long", "a path too long"},
 };
+
+/// Longer than the path of a database may be, short of what the system allows.
+constexpr std::size_t kLongStep = 200;
+constexpr int kLongSteps = 3;
 
 void Fail(const std::string& what, const fs::path& path)
 {
@@ -93,6 +99,21 @@ Harm HarmNamed(std::string_view name)
 bool Applies(Harm harm, const DataFolderEntry& entry)
 {
     const bool file = entry.kind == EntryKind::File;
+    // The folder itself can be given to the game wrongly, or be what no folder is; emptied or gone, it is a new
+    // player's.
+    if (&entry == &DataFolderEntries::Itself()) {
+        switch (harm) {
+        case Harm::Missing:
+        case Harm::Empty:
+        case Harm::CutShort:
+        case Harm::Garbage:
+        case Harm::FolderForFile:
+        case Harm::FarTooLarge:
+            return false;
+        default:
+            return true;
+        }
+    }
     switch (harm) {
     case Harm::Missing:
     case Harm::NoPermission:
@@ -105,6 +126,9 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     case Harm::FolderForFile:
     case Harm::FarTooLarge:
         return file;
+    case Harm::BelowAFile:
+    case Harm::PathTooLong:
+        return false;
     case Harm::FileForFolder:
         return !file;
     default:
@@ -112,15 +136,29 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     }
 }
 
-void Inflict(Harm harm, const fs::path& path)
+fs::path Inflict(Harm harm, const fs::path& path)
 {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     switch (harm) {
     case Harm::Empty:
-        return fs::resize_file(path, 0);
+        fs::resize_file(path, 0);
+        return path;
     case Harm::CutShort:
-        return fs::resize_file(path, size / 2);
+        fs::resize_file(path, size / 2);
+        return path;
+    case Harm::BelowAFile: {
+        const fs::path file = path.string() + ".a-file";
+        if (!WriteFile(file, kMarker))
+            Fail("a file", file);
+        return file / path.filename();
+    }
+    case Harm::PathTooLong: {
+        fs::path deep = path.parent_path();
+        for (int step = 0; step < kLongSteps; ++step)
+            deep /= std::string(kLongStep, static_cast<char>('a' + step));
+        return deep;
+    }
     case Harm::Garbage: {
         const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         const std::string garbage(std::max<std::uintmax_t>(1, std::min<std::uintmax_t>(size, kGarbageBytes)), kGarbage);
@@ -129,10 +167,11 @@ void Inflict(Harm harm, const fs::path& path)
             ::close(file);
         if (!written)
             Fail("garbage", path);
-        return;
+        return path;
     }
     case Harm::NoPermission:
-        return fs::permissions(path, fs::perms::none);
+        fs::permissions(path, fs::perms::none);
+        return path;
     default:
         break;
     }
@@ -177,6 +216,7 @@ void Inflict(Harm harm, const fs::path& path)
     default:
         break;
     }
+    return path;
 }
 
 } // namespace lorimel::drive

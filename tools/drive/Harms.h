@@ -24,6 +24,10 @@ enum class Harm {
     LinkLoop,
     NoPermission,
     FarTooLarge,
+    /// The data folder's path leads through a file. Only the data folder itself comes to this, and the next.
+    BelowAFile,
+    /// The data folder's path is longer than the game's files may have.
+    PathTooLong,
 };
 
 struct HarmInfo {
@@ -42,7 +46,8 @@ Harm HarmNamed(std::string_view name);
 /// spoil, and a file cannot stand where it is already one.
 bool Applies(Harm harm, const DataFolderEntry& entry);
 
-/// Does the damage to the entry at `path`, which may be missing.
-void Inflict(Harm harm, const std::filesystem::path& path);
+/// Does the damage to the entry at `path`, which may be missing. Gives where the data folder now lies for the game,
+/// which is `path` but for the harms of the data folder's path: those leave `path` alone and give another.
+std::filesystem::path Inflict(Harm harm, const std::filesystem::path& path);
 
 } // namespace lorimel::drive

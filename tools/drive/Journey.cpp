@@ -2,6 +2,7 @@
 
 #include "app/Launch.h"
 #include "app/RegisterModules.h"
+#include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
 #include "drive/Script.h"
 #include "drive/ServerSetup.h"
@@ -13,6 +14,9 @@
 #include "sdk/online/bundles/DownloadedBundles.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace lorimel::drive {
 namespace {
@@ -78,6 +82,14 @@ std::optional<Progress> Play(const Script& script, Progress progress, Driver& dr
     return std::nullopt;
 }
 
+/// What the game would show in a box of the system's before its window, printed as one line.
+void PrintBox(const std::string& title, std::string message)
+{
+    std::ranges::replace(message, '\n', ' ');
+    fmt::print("box: {}: {}\n", title, message);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 std::optional<Progress> PlayJourney(const DriveOptions& options)
@@ -85,6 +97,7 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
     const Script script = ReadScript(options);
     Application::SetDataFolder(options.dataFolder.empty() ? options.progress.temporaryFolder : options.dataFolder);
     Application::SetDevelopment(options.development);
+    StartFailure::SetBox(PrintBox);
     if (options.development)
         RegisterDevTools();
 
@@ -99,8 +112,14 @@ std::optional<Progress> PlayJourney(const DriveOptions& options)
             trail.emplace(options.trail, Application::DataFolder());
         if (trail && trail->EndedAt())
             driver.GetClock().SetUtcMillis(*trail->EndedAt());
-        const Launch game{ChooseServer(script, options)};
-        driver.server = game.Server();
+        const ServerChoice server = ChooseServer(script, options);
+        std::optional<Launch> game;
+        if (StartFailure::Guard([&] {
+                game.emplace(server);
+                return EXIT_SUCCESS;
+            }) != EXIT_SUCCESS)
+            throw Failure("the game cannot start, and says so in its message box");
+        driver.server = game->Server();
         progress = Play(script, options.progress, driver, trail ? &*trail : nullptr);
     }
     DamageFiles();

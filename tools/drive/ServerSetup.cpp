@@ -35,7 +35,8 @@ ServerChoice ChooseServer(const Script& script, const DriveOptions& options)
         if (line.words.front() == "network")
             choice = ServerNamed(line);
     }
-    if (std::filesystem::exists(PublishedFolder()))
+    // A data folder that cannot be looked into is for the game to refuse, in its own words.
+    if (std::error_code unseen; std::filesystem::exists(PublishedFolder(), unseen))
         choice.assetFolder = PublishedFolder();
     return choice;
 }

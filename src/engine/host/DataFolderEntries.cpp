@@ -95,6 +95,9 @@ constexpr DataFolderEntry kEntries[] = {
      "nothing: the file of its name stays as it was"},
 };
 
+constexpr DataFolderEntry kItself = {".",   Folder, "the player, or --data-dir: where all the rest lies",
+                                     false, true,   "everything: the game starts as for a new player"};
+
 bool IsPattern(std::string_view path)
 {
     return path.find_first_of("*+") != std::string_view::npos;
@@ -143,6 +146,11 @@ void SetAsideLogged(const fs::path& path)
 std::span<const DataFolderEntry> DataFolderEntries::All()
 {
     return kEntries;
+}
+
+const DataFolderEntry& DataFolderEntries::Itself()
+{
+    return kItself;
 }
 
 bool DataFolderEntries::Matches(std::string_view pattern, const fs::path& relative)

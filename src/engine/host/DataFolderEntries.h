@@ -35,6 +35,9 @@ struct DataFolderEntry {
 class DataFolderEntries {
 public:
     static std::span<const DataFolderEntry> All();
+    /// The data folder itself, as "." and apart from the entries in it: it cannot be set aside and made again by the
+    /// game, for what lies in it is the player's; a start that cannot use it says so, and what to do.
+    static const DataFolderEntry& Itself();
 
     /// The entry that names that path, relative to the data folder; the first that matches. Null for none.
     static const DataFolderEntry* Find(const std::filesystem::path& relative);

@@ -18,7 +18,7 @@ TEST(DataFolderLock, KeepsASecondCopyOutUntilTheFirstEnds)
         EXPECT_THAT([&] { DataFolderLock{folder}; },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
         EXPECT_THAT([&] { DataFolderLock{folder / "lock" / "below-a-file"}; },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be used")));
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lock is no folder. Please move")));
     }
     EXPECT_NO_THROW(DataFolderLock{folder});
     std::filesystem::remove_all(folder);

@@ -200,7 +200,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
     } else {
-        given = Inflict(cell.harm, path);
+        if (const fs::path lies = Inflict(cell.harm, path); itself)
+            given = lies;
         damaged = Identity::Of(path);
         // The player's own entry could be opened again by them; one that another user left behind cannot.
         if (denied) {

@@ -46,8 +46,8 @@ Harm HarmNamed(std::string_view name);
 /// spoil, and a file cannot stand where it is already one.
 bool Applies(Harm harm, const DataFolderEntry& entry);
 
-/// Does the damage to the entry at `path`, which may be missing. Gives where the data folder now lies for the game,
-/// which is `path` but for the harms of the data folder's path: those leave `path` alone and give another.
+/// Does the damage to the entry at `path`, which may be missing. Gives the path at which the entry is now to be
+/// found: `path`, but for the harms of the data folder's own path, which leave it alone and give another.
 std::filesystem::path Inflict(Harm harm, const std::filesystem::path& path);
 
 } // namespace lorimel::drive

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Where a logged-in folder holds no match of a pattern: a name that the game would give.
-const std::map<std::string_view, std::string_view> kSamples = {
+const std::map<std::string_view, std::string> kSamples = {
     {"DownLoad/android/**/*.temp", "DownLoad/android/ui/kit.ab.temp"},
     {"DownLoad/android/Share/*.jpg", "DownLoad/android/Share/shared_img1.jpg"},
     {"DownLoad/android/room_img/*", "DownLoad/android/room_img/5d41402abc4b2a76b9719d911017c592"},
@@ -22,7 +22,8 @@ const std::map<std::string_view, std::string_view> kSamples = {
     {"TestConfig/*.json", "TestConfig/level.json"},
     {"Export/**/*.json", "Export/UI/Match3Submodule/Export/levels/Design/level1.json"},
     {"Export/**/+([A-Za-z0-9_-])", "Export/UI"},
-    {"**/*.part", "DownLoad/android/Version.txt.100-1.part"},
+    // As long as a name may be, so that what is set aside must be named anew.
+    {"**/*.part", "DownLoad/android/ui/kit-of-a-very-long-name-" + std::string(218, 'x') + ".ab.part"},
 };
 
 /// What the tools that drive the game keep beside it.

@@ -11,6 +11,7 @@
 #include "matrix/Cells.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
 
 #include <CLI/CLI.hpp>
@@ -151,7 +152,7 @@ std::string WhereItWent(const fs::path& path, const Identity& damaged, bool& inP
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(path.filename().string() + ".damaged-") && Identity::Of(entry.path()) == damaged)
+        if (IsSetAside(name) && Identity::Of(entry.path()) == damaged)
             return {};
     }
     return "what was damaged is gone: it was deleted or written over, not set aside";
@@ -187,9 +188,10 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     const bool denied = cell.harm == Harm::NoPermission;
 
     // Something set aside by an earlier start, which nothing may touch.
-    const fs::path earlier = path.string() + ".damaged-1";
+    const fs::path earlier = SetAsideName(path, 1);
     const bool hasEarlier = fs::is_directory(path.parent_path());
-    if (hasEarlier && !WriteFile(earlier, kEarlierDamage))
+    // Written in place: a name as long as names come leaves no room for that of a file on its way.
+    if (hasEarlier && !(std::ofstream{earlier} << kEarlierDamage))
         return "cannot put an earlier damaged copy beside it";
 
     std::optional<Identity> damaged;

@@ -51,18 +51,18 @@ void Fail(const std::string& what, const fs::path& path)
     throw std::runtime_error(fmt::format("cannot make {} at {}", what, path.string()));
 }
 
-/// A socket's name is short, so it is bound from its folder.
+/// A socket's name is short, so it is bound under a short name in its folder, and then renamed.
 void MakeSocket(const fs::path& path)
 {
     const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string name = path.filename().string();
-    const bool made = here >= 0 && socket >= 0 && name.size() < sizeof address.sun_path &&
-                      ::chdir(path.parent_path().c_str()) == 0 &&
+    const std::string name = fmt::format("socket-{}", ::getpid());
+    const bool made = here >= 0 && socket >= 0 && ::chdir(path.parent_path().c_str()) == 0 &&
                       (std::ranges::copy(name, address.sun_path),
-                       ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+                       ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) &&
+                      ::rename(name.c_str(), path.filename().c_str()) == 0;
     if (here >= 0) {
         [[maybe_unused]] const int back = ::fchdir(here);
         ::close(here);

@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSetAsideMark = ".damaged-";
+/// The longest name that a file may have, in bytes.
+constexpr std::size_t kLongestName = 255;
 
 std::error_code LastError()
 {
@@ -39,10 +41,19 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to)
 
 } // namespace
 
+fs::path SetAsideName(const fs::path& path, int number)
+{
+    const std::string mark = std::string{kSetAsideMark} + std::to_string(number);
+    std::string name = path.filename().string();
+    if (name.size() + mark.size() > kLongestName)
+        name.resize(kLongestName - mark.size());
+    return path.parent_path() / (name + mark);
+}
+
 fs::path SetAside(const fs::path& path)
 {
     for (int number = 1;; ++number) {
-        const fs::path aside = path.string() + std::string{kSetAsideMark} + std::to_string(number);
+        const fs::path aside = SetAsideName(path, number);
         if (RenameWithoutReplacing(path, aside)) {
             Log::Warning("{} cannot be used; it is set aside as {}", path.string(), aside.filename().string());
             return aside;

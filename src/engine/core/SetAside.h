@@ -21,6 +21,10 @@ enum class EntryKind { File, Folder };
 /// deleted, and never put over another. Gives the new name; throws std::filesystem::filesystem_error.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
+/// The name that SetAside gives the entry at `path` as its `number`th: a name near the longest that may be is cut
+/// short to make room for the mark.
+std::filesystem::path SetAsideName(const std::filesystem::path& path, int number);
+
 /// Whether a name is one that SetAside gives.
 bool IsSetAside(std::string_view name);
 

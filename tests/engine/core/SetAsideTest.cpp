@@ -79,6 +79,12 @@ TEST_F(SetAsideTest, TakesTheNextFreeNameAndOverwritesNothing)
     EXPECT_TRUE(fs::is_directory(folder / "ui" / "chapter1"));
     EXPECT_EQ(ReadFile(folder / "ui.damaged-1"), "12345");
 
+    // A name as long as a name may be is cut short to make room for the mark.
+    const std::string longest(255, 'x');
+    Put("fifo", folder / "long" / longest);
+    EXPECT_FALSE(MakeWayFor(folder / "long" / longest, EntryKind::File, folder));
+    EXPECT_TRUE(fs::is_fifo(folder / "long" / (longest.substr(0, 245) + ".damaged-1")));
+
     EXPECT_TRUE(IsSetAside("kit.ab.damaged-12"));
     EXPECT_FALSE(IsSetAside("kit.ab.damaged-"));
     EXPECT_FALSE(IsSetAside("kit.ab"));

@@ -43,6 +43,12 @@ inline constexpr std::size_t kMaxHeaderLines = 200;
 /// The most redirects that a request which may follow them follows.
 inline constexpr long kMaxRedirects = 5;
 
+// The server's clock
+
+/// The latest time that a server's clock may give, in milliseconds since 1970: the end of the year 9999, where the
+/// game's calendar ends. A later one is no time, as none is, and leaves the clock as it was.
+inline constexpr std::uint64_t kMaxServerClockMillis = 253'402'300'799'999;
+
 // The socket channel
 
 /// The longest WebSocket message, and the most bytes that one packet and its attachments bring together: a reply of

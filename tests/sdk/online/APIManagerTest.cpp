@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <future>
+#include <limits>
 
 namespace lorimel {
 namespace {
@@ -269,14 +270,26 @@ TEST_F(APIManagerTest, LearnsTheServersTime)
     EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), kAhead, 100);
 }
 
-TEST_F(APIManagerTest, AHeartbeatWithoutATimeLeavesTheClockAlone)
+TEST_F(APIManagerTest, AHeartbeatWithoutATimeOrPastTheCalendarLeavesTheClockAlone)
 {
-    StopServer();
-    serverOptions.clock = [] { return std::int64_t{0}; };
-    StartServer();
-    ASSERT_TRUE(LogIn());
-    RunSeconds(31);
-    EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), 0, 100);
+    const struct {
+        const char* what;
+        std::int64_t clock;
+    } kCases[] = {
+        {"no time", 0},
+        {"a millisecond past the year 9999", 253'402'300'800'000},
+        {"the latest time the wire can give", std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& [what, clock] : kCases) {
+        SCOPED_TRACE(what);
+        StopServer();
+        serverOptions.clock = [clock] { return clock; };
+        StartServer();
+        ASSERT_TRUE(LogIn());
+        RunSeconds(31);
+        const auto offset = static_cast<std::int64_t>(APIManager::Instance().GetServerTime() - Time::UtcMillis());
+        EXPECT_NEAR(double(offset), 0, 100);
+    }
 }
 
 TEST_F(APIManagerTest, AnotherServerIsReachableWhileItAnswers)

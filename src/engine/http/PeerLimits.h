@@ -40,6 +40,9 @@ inline constexpr std::size_t kMaxHeldBodyBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxHeaderLineBytes = std::size_t{64} << 10;
 /// The most lines of heads in one exchange, counting those of redirects and interim replies.
 inline constexpr std::size_t kMaxHeaderLines = 200;
+// The values of one message that a reply or a push brings, nested ones included, are held by the protocol's own
+// reader to proto::kMaxMessageValues, which holds the server's requests too.
+
 /// The most redirects that a request which may follow them follows.
 inline constexpr long kMaxRedirects = 5;
 

@@ -4,10 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -34,11 +37,29 @@ std::string ProcessorFact(std::string_view name)
     return {};
 }
 
+/// What this game writes, and what an earlier version may have: letters, digits and dashes.
+bool IsId(std::string_view id)
+{
+    constexpr std::size_t kLongestId = 128;
+    return !id.empty() && id.size() <= kLongestId && std::ranges::all_of(id, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-';
+    });
+}
+
 std::string ReadOrDrawId(const std::filesystem::path& file)
 {
-    std::string id{Trim(ReadFile(file).value_or(""))};
-    if (!id.empty())
+    const std::optional<std::string> text = ReadFile(file, DataFolderEntries::Named("device-id").largest);
+    std::string id{Trim(text.value_or(""))};
+    if (IsId(id))
         return id;
+    // Kept, for the guest account that it named may be worth finding again.
+    if (std::error_code none; std::filesystem::exists(std::filesystem::symlink_status(file, none))) {
+        try {
+            SetAside(file);
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Error("{} is no id, and cannot be set aside: {}", file.string(), error.code().message());
+        }
+    }
 
     // Not the game's generator: two devices started with one seed must still differ.
     std::random_device chance;
@@ -58,7 +79,7 @@ std::string UniqueId()
     static std::map<std::filesystem::path, std::string> idsByFolder;
     std::string& id = idsByFolder[Application::DataFolder()];
     if (id.empty())
-        id = ReadOrDrawId(Application::DataFolder() / "device-id");
+        id = ReadOrDrawId(DataFolderEntries::PathOf("device-id"));
     return id;
 }
 

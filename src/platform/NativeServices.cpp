@@ -2,7 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 
 namespace lorimel::NativeServices {
 
@@ -25,12 +25,12 @@ int ApiLevel()
 
 std::filesystem::path OwnedPurchasesFile()
 {
-    return Application::DataFolder() / "owned-purchases.json";
+    return DataFolderEntries::PathOf("owned-purchases.json");
 }
 
 std::string OwnedPurchases()
 {
-    return ReadFile(OwnedPurchasesFile()).value_or("[]");
+    return ReadFile(OwnedPurchasesFile(), DataFolderEntries::Named("owned-purchases.json").largest).value_or("[]");
 }
 
 bool IsAppInstalled(const std::string&)

@@ -3,13 +3,15 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 
 namespace lorimel {
 
 std::filesystem::path ShareSheet::Show(const ShareRequest& request)
 {
-    const std::filesystem::path folder = Application::DataFolder() / "Shared";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = DataFolderEntries::PathOf("Shared");
+    if (const std::optional<FileFailure> failure = MakeFolder(folder, Application::DataFolder()))
+        throw std::filesystem::filesystem_error("cannot keep a shared copy", failure->path, failure->error);
 
     std::filesystem::path copy;
     for (int number = 1; copy.empty() || std::filesystem::exists(copy); ++number)

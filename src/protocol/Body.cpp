@@ -19,7 +19,7 @@ Body Body::Seal(const Message& message, std::string_view secret, bool mayGzip)
 }
 
 std::unique_ptr<Message> Body::Open(std::string_view typeName, std::string_view secret,
-                                    std::vector<std::string>* mended) const
+                                    std::vector<std::string>* mended, std::size_t maxUnpackedBytes) const
 {
     const std::string name{typeName};
     const auto parser = MessageTypeRegistry::FindByName(MessageTypeRegistry::kPrefix + name);
@@ -28,7 +28,7 @@ std::unique_ptr<Message> Body::Open(std::string_view typeName, std::string_view 
 
     std::string encoded = RC4::Decrypt(secret, bytes);
     if (gzipped && !encoded.empty())
-        encoded = Gunzip(encoded);
+        encoded = Gunzip(encoded, maxUnpackedBytes);
     return parser->ParseFrom(encoded, mended);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/Fwd.h"
+#include "protocol/Gzip.h"
 
 #include <memory>
 #include <string>
@@ -33,9 +34,11 @@ struct Body {
     static Body Seal(const Message& message, std::string_view secret, bool mayGzip);
 
     /// The message of the type with that bare name. Throws std::runtime_error for an unknown type or a damaged body.
-    /// Text that is not UTF-8 is mended, naming its fields in `mended` when given.
+    /// Text that is not UTF-8 is mended, naming its fields in `mended` when given. A gzipped body may unpack to at
+    /// most `maxUnpackedBytes`.
     std::unique_ptr<Message> Open(std::string_view typeName, std::string_view secret,
-                                  std::vector<std::string>* mended = nullptr) const;
+                                  std::vector<std::string>* mended = nullptr,
+                                  std::size_t maxUnpackedBytes = kMaxUnpackedBytes) const;
 
     std::string bytes;
     bool gzipped = false;

@@ -48,13 +48,13 @@ std::string Gzip(std::string_view data)
     return Drain(stream, data, deflate, Z_FINISH, std::string::npos);
 }
 
-std::string Gunzip(std::string_view data)
+std::string Gunzip(std::string_view data, std::size_t maxBytes)
 {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits))
         throw std::bad_alloc{};
     const StreamGuard guard{&stream, inflateEnd};
-    return Drain(stream, data, inflate, Z_NO_FLUSH, kMaxUnpackedBytes);
+    return Drain(stream, data, inflate, Z_NO_FLUSH, maxBytes);
 }
 
 } // namespace lorimel

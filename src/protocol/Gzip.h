@@ -12,7 +12,8 @@ inline constexpr std::size_t kMaxUnpackedBytes = std::size_t{16} << 20;
 
 std::string Gzip(std::string_view data);
 
-/// Throws std::runtime_error when the data is damaged or cut short, or unpacks to more than `kMaxUnpackedBytes`.
-std::string Gunzip(std::string_view data);
+/// Throws std::runtime_error when the data is damaged or cut short, or unpacks to more than `maxBytes`; it stops
+/// unpacking there, so that a bomb costs no more than a body of that size.
+std::string Gunzip(std::string_view data, std::size_t maxBytes = kMaxUnpackedBytes);
 
 } // namespace lorimel

@@ -17,10 +17,12 @@ std::int64_t SystemTime()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<proto::Message> OpenRequest(const proto::Body& body, std::string_view name, std::string_view secret)
+/// A gzipped body unpacks only as far as a plain one may reach.
+std::unique_ptr<proto::Message> OpenRequest(const proto::Body& body, std::string_view name, std::string_view secret,
+                                            std::size_t maxBytes)
 {
     try {
-        return body.Open(name, secret);
+        return body.Open(name, secret, nullptr, maxBytes);
     } catch (const std::runtime_error&) {
         throw Refusal{ErrorCode::ParameterError, "malformed body"};
     }
@@ -64,7 +66,9 @@ ApiReply Api::Handle(const ApiRequest& request)
         Transact([&](Call& call) {
             if (!endpoint.route.entry.ignoreAuth)
                 Sessions::Identify(call, request.token);
-            endpoint.handler(call, *OpenRequest(request.body, endpoint.route.request, options_.secret), *reply);
+            endpoint.handler(
+                call, *OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes),
+                *reply);
         });
     } catch (const Refusal& refusal) {
         result = {refusal.code, refusal.what()};

@@ -383,6 +383,17 @@ TEST(Protocol, DamagedAndOversizedGzipIsRefused)
     EXPECT_THROW(Gunzip(packed.substr(0, packed.size() - 1)), std::runtime_error);
     EXPECT_THROW(Gunzip("not gzip"), std::runtime_error);
     EXPECT_THROW(Gunzip(Gzip(std::string(kMaxUnpackedBytes + 1, '\0'))), std::runtime_error);
+
+    // A reader with a smaller bound stops there, and a body opened with one is refused past it.
+    constexpr std::size_t kBound = 4096;
+    EXPECT_EQ(Gunzip(Gzip(std::string(kBound, 'x')), kBound).size(), kBound);
+    EXPECT_THROW(Gunzip(Gzip(std::string(kBound + 1, 'x')), kBound), std::runtime_error);
+    proto::Profile profile;
+    profile.set_json(std::string(2 * kBound, 'x'));
+    const auto body = proto::Body::Seal(profile, "secret", true);
+    ASSERT_TRUE(body.gzipped);
+    EXPECT_THROW(body.Open("Profile", "secret", nullptr, kBound), std::runtime_error);
+    EXPECT_NO_THROW(body.Open("Profile", "secret"));
 }
 
 } // namespace

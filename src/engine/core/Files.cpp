@@ -2,7 +2,9 @@
 
 #include "engine/core/Strings.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,11 +15,11 @@ namespace lorimel {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const fs::path& path)
+std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t largest)
 {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error)
+    if (error || size > largest)
         return std::nullopt;
     std::string bytes(size, '\0');
     std::ifstream file{path, std::ios::binary};
@@ -26,23 +28,50 @@ std::optional<std::string> ReadFile(const fs::path& path)
     return bytes;
 }
 
-bool WriteFile(const fs::path& path, std::string_view bytes)
+std::optional<FileFailure> WriteWholeFile(const fs::path& path, std::string_view bytes)
 {
     static std::atomic<unsigned> drafts = 0;
     const fs::path draft = fmt::format("{}.{}-{}.part", path.string(), getpid(), ++drafts);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
+    if (error)
+        return FileFailure{path.parent_path(), error};
+    // Renamed over, a FIFO or a link would be lost, and a folder would refuse.
+    if (std::optional<FileFailure> failure = MakeWayFor(path, EntryKind::File, path.parent_path()))
+        return failure;
 
-    std::ofstream file{draft, std::ios::binary};
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (file) {
-        fs::rename(draft, path, error);
-        if (!error)
-            return true;
+    const auto failed = [&](std::error_code reason) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return FileFailure{path, reason};
+    };
+    // The process's mask decides what others may do.
+    constexpr mode_t kAnyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kAnyone);
+    if (descriptor < 0)
+        return FileFailure{path, {errno, std::system_category()}};
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const std::error_code reason{written < 0 ? errno : ENOSPC, std::system_category()};
+            ::close(descriptor);
+            return failed(reason);
+        }
+        done += static_cast<std::size_t>(written);
     }
-    fs::remove(draft, error);
-    return false;
+    if (::close(descriptor) != 0)
+        return failed({errno, std::system_category()});
+    fs::rename(draft, path, error);
+    if (error)
+        return failed(error);
+    return std::nullopt;
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes)
+{
+    return !WriteWholeFile(path, bytes);
 }
 
 void CopyForOwner(const fs::path& from, const fs::path& to)

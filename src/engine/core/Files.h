@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SetAside.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,10 +9,15 @@
 
 namespace lorimel {
 
-/// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The file's bytes, or nothing when it cannot be read. Only a plain file is read, so a FIFO or a device in its place
+/// cannot hold the game up, and one longer than `largest` is not read at all.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
-/// Replaces the file as a whole, making its folders. On failure the old file stays as it was.
+/// Replaces the file as a whole, making its folders. What stands in its place and is no plain file is set aside
+/// first. On failure the old file stays as it was, and the failure says why.
+std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same, for callers that need not say why.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Copies a file over any earlier one. The copy is its owner's alone, whatever the source allows others.

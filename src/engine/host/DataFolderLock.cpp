@@ -1,5 +1,8 @@
 #include "engine/host/DataFolderLock.h"
 
+#include "engine/core/SetAside.h"
+#include "engine/host/DataFolderEntries.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -63,7 +66,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder)
         throw Unusable(folder, error);
     CloseToOthers(folder);
 
-    const std::filesystem::path lock = folder / "lock";
+    const std::filesystem::path lock = folder / DataFolderEntries::Named("lock").path;
+    // A FIFO or a link to a device would take the lock as well as a file does, but a second copy would set it aside.
+    MakeWayFor(lock, EntryKind::File, folder);
     file_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     // In a folder that cannot be written nothing can be lost to a second game, but the lock still keeps one out.
     if (file_ < 0 && (errno == EACCES || errno == EROFS))

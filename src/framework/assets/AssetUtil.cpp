@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "framework/util/Attempt.h"
 #include "sdk/core/crypto/Digest.h"
 
@@ -98,7 +99,7 @@ std::string AssetUtil::GetMD5FromFile(const Path& fileName)
 
 void AssetUtil::ExportLog(const std::string& content, const std::string& logName)
 {
-    const Path file = Application::DataFolder() / "Logs" / (logName + ".txt");
+    const Path file = DataFolderEntries::PathOf("Logs") / (logName + ".txt");
     Attempt([&] { AppendTextToPersistent(file, content + "\n"); }, "exception ");
 }
 

@@ -12,6 +12,7 @@
 #include "framework/util/Attempt.h"
 #include "framework/util/Global.h"
 #include "gamedata/family/Sound.h"
+#include "gamedata/text/FileErrorText.h"
 #include "gamedata/text/Localize.h"
 #include "screens/UIInterface.h"
 #include "screens/loading/UIGameLoadController.h"
@@ -20,8 +21,6 @@
 #include "sdk/core/events/EventManager.h"
 #include "ui/popup/CommonPanelData.h"
 #include "ui/popup/PopWindowBuilder.h"
-
-#include <cerrno>
 
 namespace lorimel {
 
@@ -52,17 +51,6 @@ Routine ShowAtHome(std::function<std::string()> message)
 {
     co_yield Until{[] { return Main::Game().IsIn(StateInHome::Instance()); }};
     ShowNotice(message(), [] {});
-}
-
-/// Why a file could not be written: a full disk asks for room, a folder that may not be written is named, and any
-/// other failure names the file with the system's own words.
-std::string WhyNotWritten(const std::filesystem::path& path, std::error_code error)
-{
-    if (error == std::errc::no_space_on_device || error == std::error_code{EDQUOT, std::system_category()})
-        return Localize("&key.UI_FILE_FAILED_Disk");
-    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system)
-        return Localize("&key.UI_FILE_FAILED_Denied", path.parent_path().string());
-    return Localize("&key.UI_FILE_FAILED_Other", path.string(), error.message());
 }
 
 /// Opens the store, and leaves a notice behind for the player who comes back without the update.
@@ -137,14 +125,14 @@ void SDKEventHandler::OnNotify(const SaveFailingEvent&)
     const Preferences::Failure failure =
         Preferences::LastFailure().value_or(Preferences::Failure{{}, std::make_error_code(std::errc::io_error)});
     RoutineManager::Instance().StartRoutine(ShowAtHome(
-        [failure] { return Localize("&key.UI_SAVE_FAILED_Content", WhyNotWritten(failure.path, failure.error)); }));
+        [failure] { return Localize("&key.UI_SAVE_FAILED_Content", FileErrorText({failure.path, failure.error})); }));
 }
 
 void SDKEventHandler::TellServerUnavailable(std::filesystem::path path, std::error_code error, std::string what)
 {
     RoutineManager::Instance().StartRoutine(ShowAtHome([path = std::move(path), error, what = std::move(what)] {
         const std::string why =
-            path.empty() ? Localize("&key.UI_SERVER_OFFLINE_Reason", what) : WhyNotWritten(path, error);
+            path.empty() ? Localize("&key.UI_SERVER_OFFLINE_Reason", what) : FileErrorText({path, error});
         return Localize("&key.UI_SERVER_OFFLINE_Content", why);
     }));
 }

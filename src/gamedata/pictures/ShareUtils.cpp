@@ -1,6 +1,7 @@
 #include "gamedata/pictures/ShareUtils.h"
 
 #include "engine/core/Files.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/render/Texture.h"
 #include "framework/systems/GamePauseManager.h"
 #include "platform/ShareSheet.h"
@@ -20,7 +21,7 @@ std::filesystem::path NextFile()
 {
     static int index = 1;
     const std::string name = fmt::format("shared_img{}.jpg", std::exchange(index, 1 - index));
-    return std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / "Share" / name;
+    return DataFolderEntries::PathOf(fmt::format("DownLoad/{}/Share", FilePathTools::kTargetName)) / name;
 }
 
 } // namespace

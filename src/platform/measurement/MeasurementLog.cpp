@@ -1,23 +1,36 @@
 #include "platform/measurement/MeasurementLog.h"
 
+#include "engine/core/SetAside.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace lorimel::MeasurementLog {
 
 std::filesystem::path File()
 {
-    return Application::DataFolder() / "measurement.log";
+    return DataFolderEntries::PathOf("measurement.log");
 }
 
 void Write(std::string_view service, std::string_view line)
 {
     static bool begun = false;
-    // A log that cannot be written is not worth troubling the player with.
-    std::ofstream{File(), std::exchange(begun, true) ? std::ios::app : std::ios::trunc} << service << ": " << line
-                                                                                        << '\n';
+    const std::filesystem::path file = File();
+    // A log that cannot be written is not worth troubling the player with; but a FIFO in its place must not hold the
+    // game up, nor a link send it elsewhere.
+    MakeWayFor(file, EntryKind::File, Application::DataFolder());
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (std::exchange(begun, true) ? O_APPEND : O_TRUNC);
+    const int descriptor = ::open(file.c_str(), flags, 0600);
+    if (descriptor < 0)
+        return;
+    const std::string text = fmt::format("{}: {}\n", service, line);
+    [[maybe_unused]] const ssize_t written = ::write(descriptor, text.data(), text.size());
+    ::close(descriptor);
 }
 
 } // namespace lorimel::MeasurementLog

@@ -3,6 +3,7 @@
 #include "ads/AubrellAdConfig.h"
 #include "analytics/BIGameEvent.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
 #include "engine/host/Application.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
@@ -10,6 +11,7 @@
 #include "framework/systems/NetworkSubSystem.h"
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/online/DownloadRecorder.h"
+#include "gamedata/text/FileErrorText.h"
 #include "gamedata/text/LocalizationManager.h"
 #include "gamedata/text/Localize.h"
 #include "sdk/core/DebugUtil.h"
@@ -57,22 +59,6 @@ Routine LoadRemoteLocale(float, float)
     LocalizationManager::Instance().InitConfig(false);
     AubrellCommon::Instance().UpdateAdConfigs([] { DebugUtil::Log("step UpdateAdConfigs end"); });
     co_return;
-}
-
-/// The first of the download folder and the folders that lead to it from the data folder that something else
-/// occupies: the game can neither write there nor, rightly, clear it away.
-std::optional<std::filesystem::path> ObstructedDownloadFolder()
-{
-    const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
-    std::filesystem::path step = Application::DataFolder();
-    for (const std::filesystem::path& name : downloads.lexically_relative(step)) {
-        step /= name;
-        std::error_code error;
-        const auto status = std::filesystem::status(step, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-            return step;
-    }
-    return std::nullopt;
 }
 
 /// By name, with their digests. Rooms are fetched later, one at a time. An entry whose name no file can have is left
@@ -161,8 +147,10 @@ std::vector<UILoadBase::Step> UIGameLoadController::Steps()
 
 Routine UIGameLoadController::CopyFilesToDownloadPath()
 {
-    if (const std::optional<std::filesystem::path> obstructed = ObstructedDownloadFolder()) {
-        TipError("&key.UI_POPUP_FAILED_Title", Localize("&key.UI_LOADING_FOLDER_Content", obstructed->string()));
+    // What stands in the way of the download folder is set aside; only what cannot be is named to the player.
+    if (const std::optional<FileFailure> failure =
+            MakeFolder(FilePathTools::PersistentFolderPathPlatform(), Application::DataFolder())) {
+        TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*failure));
         while (true)
             co_yield EndOfFrame{};
     }
@@ -174,10 +162,10 @@ Routine UIGameLoadController::CopyFilesToDownloadPath()
         std::ranges::copy(group.GetInInitialPacketPaths(), std::back_inserter(names));
 
     const auto copied = std::make_shared<bool>(false);
-    const auto onComplete = WhileAlive(this, [this, copied](bool allWritten) {
-        *copied = allWritten;
-        if (!allWritten)
-            TipError("&key.UI_POPUP_FAILED_Title", Localize("&key.UI_LOADING_DISK_Content"));
+    const auto onComplete = WhileAlive(this, [this, copied](std::optional<FileFailure> failure) {
+        *copied = !failure;
+        if (failure)
+            TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*failure));
     });
     DownloadManager::Instance().CopyBundleToDownloadFolder(FilePathTools::PackagedAssetsPathPlatformForWebLoad(),
                                                            FilePathTools::PersistentFolderPathPlatform(),

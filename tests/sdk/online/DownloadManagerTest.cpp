@@ -196,8 +196,10 @@ TEST_F(DownloadManagerTest, OtherFailuresEndItToo)
     EXPECT_TRUE(log.events.empty());
 
     EXPECT_EQ(Download("missing.ab", md5), DownloadResult::Failed);
+    // What stands where the bundle's folder belongs is set aside, not in the way.
     ASSERT_TRUE(WriteFile(Local("ui"), "a file where a folder belongs"));
-    EXPECT_EQ(Download(kName, md5), DownloadResult::Failed);
+    EXPECT_EQ(Download(kName, md5), DownloadResult::Success);
+    EXPECT_EQ(ReadFile(Local("ui.damaged-1")), "a file where a folder belongs");
     StopServer();
     EXPECT_EQ(Download("other.ab", md5), DownloadResult::ServerUnreachable);
 }
@@ -240,22 +242,31 @@ TEST_F(DownloadManagerTest, CopyingFromThePackageAlwaysCompletes)
 {
     folder.Write("package/ui/a.ab", "a");
     folder.Write("copies/stale.ab", "stale");
+    folder.Write("copies/kit.ab.damaged-1", "set aside before");
     int errors = 0;
     const auto copy = [&](std::vector<std::string> names, bool clear) {
-        return Await([&](auto answer) {
-            Downloads().CopyBundleToDownloadFolder(
-                folder / "package", folder / "copies", names, answer, [&] { ++errors; }, clear);
-        });
+        std::optional<std::optional<FileFailure>> answer;
+        Downloads().CopyBundleToDownloadFolder(
+            folder / "package", folder / "copies", names,
+            [&](std::optional<FileFailure> failure) { answer = std::move(failure); }, [&] { ++errors; }, clear);
+        RunUntil([&] { return answer.has_value(); });
+        return *answer;
     };
-    EXPECT_TRUE(copy({}, false));
-    EXPECT_TRUE(copy({"ui/a", "not packaged"}, true));
+    EXPECT_FALSE(copy({}, false));
+    EXPECT_FALSE(copy({"ui/a", "not packaged"}, true));
     EXPECT_EQ(ReadFile(folder / "copies/ui/a.ab"), "a");
     EXPECT_FALSE(ReadFile(folder / "copies/stale.ab"));
+    EXPECT_EQ(ReadFile(folder / "copies/kit.ab.damaged-1"), "set aside before");
 
+    // What stands where a folder belongs is set aside, and only a name that leads outside fails.
     std::filesystem::remove_all(folder / "copies/ui");
     folder.Write("copies/ui", "a file where a folder belongs");
-    EXPECT_FALSE(copy({"ui/a", "../package/ui/a"}, false));
-    EXPECT_EQ(errors, 2);
+    const std::optional<FileFailure> failure = copy({"ui/a", "../package/ui/a"}, false);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, folder / "copies/../package/ui/a.ab");
+    EXPECT_EQ(ReadFile(folder / "copies/ui/a.ab"), "a");
+    EXPECT_EQ(ReadFile(folder / "copies/ui.damaged-1"), "a file where a folder belongs");
+    EXPECT_EQ(errors, 1);
 }
 
 } // namespace

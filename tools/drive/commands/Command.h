@@ -47,6 +47,7 @@ std::vector<Command> StoryCommands();
 std::vector<Command> PlayCommands();
 std::vector<Command> ServerCommands();
 std::vector<Command> StageCommands();
+std::vector<Command> StartCommands();
 std::vector<Command> TimeCommands();
 std::vector<Command> ToolCommands();
 std::vector<Command> TreatCommands();

@@ -1,5 +1,6 @@
 #include "drive/commands/Command.h"
 
+#include "drive/Harms.h"
 #include "drive/ServerSetup.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/PreferenceFile.h"
@@ -30,12 +31,10 @@ void Disk(Driver&, const Arguments& arguments)
         throw Failure("cannot limit the size of files");
 }
 
-/// How a file of the data folder is spoilt once the game has quit.
-enum class Harm { WriteOver, Delete, Fifo, Folder, PlainFile, Save };
-
+/// A harm, or bits of the save flipped inside whole preferences where there is none.
 struct Spoiling {
     fs::path file;
-    Harm harm;
+    std::optional<Harm> harm;
 };
 
 std::vector<Spoiling>& Spoilings()
@@ -44,39 +43,30 @@ std::vector<Spoiling>& Spoilings()
     return spoilings;
 }
 
-Harm HarmNamed(const std::string& name)
-{
-    static const std::pair<std::string_view, Harm> kHarms[] = {
-        {"over", Harm::WriteOver}, {"delete", Harm::Delete},  {"fifo", Harm::Fifo},
-        {"folder", Harm::Folder},  {"file", Harm::PlainFile}, {"save", Harm::Save},
-    };
-    const auto found = std::ranges::find(kHarms, name, &std::pair<std::string_view, Harm>::first);
-    if (found == std::end(kHarms))
-        throw Failure("a file is damaged by over, delete, fifo, folder, file or save");
-    return found->second;
-}
+void Spoil(const Spoiling& damage);
 
 void Damage(Driver&, const Arguments& arguments)
 {
     const fs::path file = Application::DataFolder() / arguments.Text(0);
-    const Harm harm = arguments.Has(1) ? HarmNamed(arguments.Text(1)) : Harm::WriteOver;
-    if (!fs::exists(file))
+    const std::string how = arguments.Has(1) ? arguments.Text(1) : "over";
+    if (arguments.Has(2) && arguments.Text(2) != "now")
+        throw Failure("the damage is done when the game has quit, or now");
+    std::optional<Harm> harm;
+    try {
+        if (how != "save")
+            harm = HarmNamed(how);
+    } catch (const std::invalid_argument& error) {
+        throw Failure(error.what());
+    }
+    // What spoils or takes away content needs something there.
+    const bool needsFile = !harm || *harm == Harm::Missing || *harm == Harm::Empty || *harm == Harm::CutShort ||
+                           *harm == Harm::Garbage || *harm == Harm::NoPermission;
+    if (needsFile && !fs::exists(fs::symlink_status(file)))
         throw Failure("there is no file " + file.string());
-    Spoilings().push_back({file, harm});
-}
-
-/// Writes over the start of a file, as a failing disk or a meddler would.
-void WriteOver(const fs::path& file)
-{
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size == 0)
-        throw Failure("there is no file " + file.string());
-    std::fstream stream{file, std::ios::in | std::ios::out | std::ios::binary};
-    const std::string garbage(std::min<std::uintmax_t>(size, 64), '\x5a');
-    stream.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-    if (!stream)
-        throw Failure("cannot write over " + file.string());
+    if (arguments.Has(2))
+        Spoil({file, harm});
+    else
+        Spoilings().push_back({file, harm});
 }
 
 /// Flips bits in the middle of the enciphered save, which leaves the preferences themselves whole.
@@ -95,18 +85,14 @@ void DamageSave(const fs::path& file)
 
 void Spoil(const Spoiling& damage)
 {
-    const fs::path& file = damage.file;
-    if (damage.harm == Harm::WriteOver)
-        return WriteOver(file);
-    if (damage.harm == Harm::Save)
-        return DamageSave(file);
-    fs::remove_all(file);
-    if (damage.harm == Harm::Fifo && mkfifo(file.c_str(), S_IRUSR | S_IWUSR) != 0)
-        throw Failure("cannot make a FIFO at " + file.string());
-    if (damage.harm == Harm::Folder)
-        fs::create_directories(file / "inside");
-    if (damage.harm == Harm::PlainFile)
-        std::ofstream{file} << "not what belongs here\n";
+    try {
+        if (damage.harm)
+            Inflict(*damage.harm, damage.file);
+        else
+            DamageSave(damage.file);
+    } catch (const std::exception& error) {
+        throw Failure(error.what());
+    }
 }
 
 /// Nothing that the game keeps is open to other users of the machine.
@@ -142,9 +128,10 @@ std::vector<Command> DiskCommands()
 {
     return {
         {"disk STATE", "full or free: whether files of this process may grow, also after a restart", Disk},
-        {"damage FILE [HOW]",
-         "spoils a file of the data folder once the game has quit: writes over its start (over), or deletes it, or "
-         "puts a FIFO, a folder or a plain file in its place, or flips bits of the save in the preferences (save)",
+        {"damage FILE [HOW] [now]",
+         "spoils an entry of the data folder once the game has quit, or at once: over (its start, the default), "
+         "delete, or any damage of the matrix (missing, empty, cut, garbage, folder, file, fifo, socket, zero, "
+         "dangling, loop, denied, huge); save flips bits of the save in whole preferences",
          Damage},
         {"expect-private", "nothing in the data folder is open to other users", ExpectPrivate},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
 #include "sdk/core/crypto/Digest.h"
 #include "sdk/core/device/QuorvinNativeBridge.h"
 
@@ -40,8 +41,18 @@ std::string AssetUtils::FormatMD5(std::string_view data)
 void AssetUtils::Empty(const fs::path& directory)
 {
     const std::vector<fs::path> entries(fs::directory_iterator(directory), fs::directory_iterator{});
-    for (const fs::path& entry : entries)
-        fs::remove_all(entry);
+    for (const fs::path& entry : entries) {
+        // What was set aside is kept for whoever wants to see what went wrong, and so is the folder that holds it.
+        if (IsSetAside(entry.filename().string()))
+            continue;
+        if (fs::is_directory(fs::symlink_status(entry))) {
+            Empty(entry);
+            if (fs::is_empty(entry))
+                fs::remove(entry);
+        } else {
+            fs::remove(entry);
+        }
+    }
 }
 
 } // namespace lorimel

@@ -19,7 +19,7 @@ public:
     static std::string CreateMD5(std::string_view data);
     static std::string FormatMD5(std::string_view data);
 
-    /// Deletes everything in a folder, but not the folder.
+    /// Deletes everything in a folder, but not the folder, nor what was set aside as damaged.
     static void Empty(const std::filesystem::path& directory);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/OpenFile.h"
+#include "engine/core/SetAside.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
@@ -31,14 +32,18 @@ std::shared_ptr<AssetBundle> Open(const std::string& name)
     });
 }
 
-/// Puts the packaged copy in place of a damaged or missing download, or takes the download away where the game
-/// ships none. Whatever stands in its place goes, a folder too.
+/// Puts the packaged copy in place of a damaged or missing download. What stood there is set aside, as is anything
+/// but a folder on the way to it.
 void Repair(const std::string& name)
 {
     const fs::path damaged = FilePathTools::GetBundleLoadPath(name);
     const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / name;
+    const fs::path downloads = FilePathTools::PersistentFolderPathPlatform();
     try {
-        fs::remove_all(damaged);
+        if (const std::optional<FileFailure> failure = MakeWayFor(damaged, EntryKind::File, downloads))
+            throw fs::filesystem_error("cannot clear the way", failure->path, failure->error);
+        if (std::error_code missing; fs::exists(fs::symlink_status(damaged, missing)))
+            SetAside(damaged);
         if (fs::exists(packaged))
             FilePathTools::CopyFile(packaged, damaged);
     } catch (const fs::filesystem_error& error) {

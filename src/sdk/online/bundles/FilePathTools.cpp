@@ -3,8 +3,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/online/bundles/AssetConfigController.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
@@ -21,7 +24,7 @@ constexpr const char* kFileScheme = "file:///";
 
 std::string FilePathTools::PersistentFolderPathPlatform()
 {
-    return Application::DataFolder() / "DownLoad" / kTargetName;
+    return DataFolderEntries::PathOf(fmt::format("DownLoad/{}", kTargetName));
 }
 
 std::string FilePathTools::PersistentFolderPathPlatformForWebLoad()

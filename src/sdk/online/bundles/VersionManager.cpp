@@ -4,7 +4,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/time/Time.h"
 #include "sdk/online/bundles/AssetConfigController.h"
 #include "sdk/online/bundles/FilePathTools.h"
@@ -228,8 +230,20 @@ void VersionManager::CreateFile(const std::filesystem::path& path, const std::st
 
 std::optional<VersionInfo> VersionManager::LoadVersionFileInDownloadPath()
 {
-    const std::optional<std::string> text = ReadFile(FilePathTools::GetBundleLoadPath(kVersionFileName));
-    return text ? VersionInfo::FromText(*text) : std::nullopt;
+    const std::filesystem::path file = FilePathTools::GetBundleLoadPath(kVersionFileName);
+    const std::uintmax_t largest =
+        DataFolderEntries::Named(fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, kVersionFileName)).largest;
+    const std::optional<std::string> text = ReadFile(file, largest);
+    std::optional<VersionInfo> manifest = text ? VersionInfo::FromText(*text) : std::nullopt;
+    // Kept for a look at what went wrong; the packaged manifest takes its place.
+    if (text && !manifest) {
+        try {
+            SetAside(file);
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Error("the local manifest cannot be read, nor set aside: {}", error.what());
+        }
+    }
+    return manifest;
 }
 
 bool VersionManager::IsNeedCopyFilesToDownloadPath()

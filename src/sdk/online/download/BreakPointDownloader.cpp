@@ -1,6 +1,7 @@
 #include "sdk/online/download/BreakPointDownloader.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
 #include "sdk/online/bundles/AssetUtils.h"
@@ -134,6 +135,10 @@ DownloadResult BreakPointDownloader::Install()
     }
     info_->currProgress = 1;
     std::error_code error;
+    // Renamed over, a FIFO or a link would be lost, and a folder would refuse.
+    if (const std::optional<FileFailure> failure =
+            MakeWayFor(info_->savePath, EntryKind::File, std::filesystem::path{info_->savePath}.parent_path()))
+        return DownloadResult::Failed;
     std::filesystem::rename(info_->tempPath, info_->savePath, error);
     return error ? DownloadResult::Failed : DownloadResult::Success;
 }

@@ -9,33 +9,40 @@
 namespace lorimel {
 namespace {
 
-/// False when the copy could not be written. A bundle that the package lacks is no failure.
-bool SubCopy(const std::string& name, const std::string& sourceFolder, const std::string& destinationFolder)
+/// Why the copy could not be written. A bundle that the package lacks is no failure.
+std::optional<FileFailure> SubCopy(const std::string& name, const std::string& sourceFolder,
+                                   const std::string& destinationFolder)
 {
+    const std::filesystem::path copy = fmt::format("{0}/{1}.ab", destinationFolder, name);
     if (!FilePathTools::IsSafeBundleName(name))
-        return false;
+        return FileFailure{copy, std::make_error_code(std::errc::invalid_argument)};
     const auto bytes = ReadFile(fmt::format("{0}/{1}.ab", sourceFolder, name));
     if (!bytes) {
         DebugUtil::Log("{} is not in the package", name);
-        return true;
+        return std::nullopt;
     }
-    return WriteFile(fmt::format("{0}/{1}.ab", destinationFolder, name), *bytes);
+    if (std::optional<FileFailure> inTheWay = MakeWayFor(copy, EntryKind::File, destinationFolder))
+        return inTheWay;
+    return WriteWholeFile(copy, *bytes);
 }
 
 Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::vector<std::string> names,
-                std::function<void(bool)> onComplete, std::function<void()> onError)
+                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError)
 {
     co_yield NextFrame{};
-    bool allWritten = true;
+    std::optional<FileFailure> first;
     for (const std::string& name : names) {
-        if (SubCopy(name, sourceFolder, destinationFolder))
+        std::optional<FileFailure> failure = SubCopy(name, sourceFolder, destinationFolder);
+        if (!failure)
             continue;
-        allWritten = false;
+        DebugUtil::LogError("cannot copy {} from the package: {}", failure->path.string(), failure->error.message());
+        if (!first)
+            first = std::move(failure);
         if (onError)
             onError();
     }
     if (onComplete)
-        onComplete(allWritten);
+        onComplete(std::move(first));
 }
 
 } // namespace
@@ -85,11 +92,16 @@ Routine DownloadManager::StopAll()
 
 void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, std::string desFolderName,
                                                  std::vector<std::string> fileNames,
-                                                 std::function<void(bool allWritten)> onComplete,
+                                                 std::function<void(std::optional<FileFailure>)> onComplete,
                                                  std::function<void()> onError, bool clearDir)
 {
-    if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored))
-        Guard([&] { AssetUtils::Empty(desFolderName); });
+    // What cannot be emptied is written over, or fails to be, and the copy says so.
+    try {
+        if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored))
+            AssetUtils::Empty(desFolderName);
+    } catch (const std::filesystem::filesystem_error& error) {
+        DebugUtil::LogError("cannot empty {}: {}", desFolderName, error.what());
+    }
     StartRoutine(CopyAll(std::move(sourceFolderName), std::move(desFolderName), std::move(fileNames),
                          std::move(onComplete), std::move(onError)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SetAside.h"
+
 #include "sdk/core/Manager.h"
 #include "sdk/online/download/DownloadInfo.h"
 
@@ -42,10 +44,12 @@ public:
     /// The same, from a routine that ends one frame later.
     void StopAllDownloadTask();
 
-    /// Copies NAME.ab for each name, skipping those that the source lacks. `onComplete` is always called, on a later
-    /// frame; `onError` is called before it for each file that could not be written.
+    /// Copies NAME.ab for each name, skipping those that the source lacks. What stands in a copy's way and is not of
+    /// its kind is set aside. `onComplete` is always called, on a later frame, with the first copy that could not be
+    /// written, if any; `onError` is called before it for each of them.
     void CopyBundleToDownloadFolder(std::string sourceFolderName, std::string desFolderName,
-                                    std::vector<std::string> fileNames, std::function<void(bool allWritten)> onComplete,
+                                    std::vector<std::string> fileNames,
+                                    std::function<void(std::optional<FileFailure>)> onComplete,
                                     std::function<void()> onError, bool clearDir);
 
 private:

@@ -1,9 +1,11 @@
 #include "sdk/online/download/DownloadingTask.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
 #include "engine/http/Http.h"
 #include "engine/http/PeerLimits.h"
+#include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/download/BreakPointDownloader.h"
 
 #include <filesystem>
@@ -64,8 +66,14 @@ void DownloadingTask::Abort()
 /// Its length is where the transfer resumes.
 bool DownloadingTask::OpenPartialFile()
 {
+    const std::filesystem::path partial = info_->tempPath;
+    if (const std::optional<FileFailure> failure =
+            MakeWayFor(partial, EntryKind::File, FilePathTools::PersistentFolderPathPlatform())) {
+        Log::Error("cannot download to {}: {}", failure->path.string(), failure->error.message());
+        return false;
+    }
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path{info_->tempPath}.parent_path(), error);
+    std::filesystem::create_directories(partial.parent_path(), error);
     std::ofstream file{info_->tempPath, std::ios::binary | std::ios::app | std::ios::ate};
     info_->downloadedSize = file ? static_cast<std::int64_t>(file.tellp()) : 0;
     return file.good();

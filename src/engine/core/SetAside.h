@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace lorimel {
+
+/// A file operation that failed: what it was done to, and the system's reason.
+struct FileFailure {
+    std::filesystem::path path;
+    std::error_code error;
+};
+
+enum class EntryKind { File, Folder };
+
+/// What the game keeps and cannot use is renamed to "NAME.damaged-N", with the first N that no entry has: never
+/// deleted, and never put over another. Gives the new name; throws std::filesystem::filesystem_error.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// Whether a name is one that SetAside gives.
+bool IsSetAside(std::string_view name);
+
+/// Whether the entry at `path` is of that kind, no longer than `largest` and open to this process, following links: a
+/// file that it may read, a folder that it may list. Nothing there counts as usable too, for it can be made.
+/// A FIFO, a socket, a device, a dangling link and a loop are of no kind.
+bool IsUsableAs(const std::filesystem::path& path, EntryKind kind,
+                std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
+
+/// Clears the way for a file or folder at `path`: everything from `within` down to it that is not what belongs there
+/// (a folder above it, the kind itself at the end) is set aside. Nothing is made. Gives what could not be cleared.
+std::optional<FileFailure> MakeWayFor(const std::filesystem::path& path, EntryKind kind,
+                                      const std::filesystem::path& within,
+                                      std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
+
+/// MakeWayFor, then makes the folder and those above it. Gives what could not be made.
+std::optional<FileFailure> MakeFolder(const std::filesystem::path& folder, const std::filesystem::path& within);
+
+} // namespace lorimel

@@ -1,0 +1,200 @@
+#include "engine/host/DataFolderEntries.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lorimel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using enum EntryKind;
+
+constexpr std::uintmax_t kKiB = 1024;
+constexpr std::uintmax_t kMiB = 1024 * kKiB;
+constexpr std::uintmax_t kGiB = 1024 * kMiB;
+
+constexpr std::string_view kSaveLoss =
+    "the local save and the login; after logging in again the server's copy of the save is offered";
+constexpr std::string_view kServerLoss = "the server's copy of each save, and what it keeps for purchases and mail; "
+                                         "a new database is made, to which the local save is uploaded";
+constexpr std::string_view kDownloadLoss =
+    "nothing: the packaged copy takes its place, and the next update check fetches the server's if it differs";
+
+// The first entry that matches a path names it, so patterns come after the names that they would also match.
+constexpr DataFolderEntry kEntries[] = {
+    {"lock", File, "the engine, to keep a second copy of the game out of the folder", true, true, "nothing"},
+    {"preferences.db", File, "the engine's preferences: the save, the login, settings and queued events", true, true,
+     kSaveLoss, 256 * kMiB},
+    {"preferences.db-wal", File, "the preferences' journal, while the game runs", true, false,
+     "the changes of the last moments", 256 * kMiB},
+    {"preferences.db-shm", File, "the index of the preferences' journal, while the game runs", true, false, "nothing",
+     64 * kMiB},
+    {"device-id", File, "the platform layer: the id that a guest logs in with", true, true,
+     "the guest account: a new one is made, and the local save is uploaded to it", 4 * kKiB},
+    {"owned-purchases.json", File, "the test store: purchases charged and not yet consumed", true, false,
+     "purchases charged and not yet delivered", 16 * kMiB},
+    {"measurement.log", File, "the simulated attribution and analytics services, begun anew by each run", true, true,
+     "nothing"},
+    {"remote-config.json", File, "nobody: a tester puts it there in place of the remote configuration service", false,
+     false, "nothing: the defaults apply", 16 * kMiB},
+    {"server", Folder, "the built-in server", true, true, kServerLoss},
+    {"server/server.db", File, "the built-in server's database", true, true, kServerLoss, 4 * kGiB},
+    {"server/server.db-wal", File, "the server database's journal, while the game runs", true, false,
+     "the server's changes of the last moments", 4 * kGiB},
+    {"server/server.db-shm", File, "the index of the server database's journal, while the game runs", true, false,
+     "nothing", 64 * kMiB},
+    {"DownLoad", Folder, "the bundles' download folder, which holds one folder for the platform", true, true,
+     kDownloadLoss},
+    {"DownLoad/android", Folder, "the download folder: the bundles in use and the local manifest", true, true,
+     kDownloadLoss},
+    {"DownLoad/android/Version.txt", File, "the local manifest: which bundles the folder holds, and their digests",
+     true, true, kDownloadLoss, 64 * kMiB},
+    {"DownLoad/android/Share", Folder, "a picture that the player shares, on its way to the share sheet", true, false,
+     "nothing"},
+    {"DownLoad/android/Share/*.jpg", File, "a picture that the player shares, on its way to the share sheet", true,
+     false, "nothing: it is drawn again at the next share", 64 * kMiB},
+    {"DownLoad/android/pathfile.json", File, "the list of the decoration bundles that are fetched one by one", true,
+     false, "nothing: it is fetched again", 64 * kMiB},
+    {"DownLoad/android/room_img", Folder, "pictures of rooms fetched from the server, named by their address's digest",
+     true, false, "nothing: they are fetched again"},
+    {"DownLoad/android/room_img/*", File, "a picture of a room fetched from the server", true, false,
+     "nothing: it is fetched again", 64 * kMiB},
+    {"DownLoad/android/*.png", File, "a picture that development tools save", true, false, "that picture"},
+    {"DownLoad/android/**/*.ab", File, "the bundles in use, copied from the package or downloaded", true, true,
+     kDownloadLoss, 2 * kGiB},
+    {"DownLoad/android/**/*.temp", File, "a download in progress, resumed where it stopped", true, false,
+     "the bytes of that download so far"},
+    {"DownLoad/android/**/+([a-z0-9_-])", Folder, "the folders of the bundles' names", true, true, kDownloadLoss},
+    {"Shared", Folder, "the simulated share sheet", true, false, "the copies of pictures that were shared"},
+    {"Shared/*", File, "the simulated share sheet: a copy of each picture shared", false, false,
+     "that copy of a picture that was shared"},
+    {"Logs", Folder, "logs that the game exports for its developers", true, false, "those logs"},
+    {"Logs/*.txt", File, "a log that the game exports for its developers, one line at a time", true, false, "that log"},
+    {"HTTPCache", Folder, "the network file cache", true, false, "nothing: files are fetched again"},
+    {"HTTPCache/*", File, "a file fetched by the network file cache", true, false, "nothing: it is fetched again"},
+    {"Resources", Folder, "the plug-in configuration that development tools write", true, false, "nothing"},
+    {"Resources/PluginsConfig.txt", File, "the plug-in configuration that development tools write", true, false,
+     "nothing: the packaged one applies", 16 * kMiB},
+    {"TestConfig", Folder, "nobody: a tester's tables for development builds", false, false,
+     "nothing: the packaged tables apply"},
+    {"TestConfig/*.json", File, "nobody: a tester's table for development builds", false, false,
+     "nothing: the packaged table applies", 64 * kMiB},
+    {"Export", Folder, "the level editor of development builds", true, false, "the levels drawn in the editor"},
+    {"Export/**/*.json", File, "the level editor of development builds: a level", true, false, "that level", 64 * kMiB},
+    {"Export/**/+([A-Za-z0-9_-])", Folder, "the level editor of development builds", true, false,
+     "the levels drawn in the editor"},
+    {"**/*.part", File, "a file being written, which replaces the file of its name once it is whole", true, false,
+     "nothing: the file of its name stays as it was"},
+};
+
+bool IsPattern(std::string_view path)
+{
+    return path.find_first_of("*+") != std::string_view::npos;
+}
+
+bool MatchSteps(std::span<const std::string> pattern, std::span<const std::string> steps)
+{
+    if (pattern.empty())
+        return steps.empty();
+    if (pattern.front() == "**")
+        return MatchSteps(pattern.subspan(1), steps) || (!steps.empty() && MatchSteps(pattern, steps.subspan(1)));
+    return !steps.empty() && ::fnmatch(pattern.front().c_str(), steps.front().c_str(), FNM_EXTMATCH) == 0 &&
+           MatchSteps(pattern.subspan(1), steps.subspan(1));
+}
+
+std::vector<std::string> Steps(const fs::path& path)
+{
+    std::vector<std::string> steps;
+    for (const fs::path& step : path)
+        steps.push_back(step.string());
+    return steps;
+}
+
+/// What no file or folder of the game's can be: nothing that the game may read, or write in place.
+bool IsNoFileAtAll(const fs::path& path)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0)
+        return false;
+    if (S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0)
+        return true;
+    return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+void SetAsideLogged(const fs::path& path)
+{
+    try {
+        SetAside(path);
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("{} cannot be used, and cannot be set aside: {}", path.string(), error.code().message());
+    }
+}
+
+} // namespace
+
+std::span<const DataFolderEntry> DataFolderEntries::All()
+{
+    return kEntries;
+}
+
+bool DataFolderEntries::Matches(std::string_view pattern, const fs::path& relative)
+{
+    return MatchSteps(Steps(fs::path{pattern}), Steps(relative.lexically_normal()));
+}
+
+const DataFolderEntry* DataFolderEntries::Find(const fs::path& relative)
+{
+    for (const DataFolderEntry& entry : kEntries) {
+        if (Matches(entry.path, relative))
+            return &entry;
+    }
+    return nullptr;
+}
+
+const DataFolderEntry& DataFolderEntries::Named(std::string_view path)
+{
+    for (const DataFolderEntry& entry : kEntries) {
+        if (entry.path == path)
+            return entry;
+    }
+    throw std::logic_error("the data folder has no entry " + std::string{path});
+}
+
+fs::path DataFolderEntries::PathOf(std::string_view path)
+{
+    return Application::DataFolder() / Named(path).path;
+}
+
+void DataFolderEntries::MendAll(const fs::path& folder)
+{
+    for (const DataFolderEntry& entry : kEntries) {
+        if (IsPattern(entry.path))
+            continue;
+        const fs::path path = folder / entry.path;
+        if (const std::optional<FileFailure> failure = MakeWayFor(path, entry.kind, folder, entry.largest))
+            Log::Error("{} cannot be used, and cannot be set aside: {}", failure->path.string(),
+                       failure->error.message());
+    }
+
+    std::error_code error;
+    for (auto walk = fs::recursive_directory_iterator(folder, error);
+         !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        const fs::path& path = walk->path();
+        const DataFolderEntry* entry = Find(path.lexically_relative(folder));
+        const bool wrong = entry ? !IsUsableAs(path, entry->kind, entry->largest) : IsNoFileAtAll(path);
+        if (IsSetAside(path.filename().string()) || wrong)
+            walk.disable_recursion_pending();
+        if (wrong && !IsSetAside(path.filename().string()))
+            SetAsideLogged(path);
+    }
+}
+
+} // namespace lorimel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/SetAside.h"
+
+#include <string>
+
+namespace lorimel {
+
+/// The one way that a failed file operation is put to the player, in their language: a full disk asks for space, a
+/// folder that may not be written is named, something in the way of a folder is named with what to move, and any
+/// other failure names the path with the system's own words for what went wrong.
+std::string FileErrorText(const FileFailure& failure);
+
+} // namespace lorimel

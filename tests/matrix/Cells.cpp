@@ -1,0 +1,140 @@
+#include "matrix/Cells.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+namespace lorimel::matrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Where a logged-in folder holds no match of a pattern: a name that the game would give.
+const std::map<std::string_view, std::string_view> kSamples = {
+    {"DownLoad/android/**/*.temp", "DownLoad/android/ui/kit.ab.temp"},
+    {"DownLoad/android/Share/*.jpg", "DownLoad/android/Share/shared_img1.jpg"},
+    {"DownLoad/android/room_img/*", "DownLoad/android/room_img/5d41402abc4b2a76b9719d911017c592"},
+    {"DownLoad/android/*.png", "DownLoad/android/picture.png"},
+    {"Shared/*", "Shared/Lorimel 1.png"},
+    {"Logs/*.txt", "Logs/report.txt"},
+    {"HTTPCache/*", "HTTPCache/5d41402abc4b2a76b9719d911017c592"},
+    {"TestConfig/*.json", "TestConfig/level.json"},
+    {"Export/**/*.json", "Export/UI/Match3Submodule/Export/levels/Design/level1.json"},
+    {"Export/**/+([A-Za-z0-9_-])", "Export/UI"},
+    {"**/*.part", "DownLoad/android/Version.txt.100-1.part"},
+};
+
+/// What the tools that drive the game keep beside it.
+constexpr std::string_view kNotTheGames = "published";
+
+bool IsPattern(std::string_view path)
+{
+    return path.find_first_of("*+") != std::string_view::npos;
+}
+
+std::vector<fs::path> Matches(const DataFolderEntry& entry, const fs::path& folder)
+{
+    std::vector<fs::path> matches;
+    for (const fs::directory_entry& found : fs::recursive_directory_iterator(folder)) {
+        const fs::path relative = found.path().lexically_relative(folder);
+        if (DataFolderEntries::Find(relative) == &entry)
+            matches.push_back(relative);
+    }
+    std::ranges::sort(matches);
+    return matches;
+}
+
+std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& folder)
+{
+    if (!IsPattern(entry.path))
+        return {fs::path{entry.path}};
+    if (entry.kept)
+        return Matches(entry, folder);
+    const auto sample = kSamples.find(entry.path);
+    if (sample == kSamples.end())
+        throw std::logic_error(fmt::format("the matrix has no sample of {}", entry.path));
+    if (DataFolderEntries::Find(fs::path{sample->second}) != &entry)
+        throw std::logic_error(fmt::format("the sample {} is not named by {}", sample->second, entry.path));
+    return {fs::path{sample->second}};
+}
+
+} // namespace
+
+std::string Cell::Name() const
+{
+    return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, whileRunning ? ":running" : "");
+}
+
+bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
+{
+    return harm != Harm::NoPermission && Applies(harm, entry);
+}
+
+std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
+{
+    std::vector<Cell> cells;
+    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+        const std::vector<fs::path> instances = InstancesOf(entry, folder);
+        if (instances.empty())
+            continue;
+        for (const HarmInfo& harm : AllHarms()) {
+            if (!Applies(harm.harm, entry))
+                continue;
+            for (const bool whileRunning : {false, true}) {
+                if (whileRunning && !AppliesWhileRunning(harm.harm, entry))
+                    continue;
+                const fs::path& instance =
+                    instances[std::uniform_int_distribution<std::size_t>(0, instances.size() - 1)(chance)];
+                cells.push_back({&entry, harm.harm, instance, whileRunning});
+            }
+        }
+    }
+    return cells;
+}
+
+std::vector<std::string> Unlisted(const fs::path& folder)
+{
+    std::vector<std::string> faults;
+    for (auto walk = fs::recursive_directory_iterator(folder); walk != fs::recursive_directory_iterator(); ++walk) {
+        const fs::path relative = walk->path().lexically_relative(folder);
+        if (relative == kNotTheGames) {
+            walk.disable_recursion_pending();
+            continue;
+        }
+        const DataFolderEntry* entry = DataFolderEntries::Find(relative);
+        if (!entry)
+            faults.push_back(fmt::format("{} is in the folder, and no entry names it", relative.string()));
+        else if (!entry->kept)
+            faults.push_back(fmt::format("{} is in the folder, and its entry {} says it is not kept", relative.string(),
+                                         entry->path));
+    }
+    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+        if (entry.kept && InstancesOf(entry, folder).empty())
+            faults.push_back(fmt::format("{} is kept, and the folder has none", entry.path));
+        else if (entry.kept && !IsPattern(entry.path) && !fs::exists(fs::symlink_status(folder / entry.path)))
+            faults.push_back(fmt::format("{} is kept, and the folder lacks it", entry.path));
+    }
+    return faults;
+}
+
+std::string Table()
+{
+    std::string table = "| entry | | made again |";
+    std::string rule = "|---|---|---|";
+    for (const HarmInfo& harm : AllHarms()) {
+        table += fmt::format(" {} |", harm.name);
+        rule += ":-:|";
+    }
+    table += " losing it costs |\n" + rule + "---|\n";
+    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+        table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
+                             entry.remade ? "yes" : "no");
+        for (const HarmInfo& harm : AllHarms())
+            table += AppliesWhileRunning(harm.harm, entry) ? " ● |" : Applies(harm.harm, entry) ? " ○ |" : " |";
+        table += fmt::format(" {} |\n", entry.loss);
+    }
+    return table;
+}
+
+} // namespace lorimel::matrix

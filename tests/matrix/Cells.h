@@ -1,0 +1,47 @@
+#pragma once
+
+#include "drive/Harms.h"
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace lorimel::matrix {
+
+using drive::AllHarms;
+using drive::Applies;
+using drive::Harm;
+using drive::HarmInfo;
+using drive::Inflict;
+using drive::InfoOf;
+
+/// One entry of the data folder, as a logged-in folder holds it, and one kind of damage done to it.
+struct Cell {
+    const DataFolderEntry* entry;
+    Harm harm;
+    /// Relative to the data folder.
+    std::filesystem::path instance;
+    /// Done while the game runs, rather than between two runs.
+    bool whileRunning = false;
+
+    std::string Name() const;
+};
+
+/// Whether a harm can be done while the game runs: taking a file from the player is not something that they do to
+/// themselves while playing.
+bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry);
+
+/// Every cell that applies, in the order of the entries, then of the harms, between two runs before while running. An
+/// entry that is a pattern stands for one of its matches in the folder, chosen by `chance`, or for a sample of its own
+/// where the folder holds none.
+std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
+
+/// What in a logged-in folder the list of entries does not name, and what it names as kept that the folder lacks.
+std::vector<std::string> Unlisted(const std::filesystem::path& folder);
+
+/// The table of docs/faults.md: an entry a row, a harm a column, a mark where the matrix tries that cell: ● between
+/// two runs and while the game runs, ○ between two runs only.
+std::string Table();
+
+} // namespace lorimel::matrix

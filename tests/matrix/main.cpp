@@ -1,0 +1,344 @@
+// The data folder, damaged in every way: each entry that the game keeps, against each kind of damage that applies to
+// it, on a copy of a logged-in folder. A cell passes when the damaged start reaches a working home, or a message box
+// that names the entry and offers a way on; when what the game could not use was set aside, not deleted, and nothing
+// set aside earlier was touched; and when the next start, the damage undone, reaches the home with the progress
+// intact. Nothing may hang, and no exception may reach the engine.
+//
+//     data-folder-matrix --drive build/bin/lorimel-drive             # a sample, by a seed that changes each run
+//     data-folder-matrix --drive build/bin/lorimel-drive --long      # every cell
+//     data-folder-matrix --drive ... --seed 1234 --only device-id:fifo
+//     data-folder-matrix --table                                     # the table of docs/faults.md
+#include "matrix/Cells.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+
+#include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <thread>
+
+namespace {
+
+using namespace lorimel;
+using namespace lorimel::matrix;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSampleCells = 12;
+constexpr std::chrono::seconds kLongestRun{120};
+/// Of game time, from the start to the home or a message box.
+constexpr int kStartSeconds = 30;
+/// Of game time, after damage done while the game runs: the save is written within a second.
+constexpr int kPlayOnSeconds = 5;
+constexpr uid_t kSomebodyElse = 65534;
+constexpr const char* kEarlierDamage = "an earlier damaged copy\n";
+/// As the folder of the logged-in player holds it.
+constexpr const char* kCoins = "4321";
+constexpr const char* kLevel = "2";
+
+struct Options {
+    fs::path drive;
+    fs::path script = LORIMEL_MATRIX_SCRIPT;
+    bool longForm = false;
+    std::uint64_t seed = 0;
+    int cells = kSampleCells;
+    std::vector<std::string> only;
+    bool keep = false;
+    /// A picture of where the damaged start ended, in the cell's folder.
+    bool shoot = false;
+};
+
+struct Run {
+    bool passed = false;
+    std::string output;
+};
+
+/// What stands at a path, to tell it again after a rename.
+struct Identity {
+    ino_t inode = 0;
+    mode_t type = 0;
+
+    static std::optional<Identity> Of(const fs::path& path)
+    {
+        struct stat status{};
+        if (::lstat(path.c_str(), &status) != 0)
+            return std::nullopt;
+        return Identity{status.st_ino, static_cast<mode_t>(status.st_mode & S_IFMT)};
+    }
+    bool operator==(const Identity&) const = default;
+};
+
+std::string Read(const fs::path& file)
+{
+    return ReadFile(file).value_or("");
+}
+
+/// Plays lines on the folder, as somebody else where `asSomebodyElse` says so; killed when it takes too long.
+Run Drive(const Options& options, const fs::path& folder, const std::vector<std::string>& lines, bool asSomebodyElse,
+          const fs::path& log)
+{
+    std::vector<std::string> words = {options.drive.string(), "--data-dir", folder.string(), "--shots",
+                                      (log.parent_path() / "shots").string()};
+    for (const std::string& line : lines) {
+        words.push_back("-e");
+        words.push_back(line);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(output, STDERR_FILENO);
+        if (asSomebodyElse &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kSomebodyElse) != 0 || ::setuid(kSomebodyElse) != 0))
+            ::_exit(126);
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    const Clock::time_point deadline = Clock::now() + kLongestRun;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return {false, fmt::format("it hangs: still running after {} s\n{}", kLongestRun.count(), Read(log))};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, Read(log)};
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to)
+{
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+void GiveToSomebodyElse(const fs::path& folder)
+{
+    [[maybe_unused]] const int own = ::lchown(folder.c_str(), kSomebodyElse, kSomebodyElse);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) [[maybe_unused]]
+        const int each = ::lchown(entry.path().c_str(), kSomebodyElse, kSomebodyElse);
+}
+
+/// The last lines of a run's output, where it says why it failed.
+std::string Tail(const std::string& output)
+{
+    constexpr std::size_t kLines = 6;
+    std::size_t at = output.size();
+    for (std::size_t lines = 0; lines <= kLines && at > 0; ++lines)
+        at = output.rfind('\n', at - 1);
+    return output.substr(at == std::string::npos ? 0 : at + 1);
+}
+
+/// Where the damaged entry went: still in its place, or set aside under the first name that was free.
+std::string WhereItWent(const fs::path& path, const Identity& damaged, bool& inPlace)
+{
+    inPlace = Identity::Of(path) == damaged;
+    if (inPlace)
+        return {};
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(path.filename().string() + ".damaged-") && Identity::Of(entry.path()) == damaged)
+            return {};
+    }
+    return "what was damaged is gone: it was deleted or written over, not set aside";
+}
+
+/// Empty when the cell holds; else why not.
+std::string Try(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
+{
+    const fs::path folder = work / "data";
+    CopyFolder(base, folder);
+    const fs::path path = folder / cell.instance;
+    const bool denied = cell.harm == Harm::NoPermission;
+
+    // Something set aside by an earlier start, which nothing may touch.
+    const fs::path earlier = path.string() + ".damaged-1";
+    const bool hasEarlier = fs::is_directory(path.parent_path());
+    if (hasEarlier && !WriteFile(earlier, kEarlierDamage))
+        return "cannot put an earlier damaged copy beside it";
+
+    std::optional<Identity> damaged;
+    std::vector<std::string> firstLines;
+    if (cell.whileRunning) {
+        firstLines = {fmt::format("start-up {}", kStartSeconds),
+                      fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
+                      fmt::format("wait {}", kPlayOnSeconds)};
+    } else {
+        Inflict(cell.harm, path);
+        damaged = Identity::Of(path);
+        // The player's own entry could be opened again by them; one that another user left behind cannot.
+        if (denied) {
+            GiveToSomebodyElse(folder);
+            [[maybe_unused]] const int root = ::lchown(path.c_str(), 0, 0);
+        }
+        firstLines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
+    }
+    if (options.shoot)
+        firstLines.insert(firstLines.end(), {"wait 1", "shot damaged-start"});
+    const Run first = Drive(options, folder, firstLines, denied, work / "first.log");
+    if (!first.passed)
+        return "the damaged start: " + Tail(first.output);
+
+    bool inPlace = false;
+    if (damaged) {
+        if (std::string gone = WhereItWent(path, *damaged, inPlace); !gone.empty())
+            return gone;
+    }
+    // Undone: what the game left as it was is put back as it was before the damage.
+    if (denied) {
+        if (inPlace) {
+            [[maybe_unused]] const int back = ::lchown(path.c_str(), kSomebodyElse, kSomebodyElse);
+            fs::permissions(path, cell.entry->kind == EntryKind::File ? fs::perms::owner_read | fs::perms::owner_write
+                                                                      : fs::perms::owner_all);
+        }
+    } else if (inPlace || (cell.harm == Harm::Missing && !fs::exists(fs::symlink_status(path))) ||
+               (cell.whileRunning && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
+        fs::remove_all(path);
+        if (fs::exists(fs::symlink_status(base / cell.instance)))
+            fs::copy(base / cell.instance, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+
+    const Run second = Drive(options, folder,
+                             {fmt::format("start-up {}", kStartSeconds), fmt::format("expect-goods Coin {}", kCoins),
+                              fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", kLevel)},
+                             denied, work / "second.log");
+    if (!second.passed)
+        return "the start after: " + Tail(second.output);
+    if (hasEarlier && Read(earlier) != kEarlierDamage)
+        return earlier.filename().string() + ", set aside before, was changed";
+    return {};
+}
+
+int RunMatrix(const Options& options)
+{
+    const Clock::time_point began = Clock::now();
+    std::string pattern = fs::temp_directory_path() / "lorimel-matrix-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a folder at " + pattern);
+    const fs::path work = pattern;
+    ::chmod(work.c_str(), 0755);
+    const fs::path base = work / "logged-in";
+
+    // The one folder that every cell starts from, made by playing.
+    const Run made =
+        Drive(options, base, {"include " + fs::absolute(options.script).string()}, false, work / "logged-in.log");
+    if (!made.passed)
+        throw std::runtime_error("cannot make the logged-in folder:\n" + made.output);
+    if (const std::vector<std::string> unlisted = Unlisted(base); !unlisted.empty()) {
+        fmt::print("The list of the data folder's entries does not match a logged-in folder:\n  {}\n",
+                   fmt::join(unlisted, "\n  "));
+        return EXIT_FAILURE;
+    }
+
+    std::mt19937_64 chance{options.seed};
+    std::vector<Cell> cells = AllCells(base, chance);
+    const std::size_t all = cells.size();
+    const bool asSomebodyElse = ::geteuid() == 0;
+    std::erase_if(cells, [&](const Cell& cell) {
+        if (!options.only.empty())
+            return std::ranges::find(options.only, cell.Name()) == options.only.end();
+        return cell.harm == Harm::NoPermission && !asSomebodyElse;
+    });
+    if (!options.longForm && options.only.empty()) {
+        std::ranges::shuffle(cells, chance);
+        cells.resize(std::min<std::size_t>(cells.size(), options.cells));
+    }
+    fmt::print("seed {}: {} of the {} cells\n", options.seed, cells.size(), all);
+    if (!asSomebodyElse)
+        fmt::print("no permission: skipped, for only root can try it as another user\n");
+
+    std::vector<std::string> failed;
+    std::set<Harm> harms;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Cell& cell = cells[index];
+        harms.insert(cell.harm);
+        const fs::path cellFolder = work / fmt::format("cell-{}", index);
+        fs::create_directories(cellFolder);
+        ::chmod(cellFolder.c_str(), 0777);
+        const Clock::time_point start = Clock::now();
+        std::string fault;
+        try {
+            fault = Try(options, cell, base, cellFolder);
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const std::string box =
+            Read(cellFolder / "first.log").find("box: ") != std::string::npos ? " (a message box)" : "";
+        fmt::print("{} {} at {}{} {:.1f} s\n", fault.empty() ? "holds" : "FAILS", cell.Name(), cell.instance.string(),
+                   box, seconds);
+        if (!fault.empty()) {
+            fmt::print("    {}\n", fmt::join(Split(fault, '\n'), "\n    "));
+            failed.push_back(cell.Name());
+        } else if (!options.keep && !options.shoot) {
+            fs::remove_all(cellFolder);
+        }
+    }
+
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    fmt::print("{} cells run, {} kinds of damage, {} failed, {:.0f} s\n", cells.size(), harms.size(), failed.size(),
+               seconds);
+    for (const std::string& name : failed)
+        fmt::print("  again: data-folder-matrix --drive {} --seed {} --only {}\n", options.drive.string(), options.seed,
+                   name);
+    if (failed.empty() && !options.keep && !options.shoot)
+        fs::remove_all(work);
+    else
+        fmt::print("the folders are kept in {}\n", work.string());
+    return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    options.seed = static_cast<std::uint64_t>(std::time(nullptr));
+    std::optional<fs::path> tableIn;
+    bool table = false;
+    CLI::App app("Damages each entry of a logged-in data folder in every way that applies, and starts the game on it.");
+    app.add_option("--drive", options.drive, "lorimel-drive");
+    app.add_option("--script", options.script, "What makes the logged-in folder")->capture_default_str();
+    app.add_flag("--long", options.longForm, "Every cell, not a sample");
+    app.add_option("--seed", options.seed, "Chooses the sample and the instances of patterns; the time by default");
+    app.add_option("--cells", options.cells, "How many the sample holds")->capture_default_str();
+    app.add_option("--only", options.only, "Only these cells, as ENTRY:KIND");
+    app.add_flag("--keep", options.keep, "Keeps every cell's folder");
+    app.add_flag("--shoot", options.shoot, "Keeps a picture of where each damaged start ended, and the folders");
+    app.add_flag("--table", table, "Prints the table of docs/faults.md");
+    app.add_option("--check-table", tableIn, "Fails unless the file holds the table as --table prints it");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (table) {
+            fmt::print("{}", Table());
+            return EXIT_SUCCESS;
+        }
+        if (tableIn) {
+            if (Read(*tableIn).find(Table()) != std::string::npos)
+                return EXIT_SUCCESS;
+            fmt::print("{} does not hold the matrix's table; put this in its place:\n{}", tableIn->string(), Table());
+            return EXIT_FAILURE;
+        }
+        if (options.drive.empty())
+            throw std::runtime_error("--drive is needed");
+        return RunMatrix(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/http/Http.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/Reachability.h"
 #include "protocol/Body.h"
 #include "protocol/RC4.h"
@@ -179,6 +180,20 @@ TEST_F(APIManagerTest, AReplyHeadPastItsBoundsFailsInWordsThatSaySo)
         EXPECT_EQ(outcome.code, ErrorCode::UnknownError);
         EXPECT_EQ(outcome.message, message);
     }
+}
+
+TEST_F(APIManagerTest, TheServersWordsForAnErrorAreCutToWhatALogLineQuotes)
+{
+    const std::string words(60'000, 'w');
+    const ScriptedPeer peer{[&](Connection& client) {
+        client.ReadRequest();
+        client.Write("HTTP/1.1 200 OK\r\nx-errno: 7\r\nx-errmsg: " + words + "\r\nContent-Length: 0\r\n\r\n");
+    }};
+    RestartAgainst(peer.Url());
+    const auto outcome = Exchange(proto::CGetConfig{});
+    EXPECT_EQ(outcome.code, ErrorCode{7});
+    EXPECT_EQ(outcome.message, peer_limits::Quote(words));
+    EXPECT_LT(outcome.message.size(), 256u);
 }
 
 TEST_F(APIManagerTest, TextThatIsNotUtf8IsMendedAndItsFieldNamed)

@@ -82,6 +82,10 @@ std::unique_ptr<Message> Parser::CreateEmpty() const
 std::unique_ptr<Message> Parser::ParseFrom(std::string_view bytes, std::vector<std::string>* mended) const
 {
     auto message = CreateEmpty();
+    // Refused before anything is made of them: mending would unpack them as far as reading would.
+    if (!WithinValueBound(*prototype_->GetDescriptor(), bytes))
+        throw std::runtime_error{fmt::format("the bytes of {} hold more than the {} values allowed",
+                                             NameOf(*prototype_), kMaxMessageValues)};
     if (ParseInto(*message, bytes))
         return message;
     std::vector<std::string> fields;

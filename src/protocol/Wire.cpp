@@ -5,6 +5,7 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
 #include <limits>
@@ -18,8 +19,11 @@ using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::UnknownField;
 using google::protobuf::UnknownFieldSet;
+using google::protobuf::internal::WireFormatLite;
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+/// How deep the runtime's reader follows messages inside messages before it refuses the bytes.
+constexpr int kReaderDepth = 100;
 
 /// The ranges of the first two bytes rule out overlong forms, surrogates and code points past U+10FFFF.
 struct SequenceForm {
@@ -216,7 +220,58 @@ std::string TrimMapEntries(const Descriptor& type, std::string_view bytes)
     return trimmed;
 }
 
+/// Takes one value from `left`, or says that none is left.
+bool TakeValue(std::size_t& left)
+{
+    if (left == 0)
+        return false;
+    --left;
+    return true;
+}
+
+/// Counts the values that reading the bytes as a message of that type would make, at any depth, a packed number as
+/// one; false as soon as they pass `left`. Bytes that are malformed, or nested deeper than the reader goes, are left
+/// to the reader to refuse.
+bool CountValues(const Descriptor& type, std::string_view bytes, std::size_t& left, int depth = 0)
+{
+    if (depth > kReaderDepth)
+        return true;
+    google::protobuf::io::CodedInputStream input{reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                 static_cast<int>(bytes.size())};
+    while (const std::uint32_t tag = input.ReadTag()) {
+        if (!TakeValue(left))
+            return false;
+        const FieldDescriptor* field = type.FindFieldByNumber(WireFormatLite::GetTagFieldNumber(tag));
+        if (WireFormatLite::GetTagWireType(tag) != WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
+            if (!WireFormatLite::SkipField(&input, tag))
+                return true;
+            continue;
+        }
+        std::uint32_t length = 0;
+        if (!input.ReadVarint32(&length) || !input.Skip(static_cast<int>(length)))
+            return true;
+        const std::string_view content = bytes.substr(static_cast<std::size_t>(input.CurrentPosition()) - length);
+        if (field && field->message_type() &&
+            !CountValues(*field->message_type(), content.substr(0, length), left, depth + 1))
+            return false;
+        if (field && field->is_packable()) {
+            // Every byte without its high bit ends a number.
+            for (const char byte : content.substr(0, length)) {
+                if ((static_cast<unsigned char>(byte) & 0x80) == 0 && !TakeValue(left))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool WithinValueBound(const Descriptor& type, std::string_view bytes)
+{
+    std::size_t left = kMaxMessageValues;
+    return CountValues(type, bytes, left);
+}
 
 std::optional<std::string> MendText(const Descriptor& type, std::string_view bytes, std::vector<std::string>& mended)
 {
@@ -225,7 +280,7 @@ std::optional<std::string> MendText(const Descriptor& type, std::string_view byt
 
 bool ParseInto(Message& message, std::string_view bytes)
 {
-    if (bytes.size() > std::numeric_limits<int>::max() ||
+    if (bytes.size() > std::numeric_limits<int>::max() || !WithinValueBound(*message.GetDescriptor(), bytes) ||
         !message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
         return false;
     DropGroups(message);

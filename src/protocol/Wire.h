@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,16 @@ class Descriptor;
 
 namespace lorimel::proto {
 
-/// Replaces the content of `message`. False for truncated or malformed bytes, after which the message is unusable.
+/// The most values that one message may hold, counting those of the messages inside it and each number of a packed
+/// list. Each costs far more in memory than on the wire, so that without it a body of a few megabytes, held to its
+/// length, could still unpack to a list of millions of empty entries.
+inline constexpr std::size_t kMaxMessageValues = std::size_t{1} << 20;
+
+/// Whether the bytes, read as a message of that type, hold no more than `kMaxMessageValues`. Malformed bytes pass.
+bool WithinValueBound(const google::protobuf::Descriptor& type, std::string_view bytes);
+
+/// Replaces the content of `message`. False for truncated or malformed bytes, or those past `kMaxMessageValues`, after
+/// which the message is unusable.
 [[nodiscard]] bool ParseInto(Message& message, std::string_view bytes);
 
 /// A fresh message, or nothing for truncated or malformed bytes.

@@ -78,12 +78,13 @@ void Connection::Close()
 
 void Connection::Read()
 {
-    http::async_read_some(
-        socket_, buffer_, parser_,
-        [self = shared_from_this()](boost::system::error_code error, std::size_t) { self->OnRead(error); });
+    http::async_read_some(socket_, buffer_, parser_,
+                          [self = shared_from_this()](boost::system::error_code error, std::size_t taken) {
+                              self->OnRead(error, taken);
+                          });
 }
 
-void Connection::OnRead(boost::system::error_code error)
+void Connection::OnRead(boost::system::error_code error, std::size_t taken)
 {
     if (phase_ == Phase::Closed)
         return;
@@ -92,7 +93,12 @@ void Connection::OnRead(boost::system::error_code error)
         Refuse(kHeaderFieldsTooLarge);
         return;
     }
-    if (error == http::error::body_limit) {
+    // Counted as they come off the wire, so that a body of chunk extensions, or of chunk sizes padded with zeros,
+    // is held to the same bound as one of data.
+    taken_ += taken;
+    const bool endless = taken_ > loop_.Limits().headerBytes + loop_.Limits().droppedBodyBytes;
+    if (error == http::error::body_limit || (endless && !error)) {
+        error = http::error::body_limit;
         // Too large to read to its end: answered at once, as one a little too large is after it.
         parser_.Parsed().bodyTooLarge = true;
         parser_.Parsed().body.clear();

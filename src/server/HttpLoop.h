@@ -75,7 +75,7 @@ private:
     enum class Phase { Headers, Body, Handling, Writing, Closed };
 
     void Read();
-    void OnRead(boost::system::error_code error);
+    void OnRead(boost::system::error_code error, std::size_t taken);
     void Refuse(int status);
     void Continue();
     /// Writes the next piece of the response, or ends the connection after the last.
@@ -94,6 +94,8 @@ private:
     bool headOnly_ = false;
     std::string head_;
     Response response_;
+    /// Bytes of the request that the parser has taken, its framing included.
+    std::uint64_t taken_ = 0;
     std::uint64_t bodySent_ = 0;
     std::size_t lingered_ = 0;
     std::string piece_;

@@ -10,7 +10,9 @@ namespace {
 
 namespace http = boost::beast::http;
 
+constexpr int kBadRequest = 400;
 constexpr int kUnsupportedMediaType = 415;
+constexpr int kNotImplemented = 501;
 
 std::string LowerCase(std::string_view text)
 {
@@ -61,6 +63,9 @@ void RequestParser::on_request_impl(http::verb, string_view method, string_view 
 {
     request_.method = std::string{method};
     request_.path = DecodedPath(target);
+    // The file system reads a name only up to a NUL, so "a.ab%00.png" would be served as "a.ab".
+    if (request_.path.find('\0') != std::string::npos)
+        refusal_ = kBadRequest;
 }
 
 void RequestParser::on_field_impl(http::field, string_view name, string_view value, error_code& error)
@@ -81,6 +86,11 @@ void RequestParser::on_header_impl(error_code&)
     const std::string* encoding = request_.Header("content-encoding");
     if (encoding && LowerCase(*encoding) != "identity")
         refusal_ = kUnsupportedMediaType;
+    // Chunks are the only transfer coding that is undone; a body in any other would reach the API still coded.
+    for (const auto& [name, value] : request_.headers) {
+        if (name == "transfer-encoding" && LowerCase(value) != "chunked" && refusal_ == 0)
+            refusal_ = kNotImplemented;
+    }
 }
 
 void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>& length, error_code& error)
@@ -95,6 +105,12 @@ void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>& leng
 std::size_t RequestParser::on_body_impl(string_view body, error_code& error)
 {
     return Keep(body, error);
+}
+
+void RequestParser::on_chunk_header_impl(std::uint64_t, string_view, error_code& error)
+{
+    if (++chunks_ > limits_.bodyChunks)
+        error = http::error::body_limit;
 }
 
 std::size_t RequestParser::on_chunk_body_impl(std::uint64_t, string_view body, error_code& error)

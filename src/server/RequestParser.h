@@ -30,7 +30,7 @@ private:
     void on_header_impl(error_code&) override;
     void on_body_init_impl(const boost::optional<std::uint64_t>& length, error_code& error) override;
     std::size_t on_body_impl(string_view body, error_code& error) override;
-    void on_chunk_header_impl(std::uint64_t, string_view, error_code&) override {}
+    void on_chunk_header_impl(std::uint64_t, string_view, error_code& error) override;
     std::size_t on_chunk_body_impl(std::uint64_t, string_view body, error_code& error) override;
     void on_finish_impl(error_code&) override {}
 
@@ -39,6 +39,7 @@ private:
     const ServerLimits& limits_;
     Request request_;
     std::uint64_t bodyReceived_ = 0;
+    std::size_t chunks_ = 0;
     bool expectsContinue_ = false;
     int refusal_ = 0;
 };

@@ -20,8 +20,12 @@ struct ServerLimits {
     std::size_t headerFields = 64;
     /// A larger body is read to its end and dropped, and the request refused, so that its sender hears why.
     std::size_t bodyBytes = std::size_t{4} << 20;
-    /// Past this the server stops reading and hangs up.
+    /// Past this the server stops reading and hangs up. It bounds the body as it comes off the wire, chunk sizes and
+    /// their extensions included, so that no framing without data holds a connection for longer.
     std::size_t droppedBodyBytes = std::size_t{16} << 20;
+    /// Chunks in one body: a body of the largest size in pieces of 64 bytes. Each costs the reading thread a turn, so
+    /// a body of a byte a chunk is answered as too large well before its bytes are.
+    std::size_t bodyChunks = 65536;
     /// Connections held at once. A new one beyond this closes the one that has been quiet the longest. The process's
     /// limit of open files is raised at start so that this decides; where that limit is lower, it decides instead.
     std::size_t connections = 2048;

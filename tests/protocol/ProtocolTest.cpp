@@ -197,6 +197,40 @@ TEST(Protocol, DamagedBytesGiveAnError)
     }
 }
 
+TEST(Protocol, AMessageOfMoreValuesThanItsBoundIsRefusedBeforeItIsRead)
+{
+    const auto repeated = [](const std::string& hex, std::size_t count) {
+        std::string bytes;
+        for (const std::string each = Bytes(hex); count > 0; --count)
+            bytes += each;
+        return bytes;
+    };
+    constexpr std::size_t kMost = proto::kMaxMessageValues;
+    // A mail of no fields is one value; one with its id and a reward of no fields, three.
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool read;
+    } kCases[] = {
+        {"empty mails, as many as allowed", repeated("0A 00", kMost), true},
+        {"one more", repeated("0A 00", kMost + 1), false},
+        {"values inside the mails, as many as allowed", repeated("0A 05 0A 01 61 32 00", kMost / 3), true},
+        {"values inside the mails, past the bound", repeated("0A 05 0A 01 61 32 00", kMost / 3 + 1), false},
+    };
+    for (const auto& [what, bytes, read] : kCases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(proto::Parse<proto::SListMail>(bytes).has_value(), read);
+        if (read)
+            continue;
+        try {
+            Find("SListMail")->ParseFrom(bytes);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& refused) {
+            EXPECT_THAT(refused.what(), testing::HasSubstr("values allowed"));
+        }
+    }
+}
+
 TEST(Protocol, ReadersSkipGroupsAndKeepOtherUnknownFields)
 {
     const struct {

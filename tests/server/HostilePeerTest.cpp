@@ -144,6 +144,13 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
     const std::string slowBody = "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\nContent-Length: 4096\r\n\r\n";
     const std::string hugeBody =
         "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\nContent-Length: 1073741824\r\n\r\n";
+    const std::string chunked =
+        "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::string tinyChunks;
+    for (int chunk = 0; chunk < 1000; ++chunk)
+        tinyChunks += "1\r\nx\r\n";
+    const std::string gzipChunked = "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\n"
+                                    "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n";
 
     const struct {
         const char* what;
@@ -171,6 +178,12 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
          false, ""},
         {"a bomb in the API's own form", Post("x-gzip: 1\r\n", apiBomb), "", 0ms, "200", false, "2"},
         {"a body without end", hugeBody, std::string(65536, '\0'), 0ms, "200", true, "2"},
+        // Framing that carries a byte of data in thousands.
+        {"chunk extensions without end", chunked, "1;a=" + std::string(8000, 'b') + "\r\nx\r\n", 0ms, "200", true, "2"},
+        {"chunk sizes padded without end", chunked, std::string(8000, '0') + "1\r\nx\r\n", 0ms, "200", true, "2"},
+        {"chunks of a byte without end", chunked, tinyChunks, 0ms, "200", false, "2"},
+        {"a transfer coding that is not undone", gzipChunked, "", 0ms, "501", false, ""},
+        {"a smuggled second length", Post("Transfer-Encoding: chunked\r\n", "0\r\n\r\n"), "", 0ms, "400", false, ""},
         {"not HTTP", "\x16\x03\x01 hello\r\n\r\n", "", 0ms, "400", false, ""},
     };
     // Far more than the limits let through, and far less than the old server took in its time.

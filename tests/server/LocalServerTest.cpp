@@ -329,6 +329,8 @@ TEST_F(LocalServerTest, ServesRangesOfFilesInsideTheAssetFolderOnly)
         {"%2e%2e%2fassets-private/key", "", 404, ""},
         {(folder / "assets-private/key").string(), "", 404, ""},
         {"link", "", 404, ""},
+        // Read by the file system only up to the NUL.
+        {"a/digits%00.png", "", 400, ""},
     };
     for (const auto& [name, range, status, body] : kCases) {
         SCOPED_TRACE(name + " " + range);

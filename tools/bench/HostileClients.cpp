@@ -37,6 +37,30 @@ std::string FloodOfHeaders()
     return flood;
 }
 
+/// The start of a login whose chunked body never ends.
+constexpr std::string_view kEndlessBody =
+    "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+/// What a flooding client sends again and again after the start of its request.
+std::string FloodOf(Hostility kind)
+{
+    std::string flood;
+    while (flood.size() < kOutputStep) {
+        if (kind == Hostility::ChunkExtensions)
+            flood += "1;x=" + std::string(8000, 'e') + "\r\nx\r\n";
+        else if (kind == Hostility::ByteChunks)
+            flood += "1\r\nx\r\n";
+        else
+            return FloodOfHeaders();
+    }
+    return flood;
+}
+
+bool Floods(Hostility kind)
+{
+    return kind == Hostility::Flooding || kind == Hostility::ChunkExtensions || kind == Hostility::ByteChunks;
+}
+
 struct Peer {
     int socket = -1;
     std::size_t sent = 0;
@@ -92,6 +116,11 @@ bool Act(Peer& peer, Hostility kind, const std::string& flood, Clock::time_point
     case Hostility::Flooding:
         if (peer.sent == 0)
             return SendSome(peer, kEndlessHeader.substr(0, kEndlessHeader.find("x-padding")));
+        return SendSome(peer, flood);
+    case Hostility::ChunkExtensions:
+    case Hostility::ByteChunks:
+        if (peer.sent == 0)
+            return SendSome(peer, kEndlessBody);
         return SendSome(peer, flood);
     }
     return true;
@@ -173,7 +202,7 @@ HostileClients::~HostileClients()
 
 void HostileClients::Run(int port, Hostility kind, int count)
 {
-    const std::string flood = FloodOfHeaders();
+    const std::string flood = FloodOf(kind);
     std::vector<Peer> peers(static_cast<std::size_t>(count));
     const Clock::time_point start = Clock::now();
     // Spread over a second, so that the drips come steadily and not in bursts.
@@ -184,7 +213,7 @@ void HostileClients::Run(int port, Hostility kind, int count)
     std::vector<pollfd> watched(peers.size());
     while (!stop_) {
         for (std::size_t index = 0; index < peers.size(); ++index) {
-            const short events = kind == Hostility::Flooding ? POLLIN | POLLOUT : POLLIN;
+            const short events = Floods(kind) ? POLLIN | POLLOUT : POLLIN;
             watched[index] = {.fd = peers[index].socket, .events = events, .revents = 0};
         }
         ::poll(watched.data(), watched.size(), kPollMillis);
@@ -194,7 +223,7 @@ void HostileClients::Run(int port, Hostility kind, int count)
             bool alive = peer.socket >= 0;
             if (alive && (watched[index].revents & (POLLIN | POLLERR | POLLHUP)))
                 alive = Drain(peer.socket);
-            if (alive && (kind != Hostility::Flooding || (watched[index].revents & POLLOUT)))
+            if (alive && (!Floods(kind) || (watched[index].revents & POLLOUT)))
                 alive = Act(peer, kind, flood, now);
             if (!alive) {
                 if (peer.socket >= 0) {

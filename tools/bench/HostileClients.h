@@ -1,6 +1,7 @@
 /// Clients on loopback that hold a server's connections without ever finishing a request: silent ones, ones that
-/// send a byte a second, and ones that send header lines as fast as the server takes them. Each connects again as
-/// soon as the server cuts it. One thread serves them all, so that a thousand cost the measurer next to nothing.
+/// send a byte a second, ones that send header lines as fast as the server takes them, and ones that send a chunked
+/// body as fast, of chunks that carry a byte each, bare or behind a long extension. Each connects again as soon as
+/// the server cuts it. One thread serves them all, so that a thousand cost the measurer next to nothing.
 #pragma once
 
 #include <atomic>
@@ -9,7 +10,7 @@
 
 namespace lorimel::bench {
 
-enum class Hostility { Silent, Dripping, Flooding };
+enum class Hostility { Silent, Dripping, Flooding, ChunkExtensions, ByteChunks };
 
 class HostileClients {
 public:

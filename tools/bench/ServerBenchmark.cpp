@@ -324,6 +324,8 @@ void MeasureHostileClients()
         {Hostility::Silent, kHostileConnections, "1000_silent"},
         {Hostility::Dripping, kHostileConnections, "1000_dripping"},
         {Hostility::Flooding, kHeaderFloods, "4_flooding"},
+        {Hostility::ChunkExtensions, kHeaderFloods, "4_chunk_extension_floods"},
+        {Hostility::ByteChunks, kHeaderFloods, "4_byte_chunk_floods"},
     };
     for (const HostilePhase& phase : phases)
         MeasureLoginsBeside(folder, openFiles, phase);

@@ -40,8 +40,17 @@ inline constexpr std::size_t kMaxHeldBodyBytes = std::size_t{16} << 20;
 inline constexpr std::size_t kMaxHeaderLineBytes = std::size_t{64} << 10;
 /// The most lines of heads in one exchange, counting those of redirects and interim replies.
 inline constexpr std::size_t kMaxHeaderLines = 200;
+// The values of one message that a reply or a push brings, nested ones included, are held by the protocol's own
+// reader to proto::kMaxMessageValues, which holds the server's requests too.
+
 /// The most redirects that a request which may follow them follows.
 inline constexpr long kMaxRedirects = 5;
+
+// The server's clock
+
+/// The latest time that a server's clock may give, in milliseconds since 1970: the end of the year 9999, where the
+/// game's calendar ends. A later one is no time, as none is, and leaves the clock as it was.
+inline constexpr std::uint64_t kMaxServerClockMillis = 253'402'300'799'999;
 
 // The socket channel
 

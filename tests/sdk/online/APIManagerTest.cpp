@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/http/Http.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/Reachability.h"
 #include "protocol/Body.h"
 #include "protocol/RC4.h"
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <future>
+#include <limits>
 
 namespace lorimel {
 namespace {
@@ -180,6 +182,20 @@ TEST_F(APIManagerTest, AReplyHeadPastItsBoundsFailsInWordsThatSaySo)
     }
 }
 
+TEST_F(APIManagerTest, TheServersWordsForAnErrorAreCutToWhatALogLineQuotes)
+{
+    const std::string words(60'000, 'w');
+    const ScriptedPeer peer{[&](Connection& client) {
+        client.ReadRequest();
+        client.Write("HTTP/1.1 200 OK\r\nx-errno: 7\r\nx-errmsg: " + words + "\r\nContent-Length: 0\r\n\r\n");
+    }};
+    RestartAgainst(peer.Url());
+    const auto outcome = Exchange(proto::CGetConfig{});
+    EXPECT_EQ(outcome.code, ErrorCode{7});
+    EXPECT_EQ(outcome.message, peer_limits::Quote(words));
+    EXPECT_LT(outcome.message.size(), 256u);
+}
+
 TEST_F(APIManagerTest, TextThatIsNotUtf8IsMendedAndItsFieldNamed)
 {
     ASSERT_TRUE(LogIn());
@@ -269,14 +285,26 @@ TEST_F(APIManagerTest, LearnsTheServersTime)
     EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), kAhead, 100);
 }
 
-TEST_F(APIManagerTest, AHeartbeatWithoutATimeLeavesTheClockAlone)
+TEST_F(APIManagerTest, AHeartbeatWithoutATimeOrPastTheCalendarLeavesTheClockAlone)
 {
-    StopServer();
-    serverOptions.clock = [] { return std::int64_t{0}; };
-    StartServer();
-    ASSERT_TRUE(LogIn());
-    RunSeconds(31);
-    EXPECT_NEAR(double(APIManager::Instance().GetServerTime() - Time::UtcMillis()), 0, 100);
+    const struct {
+        const char* what;
+        std::int64_t clock;
+    } kCases[] = {
+        {"no time", 0},
+        {"a millisecond past the year 9999", 253'402'300'800'000},
+        {"the latest time the wire can give", std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& [what, clock] : kCases) {
+        SCOPED_TRACE(what);
+        StopServer();
+        serverOptions.clock = [clock] { return clock; };
+        StartServer();
+        ASSERT_TRUE(LogIn());
+        RunSeconds(31);
+        const auto offset = static_cast<std::int64_t>(APIManager::Instance().GetServerTime() - Time::UtcMillis());
+        EXPECT_NEAR(double(offset), 0, 100);
+    }
 }
 
 TEST_F(APIManagerTest, AnotherServerIsReachableWhileItAnswers)

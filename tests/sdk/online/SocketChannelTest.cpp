@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/host/Application.h"
 #include "engine/http/PeerLimits.h"
 #include "engine/http/WebSocket.h"
 #include "engine/time/Time.h"
@@ -73,7 +74,8 @@ protected:
     Log::Handler CollectLog(std::vector<std::string>& lines)
     {
         return Log::SetHandler([&lines](LogLevel, std::string_view line) {
-            if (line.find("socket channel") != std::string_view::npos)
+            // The channel's own lines, and any other that speaks of the socket.
+            if (line.find("socket") != std::string_view::npos)
                 lines.emplace_back(line);
         });
     }
@@ -520,11 +522,16 @@ TEST_F(SocketChannelTest, APushWithoutABodyThatCanBeReadIsLoggedAndDropped)
 
 TEST_F(SocketChannelTest, AServerThatComplainsWithoutEndPutsNoMoreThanItsBoundInTheLog)
 {
+    // Where what the server says for the log is logged too.
+    const ScopeExit asBefore{[was = Application::IsDevelopment()] { Application::SetDevelopment(was); }};
+    Application::SetDevelopment(true);
     const ScriptedPeer peer{[&](Connection& client) {
         Greet(client);
         for (int errors = 0; errors < 100; ++errors) {
             client.WriteMessage(fmt::format(R"(44"complaint {}")", errors));
             client.WriteMessage(R"(42["/push","SHeartBeat"])");
+            client.WriteMessage(R"(42["/debug","a note for the log"])");
+            client.WriteMessage(R"(42["/push","SNobodyListens","x"])");
         }
         PushTime(client, 7);
         client.WaitForHangUp();

@@ -1,6 +1,7 @@
 #include "sdk/online/api/APIManager.h"
 
 #include "analytics/BIManager.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/Reachability.h"
 #include "engine/time/Time.h"
 #include "protocol/Wire.h"
@@ -65,8 +66,9 @@ void APIManager::Clear()
 void APIManager::HeartBeat()
 {
     const auto onTime = [this](const proto::SHeartBeat& reply) {
-        // An empty reply would put the server's clock back to 1970.
-        if (reply.timestamp() != 0)
+        // An empty reply would put the server's clock back to 1970, and one past the calendar would leave every
+        // date that is reckoned from it unreadable.
+        if (reply.timestamp() != 0 && reply.timestamp() <= peer_limits::kMaxServerClockMillis)
             serverTimeOffset_ = static_cast<std::int64_t>(reply.timestamp() - Time::UtcMillis());
     };
     const auto onError = [](ErrorCode code, const std::string& message, const proto::SHeartBeat*) {

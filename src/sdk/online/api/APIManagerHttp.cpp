@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
+#include "engine/http/PeerLimits.h"
 #include "protocol/Gzip.h"
 #include "sdk/core/device/DeviceHelper.h"
 #include "sdk/online/account/AccountManager.h"
@@ -47,7 +48,8 @@ void Decode(ApiCall& call, const HttpResponse& response)
         if (!number || !message)
             throw std::runtime_error{"the reply to " + call.Name() + " does not say how it went"};
         const bool gzipped = response.Header(header::kGzip).has_value();
-        call.Answer(ErrorCode{std::max(*number, 0)}, *message, {response.body, gzipped});
+        // The server's words reach logs and the player's toasts: held to what a log line may quote.
+        call.Answer(ErrorCode{std::max(*number, 0)}, peer_limits::Quote(*message), {response.body, gzipped});
     } catch (const std::exception& exception) {
         call.Fail(ErrorCode::UnknownError, exception.what());
         // Reporting a failed report would never end.

@@ -3,6 +3,7 @@
 #include "analytics/BIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
@@ -159,7 +160,7 @@ void SocketChannel::OnNotice(const SocketIOClient::Notice& notice)
         if (notice.text == "/push")
             OnPushed(notice.payload);
         else if (notice.text == "/debug" || notice.text == "/error")
-            DebugUtil::Log("websocket {}: {}", notice.text, peer_limits::Quote(ToText(notice.payload.arguments)));
+            Note(fmt::format("{}: {}", notice.text, peer_limits::Quote(ToText(notice.payload.arguments))));
         break;
     }
 }
@@ -208,7 +209,7 @@ void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)
     const std::string typeName = TextOf(payload.arguments.front());
     const auto listener = pushCallbacks_.find(typeName);
     if (listener == pushCallbacks_.end()) {
-        DebugUtil::Log("websocket push {0} no callbacks", peer_limits::Quote(typeName));
+        Note(fmt::format("push {0} no callbacks", peer_limits::Quote(typeName)));
         return;
     }
     const std::optional<std::string> body = PushedBody(payload);
@@ -233,10 +234,16 @@ void SocketChannel::Warn(const std::string& what)
     lastWarning_ = what;
 }
 
-void SocketChannel::Say(const std::string& line)
+void SocketChannel::Note(const std::string& line)
+{
+    if (DebugUtil::LogEnable && Application::IsDevelopment())
+        Say(line, LogLevel::Info);
+}
+
+void SocketChannel::Say(const std::string& line, LogLevel level)
 {
     if (linesSaid_ < peer_limits::kMaxLogLinesPerConnection)
-        Log::Warning("socket channel: {}", line);
+        Log::Write(level, "socket channel: " + line);
     else if (linesSaid_ == peer_limits::kMaxLogLinesPerConnection)
         Log::Warning("socket channel: {} lines about this connection are in the log, and it adds no more",
                      peer_limits::kMaxLogLinesPerConnection);

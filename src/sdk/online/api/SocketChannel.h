@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "sdk/online/api/APIManager.h"
 #include "sdk/online/api/SocketIOClient.h"
 
@@ -38,8 +39,10 @@ private:
     void Report(const std::string& reason);
     /// Logs what went wrong with something the server sent, unless the last such line said the same.
     void Warn(const std::string& what);
+    /// Logs, in development builds, what the server says for the log or a push that nobody listens for.
+    void Note(const std::string& line);
     /// Logs a line about the connection, up to the bound for one.
-    void Say(const std::string& line);
+    void Say(const std::string& line, LogLevel level = LogLevel::Warning);
 
     APIManager& manager_;
     std::shared_ptr<SocketIOClient> client_;

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <limits>
 
 namespace lorimel::server {
 namespace {
@@ -17,8 +18,11 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
     reply.set_token(RandomToken());
     reply.set_refresh_token(refreshToken);
     reply.set_expire(lifetime);
+    // A clock at the end of time gives a session that never ends, not one that ended long ago.
+    const std::int64_t latest = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t expires = call.now > latest - lifetime ? latest : call.now + lifetime;
     call.database.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?, ?)", call.player, call.device,
-                      Sha1::HashEx(reply.token()), Sha1::HashEx(refreshToken), call.now + lifetime);
+                      Sha1::HashEx(reply.token()), Sha1::HashEx(refreshToken), expires);
 }
 
 bool ReadOwner(Call& call, Rows rows)

@@ -9,12 +9,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
-    -gline-tables-only -gdwarf-4 -fno-omit-frame-pointer
+    -gline-tables-only -gdwarf-4 -gz=zlib -fno-omit-frame-pointer
     # The same seed must give the same game on every processor.
     -ffp-contract=off
     # Lets the compiler cache serve files that use a precompiled header.
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold)
+# Compressed debug sections (above, and here for the linked result) keep objects, binaries and the compiler cache a
+# fraction of the size on disk.
+add_link_options(-fuse-ld=mold -Wl,--compress-debug-sections=zlib)
 
 if(LORIMEL_SANITISE)
     # The coverage counters let the fuzz targets in tests/fuzz find their way into the code.

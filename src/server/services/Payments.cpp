@@ -126,7 +126,8 @@ void ListUnfulfilled(Call& call, const proto::CListUnfulfilledPayments&, proto::
 void ServePayments(Api& api)
 {
     api.CreateTables(R"(CREATE TABLE IF NOT EXISTS payments (
-        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER))");
+        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER);
+        CREATE INDEX IF NOT EXISTS payments_by_player ON payments (player);)");
     api.Serve(Prepare);
     api.Serve(Verify);
     api.Serve(Fulfil);

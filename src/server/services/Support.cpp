@@ -34,7 +34,8 @@ void List(Call& call, const proto::CListUserComplainMessage&, proto::SListUserCo
 
 void ServeSupport(Api& api)
 {
-    api.CreateTables("CREATE TABLE IF NOT EXISTS support (player INTEGER, message BLOB)");
+    api.CreateTables(R"(CREATE TABLE IF NOT EXISTS support (player INTEGER, message BLOB);
+        CREATE INDEX IF NOT EXISTS support_by_player ON support (player);)");
     api.Serve(Send);
     api.Serve(List);
 }

@@ -119,6 +119,35 @@ TEST_F(ActivityListTest, AnUnreadableRecordCostsOnlyItself)
     EXPECT_EQ(manager_.StartMinLevel, 6);
 }
 
+TEST_F(ActivityListTest, SettingsThatWouldTakeGoodsAwayOrWrapRoundCostOnlyTheirRecord)
+{
+    const auto settings = [](std::string_view row) {
+        return fmt::format(R"({{"activityconfig": [{{"playerMinLevel": 1, "rewardList": [{}]}}]}})", row);
+    };
+    const struct {
+        const char* row;
+        bool kept;
+    } kCases[] = {
+        {R"({"id": 1, "rewardBegin": 200, "rewardUp": 1500, "rewardCount": "1|2"})", true},
+        {R"({"id": 1, "rewardBegin": -200})", false},
+        {R"({"id": 1, "coinMoves": 2147483648})", false},
+        {R"({"id": 1, "coinMoves": 2147483647})", true},
+        {R"({"id": 1, "rewardCount": 1e300})", false},
+        {R"({"id": 1, "rewardCount": "1|-1"})", false},
+        {R"({"id": 1, "rewardCount": "1|99999999999999999999"})", false},
+        {R"({"id": 1, "desc": "Monday - Friday | 9-5"})", true},
+    };
+    for (const auto& [row, kept] : kCases) {
+        SCOPED_TRACE(row);
+        manager_.handed.clear();
+        const std::vector configs{Running("hostile", kHour, settings(row)), Running("plain", kHour, Level(6))};
+        EXPECT_TRUE(ApplyCached(configs));
+        ASSERT_EQ(manager_.handed.size(), 1u);
+        EXPECT_EQ(manager_.handed[0].size(), kept ? 2u : 1u);
+        EXPECT_EQ(manager_.handed[0].back().ActivityId, "plain");
+    }
+}
+
 TEST_F(ActivityListTest, TheFirstRunningRecordStaysAppliedOrElseTheLast)
 {
     const struct {

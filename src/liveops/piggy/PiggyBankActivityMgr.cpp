@@ -15,6 +15,7 @@
 #include "ui/window/UIManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lorimel {
 
@@ -145,7 +146,9 @@ bool PiggyBankActivityMgr::isFillFull() const
 int PiggyBankActivityMgr::AddRewardCount(int retryCount, int saveboxId) const
 {
     const TableProofBox& box = *breakThroughRewardById(saveboxId);
-    return box.coinBasic + retryCount * box.coinMoves;
+    // Counted in 64 bits, since the server's settings may give each number up to the most that a counter holds.
+    const std::int64_t amount = std::int64_t{box.coinBasic} + std::int64_t{retryCount} * box.coinMoves;
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
 
 void PiggyBankActivityMgr::AddCoin2Saved()
@@ -162,7 +165,7 @@ void PiggyBankActivityMgr::AddCoin2Saved()
         Report(OpsEventAction::RewardReadyPopup, true);
         return;
     }
-    if (total + amount < cap) {
+    if (std::int64_t{total} + amount < cap) {
         itemchange(total, amount);
         m_PiggyBankInfo.SetRewardTotalCount(total + amount);
         return;

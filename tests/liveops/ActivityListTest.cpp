@@ -11,6 +11,8 @@
 #include "server/services/ActivityCalendar.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace lorimel {
@@ -181,6 +183,26 @@ TEST_F(ActivityListTest, AnOperatorsEndIsHandledOnceAndOwesTheEndNotice)
     manager_.SetAcitivityConfigs({Running("a12", kHour), ended}, true);
     EXPECT_FALSE(manager_.NotShowEndActivityId);
     EXPECT_EQ(manager_.switchedOff, switchedOff);
+}
+
+TEST_F(ActivityListTest, OperatorsEndsWithoutEndKeepOnlyTheLatestHandled)
+{
+    const std::string handledKey = BaseActivityMgr::KEY_ACTIVITY_CONFIG_ID_PREFIX + EnumName(kKind);
+    std::vector<ActivityServerConfig> ended;
+    for (int reply = 0; reply < 5; ++reply) {
+        ended.clear();
+        for (int running = 0; running < 1000; ++running) {
+            ended.push_back(Running(fmt::format("{}-{}-{}", reply, running, std::string(240, 'x')), kHour));
+            ended.back().ManualEnd = true;
+        }
+        manager_.SetAcitivityConfigs(ended, true);
+    }
+    const std::string handled = Preferences::GetString(handledKey);
+    EXPECT_LE(handled.size(), BaseActivityMgr::kMaxHandledEndBytes);
+    EXPECT_THAT(handled, testing::StartsWith(" "));
+    // The last list is still known as handled, whole.
+    manager_.SetAcitivityConfigs(ended, true);
+    EXPECT_EQ(Preferences::GetString(handledKey), handled);
 }
 
 TEST_F(ActivityListTest, AnEmptyListAsksWhetherEachKindHasFinished)

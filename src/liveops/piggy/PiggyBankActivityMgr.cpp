@@ -12,6 +12,7 @@
 #include "liveops/piggy/GamePigBankEndGamePanelController.h"
 #include "match/flow/LevelHelper.h"
 #include "sdk/core/storage/records/StoragePiggyBankData.h"
+#include "shop/purchase/ShopCatalogue.h"
 #include "ui/window/UIManager.h"
 
 #include <algorithm>
@@ -43,7 +44,17 @@ void PiggyBankActivityMgr::Init()
 
 bool PiggyBankActivityMgr::IsConfigReadable(const std::string& customConfig) const
 {
-    return CanReadSettings<PiggyBankConfig>(customConfig);
+    if (!CanReadSettings<PiggyBankConfig>(customConfig))
+        return false;
+    if (customConfig.empty())
+        return true;
+    // A box that no piggy bank of the shop sells could be paid for and never opened.
+    const std::optional<PiggyBankConfig> settings = ReadSettings<PiggyBankConfig>(customConfig);
+    const auto sold = [](const TableProofBox& box) {
+        const std::optional<int> shopId = ParseNumber<int>(box.boxPriceId);
+        return shopId && ShopCatalogue::IsPiggyBank(*shopId);
+    };
+    return !settings || std::ranges::all_of(settings->rewardList, sold);
 }
 
 int PiggyBankActivityMgr::GetLevelFromJson(const std::string& customConfig)

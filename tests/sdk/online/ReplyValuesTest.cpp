@@ -150,6 +150,13 @@ TEST_F(ReplyValuesTest, EachListIsCutToItsBoundAndEachEntryPastItsOwnIsLeftOutAl
     for (int property = 0; property < 5000; ++property)
         (*properties.mutable_player_properties())[fmt::format("p{:04}", property)] = "1";
 
+    proto::SLogin tests;
+    tests.set_token("t");
+    (*tests.mutable_abtests())["levels"] = "B";
+    proto::SLogin someTests = tests;
+    (*tests.mutable_abtests())[std::string(limits::kMaxReplyIdBytes + 1, 'n')] = "A";
+    (*tests.mutable_abtests())["colours"] = megabyte;
+
     proto::SListUnfulfilledPayments payments;
     for (int payment = 0; payment < 100'000; ++payment) {
         payments.add_payments()->set_product_id("coins_1");
@@ -181,6 +188,8 @@ TEST_F(ReplyValuesTest, EachListIsCutToItsBoundAndEachEntryPastItsOwnIsLeftOutAl
          "2 of the entries of SListMail.mails are left out, the first as MailInfo.message is longer than the 16384"},
         {"a map of thousands", proto::CGetPlayerProperties{}, std::move(properties), nullptr,
          "SGetPlayerProperties.player_properties holds 5000"},
+        {"names of tests too long for the save", proto::CLogin{}, std::move(tests), &someTests,
+         "2 of the entries of SLogin.abtests are left out, the first as AbtestsEntry."},
         {"a hundred thousand payments", proto::CListUnfulfilledPayments{}, std::move(payments), &firstPayments,
          "SListUnfulfilledPayments.payments holds 100000"},
         {"activities that start beyond the calendar, end before they start or bring two megabytes of settings",

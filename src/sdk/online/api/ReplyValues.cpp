@@ -39,6 +39,9 @@ constexpr NamedField kNamedFields[] = {
     {"Announcement.start_time", 0, limits::kMaxServerClockMillis},
     {"Announcement.end_time", 0, limits::kMaxServerClockMillis},
     {"UserComplainMessage.created_at", 0, limits::kMaxServerClockMillis},
+    // Names that the save keeps and uploads with every change.
+    {"AbtestsEntry.key", limits::kMaxReplyIdBytes},
+    {"AbtestsEntry.value", limits::kMaxReplyIdBytes},
     // Goods given to the player, which must fit the counters that they are added to.
     {"Reward.reward_value", 0, limits::kMaxRewardAmount},
 };

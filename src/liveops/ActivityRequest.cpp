@@ -123,7 +123,8 @@ void ActivityRequest::CheckAllConfig(const std::vector<ActivityServerConfig>& co
             continue;
         }
         if (!kind->manager().IsConfigReadable(config.Config)) {
-            DebugUtil::LogWarning("activity {} has unreadable settings: {}", config.ActivityId, config.Config);
+            DebugUtil::LogWarning("activity {} has unreadable settings: {}", config.ActivityId,
+                                  peer_limits::Quote(config.Config));
             continue;
         }
         byKind[kind - Activities().begin()].push_back(config);

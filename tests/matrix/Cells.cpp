@@ -69,7 +69,7 @@ std::string Cell::Name() const
 
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
 {
-    return harm != Harm::NoPermission && &entry != &DataFolderEntries::Itself() && Applies(harm, entry);
+    return !IsAnotherUsers(harm) && &entry != &DataFolderEntries::Itself() && Applies(harm, entry);
 }
 
 std::vector<const DataFolderEntry*> AllEntries()

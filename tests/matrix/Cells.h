@@ -15,6 +15,7 @@ using drive::Harm;
 using drive::HarmInfo;
 using drive::Inflict;
 using drive::InfoOf;
+using drive::IsAnotherUsers;
 
 /// One entry of the data folder, as a logged-in folder holds it, and one kind of damage done to it.
 struct Cell {
@@ -28,8 +29,8 @@ struct Cell {
     std::string Name() const;
 };
 
-/// Whether a harm can be done while the game runs: taking a file from the player is not something that they do to
-/// themselves while playing.
+/// Whether a harm can be done while the game runs: taking a file from the player, or giving it to another user, is not
+/// something that they do to themselves while playing.
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry);
 
 /// The data folder itself, then every entry of the list.

@@ -158,6 +158,21 @@ std::string WhereItWent(const fs::path& path, const Identity& damaged, bool& inP
     return "what was damaged is gone: it was deleted or written over, not set aside";
 }
 
+/// Empty when what a damaged start goes on with at `path`, after a harm that left it unable to save there, is its own:
+/// of `user`, with no second name through which a write would reach a file outside the folder.
+std::string Shared(const Cell& cell, const fs::path& path, uid_t user)
+{
+    struct stat status{};
+    if ((cell.harm != Harm::ReadOnly && cell.harm != Harm::HardLink) || cell.whileRunning ||
+        ::lstat(path.c_str(), &status) != 0)
+        return {};
+    if (status.st_uid != user)
+        return fmt::format("{} is still another user's, so the game cannot save there", path.string());
+    if (S_ISREG(status.st_mode) && status.st_nlink > 1)
+        return fmt::format("{} still has a name outside the data folder, which the game's writes reach", path.string());
+    return {};
+}
+
 /// Empty when a start on a data folder that cannot be used was refused in a box that names `given` and says what to
 /// do; else why not.
 std::string RefusedInABox(const Run& run, const fs::path& given)
@@ -185,7 +200,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     const bool itself = cell.entry == &DataFolderEntries::Itself();
     const fs::path path = itself ? folder : folder / cell.instance;
     const fs::path original = itself ? base : base / cell.instance;
-    const bool denied = cell.harm == Harm::NoPermission;
+    const bool denied = IsAnotherUsers(cell.harm);
 
     // Something set aside by an earlier start, which nothing may touch.
     const fs::path earlier = SetAsideName(path, 1);
@@ -205,7 +220,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         if (const fs::path lies = Inflict(cell.harm, path); itself)
             given = lies;
         damaged = Identity::Of(path);
-        // The player's own entry could be opened again by them; one that another user left behind cannot.
+        // The player's own entry could be opened again by them, or changed; one that another user left behind cannot.
         if (denied) {
             GiveToSomebodyElse(folder);
             [[maybe_unused]] const int root = ::lchown(path.c_str(), 0, 0);
@@ -222,6 +237,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         return "the damaged start: " + Tail(first.output);
     }
 
+    if (std::string shared = Shared(cell, path, denied ? kSomebodyElse : ::geteuid()); !shared.empty())
+        return shared;
     bool inPlace = false;
     if (damaged) {
         if (std::string gone = WhereItWent(path, *damaged, inPlace); !gone.empty())
@@ -249,6 +266,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         return "the start after: " + Tail(second.output);
     if (hasEarlier && Read(earlier) != kEarlierDamage)
         return earlier.filename().string() + ", set aside before, was changed";
+    if (cell.harm == Harm::HardLink && Read(drive::OtherNameOf(path)) != Read(drive::AsMadeOf(path)))
+        return "the game wrote through the hard link, into a file outside the data folder";
     return {};
 }
 
@@ -280,7 +299,7 @@ int RunMatrix(const Options& options)
     std::erase_if(cells, [&](const Cell& cell) {
         if (!options.only.empty())
             return std::ranges::find(options.only, cell.Name()) == options.only.end();
-        return cell.harm == Harm::NoPermission && !asSomebodyElse;
+        return IsAnotherUsers(cell.harm) && !asSomebodyElse;
     });
     if (!options.longForm && options.only.empty()) {
         std::ranges::shuffle(cells, chance);
@@ -288,7 +307,8 @@ int RunMatrix(const Options& options)
     }
     fmt::print("seed {}: {} of the {} cells\n", options.seed, cells.size(), all);
     if (!asSomebodyElse)
-        fmt::print("no permission: skipped, for only root can try it as another user\n");
+        fmt::print("no permission, and entries of another user's: skipped, for only root can try them as another "
+                   "user\n");
 
     std::vector<std::string> failed;
     std::set<Harm> harms;
@@ -304,6 +324,11 @@ int RunMatrix(const Options& options)
             fault = Try(options, cell, base, cellFolder);
         } catch (const std::exception& error) {
             fault = error.what();
+        }
+        if (cell.harm == Harm::HardLink) {
+            std::error_code ignored;
+            fs::remove(drive::OtherNameOf(cellFolder / "data" / cell.instance), ignored);
+            fs::remove(drive::AsMadeOf(cellFolder / "data" / cell.instance), ignored);
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const std::string box =

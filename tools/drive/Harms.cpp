@@ -37,6 +37,9 @@ constexpr HarmInfo kHarms[] = {
     {Harm::DanglingLink, "dangling", "a link to nothing"},
     {Harm::LinkLoop, "loop", "a link in a loop"},
     {Harm::NoPermission, "denied", "no permission"},
+    {Harm::ReadOnly, "theirs", "another user's, to read only"},
+    {Harm::Unlistable, "unlisted", "another user's folder, not to list"},
+    {Harm::HardLink, "hardlink", "a hard link to a file elsewhere"},
     {Harm::FarTooLarge, "huge", "far too large"},
     {Harm::BelowAFile, "below", "below a file"},
     {Harm::PathTooLong, "long", "a path too long"},
@@ -96,6 +99,22 @@ Harm HarmNamed(std::string_view name)
     throw std::invalid_argument(fmt::format("there is no damage called {}", name));
 }
 
+bool IsAnotherUsers(Harm harm)
+{
+    return harm == Harm::NoPermission || harm == Harm::ReadOnly || harm == Harm::Unlistable;
+}
+
+fs::path OtherNameOf(const fs::path& path)
+{
+    return fs::temp_directory_path() /
+           fmt::format("lorimel-other-name-{:016x}", std::hash<std::string>{}(fs::absolute(path).lexically_normal()));
+}
+
+fs::path AsMadeOf(const fs::path& path)
+{
+    return OtherNameOf(path).string() + ".as-made";
+}
+
 bool Applies(Harm harm, const DataFolderEntry& entry)
 {
     const bool file = entry.kind == EntryKind::File;
@@ -109,6 +128,9 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         case Harm::Garbage:
         case Harm::FolderForFile:
         case Harm::FarTooLarge:
+        case Harm::ReadOnly:
+        case Harm::Unlistable:
+        case Harm::HardLink:
             return false;
         default:
             return true;
@@ -117,7 +139,12 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     switch (harm) {
     case Harm::Missing:
     case Harm::NoPermission:
+    case Harm::ReadOnly:
         return entry.kept;
+    case Harm::Unlistable:
+        return entry.kept && !file;
+    case Harm::HardLink:
+        return entry.kept && file;
     case Harm::Empty:
     case Harm::CutShort:
     case Harm::Garbage:
@@ -172,6 +199,26 @@ fs::path Inflict(Harm harm, const fs::path& path)
     case Harm::NoPermission:
         fs::permissions(path, fs::perms::none);
         return path;
+    case Harm::ReadOnly:
+        fs::permissions(path, fs::is_directory(path)
+                                  ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec
+                                  : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+        return path;
+    case Harm::Unlistable:
+        fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        return path;
+    case Harm::HardLink: {
+        const fs::path other = OtherNameOf(path);
+        fs::remove(other);
+        fs::remove(AsMadeOf(path));
+        fs::copy_file(path, other);
+        fs::copy_file(path, AsMadeOf(path));
+        fs::remove(path);
+        fs::create_hard_link(other, path);
+        return path;
+    }
     default:
         break;
     }

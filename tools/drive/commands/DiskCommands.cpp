@@ -60,7 +60,8 @@ void Damage(Driver&, const Arguments& arguments)
     }
     // What spoils or takes away content needs something there.
     const bool needsFile = !harm || *harm == Harm::Missing || *harm == Harm::Empty || *harm == Harm::CutShort ||
-                           *harm == Harm::Garbage || *harm == Harm::NoPermission;
+                           *harm == Harm::Garbage || *harm == Harm::NoPermission || *harm == Harm::ReadOnly ||
+                           *harm == Harm::Unlistable || *harm == Harm::HardLink;
     if (needsFile && !fs::exists(fs::symlink_status(file)))
         throw Failure("there is no file " + file.string());
     if (arguments.Has(2))
@@ -131,7 +132,7 @@ std::vector<Command> DiskCommands()
         {"damage FILE [HOW] [now]",
          "spoils an entry of the data folder once the game has quit, or at once: over (its start, the default), "
          "delete, or any damage of the matrix (missing, empty, cut, garbage, folder, file, fifo, socket, zero, "
-         "dangling, loop, denied, huge); save flips bits of the save in whole preferences",
+         "dangling, loop, denied, theirs, unlisted, hardlink, huge); save flips bits of the save in whole preferences",
          Damage},
         {"expect-private", "nothing in the data folder is open to other users", ExpectPrivate},
     };

@@ -163,7 +163,7 @@ std::string WhereItWent(const fs::path& path, const Identity& damaged, bool& inP
 std::string Shared(const Cell& cell, const fs::path& path, uid_t user)
 {
     struct stat status{};
-    if ((cell.harm != Harm::ReadOnly && cell.harm != Harm::HardLink) || cell.whileRunning ||
+    if ((cell.harm != Harm::ReadOnly && cell.harm != Harm::HardLink) || cell.WhileRunning() ||
         ::lstat(path.c_str(), &status) != 0)
         return {};
     if (status.st_uid != user)
@@ -171,6 +171,23 @@ std::string Shared(const Cell& cell, const fs::path& path, uid_t user)
     if (S_ISREG(status.st_mode) && status.st_nlink > 1)
         return fmt::format("{} still has a name outside the data folder, which the game's writes reach", path.string());
     return {};
+}
+
+/// Whether what a harm put in the entry's place while the game ran is still there, or set aside beside it; true for a
+/// harm that puts nothing there.
+bool KeptWhatItLeft(Harm harm, const fs::path& path)
+{
+    const bool putsSomething = harm == Harm::FolderForFile || harm == Harm::FileForFolder || harm == Harm::Fifo ||
+                               harm == Harm::Socket || harm == Harm::LinkToZero || harm == Harm::DanglingLink ||
+                               harm == Harm::LinkLoop;
+    if (!putsSomething || drive::IsWhatItLeft(harm, path))
+        return true;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (IsSetAside(entry.path().filename().string()) && drive::IsWhatItLeft(harm, entry.path()))
+            return true;
+    }
+    return false;
 }
 
 /// Empty when a start on a data folder that cannot be used was refused in a box that names `given` and says what to
@@ -212,10 +229,18 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     std::optional<Identity> damaged;
     fs::path given = folder;
     std::vector<std::string> firstLines;
-    if (cell.whileRunning) {
+    if (cell.moment == Moment::WhileRunning) {
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
+    } else if (cell.moment == Moment::DuringADownload) {
+        firstLines = {fmt::format("start-up {}", kStartSeconds),
+                      fmt::format("outdate {}", kDownloaded),
+                      "restart",
+                      fmt::format("damage \"{}\" {} downloading", cell.instance.string(), InfoOf(cell.harm).name),
+                      fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string()),
+                      fmt::format("wait {}", kPlayOnSeconds),
+                      "expect-damaged"};
     } else {
         if (const fs::path lies = Inflict(cell.harm, path); itself)
             given = lies;
@@ -239,6 +264,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
 
     if (std::string shared = Shared(cell, path, denied ? kSomebodyElse : ::geteuid()); !shared.empty())
         return shared;
+    if (cell.WhileRunning() && !KeptWhatItLeft(cell.harm, path))
+        return "what the damage put in its place is gone: it was deleted or written over, not set aside";
     bool inPlace = false;
     if (damaged) {
         if (std::string gone = WhereItWent(path, *damaged, inPlace); !gone.empty())
@@ -252,7 +279,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                                                                       : fs::perms::owner_all);
         }
     } else if (inPlace || (cell.harm == Harm::Missing && !fs::exists(fs::symlink_status(path))) ||
-               (cell.whileRunning && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
+               (cell.WhileRunning() && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
         fs::remove_all(path);
         if (fs::exists(fs::symlink_status(original)))
             fs::copy(original, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);

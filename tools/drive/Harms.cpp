@@ -163,6 +163,33 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     }
 }
 
+bool IsWhatItLeft(Harm harm, const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    const auto linksTo = [&](const fs::path& target) {
+        return fs::is_symlink(status) && fs::read_symlink(path, error) == target;
+    };
+    switch (harm) {
+    case Harm::FolderForFile:
+        return fs::is_directory(status) && ReadFile(path / "inside") == kMarker;
+    case Harm::FileForFolder:
+        return fs::is_regular_file(status) && ReadFile(path) == kMarker;
+    case Harm::Fifo:
+        return fs::is_fifo(status);
+    case Harm::Socket:
+        return fs::is_socket(status);
+    case Harm::LinkToZero:
+        return linksTo(kZero);
+    case Harm::DanglingLink:
+        return linksTo(kNowhere);
+    case Harm::LinkLoop:
+        return fs::is_symlink(status);
+    default:
+        return false;
+    }
+}
+
 fs::path Inflict(Harm harm, const fs::path& path)
 {
     std::error_code error;

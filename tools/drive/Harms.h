@@ -60,6 +60,10 @@ bool IsAnotherUsers(Harm harm);
 std::filesystem::path OtherNameOf(const std::filesystem::path& path);
 std::filesystem::path AsMadeOf(const std::filesystem::path& path);
 
+/// Whether the entry at `path` is what the harm put in an entry's place: a FIFO, a socket, a link, or a folder or file
+/// of its own making. False for the harms that spoil or take away what was there.
+bool IsWhatItLeft(Harm harm, const std::filesystem::path& path);
+
 /// Does the damage to the entry at `path`, which may be missing. Gives the path at which the entry is now to be
 /// found: `path`, but for the harms of the data folder's own path, which leave it alone and give another.
 std::filesystem::path Inflict(Harm harm, const std::filesystem::path& path);

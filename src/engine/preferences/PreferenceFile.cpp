@@ -180,6 +180,25 @@ int BindValue(sqlite3_stmt* statement, int parameter, const PreferenceValue& val
     return BindText(statement, parameter, std::get<std::string>(value));
 }
 
+/// SQLite deletes its journal by name as it closes: what took its place while the game ran is not its own, and is set
+/// aside first.
+int CloseKeepingWhatIsNotItsOwn(sqlite3* database)
+{
+    const char* name = database ? sqlite3_db_filename(database, "main") : nullptr;
+    for (const char* journal : {"-wal", "-shm"}) {
+        struct stat entry{};
+        const std::filesystem::path part = std::string{name ? name : ""} + journal;
+        if (name && *name && lstat(part.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+            try {
+                SetAside(part);
+            } catch (const std::filesystem::filesystem_error&) {
+                // Then SQLite has its way with it.
+            }
+        }
+    }
+    return sqlite3_close(database);
+}
+
 /// Opened by this name, a database is read without its journal, and nothing is written beside it.
 std::string ImmutableUri(const std::filesystem::path& file)
 {
@@ -191,7 +210,7 @@ std::string ImmutableUri(const std::filesystem::path& file)
 
 } // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close)
+PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, CloseKeepingWhatIsNotItsOwn)
 {
     RequireShortEnoughPath(file);
     RequireUsableFiles(file);

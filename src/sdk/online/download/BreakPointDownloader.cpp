@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "sdk/online/bundles/AssetUtils.h"
 
@@ -137,7 +138,7 @@ DownloadResult BreakPointDownloader::Install()
     std::error_code error;
     // Renamed over, a FIFO or a link would be lost, and a folder would refuse.
     if (const std::optional<FileFailure> failure =
-            MakeWayFor(info_->savePath, EntryKind::File, std::filesystem::path{info_->savePath}.parent_path()))
+            MakeWayFor(info_->savePath, EntryKind::File, Application::DataFolder()))
         return DownloadResult::Failed;
     std::filesystem::rename(info_->tempPath, info_->savePath, error);
     return error ? DownloadResult::Failed : DownloadResult::Success;
@@ -145,8 +146,15 @@ DownloadResult BreakPointDownloader::Install()
 
 void BreakPointDownloader::DeletePartialFile() const
 {
+    // Only the bytes of the download are its own to delete: what took their place while it ran goes aside.
+    const std::filesystem::path partial = info_->tempPath;
+    if (!IsUsableAs(partial, EntryKind::File)) {
+        if (const std::optional<FileFailure> failure = MakeWayFor(partial, EntryKind::File, partial.parent_path()))
+            Log::Error("cannot set {} aside: {}", failure->path.string(), failure->error.message());
+        return;
+    }
     std::error_code ignored;
-    std::filesystem::remove(info_->tempPath, ignored);
+    std::filesystem::remove(partial, ignored);
 }
 
 } // namespace lorimel

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/PeerLimits.h"
 #include "sdk/online/bundles/FilePathTools.h"
@@ -63,12 +64,11 @@ void DownloadingTask::Abort()
     }
 }
 
-/// Its length is where the transfer resumes.
+/// Its length is where the transfer resumes. The download folder itself may have been taken while the game ran.
 bool DownloadingTask::OpenPartialFile()
 {
     const std::filesystem::path partial = info_->tempPath;
-    if (const std::optional<FileFailure> failure =
-            MakeWayFor(partial, EntryKind::File, FilePathTools::PersistentFolderPathPlatform())) {
+    if (const std::optional<FileFailure> failure = MakeWayFor(partial, EntryKind::File, Application::DataFolder())) {
         Log::Error("cannot download to {}: {}", failure->path.string(), failure->error.message());
         return false;
     }

@@ -85,6 +85,8 @@ bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
 
 bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry)
 {
+    if (harm == Harm::DiskFull)
+        return entry.path == "DownLoad/android/**/*.temp";
     if (!kDownloadInstances.contains(entry.path) || IsAnotherUsers(harm))
         return false;
     // The partial file is there while the download runs, though no folder keeps one between runs.

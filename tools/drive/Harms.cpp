@@ -4,12 +4,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 namespace lorimel::drive {
@@ -41,6 +43,7 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Unlistable, "unlisted", "another user's folder, not to list"},
     {Harm::HardLink, "hardlink", "a hard link to a file elsewhere"},
     {Harm::FarTooLarge, "huge", "far too large"},
+    {Harm::DiskFull, "full", "the disk full, half-way through"},
     {Harm::BelowAFile, "below", "below a file"},
     {Harm::PathTooLong, "long", "a path too long"},
 };
@@ -99,6 +102,18 @@ Harm HarmNamed(std::string_view name)
     throw std::invalid_argument(fmt::format("there is no damage called {}", name));
 }
 
+void FillTheDisk(bool full)
+{
+    // The preferences' small index file can still be rewritten, as on a disk with no free blocks, while their journal
+    // cannot grow.
+    constexpr rlim_t kLongestFile = 64 * 1024;
+    // Without this the first write past the limit would end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{full ? kLongestFile : RLIM_INFINITY, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the size of files");
+}
+
 bool IsAnotherUsers(Harm harm)
 {
     return harm == Harm::NoPermission || harm == Harm::ReadOnly || harm == Harm::Unlistable;
@@ -131,6 +146,7 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         case Harm::ReadOnly:
         case Harm::Unlistable:
         case Harm::HardLink:
+        case Harm::DiskFull:
             return false;
         default:
             return true;
@@ -155,6 +171,7 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         return file;
     case Harm::BelowAFile:
     case Harm::PathTooLong:
+    case Harm::DiskFull:
         return false;
     case Harm::FileForFolder:
         return !file;
@@ -225,6 +242,9 @@ fs::path Inflict(Harm harm, const fs::path& path)
     }
     case Harm::NoPermission:
         fs::permissions(path, fs::perms::none);
+        return path;
+    case Harm::DiskFull:
+        FillTheDisk(true);
         return path;
     case Harm::ReadOnly:
         fs::permissions(path, fs::is_directory(path)

@@ -30,6 +30,8 @@ enum class Harm {
     /// A file with a second name outside the data folder.
     HardLink,
     FarTooLarge,
+    /// The disk fills: no file of the process may grow past a few pages. Done only as a download runs.
+    DiskFull,
     /// The data folder's path leads through a file. Only the data folder itself comes to this, and the next.
     BelowAFile,
     /// The data folder's path is longer than the game's files may have.
@@ -51,6 +53,9 @@ Harm HarmNamed(std::string_view name);
 /// Whether the damage can be done to an entry as a logged-in folder holds it: there must be something to take away or
 /// spoil, and a file cannot stand where it is already one.
 bool Applies(Harm harm, const DataFolderEntry& entry);
+
+/// A full disk, as this process sees it, or one with room again. Keeps a restart.
+void FillTheDisk(bool full);
 
 /// Whether only another user can do the damage: the entry is then root's, and the game runs as somebody else.
 bool IsAnotherUsers(Harm harm);

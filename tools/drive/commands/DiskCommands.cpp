@@ -7,9 +7,7 @@
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 
-#include <csignal>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace lorimel::drive {
@@ -17,20 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A full disk, as this process sees it: no file may grow past a few pages, so that the preferences' small index file
-/// can still be rewritten, as on a disk with no free blocks, while their journal cannot grow. A restart keeps the
-/// limit.
+/// A full disk, as this process sees it: no file may grow past a few pages. A restart keeps the limit.
 void Disk(Driver&, const Arguments& arguments)
 {
-    constexpr rlim_t kLongestFile = 64 * 1024;
     const bool full = arguments.Text(0) == "full";
     if (!full && arguments.Text(0) != "free")
         throw Failure("the disk is full or free");
-    // Without this the first write past the limit would end the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{full ? kLongestFile : RLIM_INFINITY, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        throw Failure("cannot limit the size of files");
+    try {
+        FillTheDisk(full);
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
 }
 
 /// A harm, or bits of the save flipped inside whole preferences where there is none.

@@ -7,6 +7,7 @@
 #include "engine/http/Http.h"
 #include "sdk/online/bundles/AssetUtils.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -57,8 +58,9 @@ bool BreakPointDownloader::Store(const HttpResponse& head, std::string_view byte
         refused_ = true;
         return false;
     }
+    errno = 0;
     if (!partialFile_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        writeFailed_ = true;
+        NoteWriteFailure();
         return false;
     }
     info_->downloadedSize += static_cast<std::int64_t>(bytes.size());
@@ -101,9 +103,19 @@ void BreakPointDownloader::ReadHttpStream()
     info_->OnProgressChange();
 }
 
+/// The system's reason, while it still stands.
+void BreakPointDownloader::NoteWriteFailure()
+{
+    writeFailed_ = true;
+    info_->fileFailure = FileFailure{info_->tempPath, {errno ? errno : EIO, std::system_category()}};
+}
+
 void BreakPointDownloader::OnTransferEnded(const HttpCall& call)
 {
+    errno = 0;
     partialFile_.close();
+    if (partialFile_.fail() && !writeFailed_ && !refused_)
+        NoteWriteFailure();
     if (writeFailed_ || (partialFile_.fail() && !refused_)) {
         info_->Announce("IOException", info_->downloadedSize);
         onEnded_(DownloadResult::Failed);

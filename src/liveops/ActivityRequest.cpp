@@ -1,9 +1,11 @@
 #include "liveops/ActivityRequest.h"
 
 #include "engine/core/Json.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeOf.h"
 #include "liveops/BaseActivityMgr.h"
+#include "liveops/SettingsAmounts.h"
 #include "protocol/activity.pb.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/Utils.h"
@@ -116,8 +118,13 @@ void ActivityRequest::CheckAllConfig(const std::vector<ActivityServerConfig>& co
         if (kind == Activities().end())
             continue;
         // Settings that cannot be read cost only their own record.
+        if (const std::optional<std::string> fault = SettingsAmounts::Fault(config.Config)) {
+            DebugUtil::LogWarning("activity {} is left out, as its {}", config.ActivityId, peer_limits::Quote(*fault));
+            continue;
+        }
         if (!kind->manager().IsConfigReadable(config.Config)) {
-            DebugUtil::LogWarning("activity {} has unreadable settings: {}", config.ActivityId, config.Config);
+            DebugUtil::LogWarning("activity {} has unreadable settings: {}", config.ActivityId,
+                                  peer_limits::Quote(config.Config));
             continue;
         }
         byKind[kind - Activities().begin()].push_back(config);

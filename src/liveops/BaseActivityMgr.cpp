@@ -73,13 +73,14 @@ BaseActivityMgr::TakeManualEnds(const std::vector<ActivityServerConfig>& activit
                                 const std::function<bool(const std::string&)>& isCurrent)
 {
     std::vector<const ActivityServerConfig*> running;
+    std::string handled = Preferences::GetString(handledKey);
+    const std::size_t heldBefore = handled.size();
     for (const ActivityServerConfig& config : activityConfigs) {
         if (!config.ManualEnd) {
             running.push_back(&config);
             continue;
         }
         // A substring test, so that the list of ids can stay plain text.
-        const std::string handled = Preferences::GetString(handledKey);
         if (handled.find(config.ActivityId) != std::string::npos)
             continue;
         if (isCurrent(config.ActivityId)) {
@@ -87,8 +88,10 @@ BaseActivityMgr::TakeManualEnds(const std::vector<ActivityServerConfig>& activit
             resetStartAndEndTime();
             NotShowEndActivityId = config.ActivityId;
         }
-        Preferences::SetString(handledKey, handled + " " + config.ActivityId);
+        handled += " " + config.ActivityId;
     }
+    if (handled.size() != heldBefore)
+        Preferences::SetString(handledKey, KeepLatestEnds(std::move(handled)));
     return running;
 }
 
@@ -106,6 +109,15 @@ void BaseActivityMgr::ApplyRunning(const std::vector<const ActivityServerConfig*
         if (config->EndTime > now)
             break;
     }
+}
+
+std::string BaseActivityMgr::KeepLatestEnds(std::string handled)
+{
+    if (handled.size() <= kMaxHandledEndBytes)
+        return handled;
+    // Cut at a blank, so that the oldest ids go whole.
+    const std::size_t blank = handled.find(' ', handled.size() - kMaxHandledEndBytes);
+    return blank == std::string::npos ? std::string{} : handled.substr(blank);
 }
 
 int BaseActivityMgr::GetLevelFromJson(const std::string&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/http/PeerLimits.h"
 #include "engine/time/DateTime.h"
 #include "liveops/IActivityManager.h"
 
@@ -24,6 +25,10 @@ public:
     /// Followed by the kind's name: the ids of the runnings already handled as ended by the operator, each after a
     /// blank.
     static constexpr char KEY_ACTIVITY_CONFIG_ID_PREFIX[] = "CUSTOM_ACTIVITY_ID_CONFIG_";
+    /// How much of that list is kept, the latest ids: room for a whole list of the longest ids that a reply may carry,
+    /// so that a server which ends new runnings without end cannot grow the preferences, or the search of them.
+    static constexpr std::size_t kMaxHandledEndBytes =
+        peer_limits::kMaxReplyEntries * (peer_limits::kMaxReplyIdBytes + 1);
 
     void initActivity(EActivityType type) override;
     void SetAcitivityConfig(const ActivityServerConfig* config) final;
@@ -75,6 +80,8 @@ protected:
     void ApplyRunning(const std::vector<const ActivityServerConfig*>& running,
                       const std::function<void(const ActivityServerConfig&)>& apply);
     void SetWindow(std::uint64_t startMilliseconds, std::uint64_t endMilliseconds);
+    /// The list of handled ids without its oldest ones, past its bound.
+    static std::string KeepLatestEnds(std::string handled);
     std::string TypeName() const;
 
     template <class... Args>

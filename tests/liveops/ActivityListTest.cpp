@@ -11,6 +11,8 @@
 #include "server/services/ActivityCalendar.h"
 #include "support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace lorimel {
@@ -119,6 +121,35 @@ TEST_F(ActivityListTest, AnUnreadableRecordCostsOnlyItself)
     EXPECT_EQ(manager_.StartMinLevel, 6);
 }
 
+TEST_F(ActivityListTest, SettingsThatWouldTakeGoodsAwayOrWrapRoundCostOnlyTheirRecord)
+{
+    const auto settings = [](std::string_view row) {
+        return fmt::format(R"({{"activityconfig": [{{"playerMinLevel": 1, "rewardList": [{}]}}]}})", row);
+    };
+    const struct {
+        const char* row;
+        bool kept;
+    } kCases[] = {
+        {R"({"id": 1, "rewardBegin": 200, "rewardUp": 1500, "rewardCount": "1|2"})", true},
+        {R"({"id": 1, "rewardBegin": -200})", false},
+        {R"({"id": 1, "coinMoves": 2147483648})", false},
+        {R"({"id": 1, "coinMoves": 2147483647})", true},
+        {R"({"id": 1, "rewardCount": 1e300})", false},
+        {R"({"id": 1, "rewardCount": "1|-1"})", false},
+        {R"({"id": 1, "rewardCount": "1|99999999999999999999"})", false},
+        {R"({"id": 1, "desc": "Monday - Friday | 9-5"})", true},
+    };
+    for (const auto& [row, kept] : kCases) {
+        SCOPED_TRACE(row);
+        manager_.handed.clear();
+        const std::vector configs{Running("hostile", kHour, settings(row)), Running("plain", kHour, Level(6))};
+        EXPECT_TRUE(ApplyCached(configs));
+        ASSERT_EQ(manager_.handed.size(), 1u);
+        EXPECT_EQ(manager_.handed[0].size(), kept ? 2u : 1u);
+        EXPECT_EQ(manager_.handed[0].back().ActivityId, "plain");
+    }
+}
+
 TEST_F(ActivityListTest, TheFirstRunningRecordStaysAppliedOrElseTheLast)
 {
     const struct {
@@ -152,6 +183,26 @@ TEST_F(ActivityListTest, AnOperatorsEndIsHandledOnceAndOwesTheEndNotice)
     manager_.SetAcitivityConfigs({Running("a12", kHour), ended}, true);
     EXPECT_FALSE(manager_.NotShowEndActivityId);
     EXPECT_EQ(manager_.switchedOff, switchedOff);
+}
+
+TEST_F(ActivityListTest, OperatorsEndsWithoutEndKeepOnlyTheLatestHandled)
+{
+    const std::string handledKey = BaseActivityMgr::KEY_ACTIVITY_CONFIG_ID_PREFIX + EnumName(kKind);
+    std::vector<ActivityServerConfig> ended;
+    for (int reply = 0; reply < 5; ++reply) {
+        ended.clear();
+        for (int running = 0; running < 1000; ++running) {
+            ended.push_back(Running(fmt::format("{}-{}-{}", reply, running, std::string(240, 'x')), kHour));
+            ended.back().ManualEnd = true;
+        }
+        manager_.SetAcitivityConfigs(ended, true);
+    }
+    const std::string handled = Preferences::GetString(handledKey);
+    EXPECT_LE(handled.size(), BaseActivityMgr::kMaxHandledEndBytes);
+    EXPECT_THAT(handled, testing::StartsWith(" "));
+    // The last list is still known as handled, whole.
+    manager_.SetAcitivityConfigs(ended, true);
+    EXPECT_EQ(Preferences::GetString(handledKey), handled);
 }
 
 TEST_F(ActivityListTest, AnEmptyListAsksWhetherEachKindHasFinished)

@@ -194,6 +194,27 @@ TEST_F(Pass, ReadsTheSettingsOfItsServerEntry)
     OneTimePassMgr::onePassConfig.reset();
 }
 
+TEST_F(Pass, AStepWhoseGoodsTheTablesDoNotKnowIsTurnedAwayAndStaysOwed)
+{
+    const auto settings = [](int group) {
+        return fmt::format(R"({{"activityconfig": [{{"playerMinLevel": 1, "rewardList": [{{"id": 1001, )"
+                           R"("conditionArgument": 3, "rewardGroupId": {}}}]}}]}})",
+                           group);
+    };
+    EXPECT_TRUE(ThePass().IsConfigReadable(settings(11)));
+    EXPECT_FALSE(ThePass().IsConfigReadable(settings(987'654)));
+
+    // As settings that an older version took in would hold them.
+    ThePass().GetLevelFromJson(settings(987'654));
+    StartAPass("pass-1");
+    SetMedals(3);
+    const int wealth = Wealth();
+    EXPECT_ANY_THROW(ThePass().SendReward(1, false));
+    EXPECT_FALSE(ThePass().m_OneTimePassInfo.HasClaimEntry(1));
+    EXPECT_EQ(Wealth(), wealth);
+    OneTimePassMgr::onePassConfig.reset();
+}
+
 ActivityServerConfig Entry(const std::string& id, std::int64_t fromNowHours, std::int64_t hours, bool manualEnd = false)
 {
     const std::int64_t now = CommonUtil::ServerTimeMillsecond();

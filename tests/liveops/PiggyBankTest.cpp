@@ -55,10 +55,32 @@ TEST_F(PiggyBank, AWinAddsItsCoinsUpToTheCap)
         EXPECT_EQ(LevelHelper::Instance().CachePiggyBankCoin, before);
     }
 
+    // Settings may give each number up to the most that a counter holds, and their sum must not wrap round.
+    PiggyBankActivityMgr::onePassConfig->rewardList[0].coinMoves = std::numeric_limits<int>::max();
+    PiggyBankActivityMgr::onePassConfig->rewardList[0].rewardUp = std::numeric_limits<int>::max();
+    Info().SetRewardTotalCount(60);
+    LevelHelper::Instance().lastMoveCount = 5;
+    Bank().AddCoin2Saved();
+    EXPECT_EQ(Info().RewardTotalCount(), std::numeric_limits<int>::max());
+    PiggyBankActivityMgr::onePassConfig->rewardList[0].rewardUp = 100;
+    Info().SetRewardTotalCount(100);
+
     Bank().DisActive();
     Bank().AddCoin2Saved();
     EXPECT_EQ(Info().RewardTotalCount(), 100);
     PiggyBankActivityMgr::onePassConfig.reset();
+}
+
+TEST_F(PiggyBank, SettingsWhoseBoxesNoPiggyBankOfTheShopSellsAreTurnedAway)
+{
+    const auto settings = [](std::string_view shopRow) {
+        return fmt::format(R"({{"activityconfig": [{{"playerMinLevel": 1, "rewardList": [{{"id": 1, )"
+                           R"("rewardUp": 1500, "boxPriceId": "{}"}}]}}]}})",
+                           shopRow);
+    };
+    EXPECT_TRUE(Bank().IsConfigReadable(settings("201")));
+    for (const char* shopRow : {"", "two hundred", "101", "999999999999"})
+        EXPECT_FALSE(Bank().IsConfigReadable(settings(shopRow))) << shopRow;
 }
 
 TEST_F(PiggyBank, APurchaseEmptiesTheBoxIntoTheNext)

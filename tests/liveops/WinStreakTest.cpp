@@ -199,6 +199,15 @@ TEST_F(WinStreakTest, UnreadableSettingsAreTurnedAwayBeforeTheyAreApplied)
     EXPECT_TRUE(streak.IsConfigReadable(R"({"activityconfig": [{"playerMinLevel": 3, "rewardList": []}]})"));
     EXPECT_FALSE(streak.IsConfigReadable(R"({"activityconfig": [{"playerMinLevel": "three"}]})"));
     EXPECT_FALSE(streak.IsConfigReadable(R"({"activityconfig": [{"rewardList": [{"id": "one"}]}]})"));
+    // Each booster is placed on its own, so a count sizes what the level's start makes.
+    const auto counts = [](std::string_view text) {
+        return fmt::format(R"({{"activityconfig": [{{"rewardList": [{{"id": 1, "rewardType": "2001|2002", )"
+                           R"("rewardCount": "{}"}}]}}]}})",
+                           text);
+    };
+    EXPECT_TRUE(streak.IsConfigReadable(counts("9|1")));
+    EXPECT_FALSE(streak.IsConfigReadable(counts("10|1")));
+    EXPECT_FALSE(streak.IsConfigReadable(counts("1|2147483647")));
 }
 
 TEST_F(WinStreakTest, TheOtherWayOfApplyingSwitchesOnWhatWasOnBeforeAndClosesWhatEnded)

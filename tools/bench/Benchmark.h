@@ -26,6 +26,8 @@ void MeasureServer();
 void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();
+/// How long the checker of reply values takes over the largest replies that it may be given.
+void MeasureHostileReplies();
 
 /// Runs the game's own loop for a while, in its window or minimised, and gives the share of one core that the whole
 /// process took meanwhile.

@@ -20,6 +20,7 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"idle", {MeasureLoginWindow, MeasureMinimisedGame}},
     {"play", {MeasurePlay}},
     {"refusing-peers", {LogInForRefusingPeers, MeasureRefusingPeers, MeasureHostileSocketServers}},
+    {"replies", {MeasureHostileReplies}},
     {"server", {MeasureServer}},
     {"sprites", {MeasureSprites}},
     {"start", {MeasureFirstStart, MeasureSecondStart}},

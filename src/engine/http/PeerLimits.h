@@ -52,6 +52,30 @@ inline constexpr long kMaxRedirects = 5;
 /// game's calendar ends. A later one is no time, as none is, and leaves the clock as it was.
 inline constexpr std::uint64_t kMaxServerClockMillis = 253'402'300'799'999;
 
+// What a reply or a push carries, once it is read. An entry of a list that holds a value past its bound is left out,
+// and the rest of the reply kept; a value past its bound anywhere else refuses the whole reply.
+
+/// The entries of one list or map of a reply or a push; those past it are left out. No list that the game takes
+/// from a server, a mailbox, the activities, a conversation with support or the unfulfilled payments, is meant to be
+/// longer, and each entry may cost a row drawn, a record written or a request sent.
+inline constexpr std::size_t kMaxReplyEntries = 1000;
+/// A text of a reply or a push, in bytes, unless its field is named below: a mail's text, a name, a picture's
+/// address, a token.
+inline constexpr std::size_t kMaxReplyTextBytes = std::size_t{16} << 10;
+/// An identifier, a text whose field's name ends in "_id", in bytes. The game keeps many of them in its save and
+/// preferences, and searches lists of them.
+inline constexpr std::size_t kMaxReplyIdBytes = 256;
+/// A JSON document of settings that a reply carries: an activity's, or the game's configuration.
+inline constexpr std::size_t kMaxReplyDocumentBytes = std::size_t{1} << 20;
+/// The server's copy of the save, which may be as long as a reply is.
+inline constexpr std::size_t kMaxReplySaveBytes = kMaxHeldBodyBytes;
+/// The highest version of the save that the game takes from a server: more changes than any player makes, and so
+/// far below the top of its 64 bits that counting on from it, or outranking it by one, can never wrap round.
+inline constexpr std::uint64_t kMaxSaveVersion = std::uint64_t{1} << 53;
+/// The most of one kind of goods that one reward of a server may give: as many as the player's counters hold, so
+/// that adding them can never wrap round. A mail or a coupon that gives more is left out whole.
+inline constexpr std::uint64_t kMaxRewardAmount = 2'147'483'647;
+
 // The socket channel
 
 /// The longest WebSocket message, and the most bytes that one packet and its attachments bring together: a reply of

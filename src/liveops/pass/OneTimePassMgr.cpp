@@ -8,6 +8,7 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/lives/MLife.h"
 #include "gamedata/tables/CachedTable.h"
+#include "gamedata/tables/LevelTables.h"
 #include "liveops/pass/BtnOneTimePass.h"
 #include "liveops/pass/GameOnePassRecommentPanelController.h"
 #include "liveops/pass/GameOnePassTopPanelController.h"
@@ -46,7 +47,16 @@ void OneTimePassMgr::Init()
 
 bool OneTimePassMgr::IsConfigReadable(const std::string& customConfig) const
 {
-    return CanReadSettings<OnePassConfig>(customConfig);
+    if (!CanReadSettings<OnePassConfig>(customConfig))
+        return false;
+    if (customConfig.empty())
+        return true;
+    // A step whose goods the tables do not know could never be paid.
+    const std::optional<OnePassConfig> settings = ReadSettings<OnePassConfig>(customConfig);
+    const auto known = [](const TableMakeBreakthroughReward& tier) {
+        return static_cast<bool>(CachedTable<TableRewardGroup>::Find(tier.rewardGroupId));
+    };
+    return !settings || std::ranges::all_of(settings->rewardList, known);
 }
 
 int OneTimePassMgr::GetLevelFromJson(const std::string& customConfig)
@@ -159,15 +169,17 @@ RewardList OneTimePassMgr::SendReward(int level, bool)
 {
     if (m_OneTimePassInfo.HasClaimEntry(level))
         return {};
-    // Recorded first, so that a failure while paying can never pay the step twice.
-    m_OneTimePassInfo.SetClaimed(level);
+    // Rolled before anything is recorded, so that a step whose goods cannot be had stays owed.
     const int tableId = level >= 1 && level <= kTierCount ? kFirstTierId - 1 + level : 0;
     const TableMakeBreakthroughReward& tier = *breakThroughRewardById(tableId);
+    const std::vector<ItemData> goods =
+        RandomLevelHelper::ParseGoods(RandomLevelHelper::Instance().RandomGroup(tier.rewardGroupId));
+    // Recorded before paying, so that a failure while paying can never pay the step twice.
+    m_OneTimePassInfo.SetClaimed(level);
     const AubrellPosData tag{AubrellPos::ItemChangeReason_ClaimEventReward,
                              {level, OneTimePlayCount(), currentActId()}};
     RewardList paid;
-    for (const ItemData& item :
-         RandomLevelHelper::ParseGoods(RandomLevelHelper::Instance().RandomGroup(tier.rewardGroupId))) {
+    for (const ItemData& item : goods) {
         paid.push_back(AddGoodData::Of(item.id, item.count, tag.m_Pos));
         paid.back().credited = true;
         if (item.id == GoodId::InfiniteEnergy)

@@ -12,9 +12,11 @@
 #include "liveops/piggy/GamePigBankEndGamePanelController.h"
 #include "match/flow/LevelHelper.h"
 #include "sdk/core/storage/records/StoragePiggyBankData.h"
+#include "shop/purchase/ShopCatalogue.h"
 #include "ui/window/UIManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lorimel {
 
@@ -42,7 +44,17 @@ void PiggyBankActivityMgr::Init()
 
 bool PiggyBankActivityMgr::IsConfigReadable(const std::string& customConfig) const
 {
-    return CanReadSettings<PiggyBankConfig>(customConfig);
+    if (!CanReadSettings<PiggyBankConfig>(customConfig))
+        return false;
+    if (customConfig.empty())
+        return true;
+    // A box that no piggy bank of the shop sells could be paid for and never opened.
+    const std::optional<PiggyBankConfig> settings = ReadSettings<PiggyBankConfig>(customConfig);
+    const auto sold = [](const TableProofBox& box) {
+        const std::optional<int> shopId = ParseNumber<int>(box.boxPriceId);
+        return shopId && ShopCatalogue::IsPiggyBank(*shopId);
+    };
+    return !settings || std::ranges::all_of(settings->rewardList, sold);
 }
 
 int PiggyBankActivityMgr::GetLevelFromJson(const std::string& customConfig)
@@ -145,7 +157,9 @@ bool PiggyBankActivityMgr::isFillFull() const
 int PiggyBankActivityMgr::AddRewardCount(int retryCount, int saveboxId) const
 {
     const TableProofBox& box = *breakThroughRewardById(saveboxId);
-    return box.coinBasic + retryCount * box.coinMoves;
+    // Counted in 64 bits, since the server's settings may give each number up to the most that a counter holds.
+    const std::int64_t amount = std::int64_t{box.coinBasic} + std::int64_t{retryCount} * box.coinMoves;
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
 
 void PiggyBankActivityMgr::AddCoin2Saved()
@@ -162,7 +176,7 @@ void PiggyBankActivityMgr::AddCoin2Saved()
         Report(OpsEventAction::RewardReadyPopup, true);
         return;
     }
-    if (total + amount < cap) {
+    if (std::int64_t{total} + amount < cap) {
         itemchange(total, amount);
         m_PiggyBankInfo.SetRewardTotalCount(total + amount);
         return;

@@ -19,6 +19,7 @@
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/records/StorageWinstreakData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -160,9 +161,16 @@ bool WinStreekMgr::IsConfigReadable(const std::string& config) const
     if (!BaseActivityMgr::IsConfigReadable(config))
         return false;
     try {
-        if (!config.empty()) {
-            std::vector<std::optional<ActivityConfig>> elements;
-            ReadJson(elements, ParseJson(config).at("activityconfig"));
+        if (config.empty())
+            return true;
+        std::vector<std::optional<ActivityConfig>> elements;
+        ReadJson(elements, ParseJson(config).at("activityconfig"));
+        const auto fits = [](int count) { return count <= kMostBoostersOfAKind; };
+        for (const std::optional<ActivityConfig>& element : elements) {
+            for (const TableWinStreak& row : element ? element->rewardList : std::vector<TableWinStreak>{}) {
+                if (!std::ranges::all_of(BarList(row.rewardCount), fits))
+                    return false;
+            }
         }
         return true;
     } catch (const std::exception&) {

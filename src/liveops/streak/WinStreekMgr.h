@@ -26,6 +26,9 @@ struct ActivityConfig {
 class WinStreekMgr final : public BaseActivityMgr, public BaseManager<WinStreekMgr> {
 public:
     static constexpr int kMaxLevel = 3;
+    /// The most of one booster that a level of the streak places on the board at a level's start. Settings that give
+    /// more are not read: each booster is placed on its own, and a server's count could ask for billions.
+    static constexpr int kMostBoostersOfAKind = 9;
     static constexpr char WINSTREAK_ACTIVITY_ID_ManualEnd[] = "WINSTREAK_ACTIVITY_ID_ManualEnd";
     /// A running whose end is this far gone is closed without its end notice.
     static constexpr std::int64_t kLateCloseSeconds = 300;

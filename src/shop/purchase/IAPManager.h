@@ -69,6 +69,8 @@ private:
     Routine TryInit();
     void LoadUnfulfilledPayments();
     void SaveUnfulfilledPayments() const;
+    /// True when the payment of that product takes the id, which is then still to be saved.
+    bool AdoptPaymentId(const std::string& productId, const std::string& paymentId);
     void InitStorePurchase();
 
     void PreparePayment(const StoreProduct& product);

@@ -65,15 +65,22 @@ std::optional<std::string> IAPManager::GetPaymentId(const std::string& productId
 
 void IAPManager::SetUnfulfilledPaymentId(const std::string& productId, const std::string& paymentId)
 {
-    if (productId.empty() || paymentId.empty())
-        return DebugUtil::Log("SetUnfulfilledPaymentId needs a product and a payment");
+    if (AdoptPaymentId(productId, paymentId))
+        SaveUnfulfilledPayments();
+}
 
+bool IAPManager::AdoptPaymentId(const std::string& productId, const std::string& paymentId)
+{
+    if (productId.empty() || paymentId.empty()) {
+        DebugUtil::Log("SetUnfulfilledPaymentId needs a product and a payment");
+        return false;
+    }
     // A verified payment keeps its id: the save knows it by that, and under another it would be delivered again.
     const Checked<UnfulfilledPayment> payment = unfulfilledPayments_.Find(productId);
     if (!payment || payment->PaymentId == paymentId || payment->Status == PaymentStatus::VERIFIED)
-        return;
+        return false;
     payment->PaymentId = paymentId;
-    SaveUnfulfilledPayments();
+    return true;
 }
 
 bool IAPManager::IsDelivered(const std::string& productId) const
@@ -119,8 +126,12 @@ void IAPManager::VerifyUnfulfilledPayment(PurchaseCallback callback, const std::
 void IAPManager::RequestUnfulfilledPayments(std::function<void(bool)> done)
 {
     const auto onReply = [this, done](const proto::SListUnfulfilledPayments& reply) {
+        // Written once for the list, however many of its payments name one product.
+        bool adopted = false;
         for (const proto::Payment& payment : reply.payments())
-            SetUnfulfilledPaymentId(payment.product_id(), payment.payment_id());
+            adopted |= AdoptPaymentId(payment.product_id(), payment.payment_id());
+        if (adopted)
+            SaveUnfulfilledPayments();
         done(true);
     };
     const auto onError = [done](ErrorCode, const std::string& message, const proto::SListUnfulfilledPayments*) {

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <future>
+#include <limits>
 
 namespace lorimel {
 namespace {
@@ -518,6 +519,40 @@ TEST_F(SocketChannelTest, APushWithoutABodyThatCanBeReadIsLoggedAndDropped)
         EXPECT_THAT(logged.front(), testing::HasSubstr(expected));
         EXPECT_TRUE(Api().WebsocketConnted());
     }
+}
+
+TEST_F(SocketChannelTest, APushIsHeldToTheBoundsOfAReply)
+{
+    proto::SListMail mailbox;
+    for (int mail = 0; mail < 3000; ++mail)
+        mailbox.add_mails()->set_mail_id(std::to_string(mail));
+    proto::SGetProfile profile;
+    profile.mutable_profile()->set_version(std::numeric_limits<std::uint64_t>::max());
+    const ScriptedPeer peer{[&](Connection& client) {
+        Greet(client);
+        client.WriteMessage(R"(451-["/push","SGetProfile",)" + kPlaceholder + "]");
+        Attach(client, profile);
+        client.WriteMessage(R"(451-["/push","SListMail",)" + kPlaceholder + "]");
+        Attach(client, mailbox);
+        client.WaitForHangUp();
+    }};
+    RestartAgainst(peer.Url());
+    std::vector<std::string> logged;
+    const ScopeExit restoreLog{[usual = CollectLog(logged)] { Log::SetHandler(usual); }};
+    int profiles = 0;
+    std::vector<int> mailboxes;
+    Api().OnPush<proto::SGetProfile>([&](const auto&) { ++profiles; });
+    Api().OnPush<proto::SListMail>([&](const auto& pushed) { mailboxes.push_back(pushed.mails_size()); });
+    Api().InitWebsocket();
+    Poll([&] { return !mailboxes.empty(); });
+    RunFrames(3);
+
+    EXPECT_EQ(profiles, 0);
+    EXPECT_THAT(mailboxes, testing::ElementsAre(int(peer_limits::kMaxReplyEntries)));
+    EXPECT_THAT(logged,
+                testing::ElementsAre(testing::HasSubstr("a push of SGetProfile is dropped: Profile.version is past"),
+                                     testing::HasSubstr("a push of SListMail is taken in part")));
+    EXPECT_TRUE(Api().WebsocketConnted());
 }
 
 TEST_F(SocketChannelTest, AServerThatComplainsWithoutEndPutsNoMoreThanItsBoundInTheLog)

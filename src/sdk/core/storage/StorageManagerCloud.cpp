@@ -99,9 +99,12 @@ void StorageManager::UploadProfile()
 {
     if (!AccountManager::Instance().HasLogin() || syncLock_)
         return;
-    const auto onStored = [this, sentSave = saveNumber_](const proto::SUpdateProfile& reply) {
-        if (sentSave == saveNumber_ && reply.profile().version() > remoteVersionACK_)
-            SetRemoteVersionACK(reply.profile().version());
+    const auto onStored = [this, sentSave = saveNumber_,
+                           sentVersion = localVersion_](const proto::SUpdateProfile& reply) {
+        // A server that vouches for a version that was never sent would stop every upload until the save caught up.
+        const std::uint64_t stored = reply.profile().version();
+        if (sentSave == saveNumber_ && stored > remoteVersionACK_ && stored <= sentVersion)
+            SetRemoteVersionACK(stored);
         syncLock_ = false;
     };
     const auto onError = [this](ErrorCode code, const std::string&, const proto::SUpdateProfile* reply) {

@@ -1,5 +1,6 @@
 #include "sdk/online/account/AccountRecord.h"
 
+#include "engine/http/PeerLimits.h"
 #include "protocol/account.pb.h"
 #include "sdk/core/device/SystemInfomation.h"
 #include "sdk/core/storage/StorageManager.h"
@@ -64,7 +65,8 @@ void UpdateStorageAfterLogin(const proto::SLogin& reply)
     SetIfGiven(common->facebookId, reply.facebook_id());
     SetIfGiven(common->facebookName, reply.facebook_name());
     SetIfGiven(common->facebookEmail, reply.facebook_email());
-    if (common->installedAt.Get() == 0)
+    // A time past the calendar is no time, as the heartbeat takes it.
+    if (common->installedAt.Get() == 0 && reply.timestamp() <= peer_limits::kMaxServerClockMillis)
         common->installedAt = reply.timestamp();
     FillIfEmpty(common->adid, SystemInfomation::GetADID());
     FillIfEmpty(common->country, reply.region().country_code());

@@ -42,8 +42,12 @@ void PlayerPropertiesManager::Sync()
     if (std::exchange(syncLock_, true))
         return;
     const auto onReply = [this](const proto::SGetPlayerProperties& reply) {
-        properties_ = {reply.player_properties().begin(), reply.player_properties().end()};
-        Save();
+        // Written only when they change, since they come every thirty seconds and may be long.
+        std::map<std::string, std::string> fetched{reply.player_properties().begin(), reply.player_properties().end()};
+        if (fetched != properties_) {
+            properties_ = std::move(fetched);
+            Save();
+        }
         syncLock_ = false;
     };
     const auto onError = [this](ErrorCode, const std::string& message, const auto*) {

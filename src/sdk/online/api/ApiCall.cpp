@@ -5,6 +5,7 @@
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/APIConfig.h"
+#include "sdk/online/api/ReplyValues.h"
 
 #include <fmt/ranges.h>
 #include <google/protobuf/message.h>
@@ -43,11 +44,19 @@ int ApiCall::TimeoutSeconds() const
 void ApiCall::Answer(ErrorCode code, const std::string& message, const proto::Body& body)
 {
     std::vector<std::string> mended;
-    const std::shared_ptr<const proto::Message> reply =
-        body.Open(proto::ReplyNameOf(name_), manager_->secret_, &mended);
+    std::shared_ptr<proto::Message> reply = body.Open(proto::ReplyNameOf(name_), manager_->secret_, &mended);
     if (!mended.empty())
         Log::Warning("the reply to {} has text that is not UTF-8, shown with U+FFFD in its place, in {}", name_,
                      fmt::join(mended, ", "));
+    const ReplyValues::Outcome bounded = ReplyValues::Bound(*reply);
+    if (!bounded.mended.empty())
+        Log::Warning("the reply to {} is taken in part: {}", name_, fmt::join(bounded.mended, "; "));
+    if (bounded.refusal) {
+        Log::Warning("the reply to {} is refused: {}", name_, *bounded.refusal);
+        if (code == ErrorCode::Success)
+            return Fail(ErrorCode::UnknownError, "the reply's " + *bounded.refusal);
+        reply.reset();
+    }
     if (code == ErrorCode::Success) {
         if (ClaimCallback() && onResponse_)
             manager_->responseCallbackQueue_.push_back([callback = onResponse_, reply] { callback(*reply); });

@@ -13,7 +13,9 @@
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/online/account/AccountManager.h"
 #include "sdk/online/api/ApiCall.h"
+#include "sdk/online/api/ReplyValues.h"
 
+#include <fmt/ranges.h>
 #include <google/protobuf/message.h>
 
 namespace lorimel {
@@ -219,7 +221,12 @@ void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)
         return client_->Drop(fmt::format("the server pushes faster than the game takes its pushes, with {} waiting",
                                          peer_limits::kMaxWaitingPushes));
     try {
-        const std::shared_ptr<const proto::Message> pushed = proto::Body{*body}.Open(typeName, manager_.secret_);
+        const std::shared_ptr<proto::Message> pushed = proto::Body{*body}.Open(typeName, manager_.secret_);
+        const ReplyValues::Outcome bounded = ReplyValues::Bound(*pushed);
+        if (bounded.refusal)
+            return Warn(fmt::format("a push of {} is dropped: {}", typeName, *bounded.refusal));
+        if (!bounded.mended.empty())
+            Warn(fmt::format("a push of {} is taken in part: {}", typeName, fmt::join(bounded.mended, "; ")));
         manager_.pushCallbackQueue_.push_back([callback = listener->second, pushed] { callback(*pushed); });
     } catch (const std::runtime_error& malformed) {
         Warn(fmt::format("a push of {} cannot be read ({}), and is dropped", typeName, malformed.what()));

@@ -1,7 +1,9 @@
 #include "app/Launch.h"
 
 #include "app/RegisterModules.h"
+#include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
+#include "engine/host/DataFolderLock.h"
 #include "engine/http/Reachability.h"
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
@@ -19,6 +21,12 @@ Routine LoadFirstScene()
 }
 
 } // namespace
+
+void Launch::CheckDataFolder()
+{
+    const DataFolderLock probe(Application::DataFolder());
+    Preferences::Probe(DataFolderEntries::PathOf("preferences.db"));
+}
 
 Launch::Launch(const ServerChoice& server)
 {

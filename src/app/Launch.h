@@ -11,6 +11,11 @@ namespace lorimel {
 /// all start this way; whoever holds it makes the frames, in the first of which the game boots.
 class Launch {
 public:
+    /// Throws, in words meant for the player, what would keep the game from starting in the data folder: a second copy,
+    /// a folder that cannot be used, preferences that it must leave alone. Opens nothing, so that it is told before
+    /// any window is.
+    static void CheckDataFolder();
+
     /// Throws, in words meant for the player, when the data folder cannot be used.
     explicit Launch(const ServerChoice& server = {});
 

@@ -2,7 +2,6 @@
 #include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
 #include "engine/host/Application.h"
-#include "engine/host/DataFolderLock.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
 
@@ -63,9 +62,7 @@ int Play(int argc, char** argv)
         RegisterDevTools();
 
     // A second copy, or a data folder that cannot be used, is told before any window opens.
-    {
-        const DataFolderLock probe(Application::DataFolder());
-    }
+    Launch::CheckDataFolder();
     // The window comes first, so that the game starts up knowing the screen's size.
     Window window(windowOptions);
     const Launch game(server);

@@ -90,6 +90,25 @@ void SetAside(const fs::path& path, bool withJournals)
             move(path.string() + journal, aside + journal);
 }
 
+/// SQLite deletes its journals by name as it closes: what took their place while the server ran is not its own, and is
+/// set aside first.
+int CloseKeepingWhatIsNotItsOwn(sqlite3* handle)
+{
+    const char* name = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    for (const char* journal : kJournals) {
+        struct stat entry{};
+        const fs::path part = std::string{name ? name : ""} + journal;
+        if (name && *name && ::lstat(part.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+            try {
+                SetAside(part, false);
+            } catch (const fs::filesystem_error&) {
+                // Then SQLite has its way with it.
+            }
+        }
+    }
+    return sqlite3_close_v2(handle);
+}
+
 /// The system's reason for SQLite's last failure. Without one, SQLite's own verdict stands for it.
 std::error_code SystemReason(sqlite3* handle, int status, int lastErrno)
 {
@@ -175,7 +194,7 @@ void Rows::Bind(int index, std::string_view value)
     Check(sqlite3_bind_blob64(statement_.get(), index, bytes, value.size(), SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::filesystem::path& file) : handle_{nullptr, sqlite3_close_v2}
+Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKeepingWhatIsNotItsOwn}
 {
     // SQLite would wait for ever on a FIFO and read /dev/zero to no end, so such things are never opened.
     if (!WhyUnusableWithJournals(file).empty())

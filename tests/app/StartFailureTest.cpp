@@ -37,11 +37,14 @@ protected:
         restore.Then(RunSingletons::ResetAll);
     }
 
-    int Start()
+    /// As far as `main` goes before it opens the window, or the whole start.
+    int Start(bool beforeTheWindow = false)
     {
         testing::internal::CaptureStderr();
-        const int status = StartFailure::Guard([] {
-            const Launch game{ServerChoice{.offline = true}};
+        const int status = StartFailure::Guard([beforeTheWindow] {
+            Launch::CheckDataFolder();
+            if (!beforeTheWindow)
+                const Launch game{ServerChoice{.offline = true}};
             return EXIT_SUCCESS;
         });
         stderrLines = testing::internal::GetCapturedStderr();
@@ -93,13 +96,18 @@ TEST_F(StartFailureTest, EachWayOfNotStartingIsShownWithWhereAndWhatToDo)
         make();
         shown.clear();
 
-        EXPECT_EQ(Start(), EXIT_FAILURE);
-        firstCopy.reset();
+        // Each is told before a window opens, which would stand blank behind the box.
+        for (const bool beforeTheWindow : {true, false}) {
+            SCOPED_TRACE(beforeTheWindow ? "before the window" : "the whole start");
+            shown.clear();
+            EXPECT_EQ(Start(beforeTheWindow), EXIT_FAILURE);
 
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_THAT(shown[0], AllOf(HasSubstr(StartFailure::kTitle), HasSubstr((*where ? data / where : data).string()),
-                                    HasSubstr(toDo)));
-        EXPECT_THAT(stderrLines, HasSubstr(shown[0].substr(shown[0].find(": ") + 2)));
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_THAT(shown[0], AllOf(HasSubstr(StartFailure::kTitle),
+                                        HasSubstr((*where ? data / where : data).string()), HasSubstr(toDo)));
+            EXPECT_THAT(stderrLines, HasSubstr(shown[0].substr(shown[0].find(": ") + 2)));
+        }
+        firstCopy.reset();
     }
 }
 

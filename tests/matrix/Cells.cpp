@@ -26,6 +26,16 @@ const std::map<std::string_view, std::string> kSamples = {
     {"**/*.part", "DownLoad/android/ui/kit-of-a-very-long-name-" + std::string(218, 'x') + ".ab.part"},
 };
 
+/// What a download of kDownloaded passes through, in place of a chosen match.
+const std::map<std::string_view, std::string> kDownloadInstances = {
+    {"DownLoad", "DownLoad"},
+    {"DownLoad/android", "DownLoad/android"},
+    {"DownLoad/android/Version.txt", "DownLoad/android/Version.txt"},
+    {"DownLoad/android/**/*.ab", "DownLoad/android/matchcommon/matchcommon.ab"},
+    {"DownLoad/android/**/*.temp", "DownLoad/android/matchcommon/matchcommon.ab.temp"},
+    {"DownLoad/android/**/+([a-z0-9_-])", "DownLoad/android/matchcommon"},
+};
+
 /// What the tools that drive the game keep beside it.
 constexpr std::string_view kNotTheGames = "published";
 
@@ -64,12 +74,25 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
 
 std::string Cell::Name() const
 {
-    return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, whileRunning ? ":running" : "");
+    constexpr std::string_view kMoments[] = {"", ":running", ":downloading"};
+    return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, kMoments[static_cast<int>(moment)]);
 }
 
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
 {
-    return harm != Harm::NoPermission && &entry != &DataFolderEntries::Itself() && Applies(harm, entry);
+    return !IsAnotherUsers(harm) && &entry != &DataFolderEntries::Itself() && Applies(harm, entry);
+}
+
+bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry)
+{
+    if (harm == Harm::DiskFull)
+        return entry.path == "DownLoad/android/**/*.temp";
+    if (!kDownloadInstances.contains(entry.path) || IsAnotherUsers(harm))
+        return false;
+    // The partial file is there while the download runs, though no folder keeps one between runs.
+    DataFolderEntry present = entry;
+    present.kept = true;
+    return Applies(harm, present);
 }
 
 std::vector<const DataFolderEntry*> AllEntries()
@@ -91,13 +114,17 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         for (const HarmInfo& harm : AllHarms()) {
             if (!Applies(harm.harm, entry))
                 continue;
-            for (const bool whileRunning : {false, true}) {
-                if (whileRunning && !AppliesWhileRunning(harm.harm, entry))
+            for (const Moment moment : {Moment::BetweenRuns, Moment::WhileRunning}) {
+                if (moment == Moment::WhileRunning && !AppliesWhileRunning(harm.harm, entry))
                     continue;
                 const fs::path& instance =
                     instances[std::uniform_int_distribution<std::size_t>(0, instances.size() - 1)(chance)];
-                cells.push_back({&entry, harm.harm, instance, whileRunning});
+                cells.push_back({&entry, harm.harm, instance, moment});
             }
+        }
+        for (const HarmInfo& harm : AllHarms()) {
+            if (AppliesDuringADownload(harm.harm, entry))
+                cells.push_back({&entry, harm.harm, kDownloadInstances.at(entry.path), Moment::DuringADownload});
         }
     }
     return cells;
@@ -141,8 +168,16 @@ std::string Table()
         const DataFolderEntry& entry = *listed;
         table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
                              entry.remade ? "yes" : "no");
-        for (const HarmInfo& harm : AllHarms())
-            table += AppliesWhileRunning(harm.harm, entry) ? " ● |" : Applies(harm.harm, entry) ? " ○ |" : " |";
+        for (const HarmInfo& harm : AllHarms()) {
+            const bool between = Applies(harm.harm, entry);
+            const bool running = AppliesWhileRunning(harm.harm, entry);
+            const bool downloading = AppliesDuringADownload(harm.harm, entry);
+            table += downloading && running ? " ◉ |"
+                     : downloading          ? " ◌ |"
+                     : running              ? " ● |"
+                     : between              ? " ○ |"
+                                            : " |";
+        }
         table += fmt::format(" {} |\n", entry.loss);
     }
     return table;

@@ -15,6 +15,16 @@ using drive::Harm;
 using drive::HarmInfo;
 using drive::Inflict;
 using drive::InfoOf;
+using drive::IsAnotherUsers;
+
+/// When the damage is done.
+enum class Moment {
+    BetweenRuns,
+    /// At the home, with the game settled.
+    WhileRunning,
+    /// As the start downloads a bundle that the server has anew: to the bundle, its partial file or their folders.
+    DuringADownload,
+};
 
 /// One entry of the data folder, as a logged-in folder holds it, and one kind of damage done to it.
 struct Cell {
@@ -22,20 +32,27 @@ struct Cell {
     Harm harm;
     /// Relative to the data folder.
     std::filesystem::path instance;
-    /// Done while the game runs, rather than between two runs.
-    bool whileRunning = false;
+    Moment moment = Moment::BetweenRuns;
 
+    bool WhileRunning() const { return moment != Moment::BetweenRuns; }
     std::string Name() const;
 };
 
-/// Whether a harm can be done while the game runs: taking a file from the player is not something that they do to
-/// themselves while playing.
+/// The bundle that a start downloads in the cells of a download; the server has it anew.
+constexpr std::string_view kDownloaded = "matchcommon/matchcommon.ab";
+
+/// Whether a harm can be done while the game runs: taking a file from the player, or giving it to another user, is not
+/// something that they do to themselves while playing.
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry);
+
+/// Whether a harm can be done to an entry as a download passes through it: the partial file is there then.
+bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry);
 
 /// The data folder itself, then every entry of the list.
 std::vector<const DataFolderEntry*> AllEntries();
 
-/// Every cell that applies, in the order of the entries, then of the harms, between two runs before while running. An
+/// Every cell that applies, in the order of the entries, then of the harms, between two runs before while running
+/// before during a download. An
 /// entry that is a pattern stands for one of its matches in the folder, chosen by `chance`, or for a sample of its own
 /// where the folder holds none.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
@@ -43,8 +60,9 @@ std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64&
 /// What in a logged-in folder the list of entries does not name, and what it names as kept that the folder lacks.
 std::vector<std::string> Unlisted(const std::filesystem::path& folder);
 
-/// The table of docs/faults.md: an entry a row, a harm a column, a mark where the matrix tries that cell: ● between
-/// two runs and while the game runs, ○ between two runs only.
+/// The table of docs/faults.md: an entry a row, a harm a column, a mark where the matrix tries that cell: ◉ between
+/// two runs, while the game runs and during a download, ● between two runs and while the game runs, ○ between two
+/// runs only, ◌ during a download only.
 std::string Table();
 
 } // namespace lorimel::matrix

@@ -158,6 +158,38 @@ std::string WhereItWent(const fs::path& path, const Identity& damaged, bool& inP
     return "what was damaged is gone: it was deleted or written over, not set aside";
 }
 
+/// Empty when what a damaged start goes on with at `path`, after a harm that left it unable to save there, is its own:
+/// of `user`, with no second name through which a write would reach a file outside the folder.
+std::string Shared(const Cell& cell, const fs::path& path, uid_t user)
+{
+    struct stat status{};
+    if ((cell.harm != Harm::ReadOnly && cell.harm != Harm::HardLink) || cell.WhileRunning() ||
+        ::lstat(path.c_str(), &status) != 0)
+        return {};
+    if (status.st_uid != user)
+        return fmt::format("{} is still another user's, so the game cannot save there", path.string());
+    if (S_ISREG(status.st_mode) && status.st_nlink > 1)
+        return fmt::format("{} still has a name outside the data folder, which the game's writes reach", path.string());
+    return {};
+}
+
+/// Whether what a harm put in the entry's place while the game ran is still there, or set aside beside it; true for a
+/// harm that puts nothing there.
+bool KeptWhatItLeft(Harm harm, const fs::path& path)
+{
+    const bool putsSomething = harm == Harm::FolderForFile || harm == Harm::FileForFolder || harm == Harm::Fifo ||
+                               harm == Harm::Socket || harm == Harm::LinkToZero || harm == Harm::DanglingLink ||
+                               harm == Harm::LinkLoop;
+    if (!putsSomething || drive::IsWhatItLeft(harm, path))
+        return true;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (IsSetAside(entry.path().filename().string()) && drive::IsWhatItLeft(harm, entry.path()))
+            return true;
+    }
+    return false;
+}
+
 /// Empty when a start on a data folder that cannot be used was refused in a box that names `given` and says what to
 /// do; else why not.
 std::string RefusedInABox(const Run& run, const fs::path& given)
@@ -185,7 +217,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     const bool itself = cell.entry == &DataFolderEntries::Itself();
     const fs::path path = itself ? folder : folder / cell.instance;
     const fs::path original = itself ? base : base / cell.instance;
-    const bool denied = cell.harm == Harm::NoPermission;
+    const bool denied = IsAnotherUsers(cell.harm);
 
     // Something set aside by an earlier start, which nothing may touch.
     const fs::path earlier = SetAsideName(path, 1);
@@ -197,15 +229,23 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     std::optional<Identity> damaged;
     fs::path given = folder;
     std::vector<std::string> firstLines;
-    if (cell.whileRunning) {
+    if (cell.moment == Moment::WhileRunning) {
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
+    } else if (cell.moment == Moment::DuringADownload) {
+        firstLines = {fmt::format("start-up {}", kStartSeconds),
+                      fmt::format("outdate {}", kDownloaded),
+                      "restart",
+                      fmt::format("damage \"{}\" {} downloading", cell.instance.string(), InfoOf(cell.harm).name),
+                      fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string()),
+                      fmt::format("wait {}", kPlayOnSeconds),
+                      "expect-damaged"};
     } else {
         if (const fs::path lies = Inflict(cell.harm, path); itself)
             given = lies;
         damaged = Identity::Of(path);
-        // The player's own entry could be opened again by them; one that another user left behind cannot.
+        // The player's own entry could be opened again by them, or changed; one that another user left behind cannot.
         if (denied) {
             GiveToSomebodyElse(folder);
             [[maybe_unused]] const int root = ::lchown(path.c_str(), 0, 0);
@@ -222,6 +262,10 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         return "the damaged start: " + Tail(first.output);
     }
 
+    if (std::string shared = Shared(cell, path, denied ? kSomebodyElse : ::geteuid()); !shared.empty())
+        return shared;
+    if (cell.WhileRunning() && !KeptWhatItLeft(cell.harm, path))
+        return "what the damage put in its place is gone: it was deleted or written over, not set aside";
     bool inPlace = false;
     if (damaged) {
         if (std::string gone = WhereItWent(path, *damaged, inPlace); !gone.empty())
@@ -235,7 +279,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                                                                       : fs::perms::owner_all);
         }
     } else if (inPlace || (cell.harm == Harm::Missing && !fs::exists(fs::symlink_status(path))) ||
-               (cell.whileRunning && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
+               (cell.WhileRunning() && !IsUsableAs(path, cell.entry->kind, cell.entry->largest))) {
         fs::remove_all(path);
         if (fs::exists(fs::symlink_status(original)))
             fs::copy(original, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -249,6 +293,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         return "the start after: " + Tail(second.output);
     if (hasEarlier && Read(earlier) != kEarlierDamage)
         return earlier.filename().string() + ", set aside before, was changed";
+    if (cell.harm == Harm::HardLink && Read(drive::OtherNameOf(path)) != Read(drive::AsMadeOf(path)))
+        return "the game wrote through the hard link, into a file outside the data folder";
     return {};
 }
 
@@ -280,7 +326,7 @@ int RunMatrix(const Options& options)
     std::erase_if(cells, [&](const Cell& cell) {
         if (!options.only.empty())
             return std::ranges::find(options.only, cell.Name()) == options.only.end();
-        return cell.harm == Harm::NoPermission && !asSomebodyElse;
+        return IsAnotherUsers(cell.harm) && !asSomebodyElse;
     });
     if (!options.longForm && options.only.empty()) {
         std::ranges::shuffle(cells, chance);
@@ -288,7 +334,8 @@ int RunMatrix(const Options& options)
     }
     fmt::print("seed {}: {} of the {} cells\n", options.seed, cells.size(), all);
     if (!asSomebodyElse)
-        fmt::print("no permission: skipped, for only root can try it as another user\n");
+        fmt::print("no permission, and entries of another user's: skipped, for only root can try them as another "
+                   "user\n");
 
     std::vector<std::string> failed;
     std::set<Harm> harms;
@@ -304,6 +351,11 @@ int RunMatrix(const Options& options)
             fault = Try(options, cell, base, cellFolder);
         } catch (const std::exception& error) {
             fault = error.what();
+        }
+        if (cell.harm == Harm::HardLink) {
+            std::error_code ignored;
+            fs::remove(drive::OtherNameOf(cellFolder / "data" / cell.instance), ignored);
+            fs::remove(drive::AsMadeOf(cellFolder / "data" / cell.instance), ignored);
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const std::string box =

@@ -4,12 +4,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 namespace lorimel::drive {
@@ -37,7 +39,11 @@ constexpr HarmInfo kHarms[] = {
     {Harm::DanglingLink, "dangling", "a link to nothing"},
     {Harm::LinkLoop, "loop", "a link in a loop"},
     {Harm::NoPermission, "denied", "no permission"},
+    {Harm::ReadOnly, "theirs", "another user's, to read only"},
+    {Harm::Unlistable, "unlisted", "another user's folder, not to list"},
+    {Harm::HardLink, "hardlink", "a hard link to a file elsewhere"},
     {Harm::FarTooLarge, "huge", "far too large"},
+    {Harm::DiskFull, "full", "the disk full, half-way through"},
     {Harm::BelowAFile, "below", "below a file"},
     {Harm::PathTooLong, "long", "a path too long"},
 };
@@ -96,6 +102,34 @@ Harm HarmNamed(std::string_view name)
     throw std::invalid_argument(fmt::format("there is no damage called {}", name));
 }
 
+void FillTheDisk(bool full)
+{
+    // The preferences' small index file can still be rewritten, as on a disk with no free blocks, while their journal
+    // cannot grow.
+    constexpr rlim_t kLongestFile = 64 * 1024;
+    // Without this the first write past the limit would end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{full ? kLongestFile : RLIM_INFINITY, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the size of files");
+}
+
+bool IsAnotherUsers(Harm harm)
+{
+    return harm == Harm::NoPermission || harm == Harm::ReadOnly || harm == Harm::Unlistable;
+}
+
+fs::path OtherNameOf(const fs::path& path)
+{
+    return fs::temp_directory_path() /
+           fmt::format("lorimel-other-name-{:016x}", std::hash<std::string>{}(fs::absolute(path).lexically_normal()));
+}
+
+fs::path AsMadeOf(const fs::path& path)
+{
+    return OtherNameOf(path).string() + ".as-made";
+}
+
 bool Applies(Harm harm, const DataFolderEntry& entry)
 {
     const bool file = entry.kind == EntryKind::File;
@@ -109,6 +143,10 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         case Harm::Garbage:
         case Harm::FolderForFile:
         case Harm::FarTooLarge:
+        case Harm::ReadOnly:
+        case Harm::Unlistable:
+        case Harm::HardLink:
+        case Harm::DiskFull:
             return false;
         default:
             return true;
@@ -117,7 +155,12 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     switch (harm) {
     case Harm::Missing:
     case Harm::NoPermission:
+    case Harm::ReadOnly:
         return entry.kept;
+    case Harm::Unlistable:
+        return entry.kept && !file;
+    case Harm::HardLink:
+        return entry.kept && file;
     case Harm::Empty:
     case Harm::CutShort:
     case Harm::Garbage:
@@ -128,11 +171,39 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         return file;
     case Harm::BelowAFile:
     case Harm::PathTooLong:
+    case Harm::DiskFull:
         return false;
     case Harm::FileForFolder:
         return !file;
     default:
         return true;
+    }
+}
+
+bool IsWhatItLeft(Harm harm, const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    const auto linksTo = [&](const fs::path& target) {
+        return fs::is_symlink(status) && fs::read_symlink(path, error) == target;
+    };
+    switch (harm) {
+    case Harm::FolderForFile:
+        return fs::is_directory(status) && ReadFile(path / "inside") == kMarker;
+    case Harm::FileForFolder:
+        return fs::is_regular_file(status) && ReadFile(path) == kMarker;
+    case Harm::Fifo:
+        return fs::is_fifo(status);
+    case Harm::Socket:
+        return fs::is_socket(status);
+    case Harm::LinkToZero:
+        return linksTo(kZero);
+    case Harm::DanglingLink:
+        return linksTo(kNowhere);
+    case Harm::LinkLoop:
+        return fs::is_symlink(status);
+    default:
+        return false;
     }
 }
 
@@ -172,6 +243,29 @@ fs::path Inflict(Harm harm, const fs::path& path)
     case Harm::NoPermission:
         fs::permissions(path, fs::perms::none);
         return path;
+    case Harm::DiskFull:
+        FillTheDisk(true);
+        return path;
+    case Harm::ReadOnly:
+        fs::permissions(path, fs::is_directory(path)
+                                  ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec
+                                  : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+        return path;
+    case Harm::Unlistable:
+        fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        return path;
+    case Harm::HardLink: {
+        const fs::path other = OtherNameOf(path);
+        fs::remove(other);
+        fs::remove(AsMadeOf(path));
+        fs::copy_file(path, other);
+        fs::copy_file(path, AsMadeOf(path));
+        fs::remove(path);
+        fs::create_hard_link(other, path);
+        return path;
+    }
     default:
         break;
     }

@@ -23,7 +23,15 @@ enum class Harm {
     DanglingLink,
     LinkLoop,
     NoPermission,
+    /// Another user's, which the game may read but not change.
+    ReadOnly,
+    /// A folder of another user's, which the game may go through but not list.
+    Unlistable,
+    /// A file with a second name outside the data folder.
+    HardLink,
     FarTooLarge,
+    /// The disk fills: no file of the process may grow past a few pages. Done only as a download runs.
+    DiskFull,
     /// The data folder's path leads through a file. Only the data folder itself comes to this, and the next.
     BelowAFile,
     /// The data folder's path is longer than the game's files may have.
@@ -45,6 +53,21 @@ Harm HarmNamed(std::string_view name);
 /// Whether the damage can be done to an entry as a logged-in folder holds it: there must be something to take away or
 /// spoil, and a file cannot stand where it is already one.
 bool Applies(Harm harm, const DataFolderEntry& entry);
+
+/// A full disk, as this process sees it, or one with room again. Keeps a restart.
+void FillTheDisk(bool full);
+
+/// Whether only another user can do the damage: the entry is then root's, and the game runs as somebody else.
+bool IsAnotherUsers(Harm harm);
+
+/// Where a hard link's other name lies, outside the data folder, and where a copy of what it held when it was made
+/// lies.
+std::filesystem::path OtherNameOf(const std::filesystem::path& path);
+std::filesystem::path AsMadeOf(const std::filesystem::path& path);
+
+/// Whether the entry at `path` is what the harm put in an entry's place: a FIFO, a socket, a link, or a folder or file
+/// of its own making. False for the harms that spoil or take away what was there.
+bool IsWhatItLeft(Harm harm, const std::filesystem::path& path);
 
 /// Does the damage to the entry at `path`, which may be missing. Gives the path at which the entry is now to be
 /// found: `path`, but for the harms of the data folder's own path, which leave it alone and give another.

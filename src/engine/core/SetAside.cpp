@@ -39,6 +39,21 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to)
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// Of the owner alone, as everything in the data folder is.
+void MakePrivate(const fs::path& path)
+{
+    const auto keep = [](const fs::path& entry) {
+        struct stat status{};
+        if (::lstat(entry.c_str(), &status) == 0 && !S_ISLNK(status.st_mode))
+            ::chmod(entry.c_str(), S_ISDIR(status.st_mode) ? S_IRWXU : S_IRUSR | S_IWUSR);
+    };
+    keep(path);
+    std::error_code error;
+    for (auto walk = fs::recursive_directory_iterator(path, error);
+         !error && walk != fs::recursive_directory_iterator(); walk.increment(error))
+        keep(walk->path());
+}
+
 } // namespace
 
 fs::path SetAsideName(const fs::path& path, int number)
@@ -87,6 +102,52 @@ bool IsUsableAs(const fs::path& path, EntryKind kind, std::uintmax_t largest)
            ::access(path.c_str(), R_OK) == 0;
 }
 
+bool NeedsOwnCopy(const fs::path& path)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)))
+        return false;
+    if (S_ISREG(status.st_mode) && status.st_nlink > 1)
+        return true;
+    // A read-only disk or folder is no reason: there the copy could not be written either.
+    return status.st_uid != ::geteuid() && ::access(path.c_str(), W_OK) != 0 && errno == EACCES &&
+           ::access(path.c_str(), S_ISDIR(status.st_mode) ? R_OK | X_OK : R_OK) == 0;
+}
+
+std::optional<FileFailure> TakeOwnCopy(const fs::path& path)
+{
+    const fs::path copy = path.string() + ".part";
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(copy, error))) {
+        try {
+            SetAside(copy);
+        } catch (const fs::filesystem_error& failure) {
+            return FileFailure{copy, failure.code()};
+        }
+    }
+    // Links inside a folder stay links; what they lead to is judged where it is used.
+    fs::copy(path, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (!error)
+        MakePrivate(copy);
+    fs::path aside;
+    if (!error) {
+        try {
+            aside = SetAside(path);
+        } catch (const fs::filesystem_error& failure) {
+            error = failure.code();
+        }
+    }
+    if (!error && ::rename(copy.c_str(), path.c_str()) != 0) {
+        error = LastError();
+        ::rename(aside.c_str(), path.c_str());
+    }
+    if (!error)
+        return std::nullopt;
+    std::error_code ignored;
+    fs::remove_all(copy, ignored);
+    return FileFailure{path, error};
+}
+
 std::optional<FileFailure> MakeWayFor(const fs::path& path, EntryKind kind, const fs::path& within,
                                       std::uintmax_t largest)
 {
@@ -110,6 +171,8 @@ std::optional<FileFailure> MakeWayFor(const fs::path& path, EntryKind kind, cons
     }
     if (!IsUsableAs(path, kind, largest))
         return clear(path);
+    if (NeedsOwnCopy(path))
+        return TakeOwnCopy(path);
     return std::nullopt;
 }
 

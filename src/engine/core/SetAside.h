@@ -34,8 +34,17 @@ bool IsSetAside(std::string_view name);
 bool IsUsableAs(const std::filesystem::path& path, EntryKind kind,
                 std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
+/// Whether the game may use the entry at `path` only as a copy of its own: a file with other names, which whatever is
+/// written here would reach, or a file or folder of another user's that this process may read and not change.
+bool NeedsOwnCopy(const std::filesystem::path& path);
+
+/// Puts a copy of the entry at `path`, all of it this process's own and for its eyes only, in the entry's place, and
+/// sets the entry aside. Gives what could not be copied or moved; the entry then stays as it was.
+std::optional<FileFailure> TakeOwnCopy(const std::filesystem::path& path);
+
 /// Clears the way for a file or folder at `path`: everything from `within` down to it that is not what belongs there
-/// (a folder above it, the kind itself at the end) is set aside. Nothing is made. Gives what could not be cleared.
+/// (a folder above it, the kind itself at the end) is set aside, and the entry itself, where it may only be used as a
+/// copy, is replaced by one of the game's own. Nothing is made. Gives what could not be cleared.
 std::optional<FileFailure> MakeWayFor(const std::filesystem::path& path, EntryKind kind,
                                       const std::filesystem::path& within,
                                       std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());

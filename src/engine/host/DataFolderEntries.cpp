@@ -200,8 +200,15 @@ void DataFolderEntries::MendAll(const fs::path& folder)
         const bool wrong = entry ? !IsUsableAs(path, entry->kind, entry->largest) : IsNoFileAtAll(path);
         if (IsSetAside(path.filename().string()) || wrong)
             walk.disable_recursion_pending();
-        if (wrong && !IsSetAside(path.filename().string()))
+        if (IsSetAside(path.filename().string()))
+            continue;
+        if (wrong) {
             SetAsideLogged(path);
+        } else if (entry && NeedsOwnCopy(path)) {
+            if (const std::optional<FileFailure> failure = TakeOwnCopy(path))
+                Log::Error("{} is not the game's alone, and cannot be copied: {}", failure->path.string(),
+                           failure->error.message());
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/preferences/PreferenceFile.h"
 
+#include "engine/core/SetAside.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -93,6 +95,21 @@ void RequireUsableFiles(const std::filesystem::path& file)
     }
 }
 
+/// What is written to a file with a second name, or to another user's, would reach that name or fail: the game writes
+/// to a copy of its own, or not at all.
+void RequireOwnFiles(const std::filesystem::path& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path part = file.string() + suffix;
+        if (!NeedsOwnCopy(part))
+            continue;
+        if (const std::optional<FileFailure> failure = TakeOwnCopy(part))
+            throw PreferenceFile::Error(
+                failure->path.string() + " is not the game's alone, and cannot be copied: " + failure->error.message(),
+                PreferenceFile::Fault::Circumstances, failure->error);
+    }
+}
+
 /// SQLite refuses a database whose journal's path, with the links in it followed, would be longer than its limit.
 void RequireShortEnoughPath(const std::filesystem::path& file)
 {
@@ -163,12 +180,41 @@ int BindValue(sqlite3_stmt* statement, int parameter, const PreferenceValue& val
     return BindText(statement, parameter, std::get<std::string>(value));
 }
 
+/// SQLite deletes its journal by name as it closes: what took its place while the game ran is not its own, and is set
+/// aside first.
+int CloseKeepingWhatIsNotItsOwn(sqlite3* database)
+{
+    const char* name = database ? sqlite3_db_filename(database, "main") : nullptr;
+    for (const char* journal : {"-wal", "-shm"}) {
+        struct stat entry{};
+        const std::filesystem::path part = std::string{name ? name : ""} + journal;
+        if (name && *name && lstat(part.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+            try {
+                SetAside(part);
+            } catch (const std::filesystem::filesystem_error&) {
+                // Then SQLite has its way with it.
+            }
+        }
+    }
+    return sqlite3_close(database);
+}
+
+/// Opened by this name, a database is read without its journal, and nothing is written beside it.
+std::string ImmutableUri(const std::filesystem::path& file)
+{
+    std::string uri = "file:";
+    for (const char letter : file.string())
+        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close)
+PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, CloseKeepingWhatIsNotItsOwn)
 {
     RequireShortEnoughPath(file);
     RequireUsableFiles(file);
+    RequireOwnFiles(file);
     CreateForOwnerOnly(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
@@ -241,12 +287,9 @@ PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
 {
     // Reading a journal needs its index file, which may not be there and cannot be made. An immutable database is
     // read without either.
-    std::string uri = "file:";
-    for (const char letter : file.string())
-        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
     RequireShortEnoughPath(file);
     RequireUsableFiles(file);
-    for (const std::string& name : {file.string(), uri + "?immutable=1"}) {
+    for (const std::string& name : {file.string(), ImmutableUri(file)}) {
         sqlite3* database = nullptr;
         const int opened = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         PreferenceFile reader;
@@ -261,6 +304,24 @@ PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
         }
     }
     return {};
+}
+
+void PreferenceFile::RequireOwnVersion(const std::filesystem::path& file)
+{
+    RequireShortEnoughPath(file);
+    try {
+        RequireUsableFiles(file);
+        sqlite3* database = nullptr;
+        const int opened =
+            sqlite3_open_v2(ImmutableUri(file).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        PreferenceFile reader;
+        reader.database_ = {database, sqlite3_close};
+        Check(database, opened);
+        RequireOwnLayout(database);
+    } catch (const Error& error) {
+        if (error.fault == Fault::Newer)
+            throw;
+    }
 }
 
 std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& file)

@@ -56,6 +56,10 @@ public:
     /// its journal holds may be missing when even that cannot be opened.
     static PreferenceMap ReadOnly(const std::filesystem::path& file);
 
+    /// Throws for a database that a newer version wrote, or whose path is too long, and for nothing else; reads the
+    /// database file alone, and writes nothing, not even a journal.
+    static void RequireOwnVersion(const std::filesystem::path& file);
+
     /// Renames a database, with its journal, to a name that is not taken, and returns that name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 

@@ -144,6 +144,15 @@ void Preferences::Open(const std::filesystem::path& file)
     }
 }
 
+void Preferences::Probe(const std::filesystem::path& file)
+{
+    try {
+        PreferenceFile::RequireOwnVersion(file);
+    } catch (const PreferenceFile::Error& error) {
+        throw Unusable(file, error);
+    }
+}
+
 void Preferences::Close()
 {
     Save();

@@ -22,6 +22,9 @@ public:
     /// Throws, in words meant for the player, when the file is one that a newer version wrote (and is left as it is)
     /// or its path is too long to be opened.
     static void Open(const std::filesystem::path& file);
+    /// Throws as `Open` does, for a file that a newer version wrote or a path too long, and changes nothing: so the
+    /// start can refuse before any window opens.
+    static void Probe(const std::filesystem::path& file);
     /// Saves, lets go of the file and empties the store.
     static void Close();
 

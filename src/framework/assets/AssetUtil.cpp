@@ -78,6 +78,9 @@ void AssetUtil::AppendTextToPersistent(const Path& filePath, std::string_view te
 {
     if (filePath.has_parent_path())
         fs::create_directories(filePath.parent_path());
+    // A FIFO in its place would hold the game up, and a second name would take the lines elsewhere.
+    if (const std::optional<FileFailure> failure = MakeWayFor(filePath, EntryKind::File, filePath.parent_path()))
+        throw std::runtime_error("cannot append to " + filePath.string() + ": " + failure->error.message());
     std::ofstream file{filePath, std::ios::binary | std::ios::app};
     if (!(file << text << std::flush))
         throw std::runtime_error("cannot append to " + filePath.string());

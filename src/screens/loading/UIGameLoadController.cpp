@@ -218,6 +218,8 @@ void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, 
         if (const std::shared_ptr<Update> running = attempt.lock()) {
             if (succeeded || refused)
                 ++running->arrived;
+            else if (info.fileFailure)
+                TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*info.fileFailure));
             else
                 TipNetworkError(info.result);
         }

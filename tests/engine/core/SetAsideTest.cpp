@@ -3,6 +3,8 @@
 #include "engine/host/DataFolderEntries.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,29 @@ TEST_F(SetAsideTest, ClearsTheWayOfWhatIsNotOfItsKind)
         EXPECT_FALSE(MakeWayFor(path, test.wanted, folder)) << test.standing;
         EXPECT_EQ(Exists(path.string() + ".damaged-1"), test.setAside) << test.standing;
         EXPECT_EQ(Exists(path), !test.setAside && test.standing != std::string_view{"nothing"}) << test.standing;
+    }
+}
+
+TEST_F(SetAsideTest, AFileWithASecondNameElsewhereIsReplacedByACopyOfItsOwn)
+{
+    const fs::path elsewhere = Put("file", folder / "elsewhere" / "theirs");
+    for (const char* entry : {"preferences.db", "DownLoad/android/ui/kit.ab.temp"}) {
+        SCOPED_TRACE(entry);
+        const fs::path path = folder / "data" / entry;
+        fs::create_directories(path.parent_path());
+        fs::create_hard_link(elsewhere, path);
+        if (std::string_view{entry} == "preferences.db")
+            EXPECT_FALSE(MakeWayFor(path, EntryKind::File, folder / "data"));
+        else
+            DataFolderEntries::MendAll(folder / "data");
+
+        EXPECT_EQ(fs::hard_link_count(path), 1u);
+        EXPECT_EQ(ReadFile(path), "12345");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(std::ofstream(path, std::ios::app) << "678");
+        EXPECT_EQ(ReadFile(elsewhere), "12345");
+        // The second name is set aside like anything else that the game cannot use.
+        EXPECT_TRUE(fs::equivalent(path.string() + ".damaged-1", elsewhere));
     }
 }
 

@@ -4,10 +4,10 @@
 #include "drive/ServerSetup.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/PreferenceFile.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
 
-#include <csignal>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace lorimel::drive {
@@ -15,20 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A full disk, as this process sees it: no file may grow past a few pages, so that the preferences' small index file
-/// can still be rewritten, as on a disk with no free blocks, while their journal cannot grow. A restart keeps the
-/// limit.
+/// A full disk, as this process sees it: no file may grow past a few pages. A restart keeps the limit.
 void Disk(Driver&, const Arguments& arguments)
 {
-    constexpr rlim_t kLongestFile = 64 * 1024;
     const bool full = arguments.Text(0) == "full";
     if (!full && arguments.Text(0) != "free")
         throw Failure("the disk is full or free");
-    // Without this the first write past the limit would end the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{full ? kLongestFile : RLIM_INFINITY, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        throw Failure("cannot limit the size of files");
+    try {
+        FillTheDisk(full);
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
 }
 
 /// A harm, or bits of the save flipped inside whole preferences where there is none.
@@ -43,14 +40,56 @@ std::vector<Spoiling>& Spoilings()
     return spoilings;
 }
 
+/// A harm that waits for the first download to begin, and what became of it.
+struct DownloadDamage {
+    Spoiling damage;
+    bool done = false;
+    std::string fault;
+};
+
+std::optional<DownloadDamage>& WaitingForADownload()
+{
+    static std::optional<DownloadDamage> waiting;
+    return waiting;
+}
+
 void Spoil(const Spoiling& damage);
+
+/// Once the first download has its partial file open and its transfer on the way.
+void DamageWhenADownloadBegins(Spoiling damage)
+{
+    if (WaitingForADownload())
+        throw Failure("a damage already waits for a download");
+    WaitingForADownload().emplace(DownloadDamage{std::move(damage)});
+    EventManager::Instance().Subscribe<DownloadFileEvent>([](const DownloadFileEvent& event) {
+        DownloadDamage& waiting = *WaitingForADownload();
+        if (event.stage != "start" || std::exchange(waiting.done, true))
+            return;
+        try {
+            Spoil(waiting.damage);
+        } catch (const Failure& failure) {
+            waiting.fault = failure.what();
+        }
+    });
+}
+
+void ExpectDamaged(Driver&, const Arguments&)
+{
+    if (!WaitingForADownload())
+        throw Failure("no damage waits for a download");
+    if (!WaitingForADownload()->done)
+        throw Failure("no download began, so the damage was not done");
+    if (!WaitingForADownload()->fault.empty())
+        throw Failure(WaitingForADownload()->fault);
+}
 
 void Damage(Driver&, const Arguments& arguments)
 {
     const fs::path file = Application::DataFolder() / arguments.Text(0);
     const std::string how = arguments.Has(1) ? arguments.Text(1) : "over";
-    if (arguments.Has(2) && arguments.Text(2) != "now")
-        throw Failure("the damage is done when the game has quit, or now");
+    const std::string when = arguments.Has(2) ? arguments.Text(2) : "";
+    if (!when.empty() && when != "now" && when != "downloading")
+        throw Failure("the damage is done when the game has quit, now, or when a download begins");
     std::optional<Harm> harm;
     try {
         if (how != "save")
@@ -60,10 +99,13 @@ void Damage(Driver&, const Arguments& arguments)
     }
     // What spoils or takes away content needs something there.
     const bool needsFile = !harm || *harm == Harm::Missing || *harm == Harm::Empty || *harm == Harm::CutShort ||
-                           *harm == Harm::Garbage || *harm == Harm::NoPermission;
+                           *harm == Harm::Garbage || *harm == Harm::NoPermission || *harm == Harm::ReadOnly ||
+                           *harm == Harm::Unlistable || *harm == Harm::HardLink;
+    if (when == "downloading")
+        return DamageWhenADownloadBegins({file, harm});
     if (needsFile && !fs::exists(fs::symlink_status(file)))
         throw Failure("there is no file " + file.string());
-    if (arguments.Has(2))
+    if (when == "now")
         Spoil({file, harm});
     else
         Spoilings().push_back({file, harm});
@@ -128,11 +170,13 @@ std::vector<Command> DiskCommands()
 {
     return {
         {"disk STATE", "full or free: whether files of this process may grow, also after a restart", Disk},
-        {"damage FILE [HOW] [now]",
-         "spoils an entry of the data folder once the game has quit, or at once: over (its start, the default), "
+        {"damage FILE [HOW] [now|downloading]",
+         "spoils an entry of the data folder once the game has quit, at once, or as soon as the first download has "
+         "begun: over (its start, the default), "
          "delete, or any damage of the matrix (missing, empty, cut, garbage, folder, file, fifo, socket, zero, "
-         "dangling, loop, denied, huge); save flips bits of the save in whole preferences",
+         "dangling, loop, denied, theirs, unlisted, hardlink, huge); save flips bits of the save in whole preferences",
          Damage},
+        {"expect-damaged", "the damage that waited for a download was done", ExpectDamaged},
         {"expect-private", "nothing in the data folder is open to other users", ExpectPrivate},
     };
 }

@@ -52,6 +52,15 @@ void Repair(const std::string& name)
     VersionManager::Instance().RecordPackagedCopy(name);
 }
 
+void SetAsideDamaged(const std::string& name)
+{
+    try {
+        SetAside(FilePathTools::GetBundleLoadPath(name));
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("cannot set the bundle {} aside: {}", name, error.what());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
@@ -68,6 +77,9 @@ std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
         Log::Error("the bundle {} is missing{}", name, repair);
     } catch (const std::exception& error) {
         Log::Error("cannot open the bundle {}: {}{}", name, error.what(), repair);
+        // A room's is fetched again over it, so what went wrong is kept aside first.
+        if (!neededToStart)
+            SetAsideDamaged(name);
     }
     if (!neededToStart)
         return nullptr;

@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "sdk/online/bundles/AssetUtils.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -56,8 +58,9 @@ bool BreakPointDownloader::Store(const HttpResponse& head, std::string_view byte
         refused_ = true;
         return false;
     }
+    errno = 0;
     if (!partialFile_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        writeFailed_ = true;
+        NoteWriteFailure();
         return false;
     }
     info_->downloadedSize += static_cast<std::int64_t>(bytes.size());
@@ -100,9 +103,19 @@ void BreakPointDownloader::ReadHttpStream()
     info_->OnProgressChange();
 }
 
+/// The system's reason, while it still stands.
+void BreakPointDownloader::NoteWriteFailure()
+{
+    writeFailed_ = true;
+    info_->fileFailure = FileFailure{info_->tempPath, {errno ? errno : EIO, std::system_category()}};
+}
+
 void BreakPointDownloader::OnTransferEnded(const HttpCall& call)
 {
+    errno = 0;
     partialFile_.close();
+    if (partialFile_.fail() && !writeFailed_ && !refused_)
+        NoteWriteFailure();
     if (writeFailed_ || (partialFile_.fail() && !refused_)) {
         info_->Announce("IOException", info_->downloadedSize);
         onEnded_(DownloadResult::Failed);
@@ -137,7 +150,7 @@ DownloadResult BreakPointDownloader::Install()
     std::error_code error;
     // Renamed over, a FIFO or a link would be lost, and a folder would refuse.
     if (const std::optional<FileFailure> failure =
-            MakeWayFor(info_->savePath, EntryKind::File, std::filesystem::path{info_->savePath}.parent_path()))
+            MakeWayFor(info_->savePath, EntryKind::File, Application::DataFolder()))
         return DownloadResult::Failed;
     std::filesystem::rename(info_->tempPath, info_->savePath, error);
     return error ? DownloadResult::Failed : DownloadResult::Success;
@@ -145,8 +158,15 @@ DownloadResult BreakPointDownloader::Install()
 
 void BreakPointDownloader::DeletePartialFile() const
 {
+    // Only the bytes of the download are its own to delete: what took their place while it ran goes aside.
+    const std::filesystem::path partial = info_->tempPath;
+    if (!IsUsableAs(partial, EntryKind::File)) {
+        if (const std::optional<FileFailure> failure = MakeWayFor(partial, EntryKind::File, partial.parent_path()))
+            Log::Error("cannot set {} aside: {}", failure->path.string(), failure->error.message());
+        return;
+    }
     std::error_code ignored;
-    std::filesystem::remove(info_->tempPath, ignored);
+    std::filesystem::remove(partial, ignored);
 }
 
 } // namespace lorimel

@@ -30,6 +30,7 @@ private:
     void OnTransferEnded(const HttpCall& call);
     DownloadResult Install();
     void DeletePartialFile() const;
+    void NoteWriteFailure();
 
     std::shared_ptr<DownloadInfo> info_;
     OnEnded onEnded_;

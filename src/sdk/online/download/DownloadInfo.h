@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SetAside.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,6 +54,9 @@ struct DownloadInfo {
     float currProgress = 0;
     bool isFinished = false;
     DownloadResult result = DownloadResult::Unknown;
+    /// Why the last attempt could not keep what arrived, where the disk or the folder was at fault rather than the
+    /// network: the player is told that, not that the server failed.
+    std::optional<FileFailure> fileFailure;
 
 private:
     void SetFileName(const std::string& name);

@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
+#include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/PeerLimits.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/download/BreakPointDownloader.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -63,19 +65,24 @@ void DownloadingTask::Abort()
     }
 }
 
-/// Its length is where the transfer resumes.
+/// Its length is where the transfer resumes. The download folder itself may have been taken while the game ran.
 bool DownloadingTask::OpenPartialFile()
 {
     const std::filesystem::path partial = info_->tempPath;
-    if (const std::optional<FileFailure> failure =
-            MakeWayFor(partial, EntryKind::File, FilePathTools::PersistentFolderPathPlatform())) {
+    info_->fileFailure.reset();
+    if (const std::optional<FileFailure> failure = MakeWayFor(partial, EntryKind::File, Application::DataFolder())) {
         Log::Error("cannot download to {}: {}", failure->path.string(), failure->error.message());
+        info_->fileFailure = failure;
         return false;
     }
     std::error_code error;
     std::filesystem::create_directories(partial.parent_path(), error);
+    errno = 0;
     std::ofstream file{info_->tempPath, std::ios::binary | std::ios::app | std::ios::ate};
     info_->downloadedSize = file ? static_cast<std::int64_t>(file.tellp()) : 0;
+    if (!file.good())
+        info_->fileFailure =
+            FileFailure{partial, error ? error : std::error_code{errno ? errno : EIO, std::system_category()}};
     return file.good();
 }
 

@@ -1,6 +1,7 @@
 #include "server/Api.h"
 
 #include "protocol/Wire.h"
+#include "server/RequestBounds.h"
 #include "server/Sessions.h"
 #include "server/services/Services.h"
 
@@ -28,6 +29,15 @@ std::unique_ptr<proto::Message> OpenRequest(const proto::Body& body, std::string
     }
 }
 
+/// Past `bytes` the database takes no more pages, and every write that needs one fails.
+void CapSize(Database& database, std::uint64_t bytes)
+{
+    Rows pageSize = database.Query("PRAGMA page_size");
+    pageSize.Next();
+    const auto pages = std::max<std::uint64_t>(1, bytes / static_cast<std::uint64_t>(pageSize.Number(0)));
+    database.Run("PRAGMA max_page_count = " + std::to_string(pages));
+}
+
 } // namespace
 
 Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Database::FileIn(options_.dataFolder)}
@@ -35,6 +45,7 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
     if (options_.secret.empty())
         throw std::invalid_argument{"the server needs an API secret"};
 
+    CapSize(database_, options_.limits.databaseBytes);
     Transaction transaction{database_};
     startedAfresh_ = !database_.Query("SELECT 1 FROM sqlite_master").Next();
     Sessions::CreateTable(database_);
@@ -66,9 +77,10 @@ ApiReply Api::Handle(const ApiRequest& request)
         Transact([&](Call& call) {
             if (!endpoint.route.entry.ignoreAuth)
                 Sessions::Identify(call, request.token);
-            endpoint.handler(
-                call, *OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes),
-                *reply);
+            const auto message =
+                OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes);
+            Bound(*message, options_.limits);
+            endpoint.handler(call, *message, *reply);
         });
     } catch (const Refusal& refusal) {
         result = {refusal.code, refusal.what()};

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace lorimel::server {
 
@@ -32,6 +33,29 @@ struct ServerLimits {
     /// Threads that run the handlers, apart from the one that reads and writes. One, since the API runs a call at a
     /// time under its lock anyway, and threads that contend for the lock serve some calls far later than others.
     std::size_t handlerThreads = 1;
+
+    // What the values inside a request may be, and what one player may keep on the server, so that no logged-in
+    // client and no stranger can grow the database without bound.
+
+    /// Each text or byte string of a request: a device id, a product, a support message of the longest that the game
+    /// lets a player type (1000 characters of up to 4 bytes). The few that carry a whole document (the save, a store
+    /// receipt, an analytics payload) are bounded by the body alone.
+    std::size_t textBytes = 4096;
+    /// Entries of each list inside a request: thirty times an analytics batch.
+    std::size_t listEntries = 4096;
+    /// Logins kept for each player, one a device. A login on a device beyond these ends the one renewed longest ago.
+    std::size_t sessionsPerPlayer = 16;
+    /// Support messages kept for each player; a new one beyond these drops the oldest.
+    std::size_t supportMessagesPerPlayer = 100;
+    /// Purchases of a player that are open (prepared or paid, not yet delivered). One more is refused until one is
+    /// delivered, since a paid one may never be dropped. More than the shop has products.
+    std::size_t openPaymentsPerPlayer = 32;
+    /// Purchases closed without a receipt, kept for each player so that closing one again still answers; the oldest
+    /// beyond these are forgotten. Delivered paid ones are the record of what was bought, and stay.
+    std::size_t closedUnpaidPaymentsPerPlayer = 32;
+    /// The database file, well below the size at which it would be taken for damaged and set aside with every
+    /// player's data. Past it every write is refused, and reading goes on.
+    std::uint64_t databaseBytes = std::uint64_t{768} << 20;
 };
 
 } // namespace lorimel::server

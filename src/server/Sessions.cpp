@@ -2,6 +2,7 @@
 
 #include "protocol/Sha1.h"
 #include "protocol/account.pb.h"
+#include "server/PlayerShare.h"
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
@@ -23,6 +24,8 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
     const std::int64_t expires = call.now > latest - lifetime ? latest : call.now + lifetime;
     call.database.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?, ?)", call.player, call.device,
                       Sha1::HashEx(reply.token()), Sha1::HashEx(refreshToken), expires);
+    // A login replaces the one of its device, so each row's place in the table is when it was last issued.
+    KeepNewest(call, "sessions", "1", call.options.limits.sessionsPerPlayer);
 }
 
 bool ReadOwner(Call& call, Rows rows)

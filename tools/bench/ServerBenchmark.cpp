@@ -1,6 +1,7 @@
 /// The local server under load over loopback: many clients logging in at once; logins beside connections that send
-/// their request a byte at a time, say nothing at all or flood it with headers; and bodies that inflate to gigabytes.
-/// Every client is bounded in requests and in time, and a server that grows too large is measured no further.
+/// their request a byte at a time, say nothing at all or flood it with headers; bodies that inflate to gigabytes; and
+/// what one logged-in client can make the server keep. Every client is bounded in requests and in time, and a server
+/// that grows too large is measured no further.
 #include "bench/Benchmark.h"
 #include "bench/HostileClients.h"
 #include "bench/ServerProcess.h"
@@ -10,6 +11,7 @@
 #include "protocol/Sha1.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/ConfigurationController.h"
+#include "server/Database.h"
 #include "server/LocalServer.h"
 
 #include <arpa/inet.h>
@@ -61,6 +63,14 @@ constexpr std::size_t kBrotliBombBytes = std::size_t{4} << 30;
 /// How long a bomb's sender waits for the answer.
 constexpr auto kBombPatience = 60s;
 
+constexpr int kFloodLogins = 2000;
+constexpr int kFloodSupportMessages = 2000;
+/// The longest that the game lets a player type, in characters of two bytes.
+constexpr std::size_t kSupportMessageBytes = 2000;
+constexpr int kFloodSaves = 100;
+/// As large as a body may be, less room for its fields.
+constexpr std::size_t kSaveBytes = (std::size_t{4} << 20) - 4096;
+
 double MillisSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -109,18 +119,25 @@ private:
     bool connected_ = false;
 };
 
+/// The whole HTTP request that carries `message`, with the login that `token` names.
+std::string RequestFor(const proto::Message& message, const std::string& token = {},
+                       const std::string& secret = kSecret)
+{
+    const std::string body = proto::Body::Seal(message, secret, false).bytes;
+    const auto route = std::ranges::find(BaseRoutes(), message.GetDescriptor()->name(), &Route::request)->entry;
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: protobuf\r\n{}: {}\r\n{}: {}\r\nContent-Type: {}\r\n"
+                       "Content-Length: {}\r\n\r\n",
+                       route.uri, proto::header::kType, proto::header::kMethod, route.method, proto::header::kToken,
+                       token, proto::kBodyContentType, body.size()) +
+           body;
+}
+
 std::string LoginRequest(int device, const std::string& secret = kSecret)
 {
     proto::CLogin login;
     login.set_device_id(fmt::format("bench device {}", device));
     login.set_checksum(Sha1::HashEx(login.device_id() + secret));
-    const std::string body = proto::Body::Seal(login, secret, false).bytes;
-    const auto route = std::ranges::find(BaseRoutes(), "CLogin", &Route::request)->entry;
-    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: protobuf\r\n{}: {}\r\nContent-Type: {}\r\n"
-                       "Content-Length: {}\r\n\r\n",
-                       route.uri, proto::header::kType, proto::header::kMethod, route.method, proto::kBodyContentType,
-                       body.size()) +
-           body;
+    return RequestFor(login, {}, secret);
 }
 
 /// The milliseconds from connecting to the whole reply, or nothing when the login failed.
@@ -303,6 +320,81 @@ void MeasureBomb(const std::filesystem::path& folder, rlim_t openFiles, const st
     fmt::print("# the {} bomb was answered \"{}\"\n", encoding, status.empty() ? "(nothing)" : status);
 }
 
+/// Sends one call and gives its reply, or nothing when it was refused.
+template <class Reply>
+std::optional<Reply> Call(int port, const proto::Message& request, const std::string& token = {})
+{
+    Connection connection{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestWait)};
+    if (!connection.Send(RequestFor(request, token)))
+        return std::nullopt;
+    const std::string reply = connection.Receive();
+    const std::size_t body = reply.find("\r\n\r\n");
+    if (body == std::string::npos || reply.find(fmt::format("\r\n{}: 0\r\n", proto::header::kErrorNumber)) > body)
+        return std::nullopt;
+    const proto::Body sealed{.bytes = reply.substr(body + 4)};
+    return static_cast<const Reply&>(*sealed.Open(Reply::descriptor()->name(), kSecret));
+}
+
+double DatabaseMegabytes(const std::filesystem::path& folder)
+{
+    std::uintmax_t bytes = 0;
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+        std::error_code missing;
+        if (const std::uintmax_t size = std::filesystem::file_size(folder / file, missing); !missing)
+            bytes += size;
+    }
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+double RowsOf(const std::filesystem::path& folder, const char* table)
+{
+    server::Database database{folder / "server.db"};
+    server::Rows rows = database.Query(fmt::format("SELECT count(*) FROM {}", table));
+    rows.Next();
+    return static_cast<double>(rows.Number(0));
+}
+
+/// One account that logs in from ever new devices, writes to support without end, and uploads the largest save
+/// again and again: what the server keeps of it.
+void MeasureFloods()
+{
+    const std::filesystem::path folder = Application::DataFolder() / "server-floods";
+    std::filesystem::remove_all(folder);
+    const server::LocalServer server{{.dataFolder = folder, .secret = kSecret}};
+
+    proto::CLogin login;
+    login.set_facebook_token("bench account");
+    std::string token;
+    for (int device = 0; device < kFloodLogins; ++device) {
+        login.set_device_id(fmt::format("flood device {}", device));
+        if (const auto reply = Call<proto::SLogin>(server.Port(), login))
+            token = reply->token();
+    }
+    Report("server_sessions_after_2000_logins_of_one_account", RowsOf(folder, "sessions"));
+
+    const double before = DatabaseMegabytes(folder);
+    proto::CSendUserComplainMessage post;
+    for (int message = 0; message < kFloodSupportMessages; ++message) {
+        post.mutable_message()->set_message(fmt::format("{:>{}}", message, kSupportMessageBytes));
+        Call<proto::SSendUserComplainMessage>(server.Port(), post, token);
+    }
+    Report("server_support_messages_kept_of_2000", RowsOf(folder, "support"));
+    Report("server_database_mb_growth_by_2000_support_messages", DatabaseMegabytes(folder) - before);
+
+    proto::CCreateProfile create;
+    create.mutable_profile()->set_json(std::string(kSaveBytes, 'x'));
+    create.mutable_profile()->set_version(1);
+    Call<proto::SCreateProfile>(server.Port(), create, token);
+    proto::CUpdateProfile update;
+    *update.mutable_profile() = create.profile();
+    for (std::uint64_t version = 1; version < kFloodSaves; ++version) {
+        update.set_old_version(version);
+        update.mutable_profile()->set_version(version + 1);
+        Call<proto::SUpdateProfile>(server.Port(), update, token);
+    }
+    Report("server_database_mb_after_100_largest_saves", DatabaseMegabytes(folder));
+}
+
 /// The clients here need more open files than a process is usually given. Gives the usual limit, which the server
 /// starts with, as it would when a person starts it.
 rlim_t RaiseOpenFileLimit()
@@ -347,6 +439,7 @@ void MeasureServer()
         MeasureLoginBesideSlowConnections(server.Port(), true);
         MeasureLoginBesideSlowConnections(server.Port(), false);
     }
+    MeasureFloods();
     MeasureHostileClients();
 }
 

@@ -1,5 +1,6 @@
 /// Store purchases. No real store stands behind them, so every payment is marked as a test.
 #include "protocol/payment.pb.h"
+#include "server/PlayerShare.h"
 #include "server/Sessions.h"
 #include "server/services/Services.h"
 
@@ -9,6 +10,13 @@ namespace lorimel::server {
 namespace {
 
 using proto::Payment;
+
+// The conditions of a player's share of payments, with FULFILLED written as its number.
+static_assert(Payment::FULFILLED == 2);
+/// Prepared or paid, and not yet delivered.
+constexpr char kOpen[] = "status != 2";
+/// Closed without a receipt, having delivered nothing.
+constexpr char kClosedUnpaid[] = "status = 2 AND transaction_id IS NULL";
 
 constexpr char kSelect[] = "SELECT id, product, transaction_id, status, device FROM payments WHERE player = ? AND ";
 
@@ -67,6 +75,8 @@ void Prepare(Call& call, const proto::CPreparePayment& request, proto::SPrepareP
         *reply.mutable_payment() = Read(call, open);
         return;
     }
+    if (CountOwn(call, "payments", kOpen) >= call.options.limits.openPaymentsPerPlayer)
+        throw Refusal{ErrorCode::ParameterError, "too many purchases are open"};
     const std::string id = RandomToken();
     call.database.Run("INSERT INTO payments VALUES (?, ?, ?, ?, NULL, ?)", id, call.player, call.device, product,
                       Payment::PREPARED);
@@ -101,6 +111,7 @@ void Fulfil(Call& call, const proto::CFulfillPayment& request, proto::SFulfillPa
     call.database.Run("UPDATE payments SET status = ? WHERE id = ? AND player = ?", Payment::FULFILLED,
                       request.payment_id(), call.player);
     *reply.mutable_payment() = Find(call, request.payment_id());
+    KeepNewest(call, "payments", kClosedUnpaid, call.options.limits.closedUnpaidPaymentsPerPlayer);
 }
 
 void ListUnfulfilled(Call& call, const proto::CListUnfulfilledPayments&, proto::SListUnfulfilledPayments& reply)
@@ -115,7 +126,8 @@ void ListUnfulfilled(Call& call, const proto::CListUnfulfilledPayments&, proto::
 void ServePayments(Api& api)
 {
     api.CreateTables(R"(CREATE TABLE IF NOT EXISTS payments (
-        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER))");
+        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER);
+        CREATE INDEX IF NOT EXISTS payments_by_player ON payments (player);)");
     api.Serve(Prepare);
     api.Serve(Verify);
     api.Serve(Fulfil);

@@ -66,12 +66,15 @@ double ThreadNanos()
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
-/// What the files of the data folder take, the built-in server's included.
+/// What the files of the data folder take, the built-in server's included. The databases' write-ahead logs are left
+/// out: they grow to a few megabytes, and are then written over from their start at each checkpoint.
 double DataFolderKilobytes()
 {
     constexpr double kBytesEach = 1024;
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::DataFolder())) {
+        if (const std::string name = entry.path().filename(); name.ends_with("-wal") || name.ends_with("-shm"))
+            continue;
         std::error_code failure;
         const std::uintmax_t size = entry.is_regular_file(failure) ? entry.file_size(failure) : 0;
         bytes += failure ? 0 : size;

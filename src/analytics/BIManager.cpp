@@ -2,6 +2,7 @@
 
 #include "ads/FirebaseState.h"
 #include "analytics/EventEnvelope.h"
+#include "engine/core/BoundedQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
 #include "protocol/Wire.h"
@@ -42,11 +43,9 @@ std::string FullName(const std::type_info& type)
 
 void BIManager::SendEvent(const proto::Message& specificMsg)
 {
-    eventQueue_.push_back(std::make_shared<proto::BiEvent>(EventEnvelope::Wrap(specificMsg)));
-    if (eventQueue_.size() > kMaxQueueSize) {
-        eventQueue_.pop_front();
+    if (PushDroppingOldest(eventQueue_, kMaxQueueSize,
+                           std::make_shared<proto::BiEvent>(EventEnvelope::Wrap(specificMsg))))
         DebugUtil::LogWarning("local bi queue full, removing old events");
-    }
     eventQueueDirty_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/FirebaseState.h"
 #include "analytics/EventEnvelope.h"
+#include "engine/core/BoundedQueue.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
 #include "protocol/Wire.h"
@@ -13,8 +14,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace lorimel {
 
@@ -39,11 +43,9 @@ std::string FullName(const std::type_info& type)
 
 void BIManager::SendEvent(const proto::Message& specificMsg)
 {
-    eventQueue_.push_back(std::make_shared<proto::BiEvent>(EventEnvelope::Wrap(specificMsg)));
-    if (eventQueue_.size() > kMaxQueueSize) {
-        eventQueue_.pop_front();
+    if (PushDroppingOldest(eventQueue_, kMaxQueueSize,
+                           std::make_shared<proto::BiEvent>(EventEnvelope::Wrap(specificMsg))))
         DebugUtil::LogWarning("local bi queue full, removing old events");
-    }
     eventQueueDirty_ = true;
 }
 
@@ -131,6 +133,8 @@ void BIManager::LoadFromLocal()
 {
     try {
         Append(proto::Parse<proto::CSendEvents>(Base64::Decode(Preferences::GetString(kLocalBiLogKey))).value());
+        // A start queues events before it gets here; without this, a full queue would grow by them at every start.
+        DropOldest();
     } catch (const std::exception&) {
         DebugUtil::LogWarning("The analytics backup cannot be read, and is discarded");
         Preferences::DeleteKey(kLocalBiLogKey);
@@ -141,6 +145,29 @@ void BIManager::Append(const proto::CSendEvents& batch)
 {
     for (const proto::BiEvent& event : batch.bi_events())
         eventQueue_.push_back(std::make_shared<proto::BiEvent>(event));
+}
+
+void BIManager::DropOldest()
+{
+    if (eventQueue_.size() <= kMaxQueueSize)
+        return;
+    // By the time they were queued, not by their place: a start queues events before the backup is read, and those
+    // are the newest of all.
+    std::vector<std::size_t> byAge(eventQueue_.size());
+    std::iota(byAge.begin(), byAge.end(), std::size_t{0});
+    std::ranges::sort(
+        byAge, {}, [this](std::size_t index) { return std::pair{eventQueue_[index]->common().created_at(), index}; });
+    std::vector<bool> dropped(eventQueue_.size());
+    for (std::size_t index = 0; index < eventQueue_.size() - kMaxQueueSize; ++index)
+        dropped[byAge[index]] = true;
+
+    decltype(eventQueue_) kept;
+    for (std::size_t index = 0; index < eventQueue_.size(); ++index) {
+        if (!dropped[index])
+            kept.push_back(std::move(eventQueue_[index]));
+    }
+    eventQueue_ = std::move(kept);
+    DebugUtil::LogWarning("local bi queue full, removing old events");
 }
 
 void BIManager::SendBatch()

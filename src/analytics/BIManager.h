@@ -41,6 +41,8 @@ private:
     void SaveToLocal() const;
     void LoadFromLocal();
     void Append(const proto::CSendEvents& batch);
+    /// Leaves the newest events that the bound allows.
+    void DropOldest();
     void SendBatch();
 
     std::deque<std::shared_ptr<const proto::BiEvent>> eventQueue_;

@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "drive/commands/Command.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/host/Application.h"
 #include "engine/render/Graphics.h"
 
 #include <fmt/format.h>
@@ -63,6 +64,22 @@ double ThreadNanos()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+/// What the files of the data folder take, the built-in server's included. The databases' write-ahead logs are left
+/// out: they grow to a few megabytes, and are then written over from their start at each checkpoint.
+double DataFolderKilobytes()
+{
+    constexpr double kBytesEach = 1024;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Application::DataFolder())) {
+        if (const std::string name = entry.path().filename(); name.ends_with("-wal") || name.ends_with("-shm"))
+            continue;
+        std::error_code failure;
+        const std::uintmax_t size = entry.is_regular_file(failure) ? entry.file_size(failure) : 0;
+        bytes += failure ? 0 : size;
+    }
+    return static_cast<double>(bytes) / kBytesEach;
 }
 
 struct Frames {
@@ -192,9 +209,11 @@ void MeasureMemory(Player& player)
     Report("peak_rss_mb", Megabytes("VmHWM:"));
 
     const double before = Megabytes("VmRSS:");
+    const double folderBefore = DataFolderKilobytes();
     for (int level = 0; level < kCountedLevels; ++level)
         player.WinALevel();
     Report("growth_mb_per_100_levels", Megabytes("VmRSS:") - before);
+    Report("data_folder_growth_kb_per_100_levels", DataFolderKilobytes() - folderBefore);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "debug/console/ConsoleLog.h"
 
+#include "engine/core/BoundedQueue.h"
+
 #include <imgui.h>
 
 namespace lorimel {
@@ -30,9 +32,7 @@ void ConsoleLog::Start()
 void ConsoleLog::Add(LogLevel level, std::string_view text)
 {
     const std::scoped_lock lock{mutex_};
-    if (lines_.size() == kMostLines)
-        lines_.pop_front();
-    lines_.push_back({level, std::string{text}});
+    PushDroppingOldest(lines_, kMostLines, Line{level, std::string{text}});
 }
 
 void ConsoleLog::Draw()

@@ -1,5 +1,6 @@
 #include "platform/adverts/AdExchange.h"
 
+#include "engine/core/BoundedQueue.h"
 #include "engine/core/RunSingletons.h"
 #include "platform/AnswerLater.h"
 #include "platform/adverts/PlaceholderAdvert.h"
@@ -26,10 +27,7 @@ Simulation& State()
 
 void Note(const char* action, const Slot& slot)
 {
-    std::vector<std::string>& history = State().history[slot.network];
-    if (history.size() == kHistoryLength)
-        history.erase(history.begin());
-    history.push_back(action + slot.placement);
+    PushDroppingOldest(State().history[slot.network], kHistoryLength, action + slot.placement);
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace lorimel::MeasurementLog {
@@ -28,7 +30,16 @@ void Write(std::string_view service, std::string_view line)
     const int descriptor = ::open(file.c_str(), flags, 0600);
     if (descriptor < 0)
         return;
-    const std::string text = fmt::format("{}: {}\n", service, line);
+    std::string text = fmt::format("{}: {}", service, line);
+    text.resize(std::min(text.size(), kMaxLineBytes - 1));
+    text += '\n';
+    struct stat status{};
+    const bool full =
+        ::fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) + text.size() > kMaxBytes;
+    if (full && ::ftruncate(descriptor, 0) != 0) {
+        ::close(descriptor);
+        return;
+    }
     [[maybe_unused]] const ssize_t written = ::write(descriptor, text.data(), text.size());
     ::close(descriptor);
 }

@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/OpenFile.h"
 #include "engine/core/SetAside.h"
+#include "engine/host/Application.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
+
+#include <atomic>
 
 namespace lorimel {
 
@@ -33,14 +36,14 @@ std::shared_ptr<AssetBundle> Open(const std::string& name)
 }
 
 /// Puts the packaged copy in place of a damaged or missing download. What stood there is set aside, as is anything
-/// but a folder on the way to it.
+/// but a folder on the way to it, the download folders themselves included: they may have been taken or replaced while
+/// the game ran.
 void Repair(const std::string& name)
 {
     const fs::path damaged = FilePathTools::GetBundleLoadPath(name);
     const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / name;
-    const fs::path downloads = FilePathTools::PersistentFolderPathPlatform();
     try {
-        if (const std::optional<FileFailure> failure = MakeWayFor(damaged, EntryKind::File, downloads))
+        if (const std::optional<FileFailure> failure = MakeWayFor(damaged, EntryKind::File, Application::DataFolder()))
             throw fs::filesystem_error("cannot clear the way", failure->path, failure->error);
         if (std::error_code missing; fs::exists(fs::symlink_status(damaged, missing)))
             SetAside(damaged);
@@ -51,6 +54,10 @@ void Repair(const std::string& name)
     }
     VersionManager::Instance().RecordPackagedCopy(name);
 }
+
+/// Once a bundle has been read from the download folder, the folder was filled: that it is gone later does not make it
+/// a folder that was never filled.
+std::atomic<bool> filled = false;
 
 void SetAsideDamaged(const std::string& name)
 {
@@ -69,10 +76,13 @@ std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
     const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(name);
     const char* const repair = neededToStart ? "; it is replaced by the packaged copy" : "";
     try {
-        if (std::shared_ptr<AssetBundle> bundle = Open(name))
+        if (std::shared_ptr<AssetBundle> bundle = Open(name)) {
+            filled = true;
             return bundle;
+        }
         // Neither is a room's that is not there yet, nor anything before the download folder was first filled.
-        if (!neededToStart || !fs::exists(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName)))
+        if (!neededToStart ||
+            (!filled && !fs::exists(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName))))
             return nullptr;
         Log::Error("the bundle {} is missing{}", name, repair);
     } catch (const std::exception& error) {

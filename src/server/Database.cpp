@@ -90,6 +90,14 @@ void SetAside(const fs::path& path, bool withJournals)
             move(path.string() + journal, aside + journal);
 }
 
+/// Sets aside whatever stands at the folder's path and is not a folder, nor a link to one.
+void SetAsideUnlessAFolder(const fs::path& folder)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(fs::status(folder, error)))
+        SetAside(folder, false);
+}
+
 /// SQLite deletes its journals by name as it closes: what took their place while the server ran is not its own, and is
 /// set aside first.
 int CloseKeepingWhatIsNotItsOwn(sqlite3* handle)
@@ -210,9 +218,7 @@ Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKe
 
 std::filesystem::path Database::FileIn(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(fs::status(folder, error)))
-        SetAside(folder, false);
+    SetAsideUnlessAFolder(folder);
     fs::create_directories(folder);
     std::error_code keptAsItWas;
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, keptAsItWas);
@@ -276,6 +282,10 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
+    // A commit opens the database's folder to make its journal last, and would wait for ever on a FIFO that took the
+    // folder's place while the server ran.
+    if (const char* file = sqlite3_db_filename(database_.handle_.get(), "main"); file && *file)
+        SetAsideUnlessAFolder(fs::path{file}.parent_path());
     database_.Script("COMMIT");
 }
 

@@ -74,7 +74,7 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
 
 std::string Cell::Name() const
 {
-    constexpr std::string_view kMoments[] = {"", ":running", ":downloading"};
+    constexpr std::string_view kMoments[] = {"", ":running", ":playing", ":downloading"};
     return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, kMoments[static_cast<int>(moment)]);
 }
 
@@ -114,8 +114,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         for (const HarmInfo& harm : AllHarms()) {
             if (!Applies(harm.harm, entry))
                 continue;
-            for (const Moment moment : {Moment::BetweenRuns, Moment::WhileRunning}) {
-                if (moment == Moment::WhileRunning && !AppliesWhileRunning(harm.harm, entry))
+            for (const Moment moment : {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel}) {
+                if (moment != Moment::BetweenRuns && !AppliesWhileRunning(harm.harm, entry))
                     continue;
                 const fs::path& instance =
                     instances[std::uniform_int_distribution<std::size_t>(0, instances.size() - 1)(chance)];

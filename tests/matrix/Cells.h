@@ -22,6 +22,8 @@ enum class Moment {
     BetweenRuns,
     /// At the home, with the game settled.
     WhileRunning,
+    /// With the board of the next level up: the player then wins it, and the game writes that win to the save.
+    InALevel,
     /// As the start downloads a bundle that the server has anew: to the bundle, its partial file or their folders.
     DuringADownload,
 };
@@ -41,8 +43,8 @@ struct Cell {
 /// The bundle that a start downloads in the cells of a download; the server has it anew.
 constexpr std::string_view kDownloaded = "matchcommon/matchcommon.ab";
 
-/// Whether a harm can be done while the game runs: taking a file from the player, or giving it to another user, is not
-/// something that they do to themselves while playing.
+/// Whether a harm can be done while the game runs, at the home or in a level: taking a file from the player, or giving
+/// it to another user, is not something that they do to themselves while playing.
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry);
 
 /// Whether a harm can be done to an entry as a download passes through it: the partial file is there then.
@@ -51,18 +53,17 @@ bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry);
 /// The data folder itself, then every entry of the list.
 std::vector<const DataFolderEntry*> AllEntries();
 
-/// Every cell that applies, in the order of the entries, then of the harms, between two runs before while running
-/// before during a download. An
-/// entry that is a pattern stands for one of its matches in the folder, chosen by `chance`, or for a sample of its own
-/// where the folder holds none.
+/// Every cell that applies, in the order of the entries, then of the harms, between two runs before at the home before
+/// in a level before during a download. An entry that is a pattern stands for one of its matches in the folder, chosen
+/// by `chance`, or for a sample of its own where the folder holds none.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
 
 /// What in a logged-in folder the list of entries does not name, and what it names as kept that the folder lacks.
 std::vector<std::string> Unlisted(const std::filesystem::path& folder);
 
 /// The table of docs/faults.md: an entry a row, a harm a column, a mark where the matrix tries that cell: ◉ between
-/// two runs, while the game runs and during a download, ● between two runs and while the game runs, ○ between two
-/// runs only, ◌ during a download only.
+/// two runs, while the game runs (at the home and in a level) and during a download, ● between two runs and while the
+/// game runs, ○ between two runs only, ◌ during a download only.
 std::string Table();
 
 } // namespace lorimel::matrix

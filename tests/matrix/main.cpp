@@ -45,6 +45,9 @@ constexpr const char* kEarlierDamage = "an earlier damaged copy\n";
 /// As the folder of the logged-in player holds it.
 constexpr const char* kCoins = "4321";
 constexpr const char* kLevel = "2";
+/// Once a cell in a level has won it, as the bot plays it: the level's prize in coins, and the next level.
+constexpr const char* kCoinsAfterAWin = "4355";
+constexpr const char* kLevelAfterAWin = "3";
 
 struct Options {
     fs::path drive;
@@ -233,6 +236,14 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
+    } else if (cell.moment == Moment::InALevel) {
+        const fs::path play = fs::path{LORIMEL_MATRIX_SCRIPT}.parent_path() / "../journeys/steps/press-play.drive";
+        firstLines = {fmt::format("start-up {}", kStartSeconds), "tap UIDecorationMain/**/BtnNextGoToLevel",
+                      "include " + play.lexically_normal().string(),
+                      fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name), "play-level",
+                      "tap GameWinPanel/**/ContinueButton",
+                      // On the way home the player may find a room to download again, as a start does.
+                      fmt::format("start-up {}", kStartSeconds), fmt::format("wait {}", kPlayOnSeconds)};
     } else if (cell.moment == Moment::DuringADownload) {
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("outdate {}", kDownloaded),
@@ -285,10 +296,12 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
             fs::copy(original, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
 
-    const Run second = Drive(options, folder,
-                             {fmt::format("start-up {}", kStartSeconds), fmt::format("expect-goods Coin {}", kCoins),
-                              fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", kLevel)},
-                             denied, work / "second.log");
+    const bool won = cell.moment == Moment::InALevel;
+    const Run second = Drive(
+        options, folder,
+        {fmt::format("start-up {}", kStartSeconds), fmt::format("expect-goods Coin {}", won ? kCoinsAfterAWin : kCoins),
+         fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", won ? kLevelAfterAWin : kLevel)},
+        denied, work / "second.log");
     if (!second.passed)
         return "the start after: " + Tail(second.output);
     if (hasEarlier && Read(earlier) != kEarlierDamage)

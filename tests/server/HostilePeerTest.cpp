@@ -125,7 +125,9 @@ protected:
     {
         StopServer();
         serverOptions.limits.headerTime = 1s;
-        serverOptions.limits.bodyTime = 1s;
+        // Long enough for a flood of framing to reach the limit on what is read, rather than the deadline, also under
+        // the sanitizers on a busy machine.
+        serverOptions.limits.bodyTime = 3s;
         StartServer();
     }
 

@@ -140,6 +140,8 @@ void GiveToSomebodyElse(const fs::path& folder)
 std::string Tail(const std::string& output)
 {
     constexpr std::size_t kLines = 6;
+    if (output.empty())
+        return "it printed nothing";
     std::size_t at = output.size();
     for (std::size_t lines = 0; lines <= kLines && at > 0; ++lines)
         at = output.rfind('\n', at - 1);

@@ -1,7 +1,9 @@
 #include "engine/animation/clip/Animator.h"
+#include "engine/reflect/TypeInfo.h"
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/family/MatchCue.h"
 #include "match/board/content/ContentAnimator.h"
+#include "match/board/content/IChipModifier.h"
 #include "match/board/scene/FieldAssistant.h"
 #include "match/pieces/chips/StoneChip.h"
 #include "match/pieces/obstacles/big/SodaBottle.h"
@@ -52,6 +54,54 @@ TEST_F(Obstacles, FallingOnesAnswerMatchesAndBlasts)
          {{2, 1}},
          "- cage+Y toaster - -; G+bubble bubble bubble _ B; - Y+bubble G+bubble - B"},
     });
+}
+
+TEST_F(Obstacles, APieceWithMoreLayersThanLooksShowsNoneUntilItIsDownToThem)
+{
+    // The look that shows, by the count that it stands for, when the board is made and after each of two matches
+    // beside the piece; "-" for none.
+    const struct {
+        const char* piece;
+        const char* looks;
+    } kCases[] = {
+        {"box3", "3 2 1"},
+        {"box(layer=4)", "- 3 2"},
+        {"box(layer=5)", "- - 3"},
+        {"colorbox(layer=3)R", "- 2 1"},
+        {"sandwich(layer=4)", "- 3 3"}, // it feels one match in its life
+        {"bulb(layer=3)", "- 2 1"},
+        {"melon(layer=4)", "- 3 2"},
+        {"egg(layer=3)", "- 2 1"},
+        {"frost(layer=3)+G", "- 2 1"},
+        // A balloon lets go of each look as it goes below it, so a look comes back only from the one under it.
+        {"balloon3", "3 2 1"},
+        {"balloon(layer=4)", "- - 2"},
+        {"balloon(layer=5)", "- - -"},
+    };
+    const auto shownLook = [](const ISlotContent& piece) {
+        const auto& looks = *static_cast<const std::vector<Handle<SceneObject>>*>(
+            piece.Type()->FindField("layerObjects")->In(dynamic_cast<const void*>(&piece)));
+        std::string shown;
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            if (looks[i] && !looks[i]->IsDoomed() && looks[i]->ActiveSelf())
+                shown += (shown.empty() ? "" : "+") + std::to_string(i + 1);
+        }
+        return shown.empty() ? "-" : shown;
+    };
+    for (const auto& [word, looks] : kCases) {
+        const std::string board = fmt::format("R R {} R R B B", word);
+        SCOPED_TRACE(board);
+        Start(board);
+        const Handle<ISlotContent> top = Cell(2, 0)->GetCurrentContent();
+        const Handle<ISlotContent> piece = top->ChipModifier() ? top->ChipModifier().As<ISlotContent>() : top;
+        std::string seen = shownLook(*piece);
+        for (const int2 tap : {int2{0, 0}, int2{3, 0}}) {
+            Play(tap);
+            ASSERT_TRUE(piece) << "the piece is still there";
+            seen += " " + shownLook(*piece);
+        }
+        EXPECT_EQ(seen, looks);
+    }
 }
 
 TEST_F(Obstacles, AShellShowsTheStateThatItIsSetToEvenWhenItHadItAlready)

@@ -2,9 +2,11 @@
 
 #include "analytics/BIMatchLevel.h"
 #include "engine/object/Scene.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventBusManager.h"
 #include "match/board/level/LevelDesign.h"
+#include "match/board/scene/Content.h"
 #include "match/pieces/effects/CollectionEffect.h"
 #include "match/session/DogAnimation.h"
 #include "match/session/goals/CollectionGoal.h"
@@ -146,6 +148,90 @@ TEST_F(GoalTest, ABigPieceSendsItsIconByTheIconsNameAlone)
     EXPECT_EQ(
         ILiveContent::GetAll<CollectionEffect>().front()->Owner().Require<SpriteRenderer>("Icon")->GetSprite()->Name(),
         "lighthouse");
+}
+
+TEST_F(GoalTest, EachPieceSendsItsIconFromWhereItLetGoOfIt)
+{
+    const auto tap = [this](int2 at) { return [this, at] { Tap(at); }; };
+    // Three blasts on the sheep's cell, each from a source of its own.
+    const auto shearSheep = [] {
+        for (int i = 0; i < 3; ++i)
+            Cell(2, 1)->Hit(HitReason::BombExplosion, Cell(0, 1 + i)->Chip());
+    };
+    struct Case {
+        const char* board;
+        std::function<void()> act;
+        int2 piece;
+        /// The part of the top piece of that cell that the icon sets off from, when it is not the piece itself.
+        const char* part;
+        Vec3 offset;
+        /// The icon's template; empty when none flies.
+        const char* effect;
+        /// A goal's template that is made to fly nothing of its own.
+        const char* bareGoal = nullptr;
+    };
+    const Case cases[] = {
+        {"goal box 1; R R box B B", tap({0, 0}), {2, 0}, "", kZero, "CommonCollectionEffect"},
+        {"goal bulb 1; R R bulb1 B B", tap({0, 0}), {2, 0}, "", kZero, "CommonCollectionEffect"},
+        {"goal glass 1; R+glass R B B", tap({1, 0}), {0, 0}, "", kZero, "CommonCollectionEffect"},
+        {"goal balloon 1; R R balloon B B", tap({0, 0}), {2, 0}, "", kZero, "CommonCollectionEffect"},
+        {"goal sheep 1; > - - - - -; > - - - - -; > - sheep = - B; - - = = - B",
+         shearSheep,
+         {2, 1},
+         "",
+         kZero,
+         "CommonCollectionEffect"},
+        // From the can that was knocked down first.
+        {"goal cans 1; R cans = B; R = = B", tap({0, 0}), {1, 1}, "Icon/Top1", kZero, "CanTowerCollectionEffect"},
+        // Just in front of the toaster, once its slice has popped up.
+        {"goal toaster 1; R R toaster B B", tap({0, 0}), {2, 0}, "", {0, 0.002f, 0}, "TriggerCollectionEffect"},
+        // From 0.36 over the lifted bottle or book, 0.66 down and 0.2 to the right.
+        {"goal soda 1; R soda = B; R = = B",
+         tap({0, 0}),
+         {1, 1},
+         "Icon/red",
+         {0.2f, -0.3f, 0},
+         "CommonCollectionEffect"},
+        {"goal bookrack 1; R bookrackR = B; R = = B",
+         tap({0, 0}),
+         {1, 1},
+         "Icon/Book1",
+         {0.2f, -0.3f, 0},
+         "CommonCollectionEffect"},
+        // Of the goals that fly nothing of their own, the melon's still flies the toaster's icon.
+        {"goal melon 1; R R melon1 B B", tap({0, 0}), {2, 0}, "", kZero, "TriggerCollectionEffect", "WatermelonGoal"},
+        {"goal box 1; R R box B B", tap({0, 0}), {2, 0}, "", kZero, "", "BoxGoal"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.board);
+        // Templates are shared by every level of the run.
+        Restorer bareGoal;
+        if (each.bareGoal) {
+            const Handle<ILevelGoal> goal = Content::GetTemplate<ILevelGoal>(each.bareGoal, Content::ContentType::Goal);
+            ASSERT_TRUE(goal);
+            bareGoal.Set(*static_cast<Handle<CollectionEffect>*>(
+                             goal->Type()->FindField("collectionEffect")->locate(goal->Address())),
+                         nullptr);
+        }
+        Start(each.board);
+        const Handle<TargetCounter> counter = ShowCounters({-3, 4, 0}).front();
+        const SceneObject& piece = Cell(each.piece.x, each.piece.y)->GetCurrentContent()->Owner();
+        const Vec3 expected = (*each.part ? piece.Require(each.part)->Position() : piece.Position()) + each.offset;
+        each.act();
+
+        if (!*each.effect) {
+            ASSERT_TRUE(RunUntil([&] { return counter->IsComplete(); }, 2));
+            EXPECT_FALSE(ILiveContent::Contains<CollectionEffect>());
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([] { return ILiveContent::Contains<CollectionEffect>(); }, 2));
+        const Handle<CollectionEffect> icon = ILiveContent::GetAll<CollectionEffect>().front();
+        EXPECT_EQ(icon->Owner().Name(), each.effect);
+        const Vec3 start = icon->Owner().Position();
+        EXPECT_NEAR(start.x, expected.x, 1e-4f);
+        EXPECT_NEAR(start.y, expected.y, 1e-4f);
+        EXPECT_FALSE(counter->IsComplete()) << "until it arrives";
+    }
 }
 
 TEST_F(GoalTest, APreviewShowsTheColoursThatTheLevelAsksFor)

@@ -50,6 +50,8 @@ public:
     virtual void OnCreateDestroyingEffect(const Handle<IEffect>& effect) {}
     virtual void PlayDestroyCompleteEffect(const Handle<Slot>& at) {}
     virtual std::string GetGoalIconName(const std::string& goalIconName) const { return goalIconName; }
+    /// Where the icon that a goal sends for it at once sets off.
+    virtual Vec3 GoalIconStart() const { return Owner().Position(); }
 
     /// Whether it is in a cell that is in play.
     bool IsActiveContent() const;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr MatchCue kPop = MatchCue::Named("BalloonChip.Pop");
 constexpr float kPopSeconds = 2;
+/// With fewer looks, the template's own choice of them stands.
+constexpr int kLooksToSortOut = 3;
 
 } // namespace
 
@@ -23,7 +25,18 @@ void BalloonChip::Initialize()
 void BalloonChip::OnSetupByContentInfo(const Handle<Slot>&, const SlotContent& info)
 {
     layer_ = std::max(1, info["layer"].Int());
-    ShowLayer(layer_);
+    ShapeLooks();
+}
+
+void BalloonChip::ShapeLooks()
+{
+    const int count = static_cast<int>(layerObjects_.size());
+    for (int i = count - 1; i >= layer_; --i)
+        Destroy(layerObjects_[i]);
+    if (count < kLooksToSortOut)
+        return;
+    for (int i = 0; i < std::min(layer_, count); ++i)
+        layerObjects_[i]->SetActive(i == layer_ - 1);
 }
 
 void BalloonChip::OnChangeLayer(int layer)
@@ -31,7 +44,15 @@ void BalloonChip::OnChangeLayer(int layer)
     PlayClip("LayerDown");
     if (layer == 0)
         ShowEffect(kPop, slot, kPopSeconds);
-    ShowLayer(layer);
+    // Each look that goes hands over to the one below it, so the looks show again only once they are reached from
+    // above.
+    for (int i = static_cast<int>(layerObjects_.size()) - 1; i >= layer; --i) {
+        if (!layerObjects_[i] || layerObjects_[i]->IsDoomed())
+            continue;
+        if (i > 0)
+            layerObjects_[i - 1]->SetActive(true);
+        Destroy(layerObjects_[i]);
+    }
 }
 
 Routine BalloonChip::Destroying()
@@ -41,13 +62,6 @@ Routine BalloonChip::Destroying()
         OnChangeLayer(0);
     });
     co_return;
-}
-
-void BalloonChip::ShowLayer(int layer)
-{
-    const int count = static_cast<int>(layerObjects_.size());
-    for (int i = 0; i < count; ++i)
-        layerObjects_[i]->SetActive(i + 1 == std::min(layer, count));
 }
 
 } // namespace lorimel

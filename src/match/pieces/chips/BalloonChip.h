@@ -25,9 +25,11 @@ public:
     int DestroyReward() const override { return 1; }
 
 private:
-    void ShowLayer(int layer);
+    /// Lets go of the looks for more layers than it has, and of three or more puts away those for fewer.
+    void ShapeLooks();
 
-    /// Its looks with one layer, with two, and so on. The last also stands for any more.
+    /// Its looks with one layer, with two, and so on. A balloon with more layers than looks shows none of them until
+    /// it is down to one less than it has looks.
     std::vector<Handle<SceneObject>> layerObjects_;
 };
 

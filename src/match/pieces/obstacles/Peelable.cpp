@@ -22,9 +22,8 @@ Routine Peelable::Destroying()
 
 void Peelable::ShowLayer(int layer)
 {
-    const int count = static_cast<int>(layerObjects_.size());
-    for (int i = 0; i < count; ++i)
-        layerObjects_[i]->SetActive(i + 1 == std::min(layer, count));
+    for (int i = 0; i < std::ssize(layerObjects_); ++i)
+        layerObjects_[i]->SetActive(i + 1 == layer);
 }
 
 int ReadCount(const SlotContent& info, std::string_view parameter, int most)

@@ -18,7 +18,8 @@ public:
     int DestroyReward() const override { return 3; }
 
 protected:
-    /// Shows the look of that count alone, and none for 0. The last look also stands for any more layers.
+    /// Shows the look of that count alone. A count without a look of its own, 0 or more than there are looks, shows
+    /// none: a piece placed with more layers than looks stays unseen until it is down to its last look.
     void ShowLayer(int layer);
 
     std::vector<Handle<SceneObject>> layerObjects_;

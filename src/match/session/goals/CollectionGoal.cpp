@@ -3,6 +3,8 @@
 #include "match/board/Project.h"
 #include "match/board/Slot.h"
 #include "match/board/level/LevelDesign.h"
+#include "match/board/scene/Content.h"
+#include "match/pieces/effects/CollectionEffect.h"
 #include "match/pieces/obstacles/covers/Bubble.h"
 #include "match/session/PieceRoles.h"
 #include "match/session/SessionInfo.h"
@@ -12,12 +14,23 @@
 
 namespace lorimel {
 
+namespace {
+
+constexpr int kBorrowsTriggerIcon = 36;
+constexpr const char* kTriggerIcon = "TriggerCollectionEffect";
+
+} // namespace
+
 void CollectionGoal::SetInfo(const LevelGoalInfo& info, const SessionInfo& session)
 {
     ILevelGoal::SetInfo(info, session);
     count = info[targetCount_parameter].Int();
     totalCount = count;
     collectCount = 0;
+    // A goal of that element that flies nothing of its own takes the toaster's icon.
+    if (!collectionEffect_ && goalInfo.goalId == kBorrowsTriggerIcon)
+        collectionEffect_ =
+            Content::GetTemplate<CollectionEffect>(kTriggerIcon, Content::ContentType::CollectionEffect);
     Project::onSlotContentPrepareToDestroy.Add(this, &CollectionGoal::OnSlotContentPrepareToDestroy);
     Project::onSlotContentIncreate.Add(this, &CollectionGoal::Control);
     if (!sourceGoal.empty())
@@ -84,15 +97,23 @@ void CollectionGoal::OnSlotContentPrepareToDestroy(const Handle<ISlotContent>& c
 
 void CollectionGoal::SendIcon(const Handle<ISlotContent>& content)
 {
-    const std::string iconName = content->GetGoalIconName(GoalIconNameOf(goalInfo.goalId));
+    const std::string iconName = IconNameOf(*content);
     if (collectionEffect_ && !targetCounter_)
         DebugUtil::LogWarning("collect effect  colorCounters is null");
-    if (!collectionEffect_ || !targetCounter_)
+    if (!collectionEffect_ || !targetCounter_) {
         StartRoutine(RefreshAfterHit());
-    else if (const Handle<ICollectedLate> late = content.As<ICollectedLate>())
-        StartRoutine(late->PlayEffect([this, iconName](Vec3 from) { FlyIcon(from, iconName); }));
-    else
-        FlyIcon(content->Owner().Position(), iconName, content->IsBig());
+    } else if (const Handle<ICollectedLate> late = content.As<ICollectedLate>()) {
+        // Named as it sets off: a crate shows the bottle that it lost last.
+        StartRoutine(late->PlayEffect(
+            [this, content, iconName](Vec3 from) { FlyIcon(from, content ? IconNameOf(*content) : iconName); }));
+    } else {
+        FlyIcon(content->GoalIconStart(), iconName, content->IsBig());
+    }
+}
+
+std::string CollectionGoal::IconNameOf(const ISlotContent& piece) const
+{
+    return piece.GetGoalIconName(GoalIconNameOf(goalInfo.goalId));
 }
 
 Routine CollectionGoal::RefreshAfterHit()

@@ -40,6 +40,7 @@ private:
     void OnSlotContentPrepareToDestroy(const Handle<ISlotContent>& content);
     void OnPiecesReleased();
     void SendIcon(const Handle<ISlotContent>& content);
+    std::string IconNameOf(const ISlotContent& piece) const;
     Routine RefreshAfterHit();
 
     int CountOnBoard() const;

@@ -41,10 +41,10 @@ void CanTower::OnChangeLayer(int)
     ShowBurst(kCanFalls, layerObjects_.at(GetLayerCount() - layer_), kBurstSeconds);
 }
 
-Routine CanTower::PlayEffect(std::function<void(Vec3)> launchIcon)
+Vec3 CanTower::GoalIconStart() const
 {
-    launchIcon(CurrentLayerObject()->Position());
-    co_return;
+    const Handle<SceneObject> can = CurrentLayerObject();
+    return can ? can->Position() : BigBlock::GoalIconStart();
 }
 
 Handle<SceneObject> CanTower::CurrentLayerObject() const

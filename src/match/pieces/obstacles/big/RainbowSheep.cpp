@@ -10,13 +10,15 @@ namespace {
 constexpr MatchCue kShorn = MatchCue::Named("RainbowSheep.Shorn");
 constexpr MatchCue kLeaves = MatchCue::Named("RainbowSheep.Leaves");
 constexpr float kWoolSeconds = 1.5f;
+/// Whatever looks its template has.
+constexpr int kFleeces = 3;
 
 } // namespace
 
 void RainbowSheep::OnSetup(const Handle<Slot>& cell)
 {
     BigBlock::OnSetup(cell);
-    layer_ = GetLayerCount();
+    layer_ = kFleeces;
     ShowLayer(layer_);
 }
 

@@ -25,6 +25,8 @@ const std::map<int, Row> kRows{
 };
 
 constexpr Vec3 kLift{0, 0.36f, 0};
+/// From the top of a lift, the goal's icon sets off down by the crate's front, a little to the right.
+constexpr Vec3 kIconStart{0.2f, -0.66f, 0};
 constexpr float kEffectSeconds = 0.55f;
 constexpr Seconds kLifting{0.534};
 constexpr Seconds kStandsEmpty{0.8};
@@ -89,9 +91,9 @@ Routine ShelfBlock::Destroying()
 
 Routine ShelfBlock::PlayEffect(std::function<void(Vec3)> launchIcon)
 {
-    const Vec3 from = effectPosition_;
     co_yield kLifting;
-    launchIcon(from);
+    // The thing lifted last, which is not this one when another was taken while this one rose.
+    launchIcon(effectPosition_ + kIconStart);
 }
 
 std::string ShelfBlock::GetGoalIconName(const std::string& name) const

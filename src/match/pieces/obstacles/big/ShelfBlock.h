@@ -34,7 +34,7 @@ private:
     MatchCue lifts_;
     Handle<SceneObject> taken_;
     ItemColor takenColor_ = ItemColor::Unknown;
-    /// Where its lift ends, and its icon sets off.
+    /// Where the last lift ends. The goal's icon sets off from below it.
     Vec3 effectPosition_ = kZero;
 };
 

@@ -19,7 +19,7 @@ public:
 
 protected:
     /// Shows the look of that count alone. A count without a look of its own, 0 or more than there are looks, shows
-    /// none: a piece placed with more layers than looks stays unseen until it is down to its last look.
+    /// none: a piece placed with more layers than looks stays unseen until its layers are down to their number.
     void ShowLayer(int layer);
 
     std::vector<Handle<SceneObject>> layerObjects_;

@@ -27,7 +27,7 @@ void CollectionGoal::SetInfo(const LevelGoalInfo& info, const SessionInfo& sessi
     count = info[targetCount_parameter].Int();
     totalCount = count;
     collectCount = 0;
-    // A goal of that element that flies nothing of its own takes the toaster's icon.
+    // The goal of element 36, when its template flies nothing, flies the toaster's icon.
     if (!collectionEffect_ && goalInfo.goalId == kBorrowsTriggerIcon)
         collectionEffect_ =
             Content::GetTemplate<CollectionEffect>(kTriggerIcon, Content::ContentType::CollectionEffect);

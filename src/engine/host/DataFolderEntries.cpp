@@ -225,17 +225,24 @@ std::size_t DataFolderEntries::MendBeneath(const fs::path& folder, std::stop_tok
         // Those were mended before the start went on, and their own code looks after them now.
         if (entry && !IsPattern(entry->path))
             continue;
-        // Judged and mended as one, for the code that uses the entry may meet it at the same moment.
-        const std::unique_lock held = HoldSettingAside();
-        if (entry ? !IsUsableAs(path, entry->kind, entry->largest) : IsNoFileAtAll(path)) {
-            walk.disable_recursion_pending();
-            SetAsideLogged(path);
-            continue;
-        }
-        if (entry && NeedsOwnCopy(path)) {
-            if (const std::optional<FileFailure> failure = TakeOwnCopy(path))
-                Log::Error("{} is not the game's alone, and cannot be copied: {}", failure->path.string(),
-                           failure->error.message());
+        const auto isWrong = [&] {
+            return entry ? !IsUsableAs(path, entry->kind, entry->largest) : IsNoFileAtAll(path);
+        };
+        const auto isShared = [&] { return entry && NeedsOwnCopy(path); };
+        if (isWrong() || isShared()) {
+            // Judged again and mended as one, for the code that uses the entry may have met it meanwhile. Only then:
+            // held for every entry, the lock would keep that code waiting beside a million logs.
+            const std::unique_lock held = HoldSettingAside();
+            if (isWrong()) {
+                walk.disable_recursion_pending();
+                SetAsideLogged(path);
+                continue;
+            }
+            if (isShared()) {
+                if (const std::optional<FileFailure> failure = TakeOwnCopy(path))
+                    Log::Error("{} is not the game's alone, and cannot be copied: {}", failure->path.string(),
+                               failure->error.message());
+            }
         }
         CloseToOthers(path);
     }

@@ -9,6 +9,8 @@
 #include "engine/preferences/Preferences.h"
 #include "framework/routines/RoutineManager.h"
 
+#include <chrono>
+
 namespace lorimel {
 
 namespace {
@@ -30,9 +32,15 @@ void Launch::CheckDataFolder()
 
 Launch::Launch(const ServerChoice& server)
 {
+    const auto millisOf = [](auto&& part) {
+        const auto start = std::chrono::steady_clock::now();
+        part();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    times_.dataFolder = millisOf([&] { engine_.emplace(); });
     RegisterModules();
     Preferences::Open(DataFolderEntries::PathOf("preferences.db"));
-    serverLink_.emplace(server);
+    times_.server = millisOf([&] { serverLink_.emplace(server); });
     SceneObject::Create("Launch")->AddComponent<RoutineHost>()->StartRoutine(LoadFirstScene());
 }
 

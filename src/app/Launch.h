@@ -11,6 +11,14 @@ namespace lorimel {
 /// all start this way; whoever holds it makes the frames, in the first of which the game boots.
 class Launch {
 public:
+    /// How long the parts of this start took, in milliseconds.
+    struct Times {
+        /// The data folder locked and its listed entries checked, and the engine's systems registered.
+        double dataFolder = 0;
+        /// The built-in server started, or another settled on.
+        double server = 0;
+    };
+
     /// Throws, in words meant for the player, what would keep the game from starting in the data folder: a second copy,
     /// a folder that cannot be used, preferences that it must leave alone. Opens nothing, so that it is told before
     /// any window is.
@@ -25,8 +33,11 @@ public:
     /// Empty unless the server runs inside the process.
     Checked<server::LocalServer> Server() const { return serverLink_->Server(); }
 
+    const Times& StartTimes() const { return times_; }
+
 private:
-    std::optional<Engine> engine_{std::in_place};
+    Times times_;
+    std::optional<Engine> engine_;
     std::optional<ServerLink> serverLink_;
 };
 

@@ -7,10 +7,62 @@
 
 #include <fmt/format.h>
 
+#include <sys/mman.h>
+#include <time.h>
+
+#include <array>
 #include <chrono>
+#include <cstring>
+#include <new>
+#include <span>
 #include <thread>
 
 namespace lorimel::bench {
+
+namespace {
+
+struct HandedFigure {
+    std::array<char, 64> name{};
+    double value = 0;
+};
+
+/// Shared by the process that runs the benchmarks and every process that it forks: made before the first fork.
+std::span<HandedFigure> HandedFigures()
+{
+    constexpr std::size_t kFigures = 32;
+    static const std::span<HandedFigure> figures = [] {
+        void* page =
+            ::mmap(nullptr, kFigures * sizeof(HandedFigure), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (page == MAP_FAILED)
+            throw std::runtime_error("no memory to hand figures on");
+        return std::span{new (page) HandedFigure[kFigures], kFigures};
+    }();
+    return figures;
+}
+
+[[maybe_unused]] const std::span<HandedFigure> madeBeforeAnyFork = HandedFigures();
+
+} // namespace
+
+void Hand(std::string_view name, double value)
+{
+    for (HandedFigure& figure : HandedFigures()) {
+        if (figure.name[0] == '\0' || std::string_view{figure.name.data()} == name) {
+            std::memcpy(figure.name.data(), name.data(), std::min(name.size(), figure.name.size() - 1));
+            figure.value = value;
+            return;
+        }
+    }
+}
+
+double Handed(std::string_view name)
+{
+    for (const HandedFigure& figure : HandedFigures()) {
+        if (std::string_view{figure.name.data()} == name)
+            return figure.value;
+    }
+    return 0;
+}
 
 void Report(std::string_view name, double value)
 {
@@ -38,6 +90,15 @@ double MillisSinceStart()
 {
     static const auto start = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadCpuMillis()
+{
+    timespec used{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    constexpr double kMillisPerSecond = 1000;
+    constexpr double kNanosPerMilli = 1e6;
+    return static_cast<double>(used.tv_sec) * kMillisPerSecond + static_cast<double>(used.tv_nsec) / kNanosPerMilli;
 }
 
 double RunUntilIn(const FSMState<Game>& state)

@@ -20,6 +20,12 @@ void MeasurePlay();
 void MeasureHeadlessSpeed();
 void MeasureFirstStart();
 void MeasureSecondStart();
+/// The floor under the start: a bare program that opens the same window and draws one frame.
+void MeasureBareFirstFrame();
+/// A start beside many logs: as fast as beside none, for the start goes through them off the main thread.
+void FillLogsTo200000();
+void FillLogsTo1000000();
+void MeasureStartBesideLogs();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();
@@ -38,8 +44,16 @@ Window& RunWindow();
 
 /// Counts from its first call, which a run's process makes before it opens the window.
 double MillisSinceStart();
+/// The processor time that the calling thread has taken since it began. Unlike the time on the clock, it hardly
+/// depends on what else the machine is doing.
+double ThreadCpuMillis();
 
 void Report(std::string_view name, double value);
+
+/// Leaves a figure for a later run of the same benchmark, which runs in a process of its own.
+void Hand(std::string_view name, double value);
+/// A figure that an earlier run left; zero for none.
+double Handed(std::string_view name);
 
 /// Runs an action so many times and gives the milliseconds that each took.
 std::vector<double> TimeEach(int count, const std::function<void()>& action);

@@ -12,8 +12,17 @@
 namespace lorimel::bench {
 namespace {
 
+/// One process of a benchmark. Most are given the game's window; those that measure a start open their own, as the
+/// game does after checking its data folder.
+struct Run {
+    Run(void (*measure)(), bool window = true) : measure(measure), window(window) {}
+
+    void (*measure)();
+    bool window;
+};
+
 /// The runs of a benchmark follow each other on one data folder.
-using Runs = std::vector<void (*)()>;
+using Runs = std::vector<Run>;
 
 const std::map<std::string, Runs> kBenchmarks = {
     {"headless", {MeasureHeadlessSpeed}},
@@ -23,22 +32,32 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"replies", {MeasureHostileReplies}},
     {"server", {MeasureServer}},
     {"sprites", {MeasureSprites}},
-    {"start", {MeasureFirstStart, MeasureSecondStart}},
+    {"start", {{MeasureBareFirstFrame, false}, {MeasureFirstStart}, {MeasureSecondStart, false}}},
+    {"start-beside-logs",
+     {{MeasureFirstStart},
+      {FillLogsTo200000},
+      {MeasureStartBesideLogs, false},
+      {FillLogsTo1000000},
+      {MeasureStartBesideLogs, false}}},
 };
 
 Window* runWindow = nullptr;
 
 /// The game's services last as long as their process, so each run gets a new one.
-bool RunInChild(void (*run)(), const std::string& folder)
+bool RunInChild(const Run& run, const std::string& folder)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         Guard([&] {
             MillisSinceStart();
             Application::SetDataFolder(folder);
+            if (!run.window) {
+                run.measure();
+                return;
+            }
             Window window;
             runWindow = &window;
-            run();
+            run.measure();
         });
         std::fflush(stdout);
         std::_Exit(Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -53,7 +72,7 @@ bool RunApart(const Runs& runs)
     if (!::mkdtemp(folder.data()))
         return false;
     const ScopeExit tidy([&] { std::filesystem::remove_all(folder); });
-    return std::ranges::all_of(runs, [&](auto run) { return RunInChild(run, folder); });
+    return std::ranges::all_of(runs, [&](const Run& run) { return RunInChild(run, folder); });
 }
 
 } // namespace

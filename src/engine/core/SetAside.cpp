@@ -56,6 +56,12 @@ void MakePrivate(const fs::path& path)
 
 } // namespace
 
+std::unique_lock<std::recursive_mutex> HoldSettingAside()
+{
+    static std::recursive_mutex settingAside;
+    return std::unique_lock{settingAside};
+}
+
 fs::path SetAsideName(const fs::path& path, int number)
 {
     const std::string mark = std::string{kSetAsideMark} + std::to_string(number);
@@ -67,6 +73,7 @@ fs::path SetAsideName(const fs::path& path, int number)
 
 fs::path SetAside(const fs::path& path)
 {
+    const std::unique_lock held = HoldSettingAside();
     for (int number = 1;; ++number) {
         const fs::path aside = SetAsideName(path, number);
         if (RenameWithoutReplacing(path, aside)) {
@@ -116,6 +123,7 @@ bool NeedsOwnCopy(const fs::path& path)
 
 std::optional<FileFailure> TakeOwnCopy(const fs::path& path)
 {
+    const std::unique_lock held = HoldSettingAside();
     const fs::path copy = path.string() + ".part";
     std::error_code error;
     if (fs::exists(fs::symlink_status(copy, error))) {
@@ -151,6 +159,7 @@ std::optional<FileFailure> TakeOwnCopy(const fs::path& path)
 std::optional<FileFailure> MakeWayFor(const fs::path& path, EntryKind kind, const fs::path& within,
                                       std::uintmax_t largest)
 {
+    const std::unique_lock held = HoldSettingAside();
     const auto clear = [](const fs::path& step) -> std::optional<FileFailure> {
         try {
             SetAside(step);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -16,6 +17,11 @@ struct FileFailure {
 };
 
 enum class EntryKind { File, Folder };
+
+/// Held while an entry is judged and then set aside or copied: the start goes through the data folder off the main
+/// thread, and the code that uses an entry may meet it at the same moment. Setting aside, copying and clearing the
+/// way hold it themselves.
+[[nodiscard]] std::unique_lock<std::recursive_mutex> HoldSettingAside();
 
 /// What the game keeps and cannot use is renamed to "NAME.damaged-N", with the first N that no entry has: never
 /// deleted, and never put over another. Gives the new name; throws std::filesystem::filesystem_error.

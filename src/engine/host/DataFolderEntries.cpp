@@ -98,11 +98,6 @@ constexpr DataFolderEntry kEntries[] = {
 constexpr DataFolderEntry kItself = {".",   Folder, "the player, or --data-dir: where all the rest lies",
                                      false, true,   "everything: the game starts as for a new player"};
 
-bool IsPattern(std::string_view path)
-{
-    return path.find_first_of("*+") != std::string_view::npos;
-}
-
 bool MatchSteps(std::span<const std::string> pattern, std::span<const std::string> steps)
 {
     if (pattern.empty())
@@ -121,6 +116,18 @@ std::vector<std::string> Steps(const fs::path& path)
     return steps;
 }
 
+/// The steps of each entry's path, in the order of the list: split once, for a walk asks of every file it meets.
+const std::vector<std::vector<std::string>>& EntrySteps()
+{
+    static const std::vector<std::vector<std::string>> steps = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const DataFolderEntry& entry : kEntries)
+            all.push_back(Steps(fs::path{entry.path}));
+        return all;
+    }();
+    return steps;
+}
+
 /// What no file or folder of the game's can be: nothing that the game may read, or write in place.
 bool IsNoFileAtAll(const fs::path& path)
 {
@@ -132,12 +139,14 @@ bool IsNoFileAtAll(const fs::path& path)
     return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
+/// What another part of the game has set aside or removed meanwhile needs nothing more.
 void SetAsideLogged(const fs::path& path)
 {
     try {
         SetAside(path);
     } catch (const fs::filesystem_error& error) {
-        Log::Error("{} cannot be used, and cannot be set aside: {}", path.string(), error.code().message());
+        if (error.code() != std::errc::no_such_file_or_directory)
+            Log::Error("{} cannot be used, and cannot be set aside: {}", path.string(), error.code().message());
     }
 }
 
@@ -153,6 +162,11 @@ const DataFolderEntry& DataFolderEntries::Itself()
     return kItself;
 }
 
+bool DataFolderEntries::IsPattern(std::string_view path)
+{
+    return path.find_first_of("*+") != std::string_view::npos;
+}
+
 bool DataFolderEntries::Matches(std::string_view pattern, const fs::path& relative)
 {
     return MatchSteps(Steps(fs::path{pattern}), Steps(relative.lexically_normal()));
@@ -160,9 +174,11 @@ bool DataFolderEntries::Matches(std::string_view pattern, const fs::path& relati
 
 const DataFolderEntry* DataFolderEntries::Find(const fs::path& relative)
 {
-    for (const DataFolderEntry& entry : kEntries) {
-        if (Matches(entry.path, relative))
-            return &entry;
+    const std::vector<std::string> steps = Steps(relative.lexically_normal());
+    const std::vector<std::vector<std::string>>& patterns = EntrySteps();
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        if (MatchSteps(patterns[index], steps))
+            return &kEntries[index];
     }
     return nullptr;
 }
@@ -181,7 +197,7 @@ fs::path DataFolderEntries::PathOf(std::string_view path)
     return Application::DataFolder() / Named(path).path;
 }
 
-void DataFolderEntries::MendAll(const fs::path& folder)
+void DataFolderEntries::MendListed(const fs::path& folder)
 {
     for (const DataFolderEntry& entry : kEntries) {
         if (IsPattern(entry.path))
@@ -191,25 +207,60 @@ void DataFolderEntries::MendAll(const fs::path& folder)
             Log::Error("{} cannot be used, and cannot be set aside: {}", failure->path.string(),
                        failure->error.message());
     }
+}
 
+std::size_t DataFolderEntries::MendBeneath(const fs::path& folder, std::stop_token stop)
+{
+    std::size_t looked = 0;
     std::error_code error;
     for (auto walk = fs::recursive_directory_iterator(folder, error);
-         !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+         !error && !stop.stop_requested() && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        ++looked;
         const fs::path& path = walk->path();
-        const DataFolderEntry* entry = Find(path.lexically_relative(folder));
-        const bool wrong = entry ? !IsUsableAs(path, entry->kind, entry->largest) : IsNoFileAtAll(path);
-        if (IsSetAside(path.filename().string()) || wrong)
+        if (IsSetAside(path.filename().string())) {
             walk.disable_recursion_pending();
-        if (IsSetAside(path.filename().string()))
             continue;
-        if (wrong) {
-            SetAsideLogged(path);
-        } else if (entry && NeedsOwnCopy(path)) {
-            if (const std::optional<FileFailure> failure = TakeOwnCopy(path))
-                Log::Error("{} is not the game's alone, and cannot be copied: {}", failure->path.string(),
-                           failure->error.message());
         }
+        const DataFolderEntry* entry = Find(path.lexically_relative(folder));
+        // Those were mended before the start went on, and their own code looks after them now.
+        if (entry && !IsPattern(entry->path))
+            continue;
+        const auto isWrong = [&] {
+            return entry ? !IsUsableAs(path, entry->kind, entry->largest) : IsNoFileAtAll(path);
+        };
+        const auto isShared = [&] { return entry && NeedsOwnCopy(path); };
+        if (isWrong() || isShared()) {
+            // Judged again and mended as one, for the code that uses the entry may have met it meanwhile. Only then:
+            // held for every entry, the lock would keep that code waiting beside a million logs.
+            const std::unique_lock held = HoldSettingAside();
+            if (isWrong()) {
+                walk.disable_recursion_pending();
+                SetAsideLogged(path);
+                continue;
+            }
+            if (isShared()) {
+                if (const std::optional<FileFailure> failure = TakeOwnCopy(path))
+                    Log::Error("{} is not the game's alone, and cannot be copied: {}", failure->path.string(),
+                               failure->error.message());
+            }
+        }
+        CloseToOthers(path);
     }
+    return looked;
+}
+
+void DataFolderEntries::MendAll(const fs::path& folder)
+{
+    MendListed(folder);
+    MendBeneath(folder);
+}
+
+void DataFolderEntries::CloseToOthers(const fs::path& path)
+{
+    constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) && (status.st_mode & kOthers) != 0)
+        ::chmod(path.c_str(), status.st_mode & ~kOthers & 07777);
 }
 
 } // namespace lorimel

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <stop_token>
 #include <string_view>
 
 namespace lorimel {
@@ -46,13 +47,30 @@ public:
     /// The full path of a listed entry of that exact name in the data folder.
     static std::filesystem::path PathOf(std::string_view path);
 
+    /// Whether an entry's path stands for many, rather than naming one.
+    static bool IsPattern(std::string_view path);
+
     /// Whether a relative path matches an entry's pattern.
     static bool Matches(std::string_view pattern, const std::filesystem::path& relative);
 
-    /// Sets aside, in the data folder, every entry that is not of its kind or is longer than it may be, and anything
-    /// at all in the folders of listed entries that no file could be: a FIFO, a socket, a device, a link that leads
-    /// nowhere or round in a loop. What was set aside before is left as it is.
+    /// Sets aside, in the data folder, every entry named here that is not of its kind or is longer than it may be,
+    /// and copies what it may use only as a copy. Only those few are looked at, so that a start takes as long beside a
+    /// million logs as beside none.
+    static void MendListed(const std::filesystem::path& folder);
+
+    /// Goes through everything beneath the data folder, as a start does off the main thread: sets aside what matches
+    /// a pattern and is not of its kind, and anything at all that no file could be: a FIFO, a socket, a device, a link
+    /// that leads nowhere or round in a loop; copies what it may use only as a copy, and closes the rest to other
+    /// users. What was set aside before is left as it is. Stops early once `stop` is asked to; gives how many
+    /// entries it looked at.
+    static std::size_t MendBeneath(const std::filesystem::path& folder, std::stop_token stop = {});
+
+    /// MendListed, then MendBeneath.
     static void MendAll(const std::filesystem::path& folder);
+
+    /// Takes from the entry at `path` what other users may do with it. Links are not followed, and what cannot be
+    /// changed, as in a read-only folder, stays as it is.
+    static void CloseToOthers(const std::filesystem::path& path);
 };
 
 } // namespace lorimel

@@ -56,20 +56,16 @@ std::runtime_error Unusable(const std::filesystem::path& folder, std::error_code
 
 constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
 
-/// Takes what others may do away from the folder and everything in it. Links are not followed, and what cannot be
-/// changed, as in a read-only folder, stays as it is.
+/// Takes what others may do away from the folder and the entries that it lists, as an older version may have left
+/// them: once the folder itself is closed nobody else reaches what lies deeper, which the start closes off the main
+/// thread as it goes through the rest.
 void CloseToOthers(const std::filesystem::path& folder)
 {
-    const auto close = [](const std::filesystem::path& path) {
-        struct stat status{};
-        if (::lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) && (status.st_mode & kOthers) != 0)
-            ::chmod(path.c_str(), status.st_mode & ~kOthers & 07777);
-    };
-    close(folder);
-    std::error_code error;
-    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
-        close(entry->path());
+    DataFolderEntries::CloseToOthers(folder);
+    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+        if (!DataFolderEntries::IsPattern(entry.path))
+            DataFolderEntries::CloseToOthers(folder / entry.path);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/RegisterEngine.h"
@@ -7,10 +8,24 @@
 
 namespace lorimel {
 
+namespace {
+
+void MendBeneath(std::stop_token stop, const std::filesystem::path& folder)
+{
+    try {
+        DataFolderEntries::MendBeneath(folder, std::move(stop));
+    } catch (const std::exception& error) {
+        Log::Error("The data folder {} could not be gone through: {}", folder.string(), error.what());
+    }
+}
+
+} // namespace
+
 Engine::Engine() : lock_(Application::DataFolder())
 {
     // Before anything opens them: what is not of its kind is set aside, and made again by the code that writes it.
-    DataFolderEntries::MendAll(Application::DataFolder());
+    DataFolderEntries::MendListed(Application::DataFolder());
+    beneath_ = std::jthread{MendBeneath, Application::DataFolder()};
     RegisterEngine();
 }
 

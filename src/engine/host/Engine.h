@@ -2,6 +2,8 @@
 
 #include "engine/host/DataFolderLock.h"
 
+#include <thread>
+
 namespace lorimel {
 
 /// One run of the engine on `Application::DataFolder`. By itself it is headless: whoever holds it advances the world
@@ -16,6 +18,9 @@ public:
 
 private:
     DataFolderLock lock_;
+    /// What lies beneath the listed entries grows with the player's logs, caches and downloads, and is used only
+    /// where the game meets it, so the start does not wait for it.
+    std::jthread beneath_;
 };
 
 } // namespace lorimel

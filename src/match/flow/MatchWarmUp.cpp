@@ -1,8 +1,7 @@
 #include "match/flow/MatchWarmUp.h"
 
 #include "engine/render/Graphics.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/PreparePictures.h"
 #include "framework/shell/GameBase.h"
 #include "match/board/scene/Content.h"
 #include "sdk/online/bundles/ResourcesManager.h"
@@ -18,19 +17,6 @@ constexpr std::pair<const char*, Kind> kShownFirst[] = {
     {"LevelMenuCanvas", Kind::UIComponent},
     {"Slot", Kind::Main},
 };
-
-void PreparePicturesOf(const SceneObject& root)
-{
-    for (const Handle<Image>& image : root.GetComponentsInChildren<Image>(Search::IncludeInactive)) {
-        if (image->GetSprite())
-            Graphics::Prepare(image->GetSprite()->GetTexture());
-    }
-    for (const Handle<SpriteRenderer>& renderer :
-         root.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
-        if (renderer->GetSprite())
-            Graphics::Prepare(renderer->GetSprite()->GetTexture());
-    }
-}
 
 Routine LoadOneAFrame()
 {

@@ -1,6 +1,7 @@
 #include "ui/window/UISubSystem.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/ui/graphics/PreparePictures.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
 #include "sdk/core/DebugUtil.h"
@@ -23,6 +24,8 @@ void ShowLoadingScreen(Handle<SceneObject>& screen, std::string_view controller)
 {
     try {
         screen = Instantiate(Resources::Load<SceneObject>(kLoadingScreen), UIRoot::Instance().mRoot);
+        // Decoded while the screen's controller starts the loading, the pictures are ready for its first frame.
+        PreparePicturesOf(*screen);
         if (!screen->AddComponent(controller))
             DebugUtil::LogError("The class {} is not registered", controller);
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/DataFolderEntries.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -148,6 +149,36 @@ TEST_F(SetAsideTest, MendingTheDataFolderSetsAsideOnlyWhatTheGameCannotUse)
     for (const char* kept : {"DownLoad/android/kit.ab", "published/whatever"})
         EXPECT_TRUE(Exists(folder / kept)) << kept;
     EXPECT_FALSE(Exists(folder / "DownLoad/android/kit.ab.damaged-1.damaged-1"));
+}
+
+TEST_F(SetAsideTest, TheStartChecksTheListedEntriesAndLeavesWhatLiesBeneathForLater)
+{
+    constexpr int kLogs = 2'000;
+    for (int number = 0; number < kLogs; ++number)
+        Put("file", folder / "Logs" / fmt::format("{}.txt", number));
+    ::chmod((folder / "Logs" / "0.txt").c_str(), 0644);
+    Put("fifo", folder / "Logs" / "stuck.txt");
+    Put("fifo", folder / "HTTPCache" / "0123abcd");
+    Put("fifo", folder / "device-id");
+
+    DataFolderEntries::MendListed(folder);
+    EXPECT_TRUE(Exists(folder / "device-id.damaged-1"));
+    // Beneath the listed entries nothing was looked at: the logs stand as they were, however many there are.
+    EXPECT_TRUE(fs::is_fifo(folder / "Logs" / "stuck.txt"));
+    EXPECT_TRUE(fs::is_fifo(folder / "HTTPCache" / "0123abcd"));
+    EXPECT_EQ(fs::status(folder / "Logs" / "0.txt").permissions() & fs::perms::others_read, fs::perms::others_read);
+
+    // What a start leaves to its thread in the background is what the whole check did before.
+    EXPECT_GT(DataFolderEntries::MendBeneath(folder), static_cast<std::size_t>(kLogs));
+    for (const char* aside : {"Logs/stuck.txt", "HTTPCache/0123abcd"}) {
+        EXPECT_FALSE(Exists(folder / aside)) << aside;
+        EXPECT_TRUE(fs::is_fifo(folder / (aside + std::string{".damaged-1"}))) << aside;
+    }
+    EXPECT_EQ(fs::status(folder / "Logs" / "0.txt").permissions() & fs::perms::others_read, fs::perms::none);
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(DataFolderEntries::MendBeneath(folder, stopped.get_token()), 0u);
 }
 
 } // namespace

@@ -55,6 +55,21 @@ std::int64_t MaxAgeSeconds(const std::string& cacheControl)
     return 0;
 }
 
+/// Whether a cached file may be opened. One that no file could be, a FIFO that would hold the game up as it is
+/// opened among them, is set aside where it is met: the start no longer goes through the cache before it is used.
+bool IsOpenable(const fs::path& path)
+{
+    const std::unique_lock held = HoldSettingAside();
+    if (IsUsableAs(path, EntryKind::File))
+        return true;
+    try {
+        SetAside(path);
+    } catch (const fs::filesystem_error& error) {
+        DebugUtil::LogWarning("{}", error.what());
+    }
+    return false;
+}
+
 } // namespace
 
 void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxBytes) const
@@ -62,6 +77,8 @@ void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxByt
     std::error_code error;
     std::multimap<std::int64_t, fs::path, std::greater<>> newestFirst;
     for (const fs::directory_entry& entry : fs::directory_iterator{folder_, error}) {
+        if (IsSetAside(entry.path().filename().string()) || !IsOpenable(entry.path()))
+            continue;
         std::ifstream file{entry.path(), std::ios::binary};
         newestFirst.emplace(ReadLabel(file).value_or(Label{}).stored, entry.path());
     }
@@ -77,6 +94,8 @@ void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxByt
 
 std::optional<FileDiskCache::Entry> FileDiskCache::Find(const std::string& key) const
 {
+    if (!IsOpenable(folder_ / key))
+        return std::nullopt;
     std::ifstream file{folder_ / key, std::ios::binary};
     const auto label = ReadLabel(file);
     if (!label)

@@ -3,6 +3,7 @@
 /// failures' own, which are written in the player's words where they arise.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     static Box SetBox(Box box);
 
     static constexpr char kTitle[] = "Lorimel cannot start";
+    /// The widest line of the box: long enough for a sentence, narrow enough for any desktop screen.
+    static constexpr std::size_t kBoxColumns = 72;
 };
 
 } // namespace lorimel

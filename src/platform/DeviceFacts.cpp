@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/UsableFile.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 
@@ -48,22 +49,18 @@ bool IsId(std::string_view id)
 
 std::string ReadOrDrawId(const std::filesystem::path& file)
 {
-    const std::optional<std::string> text = ReadFile(file, DataFolderEntries::Named("device-id").largest);
-    std::string id{Trim(text.value_or(""))};
-    if (IsId(id))
-        return id;
-    // Kept, for the guest account that it named may be worth finding again.
-    if (std::error_code none; std::filesystem::exists(std::filesystem::symlink_status(file, none))) {
-        try {
-            SetAside(file);
-        } catch (const std::filesystem::filesystem_error& error) {
-            Log::Error("{} is no id, and cannot be set aside: {}", file.string(), error.code().message());
-        }
-    }
+    // Another file is kept, for the guest account that it named may be worth finding again.
+    const std::optional<std::string> text = ReadUsableFile(file, DataFolderEntries::Named("device-id").largest,
+                                                           [](std::string_view bytes, std::string& why) {
+                                                               why = "no id";
+                                                               return IsId(Trim(bytes));
+                                                           });
+    if (text)
+        return std::string{Trim(*text)};
 
     // Not the game's generator: two devices started with one seed must still differ.
     std::random_device chance;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
     if (!WriteFile(file, id))
         Log::Error("Cannot write {}: this guest account will be lost with the run", file.string());
     std::error_code reportedAbove;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/JsonFwd.h"
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -33,6 +35,8 @@ public:
 
 private:
     FetchStatus ReadRemoteFile();
+    /// Takes the values of a record as those fetched.
+    FetchStatus Adopt(const Json& remote);
 
     Values defaults_;
     Values fetched_;

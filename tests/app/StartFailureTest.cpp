@@ -2,6 +2,7 @@
 
 #include "app/Launch.h"
 #include "engine/core/RunSingletons.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderLock.h"
 #include "engine/host/Window.h"
@@ -23,13 +24,23 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 
+/// The text without any of those characters.
+std::string Without(std::string text, std::string_view characters)
+{
+    std::erase_if(text, [&](char each) { return characters.find(each) != std::string_view::npos; });
+    return text;
+}
+
 /// The game's start as `main` makes it, with the box that it would show kept for the test.
 class StartFailureTest : public testing::Test {
 protected:
     StartFailureTest()
     {
-        // The box has the message in lines of its own.
+        // The box has the message in lines of its own, none too wide for a screen.
         restore.Then([kept = StartFailure::SetBox([this](const std::string& title, std::string message) {
+                          for (const std::string& line : Split(message, '\n'))
+                              EXPECT_LE(line.size(), StartFailure::kBoxColumns) << line;
+                          glued.push_back(Without(message, "\n"));
                           std::ranges::replace(message, '\n', ' ');
                           shown.push_back(title + ": " + message);
                       })]() mutable { StartFailure::SetBox(std::move(kept)); });
@@ -54,6 +65,8 @@ protected:
     TemporaryFolder folder;
     fs::path data = folder / "lorimel";
     std::vector<std::string> shown;
+    /// The same with its lines joined where they were broken, so that a long path reads whole.
+    std::vector<std::string> glued;
     std::string stderrLines;
     Restorer restore;
 };
@@ -100,12 +113,13 @@ TEST_F(StartFailureTest, EachWayOfNotStartingIsShownWithWhereAndWhatToDo)
         for (const bool beforeTheWindow : {true, false}) {
             SCOPED_TRACE(beforeTheWindow ? "before the window" : "the whole start");
             shown.clear();
+            glued.clear();
             EXPECT_EQ(Start(beforeTheWindow), EXIT_FAILURE);
 
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_THAT(shown[0], AllOf(HasSubstr(StartFailure::kTitle),
-                                        HasSubstr((*where ? data / where : data).string()), HasSubstr(toDo)));
-            EXPECT_THAT(stderrLines, HasSubstr(shown[0].substr(shown[0].find(": ") + 2)));
+            EXPECT_THAT(shown[0], AllOf(HasSubstr(StartFailure::kTitle), HasSubstr(toDo)));
+            EXPECT_THAT(glued[0], HasSubstr((*where ? data / where : data).string()));
+            EXPECT_THAT(Without(stderrLines, " \n"), HasSubstr(Without(glued[0], " ")));
         }
         firstCopy.reset();
     }

@@ -5,6 +5,7 @@
 #include "gamedata/inventory/UserUtils.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/JsonHelper.h"
+#include "gamedata/tables/LoadedTable.h"
 #include "gamedata/tables/StoreManager.h"
 
 namespace lorimel {
@@ -56,9 +57,12 @@ TEST_F(Tables, AreFoundBeforeTheSdkKnowsTheirFolder)
 TEST_F(Tables, SettingsFallBackWhileTheirTableIsBroken)
 {
     const DataVisiter& settings = DataVisiter::Instance();
+    // A broken test table is set aside, and the packaged one applies.
     UseTable("global_config_string", "[{");
-    EXPECT_EQ(PathManager::GetRoom3DRes(12, "x"), "x");
+    EXPECT_EQ(PathManager::GetRoom3DRes(12, "x"), "Scene/Room12/Model/x");
+    EXPECT_TRUE(std::filesystem::exists(SetAsideName(folder_ / "TestConfig" / "global_config_string.json", 1)));
 
+    LoadedTable::ForgetAll();
     UseTable("global_config_string", R"([{"key": "room_path", "value": "Scene/Room{0}"}, {"key": "room_path"}])");
     EXPECT_EQ(PathManager::GetRoom3DRes(12, "x"), "Scene/Room12/x");
     EXPECT_EQ(settings.GetGlobalStringConfig("Room_Path"), "");

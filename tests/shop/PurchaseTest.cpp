@@ -1,5 +1,7 @@
 #include "ads/AubrellAdConfig.h"
 #include "ads/SDK.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +12,7 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/DataVisiter.h"
 #include "gamedata/tables/StoreManager.h"
+#include "platform/NativeServices.h"
 #include "platform/SimulatedDialog.h"
 #include "platform/store/TestStore.h"
 #include "protocol/Wire.h"
@@ -19,6 +22,7 @@
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/online/account/AccountManager.h"
+#include "sdk/online/api/APIManager.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 #include "server/LocalServer.h"
 #include "shop/GameShopPanelController.h"
@@ -142,6 +146,51 @@ TEST_F(PurchaseTest, TheServerHearsOfEveryStepAndEveryGain)
     }
     EXPECT_THAT(outcomes, ElementsAre("click", "MonetizationEventReasonIapCancel", "click", "Coin 1500",
                                       "BoostRocket 2", "BootsDisco 2", "BoostHammer 2", "EnergyInfinite 3600"));
+}
+
+TEST_F(PurchaseTest, APaymentThatTheServerConfirmedIsDeliveredOnceWhereTheDeviceLostItsRecordOfIt)
+{
+    const std::string product = Row(kPack).product_id;
+    // The store charged and the server confirmed; then the device lost both the ledger and its own record.
+    std::string payment;
+    proto::CPreparePayment prepare;
+    prepare.set_product_id(product);
+    APIManager::Instance().Send(
+        prepare, [&](const proto::SPreparePayment& reply) { payment = reply.payment().payment_id(); },
+        [](ErrorCode, const std::string&, const proto::SPreparePayment*) {});
+    ASSERT_TRUE(RunUntil([&] { return !payment.empty(); }));
+    proto::CVerifyPayment verify;
+    verify.set_payment_id(payment);
+    verify.set_transaction_id("TEST.lost");
+    verify.set_receipt(ToText(Json{
+        {"Store", "TestStore"}, {"TransactionID", "TEST.lost"}, {"Payload", ToText(Json{{"productId", product}})}}));
+    bool verified = false;
+    APIManager::Instance().Send(
+        verify, [&](const proto::SVerifyPayment&) { verified = true; },
+        [](ErrorCode, const std::string&, const proto::SVerifyPayment*) {});
+    ASSERT_TRUE(RunUntil([&] { return verified; }));
+    ASSERT_TRUE(WriteFile(NativeServices::OwnedPurchasesFile(), R"([{"json": 3)"));
+    ASSERT_TRUE(Purchases().Payments().empty());
+
+    const int before = Coins();
+    std::vector<std::string> delivered;
+    const auto recover = [&] {
+        Purchases().RecoverAll([&](bool success, const std::string& productId, const auto& bought, auto reason) {
+            if (!success)
+                return;
+            delivered.push_back(productId);
+            PurchaseProcess::OnPurchased(success, productId, bought, reason);
+        });
+    };
+    recover();
+    ASSERT_TRUE(RunUntil([&] { return !delivered.empty() && Purchases().Payments().empty(); }));
+    RunSeconds(2);
+    EXPECT_THAT(delivered, ElementsAre(product));
+    EXPECT_EQ(Coins(), before + Row(kPack).amount);
+
+    recover();
+    RunSeconds(5);
+    EXPECT_THAT(delivered, ElementsAre(product)) << "once";
 }
 
 TEST_F(PurchaseTest, BuyingByTableIdDeliversAndCountsRevenueOnce)

@@ -15,7 +15,9 @@ bool MayBreakBetween(const ShapedText::Glyph& before, const ShapedText::Glyph& a
 {
     if (after.IsBlank() || kNeverFirstOnLine.find(after.character) != std::u32string_view::npos)
         return false;
-    return before.IsBlank() || (before.character == U'-' && after.character > U'9') ||
+    // A path breaks after its slashes, so that a long one is read whole rather than cut anywhere.
+    const bool joins = before.character == U'-' || before.character == U'/';
+    return before.IsBlank() || (joins && after.character > U'9') ||
            std::max(before.character, after.character) >= kFirstIdeograph;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/core/UsableFile.h"
 #include "engine/reflect/TypeOf.h"
 
 namespace lorimel {
@@ -13,6 +14,24 @@ void PathFile::Populate(std::string_view json)
         if (!row.is_null())
             ReadJson(DicPathFile[name], row);
     }
+}
+
+bool PathFile::PopulateFrom(const std::filesystem::path& file, std::uintmax_t largest)
+{
+    PathFile read = *this;
+    const auto usable = [&read](std::string_view json, std::string& why) {
+        try {
+            read.Populate(json);
+            return true;
+        } catch (const std::exception& error) {
+            why = error.what();
+            return false;
+        }
+    };
+    if (!ReadUsableFile(file, largest, usable))
+        return false;
+    *this = std::move(read);
+    return true;
 }
 
 std::string PathFile::PathOf(std::string_view fileName) const

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ struct ResProp {
 struct PathFile {
     /// Adds or replaces the rows of a JSON object, skipping nulls. Throws when the text is not such an object.
     void Populate(std::string_view json);
+    /// The same from a file, read whole before anything changes: whether it was there and could be read. One that
+    /// cannot be read is set aside.
+    bool PopulateFrom(const std::filesystem::path& file, std::uintmax_t largest);
 
     /// Empty for a name without a row.
     std::string PathOf(std::string_view fileName) const;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/RunSingletons.h"
+#include "engine/core/UsableFile.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/render/Sprite.h"
 #include "gamedata/online/CustomDownloadSubsystem.h"
 #include "sdk/core/DebugUtil.h"
@@ -66,9 +68,17 @@ void OnlineImgManager::DownloadImage(const std::string& url, std::function<void(
 AssetRef<Texture> OnlineImgManager::LocalLoad(const std::string& url) const
 {
     const auto file = onlineImgs_.find(url);
-    const std::optional<std::string> bytes = file == onlineImgs_.end() ? std::nullopt : ReadFile(file->second);
-    const AssetRef<Texture> texture =
-        bytes ? Texture::FromImage(std::vector<std::uint8_t>{bytes->begin(), bytes->end()}) : nullptr;
+    if (file == onlineImgs_.end())
+        return nullptr;
+    // A picture that does not decode is set aside, and fetched again.
+    AssetRef<Texture> texture;
+    const std::uintmax_t largest =
+        DataFolderEntries::Named(fmt::format("DownLoad/{}/{}/*", FilePathTools::kTargetName, kFolder)).largest;
+    ReadUsableFile(file->second, largest, [&texture](std::string_view bytes, std::string& why) {
+        texture = Texture::FromImage(std::vector<std::uint8_t>{bytes.begin(), bytes.end()});
+        why = "no picture";
+        return texture != nullptr;
+    });
     if (texture)
         texture->SetName(url);
     return texture;

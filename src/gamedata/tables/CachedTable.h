@@ -49,8 +49,12 @@ private:
 
     void Load()
     {
-        const std::optional<std::string> text = TableManager::Instance().GetTextAsset(typeid(Row));
-        rows_ = text ? TableLoader::DeSerialize<Row>(*text) : CTableManager::Instance().GetTable<Row>();
+        if (std::optional<std::vector<Row>> rows = TableManager::Instance().TestRows<Row>()) {
+            rows_ = std::move(*rows);
+        } else {
+            const std::optional<std::string> text = TableManager::Instance().GetTextAsset(typeid(Row));
+            rows_ = text ? TableLoader::DeSerialize<Row>(*text) : CTableManager::Instance().GetTable<Row>();
+        }
         for (Row& row : rows_)
             byId_.try_emplace(row.id, &row);
         // The rows come from this run's tables, and end with the run.

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/render/Texture2DFactory.h"
@@ -92,12 +93,11 @@ Resource LoadJpgAsset(const std::string& path)
 
 bool LocalLoadPathFile()
 {
-    return Attempt([] {
-        const std::optional<std::string> json = ReadFile(FilePathTools::GetBundleLoadPath(PathManager::dynPathFile));
-        if (json)
-            GlobalData::g_pathFile.Populate(*json);
-        return json.has_value();
-    });
+    const std::uintmax_t largest =
+        DataFolderEntries::Named(fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, PathManager::dynPathFile))
+            .largest;
+    // One cut short changes nothing: it is set aside, and fetched again.
+    return GlobalData::g_pathFile.PopulateFrom(FilePathTools::GetBundleLoadPath(PathManager::dynPathFile), largest);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "sdk/core/TableLoader.h"
 
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/UsableFile.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 
 namespace lorimel {
@@ -33,19 +34,30 @@ std::string TableLoader::TableName(const std::type_info& rowClass)
 std::optional<std::string> TableLoader::GetTextAsset(const std::type_info& rowClass) const
 {
     const std::string name = TableName(rowClass);
-    if (Application::IsDevelopment() && CheckDebugConfigDirExists()) {
-        const std::filesystem::path file = testConfigPath_ / (name + ".json");
-        std::optional<std::string> text = ReadFile(file);
-        if (!text)
-            throw std::runtime_error("Cannot read the test table " + file.string());
-        return text;
-    }
-
     const std::string path = tableLocation_.empty() ? name : tableLocation_ + "/" + name;
     const auto asset = ResourcesManager::Instance().LoadResource<TextAsset>(path);
     if (!asset)
         return std::nullopt;
     return std::string{asset->Text()};
+}
+
+bool TableLoader::ReadTestTable(const std::type_info& rowClass, const std::function<void(std::string_view)>& read) const
+{
+    if (!Application::IsDevelopment() || !CheckDebugConfigDirExists())
+        return false;
+    const std::filesystem::path file = testConfigPath_ / (TableName(rowClass) + ".json");
+    const std::uintmax_t largest = DataFolderEntries::Named("TestConfig/*.json").largest;
+    return ReadUsableFile(file, largest,
+                          [&read](std::string_view json, std::string& why) {
+                              try {
+                                  read(json);
+                                  return true;
+                              } catch (const std::exception& error) {
+                                  why = error.what();
+                                  return false;
+                              }
+                          })
+        .has_value();
 }
 
 void TableLoader::ReadRows(const TypeInfo& listType, void* rows, std::string_view json)

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeOf.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,19 @@ public:
 
     /// The class's name in lower case, without "table": `TableGlobal_Task` is read from "global_task".
     static std::string TableName(const std::type_info& rowClass);
-    /// The text of the class's table, if there is one.
+    /// The text of the class's packaged table, if there is one.
     std::optional<std::string> GetTextAsset(const std::type_info& rowClass) const;
+
+    /// In development builds, the rows of the class's table in the test folder, while the folder exists. A test table
+    /// that is not there gives none; one whose rows cannot be read is set aside. Either way the packaged table applies.
+    template <class T>
+    std::optional<std::vector<T>> TestRows() const
+    {
+        std::vector<T> rows;
+        if (!ReadTestTable(typeid(T), [&rows](std::string_view json) { rows = DeSerialize<T>(json); }))
+            return std::nullopt;
+        return rows;
+    }
 
     /// Only a text whose very first character is "{" is the object form. Throws on text that does not fit T.
     template <class T>
@@ -44,6 +56,8 @@ public:
     template <class T>
     std::vector<T> GetTable() const
     {
+        if (std::optional<std::vector<T>> rows = TestRows<T>())
+            return std::move(*rows);
         const std::optional<std::string> text = GetTextAsset(typeid(T));
         return text ? DeSerialize<T>(*text) : std::vector<T>{};
     }
@@ -60,6 +74,8 @@ public:
     }
 
 private:
+    /// Hands the text of the class's test table to `read`, which throws on rows that it cannot read.
+    bool ReadTestTable(const std::type_info& rowClass, const std::function<void(std::string_view)>& read) const;
     static void ReadRows(const TypeInfo& listType, void* rows, std::string_view json);
 
     std::string tableLocation_;

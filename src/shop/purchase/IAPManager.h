@@ -48,9 +48,11 @@ public:
     void VerifyUnfulfilledPayment(PurchaseCallback callback, const std::string& productId);
     /// The same, after asking the server for its payment ids. The callback is not called when that fails.
     void RequestUnfulfilledPaymentsAndTryVerify(PurchaseCallback callback, const std::string& productId);
-    /// Takes over the ids of the server's open payments, and then tells whether it answered.
+    /// Takes over the ids of the server's open payments, and the payments that it holds as paid where this device
+    /// keeps no record of a charge, and then tells whether it answered.
     void RequestUnfulfilledPayments(std::function<void(bool answered)> done);
-    /// Finishes every stored payment, one after another. The callback hears of those whose goods are owed.
+    /// Finishes every stored payment, and every payment that the server holds as paid, one after another. The callback
+    /// hears of those whose goods are owed.
     void RecoverAll(PurchaseCallback callback);
 
     void OnDeferred(const StoreProduct& product) const;
@@ -71,6 +73,9 @@ private:
     void SaveUnfulfilledPayments() const;
     /// True when the payment of that product takes the id, which is then still to be saved.
     bool AdoptPaymentId(const std::string& productId, const std::string& paymentId);
+    /// True when a payment that the server holds as paid becomes this product's record, which is then still to be
+    /// saved: where the device lost its record of the charge, the server's verdict stands for it.
+    bool AdoptPaid(const proto::Payment& payment);
     void InitStorePurchase();
 
     void PreparePayment(const StoreProduct& product);

@@ -2,6 +2,7 @@
 #include "shop/purchase/IAPManager.h"
 
 #include "analytics/BIManager.h"
+#include "engine/core/Json.h"
 #include "engine/preferences/Preferences.h"
 #include "protocol/payment.pb.h"
 #include "sdk/core/DebugUtil.h"
@@ -129,7 +130,7 @@ void IAPManager::RequestUnfulfilledPayments(std::function<void(bool)> done)
         // Written once for the list, however many of its payments name one product.
         bool adopted = false;
         for (const proto::Payment& payment : reply.payments())
-            adopted |= AdoptPaymentId(payment.product_id(), payment.payment_id());
+            adopted |= AdoptPaid(payment) || AdoptPaymentId(payment.product_id(), payment.payment_id());
         if (adopted)
             SaveUnfulfilledPayments();
         done(true);
@@ -149,19 +150,39 @@ void IAPManager::RequestUnfulfilledPaymentsAndTryVerify(PurchaseCallback callbac
     });
 }
 
+bool IAPManager::AdoptPaid(const proto::Payment& payment)
+{
+    // A purchase under way has its own record, which the next step reads.
+    if (isPurchaseInProgress_ || payment.status() != proto::Payment::VERIFIED || payment.product_id().empty() ||
+        payment.payment_id().empty() || payment.transaction_id().empty())
+        return false;
+    // A record with a receipt knows the charge itself; one without knows of nothing charged.
+    const Checked<UnfulfilledPayment> known = unfulfilledPayments_.Find(payment.product_id());
+    if (known && !known->Receipt.empty())
+        return false;
+    const std::string receipt =
+        ToText(Json{{"Store", "Server"}, {"TransactionID", payment.transaction_id()}, {"Payload", "{}"}});
+    unfulfilledPayments_[payment.product_id()] = {.PaymentId = payment.payment_id(),
+                                                  .ProductId = payment.product_id(),
+                                                  .TransactionId = payment.transaction_id(),
+                                                  .Status = PaymentStatus::VERIFIED,
+                                                  .Receipt = receipt};
+    return true;
+}
+
 void IAPManager::RecoverAll(PurchaseCallback callback)
 {
-    std::deque<std::string> charged;
-    for (const auto& [productId, payment] : unfulfilledPayments_) {
-        if (!payment.Receipt.empty())
-            charged.push_back(productId);
-    }
-    if (charged.empty())
-        return;
     recoveryCallback_ = std::move(callback);
-
-    // Without the server's list, what it verified earlier can still be delivered.
-    RequestUnfulfilledPayments([this, charged](bool) { productsToRecover_ = charged; });
+    // The server's list comes first: what it holds as paid is delivered also where this device lost its record, as
+    // with a damaged ledger or preferences. Without the list, what was kept here can still be delivered.
+    RequestUnfulfilledPayments([this](bool) {
+        std::deque<std::string> charged;
+        for (const auto& [productId, payment] : unfulfilledPayments_) {
+            if (!payment.Receipt.empty())
+                charged.push_back(productId);
+        }
+        productsToRecover_ = std::move(charged);
+    });
 }
 
 void IAPManager::RecoverNext()

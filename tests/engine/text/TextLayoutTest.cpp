@@ -32,6 +32,8 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould)
         {"tide is   out", "tide is", "tide is   |out"},
         {"one\n\ntwo\n", "one two", "one\n|\n|two\n|"},
         {"well-kept", "well-ke", "well-|kept"},
+        {"/data/lorimel/server.db", "/data/lorimel/ser", "/data/|lorimel/server.db"},
+        {"page 1/20", "page 1/2", "page |1/20"},
         {"mmmmm", "mmi", "mm|mm|m"},
         {"港の家。猫", "港の家", "港の|家。猫"},
         {"one two three four", "one two three", "one two |three four"},

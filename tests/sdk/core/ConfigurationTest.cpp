@@ -57,10 +57,12 @@ TEST_F(ConfigurationTest, TestTablesReplaceTheRealOnesInDevelopmentOnly)
     ASSERT_TRUE(WriteFile(file, R"({"v": [{"id": 3, "name": "new"}]})"));
     EXPECT_EQ(tables.GetTableByID<Row>(3)->name, "new");
 
+    // A test table that cannot be read is set aside, and the packaged table applies, as it does for one not there.
     ASSERT_TRUE(WriteFile(file, R"([{"id": "three"}])"));
-    EXPECT_THROW(tables.GetTable<Row>(), ReadError);
-    std::filesystem::remove(file);
-    EXPECT_THROW(tables.GetTable<Row>(), std::runtime_error);
+    EXPECT_TRUE(tables.GetTable<Row>().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(SetAsideName(file, 1)));
+    EXPECT_TRUE(tables.GetTable<Row>().empty());
 }
 
 TEST_F(ConfigurationTest, OnlyTheFirstCharacterTellsTheObjectFormFromTheBareArray)
@@ -106,6 +108,7 @@ TEST_F(ConfigurationTest, RemoteValuesReplaceDefaultsOnceFetchedAndOutlastAFaile
     clock->Advance(13 * 3600);
     EXPECT_EQ(fetch("{broken"), "6");
     EXPECT_FALSE(config.HasNewRemoteData());
+    EXPECT_TRUE(std::filesystem::exists(SetAsideName(folder / "remote-config.json", 1)));
     EXPECT_EQ(fetch(R"({"lives": "7"})"), "7");
 }
 

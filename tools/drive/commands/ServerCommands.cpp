@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/http/Reachability.h"
 #include "protocol/profile.pb.h"
 #include "sdk/core/crypto/Digest.h"
@@ -13,6 +14,7 @@
 #include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
+#include "server/Database.h"
 
 namespace lorimel::drive {
 namespace {
@@ -175,6 +177,13 @@ void SaveElsewhere(Driver& driver, const Arguments& arguments)
     driver.Insist([&] { return *objection; });
 }
 
+/// Damage that keeps the database whole and takes away what it says, done while the server runs.
+void ServerSql(Driver&, const Arguments& arguments)
+{
+    server::Database database{DataFolderEntries::PathOf("server/server.db")};
+    database.Script(arguments.Text(0).c_str());
+}
+
 } // namespace
 
 std::vector<Command> ServerCommands()
@@ -194,6 +203,8 @@ std::vector<Command> ServerCommands()
          Misstate},
         {"expect-bundle BUNDLE STATE", "the downloaded copy is current, or outdated", ExpectBundle},
         {"save-elsewhere LEVEL COINS", "another device uploads the player's save with these changes", SaveElsewhere},
+        {"server-sql STATEMENTS",
+         "runs SQL on the built-in server's database while it runs: drops tables, deletes rows", ServerSql},
     };
 }
 

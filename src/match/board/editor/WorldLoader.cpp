@@ -2,7 +2,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/core/UsableFile.h"
 #include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "match/board/MatchPropertyConfig.h"
 #include "match/board/level/LevelFile.h"
 
@@ -47,6 +49,24 @@ fs::path WorldFolder(int world)
 fs::path WorldLevelFile(int world, int level)
 {
     return WorldFolder(world) / fmt::format("Level_{}{}", level, WorldLoader::json_subfix);
+}
+
+/// A level of the editor's, read whole: one that does not read as a level is set aside, and an empty one is a level not
+/// yet drawn.
+std::optional<std::string> ReadLevelText(const fs::path& file)
+{
+    return ReadUsableFile(file, DataFolderEntries::Named("Export/**/*.json").largest,
+                          [](std::string_view text, std::string& why) {
+                              if (text.empty())
+                                  return true;
+                              try {
+                                  LevelFile::Read(text);
+                                  return true;
+                              } catch (const std::exception& error) {
+                                  why = error.what();
+                                  return false;
+                              }
+                          });
 }
 
 void Write(const fs::path& file, std::string_view text)
@@ -108,7 +128,7 @@ std::string WorldLoader::getIdFromName(const std::string& name)
 LevelDesign WorldLoader::fromLevelFile(LevelItem& item)
 {
     if (item.coutent.empty())
-        item.coutent = ReadFile(item.parent).value_or("");
+        item.coutent = ReadLevelText(item.parent).value_or("");
     return LevelFile::Read(item.coutent);
 }
 
@@ -122,7 +142,7 @@ std::vector<LevelDesign> WorldLoader::GetLevelDesign(const fs::path& folder)
 {
     std::vector<LevelDesign> designs;
     for (const fs::path& file : JsonFilesUnder(folder)) {
-        if (const std::string text = ReadFile(file).value_or(""); !text.empty())
+        if (const std::string text = ReadLevelText(file).value_or(""); !text.empty())
             designs.push_back(LevelFile::Read(text));
     }
     return designs;
@@ -139,7 +159,7 @@ std::vector<std::string> WorldLoader::GetLevelData(const fs::path& folder)
 {
     std::vector<std::string> texts;
     for (const fs::path& file : JsonFilesUnder(folder, BareFolders::Skip)) {
-        if (std::string text = ReadFile(file).value_or(""); text.find("thisType") != text.npos)
+        if (std::string text = ReadLevelText(file).value_or(""); text.find("thisType") != text.npos)
             texts.push_back(std::move(text));
     }
     return texts;

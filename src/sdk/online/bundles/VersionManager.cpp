@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
+#include "engine/core/UsableFile.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/time/Time.h"
 #include "sdk/online/bundles/AssetConfigController.h"
@@ -233,16 +234,16 @@ std::optional<VersionInfo> VersionManager::LoadVersionFileInDownloadPath()
     const std::filesystem::path file = FilePathTools::GetBundleLoadPath(kVersionFileName);
     const std::uintmax_t largest =
         DataFolderEntries::Named(fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, kVersionFileName)).largest;
-    const std::optional<std::string> text = ReadFile(file, largest);
-    std::optional<VersionInfo> manifest = text ? VersionInfo::FromText(*text) : std::nullopt;
     // Kept for a look at what went wrong; the packaged manifest takes its place.
-    if (text && !manifest) {
-        try {
-            SetAside(file);
-        } catch (const std::filesystem::filesystem_error& error) {
-            Log::Error("the local manifest cannot be read, nor set aside: {}", error.what());
-        }
-    }
+    std::optional<VersionInfo> manifest;
+    ReadUsableFile(file, largest, [&manifest](std::string_view text, std::string& why) {
+        // The game writes the version of every manifest it keeps; one without it says nothing of the folder.
+        manifest = VersionInfo::FromText(text);
+        why = "no manifest";
+        if (manifest && manifest->Version.empty())
+            manifest.reset();
+        return manifest.has_value();
+    });
     return manifest;
 }
 

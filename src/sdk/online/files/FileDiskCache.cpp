@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/core/UsableFile.h"
 #include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
 #include "sdk/core/DebugUtil.h"
@@ -16,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
+/// Room for the label in front of the file's own bytes: its times and the validators of one response.
+constexpr std::uintmax_t kLongestLabel = 64 * 1024;
 
 /// A response's validator, and the request header that quotes it.
 constexpr std::pair<const char*, const char*> kValidators[] = {{"ETag", "If-None-Match"},
@@ -30,15 +33,20 @@ struct Label {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(Label, stored, freshUntil, conditions)
 };
 
-std::optional<Label> ReadLabel(std::istream& file)
+std::optional<Label> ParseLabel(std::string_view line)
 {
-    std::string line;
-    std::getline(file, line);
     try {
         return nlohmann::json::parse(line).get<Label>();
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<Label> ReadLabel(std::istream& file)
+{
+    std::string line;
+    std::getline(file, line);
+    return ParseLabel(line);
 }
 
 /// No longer than the cache keeps anything, whatever the host asks for.
@@ -77,10 +85,14 @@ void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxByt
     std::error_code error;
     std::multimap<std::int64_t, fs::path, std::greater<>> newestFirst;
     for (const fs::directory_entry& entry : fs::directory_iterator{folder_, error}) {
+        // What was set aside is kept, and a FIFO is not waited on.
         if (IsSetAside(entry.path().filename().string()) || !IsOpenable(entry.path()))
             continue;
         std::ifstream file{entry.path(), std::ios::binary};
-        newestFirst.emplace(ReadLabel(file).value_or(Label{}).stored, entry.path());
+        if (const std::optional<Label> label = ReadLabel(file))
+            newestFirst.emplace(label->stored, entry.path());
+        else
+            SetAsideUnusable(entry.path(), "no label of the cache's");
     }
 
     std::uintmax_t total = 0;
@@ -96,11 +108,18 @@ std::optional<FileDiskCache::Entry> FileDiskCache::Find(const std::string& key) 
 {
     if (!IsOpenable(folder_ / key))
         return std::nullopt;
-    std::ifstream file{folder_ / key, std::ios::binary};
-    const auto label = ReadLabel(file);
-    if (!label)
+    // A file without its label is set aside, and fetched again.
+    std::optional<Label> label;
+    const std::optional<std::string> bytes =
+        ReadUsableFile(folder_ / key, peer_limits::kMaxFetchedFileBytes + kLongestLabel,
+                       [&label](std::string_view bytes, std::string& why) {
+                           label = ParseLabel(bytes.substr(0, bytes.find('\n')));
+                           why = "no label of the cache's";
+                           return label.has_value() && bytes.find('\n') != std::string_view::npos;
+                       });
+    if (!bytes)
         return std::nullopt;
-    return Entry{{std::istreambuf_iterator<char>{file}, {}}, Time::UtcMillis() < label->freshUntil, label->conditions};
+    return Entry{bytes->substr(bytes->find('\n') + 1), Time::UtcMillis() < label->freshUntil, label->conditions};
 }
 
 void FileDiskCache::Store(const std::string& key, const HttpResponse& response) const

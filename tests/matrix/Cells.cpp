@@ -1,5 +1,7 @@
 #include "matrix/Cells.h"
 
+#include "drive/MeaningHarms.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -34,6 +36,26 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
     {"DownLoad/android/**/*.ab", "DownLoad/android/matchcommon/matchcommon.ab"},
     {"DownLoad/android/**/*.temp", "DownLoad/android/matchcommon/matchcommon.ab.temp"},
     {"DownLoad/android/**/+([a-z0-9_-])", "DownLoad/android/matchcommon"},
+};
+
+/// The damages of meaning that each entry with structure comes to.
+const std::map<std::string_view, std::vector<Harm>> kMeanings = {
+    {"preferences.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
+    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType}},
+    {"device-id", {Harm::Foreign}},
+    {"DownLoad/android/Version.txt", {Harm::WrongShape, Harm::KeyMissing}},
+};
+
+/// Each holds a copy of what finds the player's account and save again, here or on the server.
+constexpr std::string_view kIdentityDamages[] = {
+    "device-id:garbage",
+    "preferences.db:missing",
+    "preferences.db:row(StorageData)",
+    "preferences.db:row(StorageVersion)",
+    "preferences.db:row(RemoteStorageVersion)",
+    "server/server.db:missing",
+    "server/server.db:dropped(devices)",
+    "server/server.db:dropped(sessions)",
 };
 
 /// What the tools that drive the game keep beside it.
@@ -75,7 +97,26 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
 std::string Cell::Name() const
 {
     constexpr std::string_view kMoments[] = {"", ":running", ":playing", ":downloading"};
-    return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, kMoments[static_cast<int>(moment)]);
+    const std::string own =
+        fmt::format("{}:{}{}{}", entry->path, InfoOf(harm).name, part.empty() ? "" : fmt::format("({})", part),
+                    kMoments[static_cast<int>(moment)]);
+    return earlier ? earlier->Name() + "+" + own : own;
+}
+
+bool Cell::OfMeaning() const
+{
+    return drive::IsOfMeaning(harm);
+}
+
+bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
+{
+    const auto meanings = kMeanings.find(entry.path);
+    return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
+}
+
+std::span<const std::string_view> IdentityDamages()
+{
+    return kIdentityDamages;
 }
 
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
@@ -126,6 +167,29 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
             if (AppliesDuringADownload(harm.harm, entry))
                 cells.push_back({&entry, harm.harm, kDownloadInstances.at(entry.path), Moment::DuringADownload});
         }
+        for (const HarmInfo& harm : AllHarms()) {
+            if (!IsMeantFor(harm.harm, entry))
+                continue;
+            for (const std::string& part : drive::PartsOf(harm.harm, folder / instances.front()))
+                cells.push_back({&entry, harm.harm, instances.front(), Moment::BetweenRuns, part});
+        }
+    }
+
+    std::vector<std::shared_ptr<const Cell>> identity;
+    for (const std::string_view name : kIdentityDamages) {
+        const auto found = std::ranges::find(cells, name, &Cell::Name);
+        if (found == cells.end())
+            throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
+        identity.push_back(std::make_shared<const Cell>(*found));
+    }
+    for (const auto& first : identity) {
+        for (const auto& second : identity) {
+            if (first == second)
+                continue;
+            Cell pair = *second;
+            pair.earlier = first;
+            cells.push_back(std::move(pair));
+        }
     }
     return cells;
 }
@@ -169,7 +233,7 @@ std::string Table()
         table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms()) {
-            const bool between = Applies(harm.harm, entry);
+            const bool between = Applies(harm.harm, entry) || IsMeantFor(harm.harm, entry);
             const bool running = AppliesWhileRunning(harm.harm, entry);
             const bool downloading = AppliesDuringADownload(harm.harm, entry);
             table += downloading && running ? " ◉ |"
@@ -179,6 +243,20 @@ std::string Table()
                                             : " |";
         }
         table += fmt::format(" {} |\n", entry.loss);
+    }
+    return table;
+}
+
+std::string PairTable()
+{
+    std::string table = "| first | then |\n|---|---|\n";
+    for (const std::string_view first : kIdentityDamages) {
+        std::vector<std::string> seconds;
+        for (const std::string_view second : kIdentityDamages) {
+            if (second != first)
+                seconds.push_back(fmt::format("`{}`", second));
+        }
+        table += fmt::format("| `{}` | {} |\n", first, fmt::join(seconds, ", "));
     }
     return table;
 }

@@ -10,6 +10,8 @@
 //     data-folder-matrix --table                                     # the table of docs/faults.md
 #include "matrix/Cells.h"
 
+#include "drive/MeaningHarms.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
@@ -40,6 +42,9 @@ constexpr std::chrono::seconds kLongestRun{120};
 constexpr int kStartSeconds = 30;
 /// Of game time, after damage done while the game runs: the save is written within a second.
 constexpr int kPlayOnSeconds = 5;
+/// Of game time, after a damage of meaning: the save goes up within 30 seconds, over the server's copy if the game
+/// took what it met for the player's progress.
+constexpr int kUploadSeconds = 35;
 constexpr uid_t kSomebodyElse = 65534;
 constexpr const char* kEarlierDamage = "an earlier damaged copy\n";
 /// As the folder of the logged-in player holds it.
@@ -59,6 +64,8 @@ struct Options {
     bool keep = false;
     /// A picture of where the damaged start ended, in the cell's folder.
     bool shoot = false;
+    /// The account of the logged-in folder's player, which every start after a cell must log in to.
+    std::string player;
 };
 
 struct Run {
@@ -214,9 +221,53 @@ std::string RefusedInABox(const Run& run, const fs::path& given)
     return "no box: " + Tail(run.output);
 }
 
+/// The start after a cell: the same account, with its coins and level (those after the win, where the cell won one).
+std::vector<std::string> ProgressLines(const Options& options, bool won)
+{
+    return {fmt::format("start-up {}", kStartSeconds),
+            fmt::format("expect-goods Coin {}", won ? kCoinsAfterAWin : kCoins),
+            fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", won ? kLevelAfterAWin : kLevel),
+            "expect-player " + options.player};
+}
+
+void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
+{
+    const fs::path path = folder / cell.instance;
+    if (cell.OfMeaning())
+        drive::InflictOnPart(cell.harm, path, cell.part);
+    else
+        Inflict(cell.harm, path);
+}
+
+/// A damage of meaning, or two damages one after the other. The game has to mend by itself what it meets, so nothing
+/// is undone between the runs; each damaged start plays on until the save has gone up, which is where a save of less
+/// progress would replace the server's copy.
+std::string TryInSequence(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
+{
+    const fs::path folder = work / "data";
+    CopyFolder(base, folder);
+    const auto playOn = [](const Cell& damaged) {
+        return std::vector<std::string>{fmt::format("start-up {} \"{}\"", kStartSeconds, damaged.instance.string()),
+                                        fmt::format("wait {}", kUploadSeconds)};
+    };
+    if (cell.earlier) {
+        DamageBetweenRuns(*cell.earlier, folder);
+        if (const Run run = Drive(options, folder, playOn(*cell.earlier), false, work / "earlier.log"); !run.passed)
+            return "the start after the first damage: " + Tail(run.output);
+    }
+    DamageBetweenRuns(cell, folder);
+    if (const Run run = Drive(options, folder, playOn(cell), false, work / "first.log"); !run.passed)
+        return "the damaged start: " + Tail(run.output);
+    if (const Run run = Drive(options, folder, ProgressLines(options, false), false, work / "second.log"); !run.passed)
+        return "the start after: " + Tail(run.output);
+    return {};
+}
+
 /// Empty when the cell holds; else why not.
 std::string Try(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
 {
+    if (cell.OfMeaning() || cell.earlier)
+        return TryInSequence(options, cell, base, work);
     const fs::path folder = work / "data";
     CopyFolder(base, folder);
     const bool itself = cell.entry == &DataFolderEntries::Itself();
@@ -298,12 +349,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
             fs::copy(original, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
 
-    const bool won = cell.moment == Moment::InALevel;
-    const Run second = Drive(
-        options, folder,
-        {fmt::format("start-up {}", kStartSeconds), fmt::format("expect-goods Coin {}", won ? kCoinsAfterAWin : kCoins),
-         fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", won ? kLevelAfterAWin : kLevel)},
-        denied, work / "second.log");
+    const Run second =
+        Drive(options, folder, ProgressLines(options, cell.moment == Moment::InALevel), denied, work / "second.log");
     if (!second.passed)
         return "the start after: " + Tail(second.output);
     if (hasEarlier && Read(earlier) != kEarlierDamage)
@@ -334,6 +381,13 @@ int RunMatrix(const Options& options)
         return EXIT_FAILURE;
     }
 
+    const std::vector<std::string> players = drive::QueryColumn(base / "server/server.db", "SELECT id FROM players");
+    if (players.size() != 1)
+        throw std::runtime_error(
+            fmt::format("the logged-in folder's server knows {} players, not one", players.size()));
+    Options withPlayer = options;
+    withPlayer.player = players.front();
+
     std::mt19937_64 chance{options.seed};
     std::vector<Cell> cells = AllCells(base, chance);
     const std::size_t all = cells.size();
@@ -363,7 +417,7 @@ int RunMatrix(const Options& options)
         const Clock::time_point start = Clock::now();
         std::string fault;
         try {
-            fault = Try(options, cell, base, cellFolder);
+            fault = Try(withPlayer, cell, base, cellFolder);
         } catch (const std::exception& error) {
             fault = error.what();
         }
@@ -421,13 +475,15 @@ int main(int argc, char** argv)
 
     try {
         if (table) {
-            fmt::print("{}", Table());
+            fmt::print("{}\n{}", Table(), PairTable());
             return EXIT_SUCCESS;
         }
         if (tableIn) {
-            if (Read(*tableIn).find(Table()) != std::string::npos)
+            const std::string docs = Read(*tableIn);
+            if (docs.find(Table()) != std::string::npos && docs.find(PairTable()) != std::string::npos)
                 return EXIT_SUCCESS;
-            fmt::print("{} does not hold the matrix's table; put this in its place:\n{}", tableIn->string(), Table());
+            fmt::print("{} does not hold the matrix's tables; put these in their place:\n{}\n{}", tableIn->string(),
+                       Table(), PairTable());
             return EXIT_FAILURE;
         }
         if (options.drive.empty())

@@ -52,12 +52,30 @@ void Bind(Call& call, const std::string& facebookId)
     call.database.Run("INSERT OR REPLACE INTO facebook_accounts VALUES (?, ?)", facebookId, call.player);
 }
 
+bool Proves(Call& call, const std::string& device, const std::string& checksum)
+{
+    return checksum == Sha1::HashEx(device + call.options.secret);
+}
+
 void FindByDevice(Call& call, const std::string& checksum)
 {
-    if (checksum != Sha1::HashEx(call.device + call.options.secret))
+    if (!Proves(call, call.device, checksum))
         throw Refusal{ErrorCode::ChecksumError, "wrong checksum"};
-    const auto known = FirstNumber(call.database.Query("SELECT player FROM devices WHERE id = ?", call.device));
+    auto known = FirstNumber(call.database.Query("SELECT player FROM devices WHERE id = ?", call.device));
+    // A device whose row was lost is still known by the login that it holds.
+    if (!known)
+        known = FirstNumber(call.database.Query(
+            "SELECT player FROM sessions WHERE device = ? ORDER BY expires DESC LIMIT 1", call.device));
     call.player = known ? *known : NewPlayer(call);
+}
+
+/// A renewed login that proves its device's id leads to its player by that id too, unless the id is another's: a
+/// device that drew a new id keeps its account when it later loses its login.
+void ClaimProvenDevice(Call& call, const proto::CLogin& request)
+{
+    if (request.device_id().empty() || !Proves(call, request.device_id(), request.checksum()))
+        return;
+    call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", request.device_id(), call.player);
 }
 
 /// A Facebook login does not prove its device id, so it never reaches that device's player.
@@ -79,6 +97,7 @@ void Login(Call& call, const proto::CLogin& request, proto::SLogin& reply)
 
     if (!request.refresh_token().empty()) {
         Sessions::Renew(call, request.refresh_token(), reply);
+        ClaimProvenDevice(call, request);
     } else if (!request.facebook_token().empty()) {
         FindByFacebook(call, request.facebook_token());
         Sessions::Open(call, reply);

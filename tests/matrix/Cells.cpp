@@ -43,7 +43,32 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"preferences.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
     {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType}},
     {"device-id", {Harm::Foreign}},
+    {"owned-purchases.json", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt", {Harm::WrongShape, Harm::KeyMissing}},
+};
+
+/// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
+/// purchases charged and not yet delivered, here with none.
+const std::map<std::string_view, std::string_view> kContents = {
+    {"owned-purchases.json", "[]"},
+};
+
+bool IsContentHarm(Harm harm)
+{
+    return harm == Harm::Empty || harm == Harm::CutShort || harm == Harm::Garbage;
+}
+
+/// What each entry's reader does for the player, as steps of a journey; the coins that a purchase brings are taken
+/// back after, so that the start after finds the progress as it was.
+const std::map<std::string_view, std::vector<std::string>> kReaders = {
+    {"owned-purchases.json",
+     {"include order-coins.drive", "pay-until charged", "restart", "include play-again.drive",
+      "include collect-purchase.drive", "expect-goods Coin 4821", "set-goods Coin 4321", "wait 2"}},
+    {"DownLoad", {"include open-shop.drive"}},
+    {"DownLoad/android", {"include open-shop.drive"}},
+    {"DownLoad/android/Version.txt", {"include open-shop.drive"}},
+    {"DownLoad/android/**/*.ab", {"include open-shop.drive"}},
+    {"DownLoad/android/**/+([a-z0-9_-])", {"include open-shop.drive"}},
 };
 
 /// Each holds a copy of what finds the player's account and save again, here or on the server.
@@ -108,10 +133,33 @@ bool Cell::OfMeaning() const
     return drive::IsOfMeaning(harm);
 }
 
+std::optional<std::string_view> ContentOf(const DataFolderEntry& entry)
+{
+    const auto content = kContents.find(entry.path);
+    return content == kContents.end() ? std::nullopt : std::optional{content->second};
+}
+
 bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
 {
+    if (IsContentHarm(harm) && ContentOf(entry))
+        return true;
     const auto meanings = kMeanings.find(entry.path);
     return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
+}
+
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const fs::path& steps)
+{
+    const auto reader = kReaders.find(entry.path);
+    if (reader == kReaders.end())
+        return {};
+    std::vector<std::string> lines;
+    for (const std::string& line : reader->second) {
+        constexpr std::string_view kInclude = "include ";
+        lines.push_back(line.starts_with(kInclude)
+                            ? std::string{kInclude} + (steps / line.substr(kInclude.size())).string()
+                            : line);
+    }
+    return lines;
 }
 
 std::span<const std::string_view> IdentityDamages()
@@ -170,7 +218,10 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         for (const HarmInfo& harm : AllHarms()) {
             if (!IsMeantFor(harm.harm, entry))
                 continue;
-            for (const std::string& part : drive::PartsOf(harm.harm, folder / instances.front()))
+            // What the folder lacks is written with its content first, as one part.
+            const std::vector<std::string> parts =
+                ContentOf(entry) ? std::vector<std::string>{""} : drive::PartsOf(harm.harm, folder / instances.front());
+            for (const std::string& part : parts)
                 cells.push_back({&entry, harm.harm, instances.front(), Moment::BetweenRuns, part});
         }
     }

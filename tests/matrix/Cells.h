@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,8 +61,11 @@ bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry);
 /// The data folder itself, then every entry of the list.
 std::vector<const DataFolderEntry*> AllEntries();
 
-/// Whether an entry with structure comes to that damage of meaning: the table of docs/faults.md shows it, and the
-/// logged-in folder gives its parts.
+/// What a file that a logged-in folder lacks is given before its content is damaged; none for the others.
+std::optional<std::string_view> ContentOf(const DataFolderEntry& entry);
+
+/// Whether an entry with structure comes to that damage of meaning, or to that of its content where the folder lacks
+/// it: the table of docs/faults.md shows it, and the logged-in folder gives its parts.
 bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
 
 /// Every cell that applies, in the order of the entries, then of the harms, between two runs before at the home before
@@ -69,6 +73,10 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
 /// the folder, chosen by `chance`, or for a sample of its own where the folder holds none. A damage of meaning gives a
 /// cell for each part of the file that it can spoil.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
+
+/// The journey, beyond a home that plays, that proves the reader of an entry: the feature that needs what it holds.
+/// Script names are those of `steps`, the folder of the journeys' steps. Empty for an entry that the home proves.
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const std::filesystem::path& steps);
 
 /// The damages that could each cost the player the account or the save. Each pair of them, one after the other with a
 /// run between, is a cell.

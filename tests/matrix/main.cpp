@@ -230,9 +230,25 @@ std::vector<std::string> ProgressLines(const Options& options, bool won)
             "expect-player " + options.player};
 }
 
+fs::path Steps()
+{
+    return (fs::path{LORIMEL_MATRIX_SCRIPT}.parent_path() / "../journeys/steps").lexically_normal();
+}
+
+/// The start after a cell, and the journey that proves the entry's reader.
+std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell)
+{
+    std::vector<std::string> lines = ProgressLines(options, false);
+    std::ranges::copy(ReaderOf(*cell.entry, Steps()), std::back_inserter(lines));
+    return lines;
+}
+
 void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
 {
     const fs::path path = folder / cell.instance;
+    if (const std::optional<std::string_view> content = ContentOf(*cell.entry);
+        content && !fs::exists(fs::symlink_status(path)) && !WriteFile(path, *content))
+        throw std::runtime_error("cannot write " + path.string());
     if (cell.OfMeaning())
         drive::InflictOnPart(cell.harm, path, cell.part);
     else
@@ -258,7 +274,8 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
     DamageBetweenRuns(cell, folder);
     if (const Run run = Drive(options, folder, playOn(cell), false, work / "first.log"); !run.passed)
         return "the damaged start: " + Tail(run.output);
-    if (const Run run = Drive(options, folder, ProgressLines(options, false), false, work / "second.log"); !run.passed)
+    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log");
+        !run.passed)
         return "the start after: " + Tail(run.output);
     return {};
 }
@@ -266,7 +283,7 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
 /// Empty when the cell holds; else why not.
 std::string Try(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
 {
-    if (cell.OfMeaning() || cell.earlier)
+    if (cell.OfMeaning() || cell.earlier || (ContentOf(*cell.entry) && IsMeantFor(cell.harm, *cell.entry)))
         return TryInSequence(options, cell, base, work);
     const fs::path folder = work / "data";
     CopyFolder(base, folder);
@@ -290,9 +307,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
     } else if (cell.moment == Moment::InALevel) {
-        const fs::path play = fs::path{LORIMEL_MATRIX_SCRIPT}.parent_path() / "../journeys/steps/press-play.drive";
         firstLines = {fmt::format("start-up {}", kStartSeconds), "tap UIDecorationMain/**/BtnNextGoToLevel",
-                      "include " + play.lexically_normal().string(),
+                      "include " + (Steps() / "press-play.drive").string(),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name), "play-level",
                       "tap GameWinPanel/**/ContinueButton",
                       // On the way home the player may find a room to download again, as a start does.
@@ -324,6 +340,15 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
             return "the damaged start: " + refused;
     } else if (!first.passed) {
         return "the damaged start: " + Tail(first.output);
+    }
+
+    // The entry's reader, on what the damaged start left: a damage that it neither mended nor set aside shows here.
+    if (const std::vector<std::string> reader = ReaderOf(*cell.entry, Steps());
+        !reader.empty() && first.output.find("box: ") == std::string::npos) {
+        std::vector<std::string> lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
+        std::ranges::copy(reader, std::back_inserter(lines));
+        if (const Run run = Drive(options, folder, lines, denied, work / "reader.log"); !run.passed)
+            return "the entry's reader: " + Tail(run.output);
     }
 
     if (std::string shared = Shared(cell, path, denied ? kSomebodyElse : ::geteuid()); !shared.empty())

@@ -70,7 +70,7 @@ bool IsDatabase(const fs::path& path)
 bool IsJson(const fs::path& path)
 {
     try {
-        return ParseJson(ReadFile(path).value_or("")).is_object();
+        return !ParseJson(ReadFile(path).value_or("")).is_primitive();
     } catch (const std::exception&) {
         return false;
     }
@@ -282,17 +282,18 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
         return {};
     if (harm == Harm::WrongShape)
         return {""};
-    if (harm != Harm::KeyMissing)
+    const Json json = ParseJson(*ReadFile(path));
+    if (harm != Harm::KeyMissing || !json.is_object())
         return {};
     std::vector<std::string> keys;
-    for (const auto& [key, value] : ParseJson(*ReadFile(path)).items())
+    for (const auto& [key, value] : json.items())
         keys.push_back(key);
     return keys;
 }
 
 void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
 {
-    if (IsPreferences(path))
+    if (IsPreferences(path) && harm != Harm::DroppedTable)
         return SpoilPreference(harm, Open(path).get(), part);
     if (IsDatabase(path))
         return SpoilDatabase(harm, Open(path).get(), part);

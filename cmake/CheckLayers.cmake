@@ -1,12 +1,13 @@
 # Fails when a lower layer includes a higher one. Run as: cmake -DSOURCE=src [-DALLOWED=list] -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# The libraries: engine and protocol include nothing of the game, platform knows the engine, the server the protocol,
-# and nothing includes app.
-set(engine_may_include engine)
+# The libraries: system, engine and protocol include nothing of the game, platform knows the engine, the server the
+# protocol, both the system's small library, and nothing includes app.
+set(system_may_include system)
+set(engine_may_include engine system)
 set(protocol_may_include protocol)
-set(platform_may_include platform engine)
-set(server_may_include server protocol)
+set(platform_may_include platform engine system)
+set(server_may_include server protocol system)
 
 # Inside the game, from the bottom up: a module may include those on its own rung and below. The features share a
 # rung, spelt with commas since CMake lists cannot nest.

@@ -48,7 +48,7 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
     CapSize(database_, options_.limits.databaseBytes);
     Transaction transaction{database_};
     startedAfresh_ = !database_.Query("SELECT 1 FROM sqlite_master").Next();
-    Sessions::CreateTable(database_);
+    CreateTables(Sessions::kTables);
     ServeAccounts(*this);
     ServeActivities(*this);
     ServeAnalytics(*this);
@@ -57,7 +57,47 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
     ServePayments(*this);
     ServeProfiles(*this);
     ServeSupport(*this);
+    for (const auto& mend : menders_)
+        mend(database_);
     transaction.Commit();
+}
+
+void Api::CreateTables(const char* sql)
+{
+    schema_.push_back(sql);
+    database_.Script(sql);
+}
+
+void Api::MendWith(std::function<void(Database&)> mend)
+{
+    menders_.push_back(std::move(mend));
+}
+
+std::size_t Api::TableCount()
+{
+    Rows rows = database_.Query("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    rows.Next();
+    return static_cast<std::size_t>(rows.Number(0));
+}
+
+bool Api::MendSchema()
+{
+    const std::lock_guard lock{mutex_};
+    try {
+        Transaction transaction{database_};
+        const std::size_t before = TableCount();
+        for (const char* sql : schema_)
+            database_.Script(sql);
+        if (TableCount() == before)
+            return false;
+        for (const auto& mend : menders_)
+            mend(database_);
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        // Then the request fails as it would have.
+        return false;
+    }
 }
 
 ApiReply Api::Handle(const ApiRequest& request)
@@ -73,19 +113,29 @@ ApiReply Api::Handle(const ApiRequest& request)
 
     ApiReply result;
     const auto reply = proto::Body{}.Open(proto::ReplyNameOf(endpoint.route.request), options_.secret);
-    try {
-        Transact([&](Call& call) {
-            if (!endpoint.route.entry.ignoreAuth)
-                Sessions::Identify(call, request.token);
-            const auto message =
-                OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes);
-            Bound(*message, options_.limits);
-            endpoint.handler(call, *message, *reply);
-        });
-    } catch (const Refusal& refusal) {
-        result = {refusal.code, refusal.what()};
-    } catch (const std::exception& failure) {
-        return {ErrorCode::UnknownError, failure.what()};
+    const auto handle = [&](Call& call) {
+        if (!endpoint.route.entry.ignoreAuth)
+            Sessions::Identify(call, request.token);
+        const auto message =
+            OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes);
+        Bound(*message, options_.limits);
+        endpoint.handler(call, *message, *reply);
+    };
+    for (bool mended = false;;) {
+        try {
+            reply->Clear();
+            Transact(handle);
+        } catch (const Refusal& refusal) {
+            result = {refusal.code, refusal.what()};
+        } catch (const std::exception& failure) {
+            // A table taken away while the server runs is made again, and the request tried once more.
+            if (!mended && MendSchema()) {
+                mended = true;
+                continue;
+            }
+            return {ErrorCode::UnknownError, failure.what()};
+        }
+        break;
     }
     result.body = proto::Body::Seal(*reply, options_.secret, request.acceptsGzip);
     return result;

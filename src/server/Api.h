@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace lorimel::server {
 
@@ -68,8 +69,12 @@ public:
     /// Runs `work` in a transaction, with no request in between.
     void Transact(const std::function<void(Call&)>& work);
 
-    /// Makes a service's tables, with statements that leave existing ones alone.
-    void CreateTables(const char* sql) { database_.Script(sql); }
+    /// Makes a service's tables, with statements that leave existing ones alone. They are made again wherever one is
+    /// found gone.
+    void CreateTables(const char* sql);
+    /// Puts back what a service's rows lack that its other rows still know, once every table is there: as the database
+    /// opens, and again after a table was found gone while the server ran.
+    void MendWith(std::function<void(Database&)> mend);
 
     /// Whether the database had no tables when it was opened.
     bool StartedAfresh() const { return startedAfresh_; }
@@ -83,11 +88,16 @@ private:
     };
 
     void AddHandler(std::string_view requestName, Handler handler);
+    /// Makes the tables that are gone and mends their rows; whether a table had to be made.
+    bool MendSchema();
+    std::size_t TableCount();
 
     const ServerOptions options_;
     std::mutex mutex_;
     Database database_;
     bool startedAfresh_ = false;
+    std::vector<const char*> schema_;
+    std::vector<std::function<void(Database&)>> menders_;
     /// By path and method.
     std::map<std::pair<std::string_view, std::string_view>, Endpoint> endpoints_;
 };

@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "system/SqliteReason.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -117,28 +119,6 @@ int CloseKeepingWhatIsNotItsOwn(sqlite3* handle)
     return sqlite3_close_v2(handle);
 }
 
-/// The system's reason for SQLite's last failure. Without one, SQLite's own verdict stands for it.
-std::error_code SystemReason(sqlite3* handle, int status, int lastErrno)
-{
-    if (const int number = handle ? sqlite3_system_errno(handle) : 0; number != 0)
-        return {number, std::system_category()};
-    // SQLite keeps the reason of some failed calls only, but the failed call was its last.
-    const int primary = status & 0xff;
-    if (lastErrno != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN))
-        return {lastErrno, std::system_category()};
-    switch (status & 0xff) {
-    case SQLITE_FULL:
-        return std::make_error_code(std::errc::no_space_on_device);
-    case SQLITE_READONLY:
-        return std::make_error_code(std::errc::read_only_file_system);
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return std::make_error_code(std::errc::permission_denied);
-    default:
-        return std::make_error_code(std::errc::io_error);
-    }
-}
-
 /// Like Check, but tells a damaged file from a failure that is no fault of the file's.
 void CheckOpening(sqlite3* handle, const fs::path& file, int status)
 {
@@ -148,7 +128,7 @@ void CheckOpening(sqlite3* handle, const fs::path& file, int status)
     const std::string reason = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(status);
     if ((status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB)
         throw Damage{reason};
-    throw fs::filesystem_error{reason, file, SystemReason(handle, status, lastErrno)};
+    throw fs::filesystem_error{reason, file, SqliteReason(handle, status, lastErrno, file)};
 }
 
 /// The players' saves, ids and mail addresses are for the server's owner alone. SQLite gives its journal files the
@@ -259,7 +239,7 @@ void Database::Script(const char* sql)
     // Making the tables is the first write, and the first to meet a full disk.
     if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)
         throw fs::filesystem_error{sqlite3_errmsg(handle), fs::path{sqlite3_db_filename(handle, "main")},
-                                   SystemReason(handle, status, lastErrno)};
+                                   SqliteReason(handle, status, lastErrno)};
     Check(status);
 }
 

@@ -13,18 +13,38 @@
 namespace lorimel::server {
 namespace {
 
+/// How many logins that were taken over are remembered for each player.
+constexpr std::size_t kEndedLoginsKept = 64;
+
+/// Remembers the refresh tokens of the logins in `rows` as taken over by another.
+void EndLogins(Call& call, Rows rows)
+{
+    while (rows.Next())
+        call.database.Run("INSERT OR IGNORE INTO ended_logins VALUES (?, ?)", rows.Text(0), call.player);
+    KeepNewest(call, "ended_logins", "1", kEndedLoginsKept);
+}
+
 void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& reply)
 {
     const std::int64_t lifetime = call.options.tokenLifetime.count();
+    const std::string refreshDigest = Sha1::HashEx(refreshToken);
     reply.set_token(RandomToken());
     reply.set_refresh_token(refreshToken);
     reply.set_expire(lifetime);
     // A clock at the end of time gives a session that never ends, not one that ended long ago.
     const std::int64_t latest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t expires = call.now > latest - lifetime ? latest : call.now + lifetime;
+    EndLogins(call, call.database.Query("SELECT refresh_token FROM sessions WHERE player = ? AND device = ? AND "
+                                        "refresh_token != ?",
+                                        call.player, call.device, refreshDigest));
     call.database.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?, ?)", call.player, call.device,
-                      Sha1::HashEx(reply.token()), Sha1::HashEx(refreshToken), expires);
+                      Sha1::HashEx(reply.token()), refreshDigest, expires);
     // A login replaces the one of its device, so each row's place in the table is when it was last issued.
+    const auto kept = static_cast<std::int64_t>(call.options.limits.sessionsPerPlayer);
+    if (CountOwn(call, "sessions", "1") > call.options.limits.sessionsPerPlayer)
+        EndLogins(call, call.database.Query("SELECT refresh_token FROM sessions WHERE player = ? ORDER BY rowid DESC "
+                                            "LIMIT -1 OFFSET ?",
+                                            call.player, kept));
     KeepNewest(call, "sessions", "1", call.options.limits.sessionsPerPlayer);
 }
 
@@ -39,13 +59,6 @@ bool ReadOwner(Call& call, Rows rows)
 
 } // namespace
 
-void Sessions::CreateTable(Database& database)
-{
-    database.Script(R"(CREATE TABLE IF NOT EXISTS sessions (
-        player INTEGER, device BLOB, token BLOB UNIQUE, refresh_token BLOB UNIQUE, expires INTEGER,
-        PRIMARY KEY (player, device)))");
-}
-
 void Sessions::Open(Call& call, proto::SLogin& reply)
 {
     IssueTokens(call, RandomToken(), reply);
@@ -54,9 +67,14 @@ void Sessions::Open(Call& call, proto::SLogin& reply)
 void Sessions::Renew(Call& call, const std::string& refreshToken, proto::SLogin& reply)
 {
     constexpr char kSql[] = "SELECT player, device FROM sessions WHERE refresh_token = ?";
-    if (!ReadOwner(call, call.database.Query(kSql, Sha1::HashEx(refreshToken))))
+    const std::string digest = Sha1::HashEx(refreshToken);
+    if (ReadOwner(call, call.database.Query(kSql, digest))) {
+        IssueTokens(call, refreshToken, reply);
+        return;
+    }
+    if (call.database.Query("SELECT 1 FROM ended_logins WHERE refresh_token = ?", digest).Next())
         throw Refusal{ErrorCode::RefreshTokenExpireError, "refresh token expired"};
-    IssueTokens(call, refreshToken, reply);
+    throw Refusal{ErrorCode::TokenExpireError, "this login is not known: log in again"};
 }
 
 void Sessions::Identify(Call& call, const std::string& token)

@@ -8,13 +8,20 @@ namespace lorimel::server {
 
 class Sessions {
 public:
-    static void CreateTable(Database& database);
+    /// The logins, and the refresh tokens of those that another login took over, so that their device can be told so.
+    static constexpr const char* kTables = R"(
+        CREATE TABLE IF NOT EXISTS sessions (
+            player INTEGER, device BLOB, token BLOB UNIQUE, refresh_token BLOB UNIQUE, expires INTEGER,
+            PRIMARY KEY (player, device));
+        CREATE TABLE IF NOT EXISTS ended_logins (refresh_token BLOB PRIMARY KEY, player INTEGER);)";
 
     /// Starts a login of `call.player` on `call.device`, and puts its tokens into the reply.
     static void Open(Call& call, proto::SLogin& reply);
 
     /// Gives the login that owns `refreshToken` a new access token, and fills in whose it is. The refresh token stays
-    /// the same, so that a lost reply does not lock the player out.
+    /// the same, so that a lost reply does not lock the player out. A login that another device took over is refused as
+    /// such (RefreshTokenExpireError); one that the server does not know, as after its logins were lost, as expired
+    /// (TokenExpireError), which has the device log in again on its own.
     static void Renew(Call& call, const std::string& refreshToken, proto::SLogin& reply);
 
     /// Fills in the player and device that own the access token, or refuses the call.

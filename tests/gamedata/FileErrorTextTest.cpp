@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <set>
 
 namespace lorimel {
 
@@ -27,22 +28,34 @@ TEST_F(FileErrorTextTest, SaysWhatIsTrueAndNamesThePath)
         std::filesystem::path path;
         std::vector<std::string> says;
     };
+    const std::filesystem::path file = folder / "preferences.db";
     const Case kCases[] = {
-        {ENOSPC, folder / "preferences.db", {"free some space"}},
-        {EDQUOT, folder / "preferences.db", {"free some space"}},
-        {EACCES, folder / "preferences.db", {"cannot write to its folder", folder.string()}},
-        {EROFS, folder / "preferences.db", {"cannot write to its folder", folder.string()}},
+        {ENOSPC, file, {"free some space"}},
+        {EDQUOT, file, {"free some space"}},
+        {EACCES,
+         folder / "lorimel-locked" / "server.db",
+         {"cannot write to its folder", (folder / "lorimel-locked").string()}},
+        {EACCES, there, {there.string(), "permissions do not let it"}},
+        {EPERM, file, {file.string(), "marked immutable"}},
+        {EROFS, file, {file.string(), "mounted read-only"}},
+        {ENOENT, file, {file.string(), "cannot find"}},
         {ENOTDIR, there, {there.string(), "move it away"}},
         {EIO, folder / "server.db", {(folder / "server.db").string(), std::strerror(EIO)}},
+        {EFBIG, folder / "server.db", {(folder / "server.db").string(), std::strerror(EFBIG)}},
         {ENOTDIR, folder / "gone", {(folder / "gone").string(), std::strerror(ENOTDIR)}},
     };
+    std::set<std::string> sentences;
     for (const Case& test : kCases) {
         const std::string text = FileErrorText({test.path, {test.error, std::system_category()}});
         for (const std::string& part : test.says)
             EXPECT_THAT(text, testing::HasSubstr(part)) << test.error;
         if (test.error != ENOSPC && test.error != EDQUOT)
             EXPECT_THAT(text, testing::Not(testing::HasSubstr("space"))) << test.error;
+        if (test.path == file)
+            sentences.insert(text);
     }
+    // A full disk, an immutable file, a read-only disk and a missing file are told apart.
+    EXPECT_EQ(sentences.size(), 4u);
     std::filesystem::remove(there);
 }
 

@@ -18,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <fmt/format.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -419,7 +420,9 @@ int RunMatrix(const Options& options)
     const bool asSomebodyElse = ::geteuid() == 0;
     std::erase_if(cells, [&](const Cell& cell) {
         if (!options.only.empty())
-            return std::ranges::find(options.only, cell.Name()) == options.only.end();
+            return std::ranges::none_of(options.only, [&](const std::string& pattern) {
+                return ::fnmatch(pattern.c_str(), cell.Name().c_str(), 0) == 0;
+            });
         return IsAnotherUsers(cell.harm) && !asSomebodyElse;
     });
     if (!options.longForm && options.only.empty()) {
@@ -491,7 +494,7 @@ int main(int argc, char** argv)
     app.add_flag("--long", options.longForm, "Every cell, not a sample");
     app.add_option("--seed", options.seed, "Chooses the sample and the instances of patterns; the time by default");
     app.add_option("--cells", options.cells, "How many the sample holds")->capture_default_str();
-    app.add_option("--only", options.only, "Only these cells, as ENTRY:KIND");
+    app.add_option("--only", options.only, "Only these cells, as ENTRY:KIND; * and ? stand for any text and letter");
     app.add_flag("--keep", options.keep, "Keeps every cell's folder");
     app.add_flag("--shoot", options.shoot, "Keeps a picture of where each damaged start ended, and the folders");
     app.add_flag("--table", table, "Prints the table of docs/faults.md");

@@ -196,8 +196,9 @@ TEST_F(LocalServerTest, ALoginNeedsItsProof)
     request.clear_checksum();
     request.set_facebook_token("a stranger");
     EXPECT_NE(Exchange(request).reply.value().player_id(), player);
+    // A login that the server does not know is to be made again, with the device's proof.
     request.set_refresh_token("guess");
-    EXPECT_EQ(Exchange(request).code, ErrorCode::RefreshTokenExpireError);
+    EXPECT_EQ(Exchange(request).code, ErrorCode::TokenExpireError);
 }
 
 TEST_F(LocalServerTest, OnlyWhoKnowsTheStoredVersionReplacesAProfileAndOnlyTheirOwn)

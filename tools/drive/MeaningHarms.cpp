@@ -215,11 +215,19 @@ void MistypeTable(sqlite3* database, const std::string& table)
     for (int column = 0; raw && column < ::sqlite3_column_count(raw); ++column)
         columns.emplace_back(::sqlite3_column_name(raw, column));
     ::sqlite3_finalize(raw);
+    // A column that takes no other type, as a row id or one of a strict table, keeps its values.
+    int changed = 0;
     for (const std::string& column : columns) {
-        Run(database, fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN typeof(\"{1}\") IN ('integer', "
-                                  "'real') THEN 'not a number ' || rowid ELSE rowid + 1000000 END",
-                                  table, column));
+        try {
+            Run(database, fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN typeof(\"{1}\") IN ('integer', "
+                                      "'real') THEN 'not a number ' || rowid ELSE rowid + 1000000 END",
+                                      table, column));
+            ++changed;
+        } catch (const std::runtime_error&) {
+        }
     }
+    if (changed == 0)
+        throw std::runtime_error(fmt::format("no column of {} takes a value of another type", table));
 }
 
 void SpoilDatabase(Harm harm, sqlite3* database, const std::string& table)

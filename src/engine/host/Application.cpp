@@ -5,9 +5,14 @@
 #include "engine/core/Immortal.h"
 #include "engine/preferences/Preferences.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace lorimel {
 namespace {
@@ -19,8 +24,7 @@ fs::path DefaultDataFolder()
     // The XDG rules say to ignore a relative path.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
         return fs::path(data) / "lorimel";
-    const char* home = std::getenv("HOME");
-    return fs::absolute(home && *home ? home : ".") / ".local/share/lorimel";
+    return Application::HomeFolder() / ".local/share/lorimel";
 }
 
 fs::path DefaultPackagedFolder()
@@ -47,6 +51,23 @@ Facts& State()
 }
 
 } // namespace
+
+fs::path Application::HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return home;
+    // As the desktop's libraries do: without HOME, the user's entry in the passwd database names it.
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (found && found->pw_dir && fs::path(found->pw_dir).is_absolute())
+        return found->pw_dir;
+    // Never the current folder, where a new data folder would hide the player's own.
+    return "/nonexistent";
+}
 
 bool Application::IsDevelopment()
 {

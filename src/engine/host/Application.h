@@ -23,6 +23,8 @@ public:
 
     /// Where the player's data lies: $XDG_DATA_HOME/lorimel unless set.
     static const std::filesystem::path& DataFolder();
+    /// The user's home: HOME where it is an absolute path, else the home of the user's passwd entry.
+    static std::filesystem::path HomeFolder();
     static void SetDataFolder(const std::filesystem::path& folder);
     /// The read-only files that ship with the game: "content" beside the executable's folder unless set.
     static const std::filesystem::path& PackagedFolder();

@@ -2,6 +2,7 @@
 
 #include "engine/core/SetAside.h"
 #include "engine/host/DataFolderEntries.h"
+#include "system/FileFault.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -34,15 +35,27 @@ std::optional<std::filesystem::path> InTheWay(const std::filesystem::path& folde
 std::runtime_error Unusable(const std::filesystem::path& folder, std::error_code reason)
 {
     std::error_code ignored;
-    if (reason == std::errc::no_space_on_device || reason == std::error_code{EDQUOT, std::system_category()})
+    const bool there = std::filesystem::is_directory(std::filesystem::status(folder, ignored));
+    switch (FileFaultOf(reason, folder)) {
+    case FileFault::Full:
         return std::runtime_error(
             fmt::format("There is no room on the device for the game's data folder {}. Please free some space, {}.",
                         folder.string(), kAnotherFolder));
-    const bool there = std::filesystem::is_directory(std::filesystem::status(folder, ignored));
-    if (reason == std::errc::permission_denied || reason == std::errc::read_only_file_system)
+    case FileFault::Immutable:
+        return std::runtime_error(fmt::format("The system does not let the game {} its data folder {}, whatever its "
+                                              "permissions: it may be marked immutable. Please lift that, {}.",
+                                              there ? "change" : "make", folder.string(), kAnotherFolder));
+    case FileFault::ReadOnlyVolume:
+        return std::runtime_error(fmt::format("The game's data folder {} lies on a disk that is mounted read-only. "
+                                              "Please mount it for writing, {}.",
+                                              folder.string(), kAnotherFolder));
+    case FileFault::Denied:
         return std::runtime_error(fmt::format("The game may not {} its data folder {}. Please let it {} there, {}.",
                                               there ? "use" : "make", folder.string(),
                                               there ? "read and write" : "write", kAnotherFolder));
+    default:
+        break;
+    }
     if (const std::optional<std::filesystem::path> blocker = InTheWay(folder); blocker == folder)
         return std::runtime_error(fmt::format("The game's data folder {} is no folder ({}). Please move it away, {}.",
                                               folder.string(), reason.message(), kAnotherFolder));

@@ -1,6 +1,7 @@
 #include "engine/preferences/PreferenceFile.h"
 
 #include "engine/core/SetAside.h"
+#include "system/SqliteReason.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -19,28 +20,6 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr int kLockWaitMilliseconds = 200;
 
-/// The system's reason for SQLite's last failure. Without one, SQLite's own verdict stands for it.
-std::error_code SystemReason(sqlite3* database, int result, int lastErrno)
-{
-    if (const int number = database ? sqlite3_system_errno(database) : 0; number != 0)
-        return {number, std::system_category()};
-    // SQLite keeps the reason of some failed calls only, but the failed call was its last.
-    const int primary = result & 0xff;
-    if (lastErrno != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN))
-        return {lastErrno, std::system_category()};
-    switch (result & 0xff) {
-    case SQLITE_FULL:
-        return std::make_error_code(std::errc::no_space_on_device);
-    case SQLITE_READONLY:
-        return std::make_error_code(std::errc::read_only_file_system);
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return std::make_error_code(std::errc::permission_denied);
-    default:
-        return std::make_error_code(std::errc::io_error);
-    }
-}
-
 int Check(sqlite3* database, int result)
 {
     const int lastErrno = errno;
@@ -52,7 +31,7 @@ int Check(sqlite3* database, int result)
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR)
         throw PreferenceFile::Error(reason, PreferenceFile::Fault::Damage);
     throw PreferenceFile::Error(reason, PreferenceFile::Fault::Circumstances,
-                                SystemReason(database, result, lastErrno));
+                                SqliteReason(database, result, lastErrno));
 }
 
 Statement Prepare(sqlite3* database, const char* sql)

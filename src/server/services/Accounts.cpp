@@ -36,15 +36,25 @@ std::string BoundFacebookId(Call& call)
     return rows.Next() ? rows.Text(0) : "";
 }
 
-std::int64_t NewPlayer(Call& call)
+/// A new player's id follows every id that any row still names, so that a row of the players lost to damage cannot
+/// hand its id, and with it another's save, to a newcomer. `device` is the guest's device that made it, if any.
+std::int64_t NewPlayer(Call& call, const std::string& device)
 {
-    call.database.Run("INSERT INTO players (created) VALUES (?)", call.now);
+    call.database.Run(R"(INSERT INTO players (id, created, device) VALUES ((SELECT 1 + max(
+        coalesce((SELECT max(id) FROM players), 0), coalesce((SELECT max(player) FROM profiles), 0),
+        coalesce((SELECT max(player) FROM devices), 0), coalesce((SELECT max(player) FROM sessions), 0))), ?, ?))",
+                      call.now, device);
     return call.database.LastInsertedId();
 }
 
+/// The device leads to the calling player unless it leads to another already. The player's row keeps the tie too,
+/// so that either copy makes the other again.
 void ClaimDeviceIfFree(Call& call)
 {
     call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", call.device, call.player);
+    call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0 AND "
+                      "(SELECT player FROM devices WHERE id = ?) = id",
+                      call.device, call.player, call.device);
 }
 
 void Bind(Call& call, const std::string& facebookId)
@@ -61,12 +71,14 @@ void FindByDevice(Call& call, const std::string& checksum)
 {
     if (!Proves(call, call.device, checksum))
         throw Refusal{ErrorCode::ChecksumError, "wrong checksum"};
-    auto known = FirstNumber(call.database.Query("SELECT player FROM devices WHERE id = ?", call.device));
-    // A device whose row was lost is still known by the login that it holds.
+    auto known = FirstNumber(call.database.Query(
+        "SELECT player FROM devices WHERE id = ? UNION ALL SELECT id FROM players WHERE device = ? LIMIT 1",
+        call.device, call.device));
+    // A device whose ties were both lost is still known by the login that it was last given.
     if (!known)
         known = FirstNumber(call.database.Query(
             "SELECT player FROM sessions WHERE device = ? ORDER BY expires DESC LIMIT 1", call.device));
-    call.player = known ? *known : NewPlayer(call);
+    call.player = known ? *known : NewPlayer(call, call.device);
 }
 
 /// A renewed login that proves its device's id leads to its player by that id too, unless the id is another's: a
@@ -75,7 +87,10 @@ void ClaimProvenDevice(Call& call, const proto::CLogin& request)
 {
     if (request.device_id().empty() || !Proves(call, request.device_id(), request.checksum()))
         return;
-    call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", request.device_id(), call.player);
+    // The login's own device stays the one that its session names.
+    const std::string sessions = std::exchange(call.device, request.device_id());
+    ClaimDeviceIfFree(call);
+    call.device = sessions;
 }
 
 /// A Facebook login does not prove its device id, so it never reaches that device's player.
@@ -83,7 +98,7 @@ void FindByFacebook(Call& call, const std::string& facebookToken)
 {
     const std::string facebookId = FacebookIdOf(facebookToken);
     const auto known = OwnerOfFacebookId(call, facebookId);
-    call.player = known ? *known : NewPlayer(call);
+    call.player = known ? *known : NewPlayer(call, "");
     Bind(call, facebookId);
 }
 
@@ -146,12 +161,34 @@ void GetProperties(Call& call, const proto::CGetPlayerProperties&, proto::SGetPl
         (*reply.mutable_player_properties())[rows.Text(0)] = rows.Text(1);
 }
 
+/// What the accounts' tables lack and their other rows still know: a player for every id that a row names, and both
+/// copies of the tie between a guest's device and its player. The logins themselves cannot be made again, for only
+/// their digests are kept; their devices log in again on their own.
+void MendAccounts(Database& database)
+{
+    bool hasDevice = false;
+    for (Rows columns = database.Query("PRAGMA table_info(players)"); columns.Next();)
+        hasDevice |= columns.Text(1) == "device";
+    if (!hasDevice)
+        database.Script("ALTER TABLE players ADD COLUMN device BLOB");
+    database.Script(R"(
+        INSERT OR IGNORE INTO players (id, created)
+            SELECT player, 0 FROM (SELECT player FROM devices UNION SELECT player FROM sessions
+                UNION SELECT player FROM profiles UNION SELECT player FROM facebook_accounts
+                UNION SELECT player FROM payments UNION SELECT player FROM mails UNION SELECT player FROM properties
+                UNION SELECT player FROM invites UNION SELECT player FROM support)
+            WHERE player IS NOT NULL;
+        INSERT OR IGNORE INTO devices SELECT device, id FROM players WHERE length(coalesce(device, '')) > 0;
+        UPDATE players SET device = (SELECT id FROM devices WHERE devices.player = players.id ORDER BY rowid LIMIT 1)
+            WHERE length(coalesce(device, '')) = 0 AND id IN (SELECT player FROM devices);)");
+}
+
 } // namespace
 
 void ServeAccounts(Api& api)
 {
     api.CreateTables(R"(
-        CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, created INTEGER);
+        CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, created INTEGER, device BLOB);
         CREATE TABLE IF NOT EXISTS devices (id BLOB PRIMARY KEY, player INTEGER);
         CREATE TABLE IF NOT EXISTS facebook_accounts (id BLOB PRIMARY KEY, player INTEGER UNIQUE);
         CREATE TABLE IF NOT EXISTS invites (player INTEGER PRIMARY KEY, code BLOB);
@@ -161,6 +198,7 @@ void ServeAccounts(Api& api)
     api.Serve(UnbindFacebook);
     api.Serve(FinishInvite);
     api.Serve(GetProperties);
+    api.MendWith(MendAccounts);
 }
 
 void StorePlayerProperty(Call& call, std::int64_t player, const std::string& name, const std::string& value)

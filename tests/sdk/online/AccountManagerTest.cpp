@@ -18,6 +18,8 @@
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
+#include <sqlite3.h>
+
 namespace lorimel {
 namespace {
 
@@ -103,18 +105,65 @@ TEST_F(AccountManagerTest, AnExpiredTokenWithoutARefreshTokenLogsInAfresh)
     EXPECT_TRUE(Account().HasLogin());
 }
 
-TEST_F(AccountManagerTest, ARefusedRefreshTokenLogsOutAndTimesOutThoseWhoWait)
+TEST_F(AccountManagerTest, ALoginTakenOverByAnotherDeviceLogsOutAndTimesOutThoseWhoWait)
 {
     ASSERT_TRUE(LogIn());
-    StopServer();
-    serverOptions.dataFolder = folder / "a server that never saw us";
-    StartServer();
+    const std::uint64_t player = Common().playerId;
+    // Another machine with this one's device id logs in as the same guest.
+    std::filesystem::create_directories(folder / "copy");
+    std::filesystem::copy_file(folder / "first" / "device-id", folder / "copy" / "device-id");
+    StartDevice("copy");
+    Account().Login(nullptr);
+    RunUntil([] { return Account().HasLogin(); });
+    EXPECT_EQ(Account().LoginResult()->player_id(), player);
 
+    StartDevice("first");
     const EventLog<AccountLoginOtherDeviceEvent> loggedOut;
     EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::TokenExpireError);
     EXPECT_EQ(Exchange(proto::CListMail{}).message, "timeout wating for login lock");
     EXPECT_EQ(loggedOut.events.size(), 1u);
     EXPECT_FALSE(Preferences::HasKey("refreshToken"));
+}
+
+TEST_F(AccountManagerTest, AServerThatLostItsLoginsHasTheDeviceLogInAgainAsTheSamePlayer)
+{
+    const auto drop = [&](const char* sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    // Each loses the logins and one copy of the tie between the device and its player; each while the server is
+    // stopped, and again while it runs.
+    const char* const kLosses[] = {
+        "DROP TABLE sessions; DROP TABLE devices",
+        "DROP TABLE sessions; DROP TABLE players",
+        "DELETE FROM sessions; DELETE FROM devices",
+        "DELETE FROM sessions; DELETE FROM players",
+    };
+    ASSERT_TRUE(LogIn());
+    const std::uint64_t player = Common().playerId;
+    const EventLog<AccountLoginOtherDeviceEvent> loggedOut;
+    for (const bool running : {false, true}) {
+        for (const char* loss : kLosses) {
+            if (!running)
+                StopServer();
+            drop(loss);
+            if (!running)
+                StartServer();
+            EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::TokenExpireError) << loss;
+            EXPECT_EQ(Exchange(proto::CListMail{}).code, ErrorCode::Success) << loss;
+            EXPECT_TRUE(Account().HasLogin()) << loss;
+            EXPECT_EQ(Common().playerId.Get(), player) << loss;
+            EXPECT_EQ(Account().LoginResult()->player_id(), player) << loss;
+        }
+    }
+    EXPECT_TRUE(loggedOut.events.empty());
+
+    // A newcomer still gets an account of their own, never the one whose row was lost.
+    StartDevice("second");
+    ASSERT_TRUE(LogIn());
+    EXPECT_GT(Common().playerId.Get(), player);
 }
 
 TEST_F(AccountManagerTest, AFailedLoginIsTriedAgainOnceThereIsANetwork)

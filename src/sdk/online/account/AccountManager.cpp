@@ -48,6 +48,18 @@ std::string ReadToken(const char* key)
     }
 }
 
+/// The error code of a failed request, or nothing for a reply that was refused here.
+ErrorCode FirstOf()
+{
+    return ErrorCode::Success;
+}
+
+template <class... Rest>
+ErrorCode FirstOf(ErrorCode code, Rest&&...)
+{
+    return code;
+}
+
 std::uint64_t Now()
 {
     return Time::UtcMillis();
@@ -290,8 +302,14 @@ void AccountManager::SendLogin(proto::CLogin& request, Callback callback)
     request.set_device_id(DeviceHelper::GetDeviceId());
     request.set_platform(ToWire(DeviceHelper::GetPlatform()));
 
-    const auto fail = [this, callback](auto&&...) {
+    const bool renewing = !request.refresh_token().empty();
+    const auto fail = [this, callback, renewing](auto&&... outcome) {
         loginStatus_ = LoginStatus::LOGOUT;
+        // A server that no longer knows the login, as after losing it, asks for a new one: the player is the same.
+        if (renewing && FirstOf(outcome...) == ErrorCode::TokenExpireError) {
+            ForgetRefreshToken();
+            return Login(callback);
+        }
         Answer(callback, false);
     };
     const auto onReply = [this, callback, fail, proven = !request.checksum().empty()](const proto::SLogin& reply) {

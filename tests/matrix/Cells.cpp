@@ -63,7 +63,7 @@ bool IsContentHarm(Harm harm)
 const std::map<std::string_view, std::vector<std::string>> kReaders = {
     {"owned-purchases.json",
      {"include order-coins.drive", "pay-until charged", "restart", "include play-again.drive",
-      "include collect-purchase.drive", "expect-goods Coin 4821", "set-goods Coin 4321", "wait 2"}},
+      "include collect-purchase.drive", "expect-goods Coin {bought}", "set-goods Coin {held}", "wait 2"}},
     {"DownLoad", {"include open-shop.drive"}},
     {"DownLoad/android", {"include open-shop.drive"}},
     {"DownLoad/android/Version.txt", {"include open-shop.drive"}},
@@ -147,17 +147,19 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
     return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
 }
 
-std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const fs::path& steps)
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const fs::path& steps, int coins)
 {
+    constexpr int kCoinsBought = 500;
     const auto reader = kReaders.find(entry.path);
     if (reader == kReaders.end())
         return {};
     std::vector<std::string> lines;
     for (const std::string& line : reader->second) {
         constexpr std::string_view kInclude = "include ";
-        lines.push_back(line.starts_with(kInclude)
-                            ? std::string{kInclude} + (steps / line.substr(kInclude.size())).string()
-                            : line);
+        lines.push_back(
+            line.starts_with(kInclude)
+                ? std::string{kInclude} + (steps / line.substr(kInclude.size())).string()
+                : fmt::format(fmt::runtime(line), fmt::arg("bought", coins + kCoinsBought), fmt::arg("held", coins)));
     }
     return lines;
 }

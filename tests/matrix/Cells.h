@@ -75,8 +75,9 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
 
 /// The journey, beyond a home that plays, that proves the reader of an entry: the feature that needs what it holds.
-/// Script names are those of `steps`, the folder of the journeys' steps. Empty for an entry that the home proves.
-std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const std::filesystem::path& steps);
+/// Script names are those of `steps`, the folder of the journeys' steps; the player holds `coins` before, and again
+/// after. Empty for an entry that the home proves.
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const std::filesystem::path& steps, int coins);
 
 /// The damages that could each cost the player the account or the save. Each pair of them, one after the other with a
 /// run between, is a cell.

@@ -18,8 +18,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <fmt/format.h>
+#include <fnmatch.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -240,7 +240,7 @@ fs::path Steps()
 std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell)
 {
     std::vector<std::string> lines = ProgressLines(options, false);
-    std::ranges::copy(ReaderOf(*cell.entry, Steps()), std::back_inserter(lines));
+    std::ranges::copy(ReaderOf(*cell.entry, Steps(), std::stoi(kCoins)), std::back_inserter(lines));
     return lines;
 }
 
@@ -344,7 +344,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     }
 
     // The entry's reader, on what the damaged start left: a damage that it neither mended nor set aside shows here.
-    if (const std::vector<std::string> reader = ReaderOf(*cell.entry, Steps());
+    if (const std::vector<std::string> reader =
+            ReaderOf(*cell.entry, Steps(), std::stoi(cell.moment == Moment::InALevel ? kCoinsAfterAWin : kCoins));
         !reader.empty() && first.output.find("box: ") == std::string::npos) {
         std::vector<std::string> lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
         std::ranges::copy(reader, std::back_inserter(lines));

@@ -77,7 +77,8 @@ void FindByDevice(Call& call, const std::string& checksum)
     // A device whose ties were both lost is still known by the login that it was last given.
     if (!known)
         known = FirstNumber(call.database.Query(
-            "SELECT player FROM sessions WHERE device = ? ORDER BY expires DESC LIMIT 1", call.device));
+            "SELECT player FROM sessions WHERE device = ? AND typeof(player) = 'integer' ORDER BY expires DESC LIMIT 1",
+            call.device));
     call.player = known ? *known : NewPlayer(call, call.device);
 }
 
@@ -177,7 +178,7 @@ void MendAccounts(Database& database)
                 UNION SELECT player FROM profiles UNION SELECT player FROM facebook_accounts
                 UNION SELECT player FROM payments UNION SELECT player FROM mails UNION SELECT player FROM properties
                 UNION SELECT player FROM invites UNION SELECT player FROM support)
-            WHERE player IS NOT NULL;
+            WHERE typeof(player) = 'integer';
         INSERT OR IGNORE INTO devices SELECT device, id FROM players WHERE length(coalesce(device, '')) > 0;
         UPDATE players SET device = (SELECT id FROM devices WHERE devices.player = players.id ORDER BY rowid LIMIT 1)
             WHERE length(coalesce(device, '')) = 0 AND id IN (SELECT player FROM devices);)");

@@ -235,6 +235,12 @@ std::optional<VersionInfo> VersionManager::LoadVersionFileInDownloadPath()
         DataFolderEntries::Named(fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, kVersionFileName)).largest;
     const std::optional<std::string> text = ReadFile(file, largest);
     std::optional<VersionInfo> manifest = text ? VersionInfo::FromText(*text) : std::nullopt;
+    // The game writes the local manifest with every group that it copies or downloads: one that names none says
+    // nothing of what the folder holds, and the bundles in it would be opened without what they depend on.
+    if (manifest && manifest->ResGroups.empty()) {
+        Log::Warning("the local manifest names no groups of bundles; the packaged one takes its place");
+        manifest.reset();
+    }
     // Kept for a look at what went wrong; the packaged manifest takes its place.
     if (text && !manifest) {
         try {

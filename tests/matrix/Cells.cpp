@@ -44,13 +44,15 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
+    {"remote-config.json", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt", {Harm::WrongShape, Harm::KeyMissing}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
-/// purchases charged and not yet delivered, here with none.
+/// purchases charged and not yet delivered, here with none, and a tester's remote configuration, with no values.
 const std::map<std::string_view, std::string_view> kContents = {
     {"owned-purchases.json", "[]"},
+    {"remote-config.json", "{}"},
 };
 
 bool IsContentHarm(Harm harm)

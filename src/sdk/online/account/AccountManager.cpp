@@ -158,19 +158,19 @@ void AccountManager::TieDevice(Callback callback)
     request.set_device_id(DeviceHelper::GetDeviceId());
     request.set_platform(ToWire(DeviceHelper::GetPlatform()));
 
-    const auto onReply = [this, callback](const proto::SLogin& reply) {
-        if (reply.token().empty())
-            return Answer(callback, true);
-        OnLoginSuccess(reply);
-        Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
-        StorageManager::Instance().GetOrCreateProfile(callback);
-    };
     // The login that there was still holds; the next start tries again.
     const auto stillLoggedIn = [callback](auto&&...) {
         if (StorageManager::Instance().Unconfirmed())
             StorageManager::Instance().GetOrCreateProfile(callback);
         else
             Answer(callback, true);
+    };
+    const auto onReply = [this, callback, stillLoggedIn](const proto::SLogin& reply) {
+        if (reply.token().empty())
+            return stillLoggedIn();
+        OnLoginSuccess(reply);
+        Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
+        StorageManager::Instance().GetOrCreateProfile(callback);
     };
     APIManager::Instance().Send(request, WhileAlive(this, onReply), WhileAlive(this, stillLoggedIn));
 }

@@ -7,6 +7,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -38,7 +39,77 @@ std::string ProcessorFact(std::string_view name)
     return {};
 }
 
-/// What this game writes, and what an earlier version may have: letters, digits and dashes.
+/// What stands at a path, to tell whether it changed since it was read.
+struct Stamp {
+    ino_t inode = 0;
+    std::int64_t changed = 0;
+    bool operator==(const Stamp&) const = default;
+
+    static Stamp Of(const std::filesystem::path& path)
+    {
+        struct stat status{};
+        if (::lstat(path.c_str(), &status) != 0)
+            return {};
+        return {status.st_ino, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+    }
+};
+
+struct KnownId {
+    std::string id;
+    /// This run drew it, for lack of a usable file: nobody else can have known it.
+    bool drawn = false;
+    Stamp stamp;
+};
+
+KnownId& KnownIn(const std::filesystem::path& folder)
+{
+    static std::map<std::filesystem::path, KnownId> idsByFolder;
+    return idsByFolder[folder];
+}
+
+/// Kept, for the guest account that it named may be worth finding again.
+void SetAsideId(const std::filesystem::path& file)
+{
+    if (std::error_code none; !std::filesystem::exists(std::filesystem::symlink_status(file, none)))
+        return;
+    try {
+        SetAside(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("{} is no id of this device's, and cannot be set aside: {}", file.string(), error.code().message());
+    }
+}
+
+void WriteId(const std::filesystem::path& file, const std::string& id)
+{
+    if (!WriteFile(file, id))
+        Log::Error("Cannot write {}: this guest account will be lost with the run", file.string());
+    std::error_code reportedAbove;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 reportedAbove);
+}
+
+KnownId ReadOrDrawId(const std::filesystem::path& file)
+{
+    const Stamp stamp = Stamp::Of(file);
+    // Another file is set aside, not deleted: the guest account that it named may be worth finding again.
+    const std::optional<std::string> text = ReadUsableFile(file, DataFolderEntries::Named("device-id").largest,
+                                                           [](std::string_view bytes, std::string& why) {
+                                                               why = "no id";
+                                                               return IsId(Trim(bytes));
+                                                           });
+    if (text)
+        return {std::string{Trim(*text)}, false, stamp};
+    std::string id;
+
+    // Not the game's generator: two devices started with one seed must still differ.
+    std::random_device chance;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+    WriteId(file, id);
+    return {id, true, Stamp::Of(file)};
+}
+
+} // namespace
+
 bool IsId(std::string_view id)
 {
     constexpr std::size_t kLongestId = 128;
@@ -47,37 +118,30 @@ bool IsId(std::string_view id)
     });
 }
 
-std::string ReadOrDrawId(const std::filesystem::path& file)
-{
-    // Another file is kept, for the guest account that it named may be worth finding again.
-    const std::optional<std::string> text = ReadUsableFile(file, DataFolderEntries::Named("device-id").largest,
-                                                           [](std::string_view bytes, std::string& why) {
-                                                               why = "no id";
-                                                               return IsId(Trim(bytes));
-                                                           });
-    if (text)
-        return std::string{Trim(*text)};
-
-    // Not the game's generator: two devices started with one seed must still differ.
-    std::random_device chance;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
-    if (!WriteFile(file, id))
-        Log::Error("Cannot write {}: this guest account will be lost with the run", file.string());
-    std::error_code reportedAbove;
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 reportedAbove);
-    return id;
-}
-
-} // namespace
-
 std::string UniqueId()
 {
-    static std::map<std::filesystem::path, std::string> idsByFolder;
-    std::string& id = idsByFolder[Application::DataFolder()];
-    if (id.empty())
-        id = ReadOrDrawId(DataFolderEntries::PathOf("device-id"));
-    return id;
+    KnownId& known = KnownIn(Application::DataFolder());
+    // Read again when the file is not the one that was read: somebody changed it, or the folder is another start's.
+    const std::filesystem::path file = DataFolderEntries::PathOf("device-id");
+    if (known.id.empty() || Stamp::Of(file) != known.stamp)
+        known = ReadOrDrawId(file);
+    return known.id;
+}
+
+bool KeepId(const std::string& id)
+{
+    if (!IsId(id))
+        return false;
+    if (UniqueId() == id)
+        return true;
+    KnownId& known = KnownIn(Application::DataFolder());
+    const std::filesystem::path file = DataFolderEntries::PathOf("device-id");
+    if (!known.drawn)
+        SetAsideId(file);
+    Log::Info("{} holds this device's id again, as the save knows it", file.string());
+    WriteId(file, id);
+    known = {id, false, Stamp::Of(file)};
+    return true;
 }
 
 Advertising AdvertisingId()

@@ -1,5 +1,7 @@
 #include "matrix/Cells.h"
 
+#include "drive/MeaningHarms.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -34,6 +36,53 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
     {"DownLoad/android/**/*.ab", "DownLoad/android/matchcommon/matchcommon.ab"},
     {"DownLoad/android/**/*.temp", "DownLoad/android/matchcommon/matchcommon.ab.temp"},
     {"DownLoad/android/**/+([a-z0-9_-])", "DownLoad/android/matchcommon"},
+};
+
+/// The damages of meaning that each entry with structure comes to.
+const std::map<std::string_view, std::vector<Harm>> kMeanings = {
+    {"preferences.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
+    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType}},
+    {"device-id", {Harm::Foreign}},
+    {"owned-purchases.json", {Harm::WrongShape}},
+    {"remote-config.json", {Harm::WrongShape}},
+    {"DownLoad/android/Version.txt", {Harm::WrongShape, Harm::KeyMissing}},
+};
+
+/// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
+/// purchases charged and not yet delivered, here with none, and a tester's remote configuration, with no values.
+const std::map<std::string_view, std::string_view> kContents = {
+    {"owned-purchases.json", "[]"},
+    {"remote-config.json", "{}"},
+};
+
+bool IsContentHarm(Harm harm)
+{
+    return harm == Harm::Empty || harm == Harm::CutShort || harm == Harm::Garbage;
+}
+
+/// What each entry's reader does for the player, as steps of a journey; the coins that a purchase brings are taken
+/// back after, so that the start after finds the progress as it was.
+const std::map<std::string_view, std::vector<std::string>> kReaders = {
+    {"owned-purchases.json",
+     {"include order-coins.drive", "pay-until charged", "restart", "include play-again.drive",
+      "include collect-purchase.drive", "expect-goods Coin {bought}", "set-goods Coin {held}", "wait 2"}},
+    {"DownLoad", {"include open-shop.drive"}},
+    {"DownLoad/android", {"include open-shop.drive"}},
+    {"DownLoad/android/Version.txt", {"include open-shop.drive"}},
+    {"DownLoad/android/**/*.ab", {"include open-shop.drive"}},
+    {"DownLoad/android/**/+([a-z0-9_-])", {"include open-shop.drive"}},
+};
+
+/// Each holds a copy of what finds the player's account and save again, here or on the server.
+constexpr std::string_view kIdentityDamages[] = {
+    "device-id:garbage",
+    "preferences.db:missing",
+    "preferences.db:row(StorageData)",
+    "preferences.db:row(StorageVersion)",
+    "preferences.db:row(RemoteStorageVersion)",
+    "server/server.db:missing",
+    "server/server.db:dropped(devices)",
+    "server/server.db:dropped(sessions)",
 };
 
 /// What the tools that drive the game keep beside it.
@@ -75,7 +124,51 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
 std::string Cell::Name() const
 {
     constexpr std::string_view kMoments[] = {"", ":running", ":playing", ":downloading"};
-    return fmt::format("{}:{}{}", entry->path, InfoOf(harm).name, kMoments[static_cast<int>(moment)]);
+    const std::string own =
+        fmt::format("{}:{}{}{}", entry->path, InfoOf(harm).name, part.empty() ? "" : fmt::format("({})", part),
+                    kMoments[static_cast<int>(moment)]);
+    return earlier ? earlier->Name() + "+" + own : own;
+}
+
+bool Cell::OfMeaning() const
+{
+    return drive::IsOfMeaning(harm);
+}
+
+std::optional<std::string_view> ContentOf(const DataFolderEntry& entry)
+{
+    const auto content = kContents.find(entry.path);
+    return content == kContents.end() ? std::nullopt : std::optional{content->second};
+}
+
+bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
+{
+    if (IsContentHarm(harm) && ContentOf(entry))
+        return true;
+    const auto meanings = kMeanings.find(entry.path);
+    return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
+}
+
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const fs::path& steps, int coins)
+{
+    constexpr int kCoinsBought = 500;
+    const auto reader = kReaders.find(entry.path);
+    if (reader == kReaders.end())
+        return {};
+    std::vector<std::string> lines;
+    for (const std::string& line : reader->second) {
+        constexpr std::string_view kInclude = "include ";
+        lines.push_back(
+            line.starts_with(kInclude)
+                ? std::string{kInclude} + (steps / line.substr(kInclude.size())).string()
+                : fmt::format(fmt::runtime(line), fmt::arg("bought", coins + kCoinsBought), fmt::arg("held", coins)));
+    }
+    return lines;
+}
+
+std::span<const std::string_view> IdentityDamages()
+{
+    return kIdentityDamages;
 }
 
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry)
@@ -126,6 +219,32 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
             if (AppliesDuringADownload(harm.harm, entry))
                 cells.push_back({&entry, harm.harm, kDownloadInstances.at(entry.path), Moment::DuringADownload});
         }
+        for (const HarmInfo& harm : AllHarms()) {
+            if (!IsMeantFor(harm.harm, entry))
+                continue;
+            // What the folder lacks is written with its content first, as one part.
+            const std::vector<std::string> parts =
+                ContentOf(entry) ? std::vector<std::string>{""} : drive::PartsOf(harm.harm, folder / instances.front());
+            for (const std::string& part : parts)
+                cells.push_back({&entry, harm.harm, instances.front(), Moment::BetweenRuns, part});
+        }
+    }
+
+    std::vector<std::shared_ptr<const Cell>> identity;
+    for (const std::string_view name : kIdentityDamages) {
+        const auto found = std::ranges::find(cells, name, &Cell::Name);
+        if (found == cells.end())
+            throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
+        identity.push_back(std::make_shared<const Cell>(*found));
+    }
+    for (const auto& first : identity) {
+        for (const auto& second : identity) {
+            if (first == second)
+                continue;
+            Cell pair = *second;
+            pair.earlier = first;
+            cells.push_back(std::move(pair));
+        }
     }
     return cells;
 }
@@ -169,7 +288,7 @@ std::string Table()
         table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms()) {
-            const bool between = Applies(harm.harm, entry);
+            const bool between = Applies(harm.harm, entry) || IsMeantFor(harm.harm, entry);
             const bool running = AppliesWhileRunning(harm.harm, entry);
             const bool downloading = AppliesDuringADownload(harm.harm, entry);
             table += downloading && running ? " ◉ |"
@@ -179,6 +298,20 @@ std::string Table()
                                             : " |";
         }
         table += fmt::format(" {} |\n", entry.loss);
+    }
+    return table;
+}
+
+std::string PairTable()
+{
+    std::string table = "| first | then |\n|---|---|\n";
+    for (const std::string_view first : kIdentityDamages) {
+        std::vector<std::string> seconds;
+        for (const std::string_view second : kIdentityDamages) {
+            if (second != first)
+                seconds.push_back(fmt::format("`{}`", second));
+        }
+        table += fmt::format("| `{}` | {} |\n", first, fmt::join(seconds, ", "));
     }
     return table;
 }

@@ -3,6 +3,8 @@
 #include "drive/Harms.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,8 +37,14 @@ struct Cell {
     /// Relative to the data folder.
     std::filesystem::path instance;
     Moment moment = Moment::BetweenRuns;
+    /// What a damage of meaning spoils: a table or a key. Empty for the file as a whole.
+    std::string part;
+    /// Of a pair: the damage done first, after which the player plays on, before this one is done.
+    std::shared_ptr<const Cell> earlier;
 
     bool WhileRunning() const { return moment != Moment::BetweenRuns; }
+    bool OfMeaning() const;
+    /// ENTRY:KIND, with the part in brackets and the moment after; a pair joins its two names with "+".
     std::string Name() const;
 };
 
@@ -53,10 +61,27 @@ bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry);
 /// The data folder itself, then every entry of the list.
 std::vector<const DataFolderEntry*> AllEntries();
 
+/// What a file that a logged-in folder lacks is given before its content is damaged; none for the others.
+std::optional<std::string_view> ContentOf(const DataFolderEntry& entry);
+
+/// Whether an entry with structure comes to that damage of meaning, or to that of its content where the folder lacks
+/// it: the table of docs/faults.md shows it, and the logged-in folder gives its parts.
+bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
+
 /// Every cell that applies, in the order of the entries, then of the harms, between two runs before at the home before
-/// in a level before during a download. An entry that is a pattern stands for one of its matches in the folder, chosen
-/// by `chance`, or for a sample of its own where the folder holds none.
+/// in a level before during a download, then the pairs. An entry that is a pattern stands for one of its matches in
+/// the folder, chosen by `chance`, or for a sample of its own where the folder holds none. A damage of meaning gives a
+/// cell for each part of the file that it can spoil.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
+
+/// The journey, beyond a home that plays, that proves the reader of an entry: the feature that needs what it holds.
+/// Script names are those of `steps`, the folder of the journeys' steps; the player holds `coins` before, and again
+/// after. Empty for an entry that the home proves.
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const std::filesystem::path& steps, int coins);
+
+/// The damages that could each cost the player the account or the save. Each pair of them, one after the other with a
+/// run between, is a cell.
+std::span<const std::string_view> IdentityDamages();
 
 /// What in a logged-in folder the list of entries does not name, and what it names as kept that the folder lacks.
 std::vector<std::string> Unlisted(const std::filesystem::path& folder);
@@ -65,5 +90,7 @@ std::vector<std::string> Unlisted(const std::filesystem::path& folder);
 /// two runs, while the game runs (at the home and in a level) and during a download, ● between two runs and while the
 /// game runs, ○ between two runs only, ◌ during a download only.
 std::string Table();
+/// The pairs that the matrix tries, as a list for docs/faults.md.
+std::string PairTable();
 
 } // namespace lorimel::matrix

@@ -10,6 +10,8 @@
 //     data-folder-matrix --table                                     # the table of docs/faults.md
 #include "matrix/Cells.h"
 
+#include "drive/MeaningHarms.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
@@ -17,6 +19,7 @@
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fnmatch.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -40,6 +43,9 @@ constexpr std::chrono::seconds kLongestRun{120};
 constexpr int kStartSeconds = 30;
 /// Of game time, after damage done while the game runs: the save is written within a second.
 constexpr int kPlayOnSeconds = 5;
+/// Of game time, after a damage of meaning: the save goes up within 30 seconds, over the server's copy if the game
+/// took what it met for the player's progress.
+constexpr int kUploadSeconds = 35;
 constexpr uid_t kSomebodyElse = 65534;
 constexpr const char* kEarlierDamage = "an earlier damaged copy\n";
 /// As the folder of the logged-in player holds it.
@@ -59,6 +65,8 @@ struct Options {
     bool keep = false;
     /// A picture of where the damaged start ended, in the cell's folder.
     bool shoot = false;
+    /// The account of the logged-in folder's player, which every start after a cell must log in to.
+    std::string player;
 };
 
 struct Run {
@@ -214,9 +222,70 @@ std::string RefusedInABox(const Run& run, const fs::path& given)
     return "no box: " + Tail(run.output);
 }
 
+/// The start after a cell: the same account, with its coins and level (those after the win, where the cell won one).
+std::vector<std::string> ProgressLines(const Options& options, bool won)
+{
+    return {fmt::format("start-up {}", kStartSeconds),
+            fmt::format("expect-goods Coin {}", won ? kCoinsAfterAWin : kCoins),
+            fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", won ? kLevelAfterAWin : kLevel),
+            "expect-player " + options.player};
+}
+
+fs::path Steps()
+{
+    return (fs::path{LORIMEL_MATRIX_SCRIPT}.parent_path() / "../journeys/steps").lexically_normal();
+}
+
+/// The start after a cell, and the journey that proves the entry's reader.
+std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell)
+{
+    std::vector<std::string> lines = ProgressLines(options, false);
+    std::ranges::copy(ReaderOf(*cell.entry, Steps(), std::stoi(kCoins)), std::back_inserter(lines));
+    return lines;
+}
+
+void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
+{
+    const fs::path path = folder / cell.instance;
+    if (const std::optional<std::string_view> content = ContentOf(*cell.entry);
+        content && !fs::exists(fs::symlink_status(path)) && !WriteFile(path, *content))
+        throw std::runtime_error("cannot write " + path.string());
+    if (cell.OfMeaning())
+        drive::InflictOnPart(cell.harm, path, cell.part);
+    else
+        Inflict(cell.harm, path);
+}
+
+/// A damage of meaning, or two damages one after the other. The game has to mend by itself what it meets, so nothing
+/// is undone between the runs; each damaged start plays on until the save has gone up, which is where a save of less
+/// progress would replace the server's copy.
+std::string TryInSequence(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
+{
+    const fs::path folder = work / "data";
+    CopyFolder(base, folder);
+    const auto playOn = [](const Cell& damaged) {
+        return std::vector<std::string>{fmt::format("start-up {} \"{}\"", kStartSeconds, damaged.instance.string()),
+                                        fmt::format("wait {}", kUploadSeconds)};
+    };
+    if (cell.earlier) {
+        DamageBetweenRuns(*cell.earlier, folder);
+        if (const Run run = Drive(options, folder, playOn(*cell.earlier), false, work / "earlier.log"); !run.passed)
+            return "the start after the first damage: " + Tail(run.output);
+    }
+    DamageBetweenRuns(cell, folder);
+    if (const Run run = Drive(options, folder, playOn(cell), false, work / "first.log"); !run.passed)
+        return "the damaged start: " + Tail(run.output);
+    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log");
+        !run.passed)
+        return "the start after: " + Tail(run.output);
+    return {};
+}
+
 /// Empty when the cell holds; else why not.
 std::string Try(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
 {
+    if (cell.OfMeaning() || cell.earlier || (ContentOf(*cell.entry) && IsMeantFor(cell.harm, *cell.entry)))
+        return TryInSequence(options, cell, base, work);
     const fs::path folder = work / "data";
     CopyFolder(base, folder);
     const bool itself = cell.entry == &DataFolderEntries::Itself();
@@ -239,9 +308,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
     } else if (cell.moment == Moment::InALevel) {
-        const fs::path play = fs::path{LORIMEL_MATRIX_SCRIPT}.parent_path() / "../journeys/steps/press-play.drive";
         firstLines = {fmt::format("start-up {}", kStartSeconds), "tap UIDecorationMain/**/BtnNextGoToLevel",
-                      "include " + play.lexically_normal().string(),
+                      "include " + (Steps() / "press-play.drive").string(),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name), "play-level",
                       "tap GameWinPanel/**/ContinueButton",
                       // On the way home the player may find a room to download again, as a start does.
@@ -275,6 +343,16 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         return "the damaged start: " + Tail(first.output);
     }
 
+    // The entry's reader, on what the damaged start left: a damage that it neither mended nor set aside shows here.
+    if (const std::vector<std::string> reader =
+            ReaderOf(*cell.entry, Steps(), std::stoi(cell.moment == Moment::InALevel ? kCoinsAfterAWin : kCoins));
+        !reader.empty() && first.output.find("box: ") == std::string::npos) {
+        std::vector<std::string> lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
+        std::ranges::copy(reader, std::back_inserter(lines));
+        if (const Run run = Drive(options, folder, lines, denied, work / "reader.log"); !run.passed)
+            return "the entry's reader: " + Tail(run.output);
+    }
+
     if (std::string shared = Shared(cell, path, denied ? kSomebodyElse : ::geteuid()); !shared.empty())
         return shared;
     if (cell.WhileRunning() && !KeptWhatItLeft(cell.harm, path))
@@ -298,12 +376,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
             fs::copy(original, path, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
 
-    const bool won = cell.moment == Moment::InALevel;
-    const Run second = Drive(
-        options, folder,
-        {fmt::format("start-up {}", kStartSeconds), fmt::format("expect-goods Coin {}", won ? kCoinsAfterAWin : kCoins),
-         fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", won ? kLevelAfterAWin : kLevel)},
-        denied, work / "second.log");
+    const Run second =
+        Drive(options, folder, ProgressLines(options, cell.moment == Moment::InALevel), denied, work / "second.log");
     if (!second.passed)
         return "the start after: " + Tail(second.output);
     if (hasEarlier && Read(earlier) != kEarlierDamage)
@@ -334,13 +408,22 @@ int RunMatrix(const Options& options)
         return EXIT_FAILURE;
     }
 
+    const std::vector<std::string> players = drive::QueryColumn(base / "server/server.db", "SELECT id FROM players");
+    if (players.size() != 1)
+        throw std::runtime_error(
+            fmt::format("the logged-in folder's server knows {} players, not one", players.size()));
+    Options withPlayer = options;
+    withPlayer.player = players.front();
+
     std::mt19937_64 chance{options.seed};
     std::vector<Cell> cells = AllCells(base, chance);
     const std::size_t all = cells.size();
     const bool asSomebodyElse = ::geteuid() == 0;
     std::erase_if(cells, [&](const Cell& cell) {
         if (!options.only.empty())
-            return std::ranges::find(options.only, cell.Name()) == options.only.end();
+            return std::ranges::none_of(options.only, [&](const std::string& pattern) {
+                return ::fnmatch(pattern.c_str(), cell.Name().c_str(), 0) == 0;
+            });
         return IsAnotherUsers(cell.harm) && !asSomebodyElse;
     });
     if (!options.longForm && options.only.empty()) {
@@ -363,7 +446,7 @@ int RunMatrix(const Options& options)
         const Clock::time_point start = Clock::now();
         std::string fault;
         try {
-            fault = Try(options, cell, base, cellFolder);
+            fault = Try(withPlayer, cell, base, cellFolder);
         } catch (const std::exception& error) {
             fault = error.what();
         }
@@ -412,7 +495,7 @@ int main(int argc, char** argv)
     app.add_flag("--long", options.longForm, "Every cell, not a sample");
     app.add_option("--seed", options.seed, "Chooses the sample and the instances of patterns; the time by default");
     app.add_option("--cells", options.cells, "How many the sample holds")->capture_default_str();
-    app.add_option("--only", options.only, "Only these cells, as ENTRY:KIND");
+    app.add_option("--only", options.only, "Only these cells, as ENTRY:KIND; * and ? stand for any text and letter");
     app.add_flag("--keep", options.keep, "Keeps every cell's folder");
     app.add_flag("--shoot", options.shoot, "Keeps a picture of where each damaged start ended, and the folders");
     app.add_flag("--table", table, "Prints the table of docs/faults.md");
@@ -421,13 +504,15 @@ int main(int argc, char** argv)
 
     try {
         if (table) {
-            fmt::print("{}", Table());
+            fmt::print("{}\n{}", Table(), PairTable());
             return EXIT_SUCCESS;
         }
         if (tableIn) {
-            if (Read(*tableIn).find(Table()) != std::string::npos)
+            const std::string docs = Read(*tableIn);
+            if (docs.find(Table()) != std::string::npos && docs.find(PairTable()) != std::string::npos)
                 return EXIT_SUCCESS;
-            fmt::print("{} does not hold the matrix's table; put this in its place:\n{}", tableIn->string(), Table());
+            fmt::print("{} does not hold the matrix's tables; put these in their place:\n{}\n{}", tableIn->string(),
+                       Table(), PairTable());
             return EXIT_FAILURE;
         }
         if (options.drive.empty())

@@ -1,5 +1,7 @@
 #include "drive/Harms.h"
 
+#include "drive/MeaningHarms.h"
+
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
@@ -46,6 +48,13 @@ constexpr HarmInfo kHarms[] = {
     {Harm::DiskFull, "full", "the disk full, half-way through"},
     {Harm::BelowAFile, "below", "below a file"},
     {Harm::PathTooLong, "long", "a path too long"},
+    {Harm::DroppedTable, "dropped", "a table dropped"},
+    {Harm::DeletedRow, "row", "a row deleted"},
+    {Harm::WrongType, "type", "a value of the wrong type"},
+    {Harm::OutOfRange, "range", "a value out of range"},
+    {Harm::Foreign, "foreign", "another player's id or version, well formed"},
+    {Harm::WrongShape, "shape", "valid JSON of another shape"},
+    {Harm::KeyMissing, "key", "valid JSON with a key missing"},
 };
 
 /// Longer than the path of a database may be, short of what the system allows.
@@ -149,7 +158,7 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         case Harm::DiskFull:
             return false;
         default:
-            return true;
+            return !IsOfMeaning(harm);
         }
     }
     switch (harm) {
@@ -172,6 +181,13 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     case Harm::BelowAFile:
     case Harm::PathTooLong:
     case Harm::DiskFull:
+    case Harm::DroppedTable:
+    case Harm::DeletedRow:
+    case Harm::WrongType:
+    case Harm::OutOfRange:
+    case Harm::Foreign:
+    case Harm::WrongShape:
+    case Harm::KeyMissing:
         return false;
     case Harm::FileForFolder:
         return !file;

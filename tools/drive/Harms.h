@@ -36,6 +36,16 @@ enum class Harm {
     BelowAFile,
     /// The data folder's path is longer than the game's files may have.
     PathTooLong,
+    // Damage of meaning: what the file says is wrong, and it stays a valid database, JSON text or id. Each is done to
+    // one part of the file, a table or a key, as MeaningHarms.h finds them.
+    DroppedTable,
+    DeletedRow,
+    WrongType,
+    OutOfRange,
+    /// Well formed, and another player's: a device id or a version.
+    Foreign,
+    WrongShape,
+    KeyMissing,
 };
 
 struct HarmInfo {
@@ -51,7 +61,8 @@ const HarmInfo& InfoOf(Harm harm);
 Harm HarmNamed(std::string_view name);
 
 /// Whether the damage can be done to an entry as a logged-in folder holds it: there must be something to take away or
-/// spoil, and a file cannot stand where it is already one.
+/// spoil, and a file cannot stand where it is already one. False for damage of meaning, which depends on what the file
+/// holds.
 bool Applies(Harm harm, const DataFolderEntry& entry);
 
 /// A full disk, as this process sees it, or one with room again. Keeps a restart.

@@ -38,7 +38,9 @@ constexpr DataFolderEntry kEntries[] = {
     {"preferences.db-shm", File, "the index of the preferences' journal, while the game runs", true, false, "nothing",
      64 * kMiB},
     {"device-id", File, "the platform layer: the id that a guest logs in with", true, true,
-     "the guest account: a new one is made, and the local save is uploaded to it", 4 * kKiB},
+     "nothing while the save holds its copy of the id, which mends it; with both lost, a new id is drawn, which the "
+     "stored login ties to the account",
+     4 * kKiB},
     {"owned-purchases.json", File, "the test store: purchases charged and not yet consumed", true, false,
      "purchases charged and not yet delivered", 16 * kMiB},
     {"measurement.log", File, "the simulated attribution and analytics services, begun anew by each run and at 1 MiB",

@@ -62,14 +62,36 @@ void Bind(Call& call, const std::string& facebookId)
     call.database.Run("INSERT OR REPLACE INTO facebook_accounts VALUES (?, ?)", facebookId, call.player);
 }
 
+bool Proves(Call& call, const std::string& device, const std::string& checksum)
+{
+    return checksum == Sha1::HashEx(device + call.options.secret);
+}
+
 void FindByDevice(Call& call, const std::string& checksum)
 {
-    if (checksum != Sha1::HashEx(call.device + call.options.secret))
+    if (!Proves(call, call.device, checksum))
         throw Refusal{ErrorCode::ChecksumError, "wrong checksum"};
-    const auto known = FirstNumber(call.database.Query(
+    auto known = FirstNumber(call.database.Query(
         "SELECT player FROM devices WHERE id = ? UNION ALL SELECT id FROM players WHERE device = ? LIMIT 1",
         call.device, call.device));
+    // A device whose ties were both lost is still known by the login that it was last given.
+    if (!known)
+        known = FirstNumber(call.database.Query(
+            "SELECT player FROM sessions WHERE device = ? AND typeof(player) = 'integer' ORDER BY expires DESC LIMIT 1",
+            call.device));
     call.player = known ? *known : NewPlayer(call, call.device);
+}
+
+/// A renewed login that proves its device's id leads to its player by that id too, unless the id is another's: a
+/// device that drew a new id keeps its account when it later loses its login.
+void ClaimProvenDevice(Call& call, const proto::CLogin& request)
+{
+    if (request.device_id().empty() || !Proves(call, request.device_id(), request.checksum()))
+        return;
+    // The login's own device stays the one that its session names.
+    const std::string sessions = std::exchange(call.device, request.device_id());
+    ClaimDeviceIfFree(call);
+    call.device = sessions;
 }
 
 /// A Facebook login does not prove its device id, so it never reaches that device's player.
@@ -91,6 +113,7 @@ void Login(Call& call, const proto::CLogin& request, proto::SLogin& reply)
 
     if (!request.refresh_token().empty()) {
         Sessions::Renew(call, request.refresh_token(), reply);
+        ClaimProvenDevice(call, request);
     } else if (!request.facebook_token().empty()) {
         FindByFacebook(call, request.facebook_token());
         Sessions::Open(call, reply);
@@ -155,7 +178,7 @@ void MendAccounts(Database& database)
                 UNION SELECT player FROM profiles UNION SELECT player FROM facebook_accounts
                 UNION SELECT player FROM payments UNION SELECT player FROM mails UNION SELECT player FROM properties
                 UNION SELECT player FROM invites UNION SELECT player FROM support)
-            WHERE player IS NOT NULL;
+            WHERE typeof(player) = 'integer';
         INSERT OR IGNORE INTO devices SELECT device, id FROM players WHERE length(coalesce(device, '')) > 0;
         UPDATE players SET device = (SELECT id FROM devices WHERE devices.player = players.id ORDER BY rowid LIMIT 1)
             WHERE length(coalesce(device, '')) = 0 AND id IN (SELECT player FROM devices);)");

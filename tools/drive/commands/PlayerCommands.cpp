@@ -11,7 +11,10 @@
 #include "match/board/source/LevelSource.h"
 #include "match/flow/LevelsManager.h"
 #include "match/session/bot/Bot.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/core/storage/records/StorageMain.h"
+#include "sdk/online/account/AccountManager.h"
 
 namespace lorimel::drive {
 namespace {
@@ -49,6 +52,17 @@ void ExpectGoods(Driver& driver, const Arguments& arguments)
     });
 }
 
+void ExpectPlayer(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([wanted = arguments.Text(0)]() -> std::string {
+        if (!AccountManager::Instance().HasLogin())
+            return "the player is not logged in";
+        const auto common = StorageManager::Instance().GetStorage<StorageCommon>();
+        const std::string id = common ? std::to_string(common->playerId.Get()) : "nobody";
+        return id == wanted ? "" : fmt::format("the player's account is {}", id);
+    });
+}
+
 void SkipTutorials(Driver&, const Arguments&)
 {
     StorageMain& save = StorageSubSystem::Instance().mStorageMain();
@@ -76,6 +90,7 @@ std::vector<Command> PlayerCommands()
          "puts the player at that level; a level written in place stands in for its file", SetLevel},
         {"set-goods NAME COUNT", "gives the player that many of a GoodId, such as Coin, Energy or Hammer", SetGoods},
         {"expect-goods NAME COUNT", "the player has that many", ExpectGoods},
+        {"expect-player ID", "the player is logged in to the account of that number", ExpectPlayer},
         {"wait-turn", "until the board is at rest and waits for the player's move", WaitTurn},
         {"skip-tutorials", "counts every story and every guide of the home as seen", SkipTutorials},
     };

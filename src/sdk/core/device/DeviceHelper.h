@@ -13,7 +13,8 @@ namespace lorimel::DeviceHelper {
 enum class NetworkStatus { Unknown, NoNetwork, Cellular, Wifi };
 LORIMEL_ENUM(NetworkStatus, Unknown, NoNetwork, Cellular, Wifi)
 
-/// The id in the save. A save without one is given this device's.
+/// The id in the save, which "device-id" in the data folder is made to hold too. A save without one is given the
+/// file's.
 std::string GetDeviceId();
 /// Since 1970, UTC.
 std::uint64_t CurrentTimeMillis();

@@ -4,6 +4,7 @@
 #include "ads/SDK.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
 #include "sdk/core/DebugUtil.h"
@@ -92,13 +93,27 @@ void StorageManager::ReadFromLocal()
 {
     constexpr std::string_view kNoRemoteVersion = "No remote storage version can read! ";
 
+    const bool hasSave = Preferences::HasKey(kStorageKey);
+    const bool hasAnyVersion = Preferences::HasKey(kLocalVersionKey) || Preferences::HasKey(kRemoteVersionAckKey) ||
+                               Preferences::HasKey(kRemoteVersionLocalKey);
     bool whole = ReadStored(kStorageKey, "No local storage data can read! ",
                             [this](const std::string& json) { FromJson(json); });
     whole &= ReadVersion(kLocalVersionKey, "No local storage version can read! ", localVersion_);
     whole &= ReadVersion(kRemoteVersionAckKey, kNoRemoteVersion, remoteVersionACK_);
     whole &= ReadVersion(kRemoteVersionLocalKey, kNoRemoteVersion, remoteVersionSYN_);
-    // Counters that claimed to be in step would let what is left here overwrite the server's good copy.
-    if (!whole)
+    // The save and the counters that date it are one unit, written together. Where a part of it is missing the rest
+    // says nothing of what the server holds: counters that claimed to be in step would let a new save here replace
+    // the server's good copy, so they all start again, and the login meets the server's copy as a conflict.
+    const bool complete = hasSave && Preferences::HasKey(kLocalVersionKey) &&
+                          Preferences::HasKey(kRemoteVersionAckKey) && Preferences::HasKey(kRemoteVersionLocalKey);
+    if (!complete && (hasSave || hasAnyVersion))
+        Log::Warning("The save is missing a part; the server's copy will be offered");
+    // Nothing that this device confirmed or sent can be newer than its own save, nor past what a version may be.
+    const bool coherent = remoteVersionACK_ <= localVersion_ && remoteVersionSYN_ <= localVersion_ &&
+                          localVersion_ <= peer_limits::kMaxSaveVersion;
+    if (whole && complete && !coherent)
+        Log::Warning("The save's versions do not fit together; the server's copy will be offered");
+    if (!whole || !complete || !coherent)
         localVersion_ = remoteVersionACK_ = remoteVersionSYN_ = 0;
 
     lastSavedLocalVersion_ = localVersion_;

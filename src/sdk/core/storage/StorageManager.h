@@ -50,8 +50,11 @@ public:
 
     void SaveToLocal();
     /// A value that cannot be decoded is kept under its key plus ".damaged", and the counters start from 0, so that the
-    /// next login offers the server's copy.
+    /// next login offers the server's copy. So they do where the save or any of its counters is missing, or where they
+    /// do not fit together: the save and its counters are one unit.
     void ReadFromLocal();
+    /// The server has confirmed no version of this save: a login must ask for its copy, even one that is still valid.
+    bool Unconfirmed() const { return remoteVersionACK_ == 0; }
     /// The whole save as the server gets it.
     std::string ToJson() const;
     /// Fills the records in place. Text that is not a save throws, and changes nothing.

@@ -79,8 +79,12 @@ void StorageManager::CreateProfile(Callback callback)
     const auto onCreated = [this, callback, sentVersion = localVersion_,
                             sentSave = saveNumber_](const proto::SCreateProfile&) {
         syncLock_ = false;
-        if (sentSave == saveNumber_)
+        if (sentSave == saveNumber_) {
             SetRemoteVersionACK(sentVersion);
+            // With the version that it confirms, or the next start would find the server ahead of the save.
+            if (lastSavedLocalVersion_ < sentVersion)
+                SaveToLocal();
+        }
         Answer(callback, true);
         EventManager::Instance().Raise<ProfileCreatedEvent>();
     };

@@ -23,6 +23,8 @@ namespace {
 constexpr char kTokenKey[] = "token";
 constexpr char kRefreshTokenKey[] = "refreshToken";
 constexpr char kTokenExpireKey[] = "tokenExpire";
+/// The device id that the server last saw proven with this login: it finds the account by that id as well.
+constexpr char kDeviceOfLoginKey[] = "LoginDeviceId";
 constexpr float kAutoLoginIntervalSeconds = 30;
 
 void Answer(const AccountManager::Callback& callback, bool succeeded)
@@ -63,6 +65,12 @@ std::uint64_t Now()
     return Time::UtcMillis();
 }
 
+/// Proves to the server that the login comes from the device of that id.
+void ProveDevice(proto::CLogin& request, const std::string& deviceId)
+{
+    request.set_checksum(Sha1::HashEx(deviceId + ConfigurationController::Instance().APIServerSecret()));
+}
+
 } // namespace
 
 void AccountManager::Init()
@@ -91,7 +99,11 @@ std::string AccountManager::GetFacebookId() const
 void AccountManager::Login(Callback callback)
 {
     loginCalled_ = true;
-    if (HasLogin())
+    if (HasLogin() && IsDeviceUnknownToLogin())
+        TieDevice(callback);
+    else if (HasLogin() && StorageManager::Instance().Unconfirmed())
+        StorageManager::Instance().GetOrCreateProfile(callback);
+    else if (HasLogin())
         Answer(callback, true);
     else if (!HasBindFacebook())
         LoginWithDeviceId(DeviceHelper::GetDeviceId(), callback);
@@ -102,7 +114,7 @@ void AccountManager::Login(Callback callback)
 void AccountManager::LoginWithDeviceId(const std::string& deviceId, Callback callback)
 {
     proto::CLogin request;
-    request.set_checksum(Sha1::HashEx(deviceId + ConfigurationController::Instance().APIServerSecret()));
+    ProveDevice(request, deviceId);
     request.set_old_device_id(QuorvinNativeBridge::getDeivceId());
     SendLogin(request, std::move(callback));
 }
@@ -126,7 +138,41 @@ void AccountManager::Relogin(const std::string& refreshToken, Callback callback)
 {
     proto::CLogin request;
     request.set_refresh_token(refreshToken);
+    ProveDevice(request, DeviceHelper::GetDeviceId());
     SendLogin(request, std::move(callback));
+}
+
+bool AccountManager::IsDeviceUnknownToLogin() const
+{
+    // Facebook is the way back to such an account, and its logins prove no device.
+    return !refreshToken_.empty() && !HasBindFacebook() &&
+           Preferences::GetString(kDeviceOfLoginKey) != DeviceHelper::GetDeviceId();
+}
+
+void AccountManager::TieDevice(Callback callback)
+{
+    proto::CLogin request;
+    request.set_refresh_token(refreshToken_);
+    ProveDevice(request, DeviceHelper::GetDeviceId());
+    AccountRecord::Describe(request);
+    request.set_device_id(DeviceHelper::GetDeviceId());
+    request.set_platform(ToWire(DeviceHelper::GetPlatform()));
+
+    // The login that there was still holds; the next start tries again.
+    const auto stillLoggedIn = [callback](auto&&...) {
+        if (StorageManager::Instance().Unconfirmed())
+            StorageManager::Instance().GetOrCreateProfile(callback);
+        else
+            Answer(callback, true);
+    };
+    const auto onReply = [this, callback, stillLoggedIn](const proto::SLogin& reply) {
+        if (reply.token().empty())
+            return stillLoggedIn();
+        OnLoginSuccess(reply);
+        Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
+        StorageManager::Instance().GetOrCreateProfile(callback);
+    };
+    APIManager::Instance().Send(request, WhileAlive(this, onReply), WhileAlive(this, stillLoggedIn));
 }
 
 void AccountManager::BindFacebook(Callback callback)
@@ -266,11 +312,13 @@ void AccountManager::SendLogin(proto::CLogin& request, Callback callback)
         }
         Answer(callback, false);
     };
-    const auto onReply = [this, callback, fail](const proto::SLogin& reply) {
+    const auto onReply = [this, callback, fail, proven = !request.checksum().empty()](const proto::SLogin& reply) {
         // An empty body reads as a valid reply.
         if (reply.token().empty())
             return fail();
         OnLoginSuccess(reply);
+        if (proven)
+            Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
         StorageManager::Instance().GetOrCreateProfile(callback);
     };
     loginStatus_ = LoginStatus::LOGIN_LOCKING;
@@ -312,7 +360,7 @@ void AccountManager::WithFacebookToken(Callback callback, std::function<void(con
 
 void AccountManager::ForgetStoredLogin()
 {
-    for (const char* key : {kTokenKey, kTokenExpireKey, kRefreshTokenKey})
+    for (const char* key : {kTokenKey, kTokenExpireKey, kRefreshTokenKey, kDeviceOfLoginKey})
         Preferences::DeleteKey(key);
 }
 

@@ -71,6 +71,11 @@ private:
     void OnUpdate() override;
 
     void SendLogin(proto::CLogin& request, Callback callback);
+    /// Whether the server has yet to see this device's id proven with the stored login: an id drawn anew, or mended,
+    /// would otherwise lead to nobody once the stored login is lost.
+    bool IsDeviceUnknownToLogin() const;
+    /// Renews the login with the device's id and its proof, so that the server finds the account by that id too.
+    void TieDevice(Callback callback);
     void OnLoginSuccess(const proto::SLogin& reply);
     /// Goes on with a Facebook token, or fails `callback`.
     void WithFacebookToken(Callback callback, std::function<void(const std::string&)> next);

@@ -242,6 +242,12 @@ std::optional<VersionInfo> VersionManager::LoadVersionFileInDownloadPath()
         why = "no manifest";
         if (manifest && manifest->Version.empty())
             manifest.reset();
+        // The game writes the local manifest with every group that it copies or downloads: one that names none says
+        // nothing of what the folder holds, and the bundles in it would be opened without what they depend on.
+        if (manifest && manifest->ResGroups.empty()) {
+            why = "it names no groups of bundles";
+            manifest.reset();
+        }
         return manifest.has_value();
     });
     return manifest;

@@ -1,0 +1,119 @@
+#include "engine/core/Files.h"
+#include "engine/preferences/Preferences.h"
+#include "protocol/root.pb.h"
+#include "sdk/core/Utils.h"
+#include "sdk/core/device/DeviceHelper.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/StorageManager.h"
+#include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/account/AccountManager.h"
+#include "support/EventLog.h"
+#include "support/OnlineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace lorimel {
+namespace {
+
+using testing::HasSubstr;
+
+/// What finds the player's account and save again: the save with the counters that date it, and the device's id.
+class IdentityTest : public OnlineTest {
+protected:
+    static StorageCommon& Common() { return *StorageManager::Instance().GetStorage<StorageCommon>(); }
+
+    /// A logged-in player whose save, with that name, the server holds.
+    void PlayAndUpload(const std::string& name)
+    {
+        ASSERT_TRUE(LogIn());
+        Common().name = name;
+        RunSeconds(35);
+    }
+
+    std::string ServerCopy()
+    {
+        constexpr std::uint64_t kNobodysVersion = 1'000'000;
+        proto::CGetProfile request;
+        request.set_old_version(kNobodysVersion);
+        const Outcome<proto::SGetProfile> outcome = Exchange(request);
+        return outcome.reply ? outcome.reply->profile().json() : "";
+    }
+
+    static std::string Enciphered(std::string_view text)
+    {
+        Utils::SaveToLocal("scratch", text);
+        std::string value = Preferences::GetString("scratch");
+        Preferences::DeleteKey("scratch");
+        return value;
+    }
+
+    std::filesystem::path IdFile(const std::string& device) const { return folder / device / "device-id"; }
+};
+
+TEST_F(IdentityTest, ASaveThatLostAPartOfItselfMeetsTheServersCopyAndNeverReplacesIt)
+{
+    const std::function<void()> kDamage[] = {
+        [] { Preferences::DeleteKey("StorageData"); },
+        [] { Preferences::DeleteKey("StorageVersion"); },
+        [] { Preferences::DeleteKey("RemoteStorageVersion"); },
+        [] { Preferences::DeleteKey("RemoteVersionLocal"); },
+        // Of the wrong type, out of range, and ahead of the save that it dates.
+        [] { Preferences::SetInt("StorageVersion", 7); },
+        [] { Preferences::SetString("StorageVersion", Enciphered("18446744073709551615")); },
+        [] { Preferences::SetString("RemoteStorageVersion", Enciphered("999999")); },
+    };
+    int number = 0;
+    for (const auto& damage : kDamage) {
+        const std::string device = fmt::format("device-{}", ++number);
+        StartDevice(device);
+        PlayAndUpload("Well on");
+        damage();
+        StartDevice(device);
+
+        const EventLog<ProfileConflictEvent> conflicts;
+        Common().name = "Begun again";
+        // The login of the run before still holds, and must ask for the server's copy all the same.
+        AccountManager::Instance().Login({});
+        RunUntil([&] { return !conflicts.events.empty(); });
+        EXPECT_THAT(conflicts.events.back().ServerProfile->json(), HasSubstr("Well on")) << device;
+        RunSeconds(35);
+        EXPECT_THAT(ServerCopy(), HasSubstr("Well on")) << device;
+    }
+}
+
+TEST_F(IdentityTest, TheAccountIsFoundAgainWhileAnyCopyOfTheDevicesIdSurvives)
+{
+    PlayAndUpload("Well on");
+    const std::uint64_t player = Common().playerId;
+    const std::string id = ReadFile(IdFile("first")).value_or("");
+
+    // Damaged once: the save's copy of the id mends the file.
+    ASSERT_TRUE(WriteFile(IdFile("first"), "not an id!"));
+    StartDevice();
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(DeviceHelper::GetDeviceId(), id);
+    EXPECT_EQ(ReadFile(IdFile("first")), id);
+    EXPECT_EQ(ReadFile(IdFile("first").string() + ".damaged-1"), "not an id!");
+
+    // Both copies lost while the login holds: the id drawn anew is tied to the account on the server.
+    Common().deviceId = "";
+    RunSeconds(2);
+    ASSERT_TRUE(WriteFile(IdFile("first"), ""));
+    StartDevice();
+    ASSERT_TRUE(LogIn());
+    const std::string drawn = DeviceHelper::GetDeviceId();
+    EXPECT_NE(drawn, id);
+
+    // Then the preferences are lost: the file's id still leads to the account, whose save is offered.
+    StartDevice("elsewhere");
+    std::filesystem::remove(folder / "first" / "preferences.db");
+    StartDevice("first");
+    const EventLog<ProfileConflictEvent> conflicts;
+    AccountManager::Instance().Login({});
+    RunUntil([&] { return !conflicts.events.empty(); });
+    EXPECT_EQ(Common().playerId, player);
+    EXPECT_THAT(conflicts.events.back().ServerProfile->json(), HasSubstr("Well on"));
+}
+
+} // namespace
+} // namespace lorimel

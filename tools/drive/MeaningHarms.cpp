@@ -1,0 +1,324 @@
+#include "drive/MeaningHarms.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "sdk/core/ConfigurationController.h"
+#include "sdk/core/crypto/Aes.h"
+#include "sdk/core/crypto/Base64.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+namespace lorimel::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The versions of another player's save, which no counter of this one holds.
+constexpr std::string_view kForeignVersion = "12345";
+constexpr std::string_view kPastAnyVersion = "18446744073709551615";
+constexpr std::string_view kPastAnyNumber = "99999999999999999999999";
+constexpr std::string_view kAnotherShape = R"(["another", "shape", 1])";
+
+using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Database Open(const fs::path& path)
+{
+    sqlite3* raw = nullptr;
+    const int result = ::sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Database database{raw, ::sqlite3_close};
+    if (result != SQLITE_OK)
+        throw std::runtime_error(fmt::format("cannot open {} as a database", path.string()));
+    return database;
+}
+
+/// Runs one statement with text parameters, and gives the first column of each row as text.
+std::vector<std::string> Run(sqlite3* database, const std::string& sql, const std::vector<std::string>& parameters = {})
+{
+    sqlite3_stmt* raw = nullptr;
+    if (::sqlite3_prepare_v2(database, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+        throw std::runtime_error(fmt::format("{}: {}", sql, ::sqlite3_errmsg(database)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{raw, ::sqlite3_finalize};
+    for (std::size_t index = 0; index < parameters.size(); ++index)
+        ::sqlite3_bind_text(raw, static_cast<int>(index + 1), parameters[index].c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::string> rows;
+    for (int step = ::sqlite3_step(raw); step != SQLITE_DONE; step = ::sqlite3_step(raw)) {
+        if (step != SQLITE_ROW)
+            throw std::runtime_error(fmt::format("{}: {}", sql, ::sqlite3_errmsg(database)));
+        const unsigned char* text = ::sqlite3_column_text(raw, 0);
+        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+    return rows;
+}
+
+bool IsPreferences(const fs::path& path)
+{
+    return path.filename() == "preferences.db";
+}
+
+bool IsDatabase(const fs::path& path)
+{
+    return path.extension() == ".db";
+}
+
+bool IsJson(const fs::path& path)
+{
+    try {
+        return !ParseJson(ReadFile(path).value_or("")).is_primitive();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string Enciphered(std::string_view text)
+{
+    const ConfigurationController& settings = ConfigurationController::Instance();
+    return Base64::Encode(Aes::Encrypt(Aes::Mode::Cbc, settings.SaveKey, settings.SaveIV, text));
+}
+
+/// The plain text of an enciphered value; empty for one that is not.
+std::string Deciphered(const std::string& value)
+{
+    try {
+        const ConfigurationController& settings = ConfigurationController::Instance();
+        return Aes::Decrypt(Aes::Mode::Cbc, settings.SaveKey, settings.SaveIV, Base64::Decode(value));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::vector<std::string> Tables(sqlite3* database)
+{
+    return Run(database,
+               "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+}
+
+std::vector<std::string> TablesWithRows(sqlite3* database)
+{
+    std::vector<std::string> tables;
+    for (const std::string& table : Tables(database)) {
+        if (Run(database, fmt::format("SELECT count(*) FROM \"{}\"", table)).at(0) != "0")
+            tables.push_back(table);
+    }
+    return tables;
+}
+
+std::string TypeOf(sqlite3* database, const std::string& key)
+{
+    return Run(database, "SELECT typeof(value) FROM preferences WHERE key = ?", {key}).at(0);
+}
+
+std::string ValueOf(sqlite3* database, const std::string& key)
+{
+    return Run(database, "SELECT value FROM preferences WHERE key = ?", {key}).at(0);
+}
+
+/// The id that the folder's "device-id" holds, beside the preferences.
+std::string DeviceIdBeside(const fs::path& preferences)
+{
+    return std::string{Trim(ReadFile(preferences.parent_path() / "device-id").value_or(""))};
+}
+
+/// What a key holds that could be out of range: a number, plain or enciphered.
+bool HoldsANumber(sqlite3* database, const std::string& key)
+{
+    const std::string type = TypeOf(database, key);
+    return type == "integer" || type == "real" || IsDigits(ValueOf(database, key)) ||
+           IsDigits(Deciphered(ValueOf(database, key)));
+}
+
+/// What another player's preferences would hold there instead, well formed: a version or an id.
+bool HoldsWhatIsOurs(sqlite3* database, const std::string& key, const std::string& deviceId)
+{
+    const std::string value = ValueOf(database, key);
+    return IsDigits(Deciphered(value)) || (!deviceId.empty() && value == deviceId);
+}
+
+std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
+{
+    const Database database = Open(path);
+    const std::vector<std::string> keys = Run(database.get(), "SELECT key FROM preferences ORDER BY key");
+    const std::string deviceId = DeviceIdBeside(path);
+    std::vector<std::string> parts;
+    for (const std::string& key : keys) {
+        const bool applies = harm == Harm::DeletedRow || harm == Harm::WrongType ||
+                             (harm == Harm::OutOfRange && HoldsANumber(database.get(), key)) ||
+                             (harm == Harm::Foreign && HoldsWhatIsOurs(database.get(), key, deviceId));
+        if (applies)
+            parts.push_back(key);
+    }
+    if (harm == Harm::DroppedTable)
+        parts = Tables(database.get());
+    return parts;
+}
+
+void SetPreference(sqlite3* database, const std::string& key, const std::string& sqlValue)
+{
+    Run(database, fmt::format("UPDATE preferences SET value = {} WHERE key = ?", sqlValue), {key});
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    for (const char letter : text)
+        quoted += letter == '\'' ? std::string{"''"} : std::string{letter};
+    return quoted + "'";
+}
+
+void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
+{
+    const std::string type = TypeOf(database, key);
+    const std::string value = ValueOf(database, key);
+    const bool enciphered = IsDigits(Deciphered(value));
+    switch (harm) {
+    case Harm::DeletedRow:
+        Run(database, "DELETE FROM preferences WHERE key = ?", {key});
+        return;
+    case Harm::WrongType:
+        SetPreference(database, key, type == "text" ? "7" : "'not a number'");
+        return;
+    case Harm::OutOfRange:
+        if (type == "integer")
+            SetPreference(database, key, "-2147483648");
+        else if (type == "real")
+            SetPreference(database, key, "1e308");
+        else
+            SetPreference(database, key,
+                          Quoted(enciphered ? Enciphered(kPastAnyVersion) : std::string{kPastAnyNumber}));
+        return;
+    case Harm::Foreign:
+        SetPreference(database, key, Quoted(enciphered ? Enciphered(kForeignVersion) : std::string{kForeignId}));
+        return;
+    default:
+        throw std::logic_error("no such damage to a preference");
+    }
+}
+
+/// Every value of the table's rows turned into one of another type: numbers into text, and the rest into numbers.
+void MistypeTable(sqlite3* database, const std::string& table)
+{
+    sqlite3_stmt* raw = nullptr;
+    ::sqlite3_prepare_v2(database, fmt::format("SELECT * FROM \"{}\" LIMIT 0", table).c_str(), -1, &raw, nullptr);
+    std::vector<std::string> columns;
+    for (int column = 0; raw && column < ::sqlite3_column_count(raw); ++column)
+        columns.emplace_back(::sqlite3_column_name(raw, column));
+    ::sqlite3_finalize(raw);
+    // A column that takes no other type, as a row id or one of a strict table, keeps its values.
+    int changed = 0;
+    for (const std::string& column : columns) {
+        try {
+            Run(database, fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN typeof(\"{1}\") IN ('integer', "
+                                      "'real') THEN 'not a number ' || rowid ELSE rowid + 1000000 END",
+                                      table, column));
+            ++changed;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    if (changed == 0)
+        throw std::runtime_error(fmt::format("no column of {} takes a value of another type", table));
+}
+
+void SpoilDatabase(Harm harm, sqlite3* database, const std::string& table)
+{
+    switch (harm) {
+    case Harm::DroppedTable:
+        Run(database, fmt::format("DROP TABLE \"{}\"", table));
+        return;
+    case Harm::DeletedRow:
+        Run(database, fmt::format("DELETE FROM \"{}\"", table));
+        return;
+    case Harm::WrongType:
+        MistypeTable(database, table);
+        return;
+    default:
+        throw std::logic_error("no such damage to a database");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> QueryColumn(const fs::path& database, const std::string& sql)
+{
+    return Run(Open(database).get(), sql);
+}
+
+bool IsOfMeaning(Harm harm)
+{
+    switch (harm) {
+    case Harm::DroppedTable:
+    case Harm::DeletedRow:
+    case Harm::WrongType:
+    case Harm::OutOfRange:
+    case Harm::Foreign:
+    case Harm::WrongShape:
+    case Harm::KeyMissing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
+{
+    if (!IsOfMeaning(harm) || !fs::is_regular_file(path))
+        return {};
+    if (IsPreferences(path))
+        return PreferenceParts(harm, path);
+    if (IsDatabase(path)) {
+        const Database database = Open(path);
+        if (harm == Harm::DroppedTable)
+            return Tables(database.get());
+        if (harm == Harm::DeletedRow || harm == Harm::WrongType)
+            return TablesWithRows(database.get());
+        return {};
+    }
+    if (path.filename() == "device-id")
+        return harm == Harm::Foreign ? std::vector<std::string>{""} : std::vector<std::string>{};
+    if (!IsJson(path))
+        return {};
+    if (harm == Harm::WrongShape)
+        return {""};
+    const Json json = ParseJson(*ReadFile(path));
+    if (harm != Harm::KeyMissing || !json.is_object())
+        return {};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    return keys;
+}
+
+void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
+{
+    if (IsPreferences(path) && harm != Harm::DroppedTable)
+        return SpoilPreference(harm, Open(path).get(), part);
+    if (IsDatabase(path))
+        return SpoilDatabase(harm, Open(path).get(), part);
+    std::string text;
+    if (harm == Harm::Foreign) {
+        text = kForeignId;
+    } else if (harm == Harm::WrongShape) {
+        text = kAnotherShape;
+    } else if (harm == Harm::KeyMissing) {
+        Json json = ParseJson(ReadFile(path).value_or(""));
+        json.erase(part);
+        text = ToText(json, 1);
+    } else {
+        throw std::logic_error("no such damage to a file");
+    }
+    if (!WriteFile(path, text))
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace lorimel::drive

@@ -114,12 +114,109 @@ void HttpServer::Loop::Run()
 
 void HttpServer::Loop::Dispatch(std::shared_ptr<Connection> connection, Request request)
 {
-    asio::post(handlers_, [this, connection = std::move(connection), request = std::move(request)]() mutable {
-        Response response = Handled(handler_, request);
-        asio::post(context_, [connection = std::move(connection), response = std::move(response)]() mutable {
-            connection->Answer(std::move(response));
+    const bool large = request.body.size() > limits_.smallBody;
+    ready_.emplace(large, std::pair{std::move(connection), std::move(request)});
+    HandleNext();
+}
+
+void HttpServer::Loop::HandleNext()
+{
+    // Large bodies leave one thread to the small ones, unless there is only one.
+    const std::size_t mostLarge = std::max<std::size_t>(1, limits_.handlerThreads - 1);
+    while (acceptor_.is_open() && handling_ < limits_.handlerThreads && !ready_.empty() &&
+           replyBytesHeld_ <= limits_.heldBodies) {
+        const bool large = ready_.begin()->first;
+        // Small ones come first, so none waits behind this one.
+        if (large && largeHandling_ >= mostLarge)
+            return;
+        auto next = std::move(ready_.extract(ready_.begin()).mapped());
+        if (next.first->Closed()) {
+            ReleaseBody(*next.first);
+            continue;
+        }
+        ++handling_;
+        largeHandling_ += large ? 1 : 0;
+        asio::post(handlers_, [this, large, next = std::move(next)]() mutable {
+            auto& [connection, request] = next;
+            Response response = Handled(handler_, request);
+            // Freed here, before the loop counts its bytes as free.
+            request = {};
+            asio::post(context_,
+                       [this, large, connection = std::move(connection), response = std::move(response)]() mutable {
+                           --handling_;
+                           largeHandling_ -= large ? 1 : 0;
+                           connection->Handled();
+                           connection->Answer(std::move(response));
+                           HandleNext();
+                       });
         });
-    });
+    }
+}
+
+bool HttpServer::Loop::Fits(std::size_t bytes) const
+{
+    if (bytes <= limits_.smallBody)
+        return bodyBytesHeld_ + bytes <= limits_.heldBodies;
+    const std::size_t room = limits_.heldBodies - std::min(limits_.heldForSmallBodies, limits_.heldBodies);
+    // A body that could never fit is let in alone, so that limits below the size of a body stop none for ever.
+    return bodyBytesHeld_ + bytes <= room || (bytes > room && largeBodyBytesHeld_ == 0);
+}
+
+bool HttpServer::Loop::HoldBody(Connection& connection, std::size_t bytes)
+{
+    connection.bodyHeld = bytes;
+    if (!Fits(bytes)) {
+        connection.waiting = true;
+        connection.waitingPlace = waiting_.insert(waiting_.end(), &connection);
+        return false;
+    }
+    bodyBytesHeld_ += bytes;
+    if (bytes > limits_.smallBody)
+        largeBodyBytesHeld_ += bytes;
+    mostBodyBytesHeld_ = std::max(mostBodyBytesHeld_.load(), bodyBytesHeld_);
+    return true;
+}
+
+void HttpServer::Loop::ReleaseBody(Connection& connection)
+{
+    const std::size_t bytes = std::exchange(connection.bodyHeld, 0);
+    if (connection.waiting) {
+        waiting_.erase(connection.waitingPlace);
+        connection.waiting = false;
+        return;
+    }
+    if (bytes == 0)
+        return;
+    bodyBytesHeld_ -= bytes;
+    if (bytes > limits_.smallBody)
+        largeBodyBytesHeld_ -= bytes;
+    LetIn();
+}
+
+void HttpServer::Loop::LetIn()
+{
+    for (auto each = waiting_.begin(); each != waiting_.end();) {
+        Connection& connection = **each;
+        if (!Fits(connection.bodyHeld)) {
+            ++each;
+            continue;
+        }
+        each = waiting_.erase(each);
+        connection.waiting = false;
+        HoldBody(connection, connection.bodyHeld);
+        connection.LetIn();
+    }
+}
+
+void HttpServer::Loop::HoldReply(std::size_t bytes)
+{
+    replyBytesHeld_ += bytes;
+}
+
+void HttpServer::Loop::ReleaseReply(std::size_t bytes)
+{
+    replyBytesHeld_ -= bytes;
+    HandleNext();
 }
 
 void HttpServer::Loop::Heard(Connection& connection)
@@ -182,6 +279,11 @@ HttpServer::~HttpServer() = default;
 int HttpServer::Port() const
 {
     return loop_->Port();
+}
+
+std::size_t HttpServer::MostBodyBytesHeld() const
+{
+    return loop_->MostBodyBytesHeld();
 }
 
 } // namespace lorimel::server

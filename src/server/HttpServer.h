@@ -23,6 +23,9 @@ public:
     ~HttpServer();
 
     int Port() const;
+    /// The most that request bodies have held at once, over all connections, since the server started: at most
+    /// `ServerLimits::heldBodies`.
+    std::size_t MostBodyBytesHeld() const;
 
     class Loop;
 

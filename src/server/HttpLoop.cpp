@@ -19,6 +19,9 @@ constexpr int kBacklog = 4096;
 constexpr rlim_t kDescriptorsForTheRest = 128;
 constexpr auto kAcceptPause = std::chrono::milliseconds{20};
 constexpr int kInternalError = 500;
+/// Bodies larger than `ServerLimits::smallBody` are handled on a thread of their own, one at a time: the work is the
+/// API's, under its lock, and their memory stays with one thread.
+constexpr std::size_t kLargeBodyThreads = 1;
 
 /// Raises the soft limit of open files to the hard one, once a process. Gives the soft limit then.
 rlim_t RaiseOpenFileLimit()
@@ -63,7 +66,8 @@ HttpServer::Loop::Loop(const ServerLimits& limits, Handler handler, int port)
       work_{context_.get_executor()},
       acceptor_{context_},
       acceptPause_{context_},
-      handlers_{limits.handlerThreads}
+      handlers_{limits.handlerThreads},
+      largeHandlers_{kLargeBodyThreads}
 {
     const tcp::endpoint endpoint{asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(port)};
     boost::system::error_code error;
@@ -96,6 +100,7 @@ HttpServer::Loop::~Loop()
     closed.get_future().wait();
     // What the handlers still answer finds its connection closed.
     handlers_.join();
+    largeHandlers_.join();
     work_.reset();
     thread_.join();
 }
@@ -121,35 +126,33 @@ void HttpServer::Loop::Dispatch(std::shared_ptr<Connection> connection, Request 
 
 void HttpServer::Loop::HandleNext()
 {
-    // Large bodies leave one thread to the small ones, unless there is only one.
-    const std::size_t mostLarge = std::max<std::size_t>(1, limits_.handlerThreads - 1);
-    while (acceptor_.is_open() && handling_ < limits_.handlerThreads && !ready_.empty() &&
-           replyBytesHeld_ <= limits_.heldBodies) {
-        const bool large = ready_.begin()->first;
-        // Small ones come first, so none waits behind this one.
-        if (large && largeHandling_ >= mostLarge)
-            return;
-        auto next = std::move(ready_.extract(ready_.begin()).mapped());
-        if (next.first->Closed()) {
-            ReleaseBody(*next.first);
-            continue;
+    for (const bool large : {false, true}) {
+        std::size_t& handling = large ? largeHandling_ : smallHandling_;
+        const std::size_t threads = large ? kLargeBodyThreads : limits_.handlerThreads;
+        for (auto first = ready_.lower_bound(large);
+             acceptor_.is_open() && handling < threads && first != ready_.end() && first->first == large &&
+             replyBytesHeld_ <= limits_.heldBodies;
+             first = ready_.lower_bound(large)) {
+            auto next = std::move(ready_.extract(first).mapped());
+            if (next.first->Closed()) {
+                ReleaseBody(*next.first);
+                continue;
+            }
+            ++handling;
+            asio::post(large ? largeHandlers_ : handlers_, [this, large, next = std::move(next)]() mutable {
+                auto& [connection, request] = next;
+                Response response = Handled(handler_, request);
+                // Freed here, before the loop counts its bytes as free.
+                request = {};
+                asio::post(context_,
+                           [this, large, connection = std::move(connection), response = std::move(response)]() mutable {
+                               --(large ? largeHandling_ : smallHandling_);
+                               connection->Handled();
+                               connection->Answer(std::move(response));
+                               HandleNext();
+                           });
+            });
         }
-        ++handling_;
-        largeHandling_ += large ? 1 : 0;
-        asio::post(handlers_, [this, large, next = std::move(next)]() mutable {
-            auto& [connection, request] = next;
-            Response response = Handled(handler_, request);
-            // Freed here, before the loop counts its bytes as free.
-            request = {};
-            asio::post(context_,
-                       [this, large, connection = std::move(connection), response = std::move(response)]() mutable {
-                           --handling_;
-                           largeHandling_ -= large ? 1 : 0;
-                           connection->Handled();
-                           connection->Answer(std::move(response));
-                           HandleNext();
-                       });
-        });
     }
 }
 

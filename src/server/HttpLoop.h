@@ -77,11 +77,12 @@ private:
     std::size_t replyBytesHeld_ = 0;
     /// Requests read whole and waiting for a handler: small bodies first, then in the order they came.
     std::multimap<bool, std::pair<std::shared_ptr<Connection>, Request>> ready_;
-    std::size_t handling_ = 0;
-    /// Of `handling_`, those with bodies larger than `ServerLimits::smallBody`.
+    std::size_t smallHandling_ = 0;
+    /// Those with bodies larger than `ServerLimits::smallBody`.
     std::size_t largeHandling_ = 0;
     int port_ = 0;
     boost::asio::thread_pool handlers_;
+    boost::asio::thread_pool largeHandlers_;
     std::thread thread_;
 };
 

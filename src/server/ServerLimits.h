@@ -41,10 +41,10 @@ struct ServerLimits {
     /// Connections held at once. A new one beyond this closes the one that has been quiet the longest. The process's
     /// limit of open files is raised at start so that this decides; where that limit is lower, it decides instead.
     std::size_t connections = 2048;
-    /// Threads that run the handlers, apart from the one that reads and writes. Two: the API runs a call at a time
-    /// under its lock anyway, and threads that contend for the lock serve some calls far later than others; but one
-    /// thread is kept for small bodies, so that a login is not handled behind a large upload being unsealed.
-    std::size_t handlerThreads = 2;
+    /// Threads that run the handlers of small bodies, apart from the one that reads and writes and one more that
+    /// handles larger bodies, so that no login is handled behind a large upload. One, since the API runs a call at a
+    /// time under its lock anyway, and threads that contend for the lock serve some calls far later than others.
+    std::size_t handlerThreads = 1;
 
     // What the values inside a request may be, and what one player may keep on the server, so that no logged-in
     // client and no stranger can grow the database without bound.

@@ -121,6 +121,8 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
 
     if (phase_ == Phase::Headers && parser_.is_header_done()) {
         phase_ = Phase::Body;
+        // Read now: the request goes to its handler before its answer is written.
+        headOnly_ = parser_.Parsed().method == "HEAD";
         // Refused by its header alone: answered at once, whatever of its body is still to come or withheld.
         if (parser_.Refusal() != 0) {
             Refuse(parser_.Refusal());
@@ -198,7 +200,6 @@ void Connection::Answer(Response response)
         return;
     phase_ = Phase::Writing;
     loop_.Heard(*this);
-    headOnly_ = parser_.Parsed().method == "HEAD";
     response_ = std::move(response);
     replyHeld_ = response_.body.size();
     loop_.HoldReply(replyHeld_);

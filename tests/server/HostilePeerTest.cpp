@@ -1,5 +1,7 @@
 #include "protocol/Gzip.h"
 #include "protocol/RC4.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
 #include "support/OnlineTest.h"
 
 #include <arpa/inet.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -258,6 +261,52 @@ TEST_F(HostilePeerTest, HoldsTheBodiesOfAllItsClientsWithinOneBudgetAndLetsALogi
     EXPECT_EQ(answered, kSenders * kBodiesEach);
     EXPECT_GE(Server().MostBodyBytesHeld(), limits.bodyBytes);
     EXPECT_LE(Server().MostBodyBytesHeld(), limits.heldBodies);
+}
+
+TEST_F(HostilePeerTest, AnswersABodyThatFindsNoRoomThatItIsBusy)
+{
+    StopServer();
+    serverOptions.limits.heldBodies = std::size_t{256} << 10;
+    serverOptions.limits.smallBody = std::size_t{16} << 10;
+    serverOptions.limits.heldForSmallBodies = 0;
+    StartServer();
+    // The first upload holds all the room until the test lets its handler go on.
+    std::promise<void> release;
+    Server().Replace("CSendEvents", [done = release.get_future().share()](proto::Message&) { done.wait(); });
+
+    proto::CSendEvents events;
+    events.add_bi_events()->set_payload(std::string(serverOptions.limits.heldBodies / 2, 'x'));
+    const std::string body = RC4::Encrypt(serverOptions.secret, proto::Serialize(events));
+    const auto upload = [](std::size_t length) {
+        return "POST /bi HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\nContent-Length: " + std::to_string(length) +
+               "\r\n";
+    };
+    RawPeer holding{Server().Port()};
+    holding.Send(upload(body.size()) + "\r\n" + body);
+    while (Server().MostBodyBytesHeld() == 0)
+        std::this_thread::sleep_for(10ms);
+
+    // The second waits, unread, for leave to send its body, and hears at the end of its time that the server is busy.
+    RawPeer waiting{Server().Port()};
+    waiting.Send(upload(serverOptions.limits.heldBodies) + "Expect: 100-continue\r\n\r\n");
+    const std::string reply = waiting.Reply();
+    EXPECT_EQ(StatusOf(reply), "503") << reply.substr(0, 200);
+    EXPECT_NE(reply.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+
+    release.set_value();
+    EXPECT_EQ(StatusOf(holding.Reply()), "200");
+    EXPECT_TRUE(LogIn());
+}
+
+TEST_F(HostilePeerTest, AnswersAHeadRequestWithoutItsBody)
+{
+    folder.Write("assets/digits", "0123456789");
+    RawPeer peer{Server().Port()};
+    peer.Send("HEAD /assets/digits HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string reply = peer.Reply();
+    EXPECT_EQ(StatusOf(reply), "200");
+    EXPECT_NE(reply.find("\r\nContent-Length: 10\r\n"), std::string::npos);
+    EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << reply;
 }
 
 TEST_F(HostilePeerTest, ClosesTheQuietestConnectionsWhenItHoldsAsManyAsItMay)

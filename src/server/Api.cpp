@@ -8,6 +8,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace lorimel::server {
 namespace {
@@ -111,14 +112,26 @@ ApiReply Api::Handle(const ApiRequest& request)
         endpoint = found->second;
     }
 
+    // Unsealed and checked outside the lock, which a large body would otherwise hold for as long as a few small
+    // calls take; refused only once its login has been checked, as it would be inside.
+    std::unique_ptr<proto::Message> message;
+    std::optional<Refusal> unfit;
+    try {
+        message = OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes);
+        Bound(*message, options_.limits);
+    } catch (const Refusal& refusal) {
+        unfit = refusal;
+    } catch (const std::exception& failure) {
+        return {ErrorCode::UnknownError, failure.what()};
+    }
+
     ApiReply result;
     const auto reply = proto::Body{}.Open(proto::ReplyNameOf(endpoint.route.request), options_.secret);
     const auto handle = [&](Call& call) {
         if (!endpoint.route.entry.ignoreAuth)
             Sessions::Identify(call, request.token);
-        const auto message =
-            OpenRequest(request.body, endpoint.route.request, options_.secret, options_.limits.bodyBytes);
-        Bound(*message, options_.limits);
+        if (unfit)
+            throw *unfit;
         endpoint.handler(call, *message, *reply);
     };
     for (bool mended = false;;) {

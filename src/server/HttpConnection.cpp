@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBadRequest = 400;
 constexpr int kUnsupportedMediaType = 415;
 constexpr int kHeaderFieldsTooLarge = 431;
+constexpr int kServiceUnavailable = 503;
+/// What a client that was kept waiting for room is told to wait before it asks again.
+constexpr char kRetryAfterSeconds[] = "1";
 constexpr std::size_t kPieceBytes = 16384;
 /// A request refused before its end is read a little further once its answer has gone: closing on unread bytes
 /// resets the connection, which can lose the answer before the client reads it.
@@ -69,6 +72,10 @@ void Connection::Close()
 {
     if (phase_ == Phase::Closed)
         return;
+    // A request that is being handled holds its body until the handler is done with it.
+    if (phase_ != Phase::Handling)
+        loop_.ReleaseBody(*this);
+    ReleaseReply();
     phase_ = Phase::Closed;
     loop_.Forget(*this);
     boost::system::error_code ignored;
@@ -114,33 +121,64 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
 
     if (phase_ == Phase::Headers && parser_.is_header_done()) {
         phase_ = Phase::Body;
-        CloseAt(Clock::now() + loop_.Limits().bodyTime);
-        // A client that waits for leave to send its body hears a refusal before it sends a byte.
-        if (!error && !parser_.is_done() && parser_.ExpectsContinue() && parser_.Refusal() == 0) {
-            Continue();
+        // Read now: the request goes to its handler before its answer is written.
+        headOnly_ = parser_.Parsed().method == "HEAD";
+        // Refused by its header alone: answered at once, whatever of its body is still to come or withheld.
+        if (parser_.Refusal() != 0) {
+            Refuse(parser_.Refusal());
             return;
         }
+        if (!error && !parser_.is_done()) {
+            CloseAt(Clock::now() + loop_.Limits().bodyTime);
+            // Not a byte more is read until the body fits beside those of the other connections.
+            if (!loop_.HoldBody(*this, parser_.BodyToHold()))
+                return;
+            // A client that waits for leave to send its body gets it once there is room for the body.
+            if (parser_.ExpectsContinue()) {
+                Continue();
+                return;
+            }
+        }
     }
-    const bool whole = error || parser_.is_done() || (parser_.ExpectsContinue() && parser_.Refusal() != 0);
-    if (!whole) {
+    if (!error && !parser_.is_done()) {
         Read();
         return;
     }
 
     phase_ = Phase::Handling;
     deadline_.cancel();
-    if (parser_.Refusal() != 0)
-        Refuse(parser_.Refusal());
+    loop_.Dispatch(shared_from_this(), std::move(parser_.Parsed()));
+}
+
+void Connection::LetIn()
+{
+    CloseAt(Clock::now() + loop_.Limits().bodyTime);
+    if (parser_.ExpectsContinue())
+        Continue();
     else
-        loop_.Dispatch(shared_from_this(), std::move(parser_.Parsed()));
+        Read();
+}
+
+void Connection::Handled()
+{
+    loop_.ReleaseBody(*this);
 }
 
 void Connection::Refuse(int status)
 {
+    DropBody();
     Response refusal{.status = status};
     if (status == kUnsupportedMediaType)
         refusal.headers.emplace_back("Accept-Encoding", "identity");
+    if (status == kServiceUnavailable)
+        refusal.headers.emplace_back("Retry-After", kRetryAfterSeconds);
     Answer(std::move(refusal));
+}
+
+void Connection::DropBody()
+{
+    loop_.ReleaseBody(*this);
+    std::string{}.swap(parser_.Parsed().body);
 }
 
 void Connection::Continue()
@@ -162,8 +200,9 @@ void Connection::Answer(Response response)
         return;
     phase_ = Phase::Writing;
     loop_.Heard(*this);
-    headOnly_ = parser_.Parsed().method == "HEAD";
     response_ = std::move(response);
+    replyHeld_ = response_.body.size();
+    loop_.HoldReply(replyHeld_);
     head_ = Head(response_);
     Write();
 }
@@ -191,6 +230,7 @@ void Connection::Write()
         bodySent_ += piece_.size() - start;
     }
     if (piece_.empty()) {
+        ReleaseReply();
         boost::system::error_code ignored;
         socket_.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
         if (parser_.is_done()) {
@@ -231,13 +271,29 @@ void Connection::Linger()
                             });
 }
 
+void Connection::ReleaseReply()
+{
+    if (replyHeld_ == 0)
+        return;
+    loop_.ReleaseReply(std::exchange(replyHeld_, 0));
+    std::string{}.swap(response_.body);
+}
+
 void Connection::CloseAt(Clock::time_point deadline)
 {
     deadline_.expires_at(deadline);
     deadline_.async_wait([self = shared_from_this()](boost::system::error_code error) {
         if (!error)
-            self->Close();
+            self->Expire();
     });
+}
+
+void Connection::Expire()
+{
+    if (waiting)
+        Refuse(kServiceUnavailable);
+    else
+        Close();
 }
 
 } // namespace lorimel::server

@@ -19,6 +19,9 @@ constexpr int kBacklog = 4096;
 constexpr rlim_t kDescriptorsForTheRest = 128;
 constexpr auto kAcceptPause = std::chrono::milliseconds{20};
 constexpr int kInternalError = 500;
+/// Bodies larger than `ServerLimits::smallBody` are handled on a thread of their own, one at a time: the work is the
+/// API's, under its lock, and their memory stays with one thread.
+constexpr std::size_t kLargeBodyThreads = 1;
 
 /// Raises the soft limit of open files to the hard one, once a process. Gives the soft limit then.
 rlim_t RaiseOpenFileLimit()
@@ -63,7 +66,8 @@ HttpServer::Loop::Loop(const ServerLimits& limits, Handler handler, int port)
       work_{context_.get_executor()},
       acceptor_{context_},
       acceptPause_{context_},
-      handlers_{limits.handlerThreads}
+      handlers_{limits.handlerThreads},
+      largeHandlers_{kLargeBodyThreads}
 {
     const tcp::endpoint endpoint{asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(port)};
     boost::system::error_code error;
@@ -96,6 +100,7 @@ HttpServer::Loop::~Loop()
     closed.get_future().wait();
     // What the handlers still answer finds its connection closed.
     handlers_.join();
+    largeHandlers_.join();
     work_.reset();
     thread_.join();
 }
@@ -114,12 +119,107 @@ void HttpServer::Loop::Run()
 
 void HttpServer::Loop::Dispatch(std::shared_ptr<Connection> connection, Request request)
 {
-    asio::post(handlers_, [this, connection = std::move(connection), request = std::move(request)]() mutable {
-        Response response = Handled(handler_, request);
-        asio::post(context_, [connection = std::move(connection), response = std::move(response)]() mutable {
-            connection->Answer(std::move(response));
-        });
-    });
+    const bool large = request.body.size() > limits_.smallBody;
+    ready_.emplace(large, std::pair{std::move(connection), std::move(request)});
+    HandleNext();
+}
+
+void HttpServer::Loop::HandleNext()
+{
+    for (const bool large : {false, true}) {
+        std::size_t& handling = large ? largeHandling_ : smallHandling_;
+        const std::size_t threads = large ? kLargeBodyThreads : limits_.handlerThreads;
+        for (auto first = ready_.lower_bound(large);
+             acceptor_.is_open() && handling < threads && first != ready_.end() && first->first == large &&
+             replyBytesHeld_ <= limits_.heldBodies;
+             first = ready_.lower_bound(large)) {
+            auto next = std::move(ready_.extract(first).mapped());
+            if (next.first->Closed()) {
+                ReleaseBody(*next.first);
+                continue;
+            }
+            ++handling;
+            asio::post(large ? largeHandlers_ : handlers_, [this, large, next = std::move(next)]() mutable {
+                auto& [connection, request] = next;
+                Response response = Handled(handler_, request);
+                // Freed here, before the loop counts its bytes as free.
+                request = {};
+                asio::post(context_,
+                           [this, large, connection = std::move(connection), response = std::move(response)]() mutable {
+                               --(large ? largeHandling_ : smallHandling_);
+                               connection->Handled();
+                               connection->Answer(std::move(response));
+                               HandleNext();
+                           });
+            });
+        }
+    }
+}
+
+bool HttpServer::Loop::Fits(std::size_t bytes) const
+{
+    if (bytes <= limits_.smallBody)
+        return bodyBytesHeld_ + bytes <= limits_.heldBodies;
+    const std::size_t room = limits_.heldBodies - std::min(limits_.heldForSmallBodies, limits_.heldBodies);
+    // A body that could never fit is let in alone, so that limits below the size of a body stop none for ever.
+    return bodyBytesHeld_ + bytes <= room || (bytes > room && largeBodyBytesHeld_ == 0);
+}
+
+bool HttpServer::Loop::HoldBody(Connection& connection, std::size_t bytes)
+{
+    connection.bodyHeld = bytes;
+    if (!Fits(bytes)) {
+        connection.waiting = true;
+        connection.waitingPlace = waiting_.insert(waiting_.end(), &connection);
+        return false;
+    }
+    bodyBytesHeld_ += bytes;
+    if (bytes > limits_.smallBody)
+        largeBodyBytesHeld_ += bytes;
+    mostBodyBytesHeld_ = std::max(mostBodyBytesHeld_.load(), bodyBytesHeld_);
+    return true;
+}
+
+void HttpServer::Loop::ReleaseBody(Connection& connection)
+{
+    const std::size_t bytes = std::exchange(connection.bodyHeld, 0);
+    if (connection.waiting) {
+        waiting_.erase(connection.waitingPlace);
+        connection.waiting = false;
+        return;
+    }
+    if (bytes == 0)
+        return;
+    bodyBytesHeld_ -= bytes;
+    if (bytes > limits_.smallBody)
+        largeBodyBytesHeld_ -= bytes;
+    LetIn();
+}
+
+void HttpServer::Loop::LetIn()
+{
+    for (auto each = waiting_.begin(); each != waiting_.end();) {
+        Connection& connection = **each;
+        if (!Fits(connection.bodyHeld)) {
+            ++each;
+            continue;
+        }
+        each = waiting_.erase(each);
+        connection.waiting = false;
+        HoldBody(connection, connection.bodyHeld);
+        connection.LetIn();
+    }
+}
+
+void HttpServer::Loop::HoldReply(std::size_t bytes)
+{
+    replyBytesHeld_ += bytes;
+}
+
+void HttpServer::Loop::ReleaseReply(std::size_t bytes)
+{
+    replyBytesHeld_ -= bytes;
+    HandleNext();
 }
 
 void HttpServer::Loop::Heard(Connection& connection)
@@ -182,6 +282,11 @@ HttpServer::~HttpServer() = default;
 int HttpServer::Port() const
 {
     return loop_->Port();
+}
+
+std::size_t HttpServer::MostBodyBytesHeld() const
+{
+    return loop_->MostBodyBytesHeld();
 }
 
 } // namespace lorimel::server

@@ -12,7 +12,9 @@
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 
+#include <atomic>
 #include <list>
+#include <map>
 #include <thread>
 
 namespace lorimel::server {
@@ -28,11 +30,21 @@ public:
     const ServerLimits& Limits() const { return limits_; }
     boost::asio::io_context& Context() { return context_; }
 
-    /// Runs the handler on a handler thread, and has the connection send what it gives.
+    /// Runs the handler on a handler thread, small bodies first, and has the connection send what it gives.
     void Dispatch(std::shared_ptr<Connection> connection, Request request);
     /// The connection has just heard from its client, or the client has taken some of its reply.
     void Heard(Connection& connection);
     void Forget(Connection& connection);
+
+    /// Counts the connection's body as held, when it fits within `ServerLimits::heldBodies`; otherwise the connection
+    /// waits, unread, until it does: `Connection::LetIn` says when.
+    bool HoldBody(Connection& connection, std::size_t bytes);
+    /// Stops counting what the connection held of its body or its reply, or stops its wait.
+    void ReleaseBody(Connection& connection);
+    void HoldReply(std::size_t bytes);
+    void ReleaseReply(std::size_t bytes);
+    /// The most that bodies have held at once since the server started.
+    std::size_t MostBodyBytesHeld() const { return mostBodyBytesHeld_; }
 
 private:
     void Run();
@@ -40,6 +52,11 @@ private:
     void OnAccepted(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
     /// Closes the connection that has been quiet the longest, unless every one is waiting for its handler.
     bool CloseQuietest();
+    bool Fits(std::size_t bytes) const;
+    /// Lets in the waiting bodies that fit now, the longest waiting first.
+    void LetIn();
+    /// Hands the next request to a handler thread, when one is free and the replies leave room.
+    void HandleNext();
 
     const ServerLimits limits_;
     const Handler handler_;
@@ -51,8 +68,21 @@ private:
     boost::asio::steady_timer acceptPause_;
     /// Quietest first.
     std::list<Connection*> connections_;
+    /// Those whose bodies wait for room, in the order they came.
+    std::list<Connection*> waiting_;
+    std::size_t bodyBytesHeld_ = 0;
+    /// Of `bodyBytesHeld_`, what bodies larger than `ServerLimits::smallBody` hold.
+    std::size_t largeBodyBytesHeld_ = 0;
+    std::atomic<std::size_t> mostBodyBytesHeld_ = 0;
+    std::size_t replyBytesHeld_ = 0;
+    /// Requests read whole and waiting for a handler: small bodies first, then in the order they came.
+    std::multimap<bool, std::pair<std::shared_ptr<Connection>, Request>> ready_;
+    std::size_t smallHandling_ = 0;
+    /// Those with bodies larger than `ServerLimits::smallBody`.
+    std::size_t largeHandling_ = 0;
     int port_ = 0;
     boost::asio::thread_pool handlers_;
+    boost::asio::thread_pool largeHandlers_;
     std::thread thread_;
 };
 
@@ -68,8 +98,17 @@ public:
 
     /// Waiting for its handler, so closing it would waste the work.
     bool Busy() const { return phase_ == Phase::Handling; }
+    bool Closed() const { return phase_ == Phase::Closed; }
+    /// There is room for its body now, which it has been waiting for: it reads it.
+    void LetIn();
+    /// Its request has been handled, and the memory of its body is free.
+    void Handled();
 
     std::list<Connection*>::iterator place;
+    /// What the loop counts of its body as held; while it waits, what it would hold.
+    std::size_t bodyHeld = 0;
+    bool waiting = false;
+    std::list<Connection*>::iterator waitingPlace;
 
 private:
     enum class Phase { Headers, Body, Handling, Writing, Closed };
@@ -82,8 +121,13 @@ private:
     void Write();
     /// Reads and drops what the client still sends, for a while, before hanging up.
     void Linger();
-    /// Closes the connection at that time, unless it is armed again before.
+    /// Closes the connection at that time, unless it is armed again before; one whose body still waits for room is
+    /// answered that the server is busy.
     void CloseAt(std::chrono::steady_clock::time_point deadline);
+    void Expire();
+    /// Frees the body as it stands, when it will not be handled.
+    void DropBody();
+    void ReleaseReply();
 
     HttpServer::Loop& loop_;
     boost::asio::ip::tcp::socket socket_;
@@ -97,6 +141,8 @@ private:
     /// Bytes of the request that the parser has taken, its framing included.
     std::uint64_t taken_ = 0;
     std::uint64_t bodySent_ = 0;
+    /// What the loop counts of the reply as held.
+    std::size_t replyHeld_ = 0;
     std::size_t lingered_ = 0;
     std::string piece_;
 };

@@ -14,7 +14,7 @@ namespace lorimel::server {
 
 class HttpServer {
 public:
-    /// Called from the handler threads (`ServerLimits::handlerThreads`), as many at once.
+    /// Called from the handler threads (`ServerLimits::handlerThreads`, and one for large bodies), as many at once.
     using Handler = std::function<Response(const Request&)>;
 
     /// Listening on loopback when this returns, on the port or a free one when it is 0. Throws when it cannot.
@@ -23,6 +23,9 @@ public:
     ~HttpServer();
 
     int Port() const;
+    /// The most that request bodies have held at once, over all connections, since the server started: at most
+    /// `ServerLimits::heldBodies`.
+    std::size_t MostBodyBytesHeld() const;
 
     class Loop;
 

@@ -81,6 +81,11 @@ bool LocalServer::StartedAfresh() const
     return api_->StartedAfresh();
 }
 
+std::size_t LocalServer::MostBodyBytesHeld() const
+{
+    return http_->MostBodyBytesHeld();
+}
+
 std::string LocalServer::Url() const
 {
     return std::string{"http://"} + kLoopback + ":" + std::to_string(port_);

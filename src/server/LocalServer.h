@@ -31,6 +31,8 @@ public:
     /// Whether its database was made as it started, there being none or none that could be used: it then knows
     /// none of the players and logins of earlier runs.
     bool StartedAfresh() const;
+    /// The most that request bodies have held at once since it started, over all its connections.
+    std::size_t MostBodyBytesHeld() const;
 
     /// Puts a mail into the mailbox of the player that it names.
     void PostMail(const proto::Mail& mail);

@@ -95,8 +95,12 @@ void RequestParser::on_header_impl(error_code&)
 
 void RequestParser::on_body_init_impl(const boost::optional<std::uint64_t>& length, error_code& error)
 {
+    length_ = length;
     if (length && *length > limits_.droppedBodyBytes)
         error = http::error::body_limit;
+    // Known to be too large before it comes: none of it is kept.
+    if (length && *length > limits_.bodyBytes)
+        request_.bodyTooLarge = true;
     // Nothing would read it.
     if (refusal_ != 0)
         expectsContinue_ = false;
@@ -125,13 +129,26 @@ std::size_t RequestParser::Keep(string_view body, error_code& error)
         error = http::error::body_limit;
         return body.size();
     }
-    if (bodyReceived_ > limits_.bodyBytes) {
+    if (bodyReceived_ > limits_.bodyBytes || request_.bodyTooLarge) {
         request_.bodyTooLarge = true;
         std::string{}.swap(request_.body);
     } else if (refusal_ == 0) {
+        // Room for the whole at once, rather than twice what came as the string grows.
+        if (length_ && request_.body.empty())
+            request_.body.reserve(static_cast<std::size_t>(*length_));
         request_.body.append(body.data(), body.size());
     }
     return body.size();
+}
+
+std::size_t RequestParser::BodyToHold() const
+{
+    if (is_done())
+        return 0;
+    if (chunked())
+        return limits_.bodyBytes;
+    const boost::optional<std::uint64_t> length = content_length();
+    return length && *length <= limits_.bodyBytes ? static_cast<std::size_t>(*length) : 0;
 }
 
 } // namespace lorimel::server

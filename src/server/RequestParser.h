@@ -1,5 +1,6 @@
 /// Reads one request within the limits: it counts the header fields, keeps the body up to its limit and drops the
-/// rest, and refuses a compressed body before a byte of it is read. Included by the server's own sources only.
+/// rest, and refuses by its header alone what it would not read, a compressed body among them. Included by the
+/// server's own sources only.
 #pragma once
 
 #include "server/HttpMessages.h"
@@ -16,8 +17,11 @@ public:
     Request& Parsed() { return request_; }
     /// The client waits for leave to send its body.
     bool ExpectsContinue() const { return expectsContinue_; }
-    /// A status that refuses the request once its body has been read, or 0.
+    /// A status that refuses the request by its header alone, before a byte of its body is read, or 0.
     int Refusal() const { return refusal_; }
+    /// What the body will hold in memory, known once the header is read: its length, when it has one within the
+    /// limit; the limit, when it comes in chunks; nothing, when it is too large to keep or there is none.
+    std::size_t BodyToHold() const;
 
 private:
     using error_code = boost::beast::error_code;
@@ -39,6 +43,8 @@ private:
     const ServerLimits& limits_;
     Request request_;
     std::uint64_t bodyReceived_ = 0;
+    /// From Content-Length, when there is one.
+    boost::optional<std::uint64_t> length_;
     std::size_t chunks_ = 0;
     bool expectsContinue_ = false;
     int refusal_ = 0;

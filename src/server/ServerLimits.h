@@ -27,10 +27,22 @@ struct ServerLimits {
     /// Chunks in one body: a body of the largest size in pieces of 64 bytes. Each costs the reading thread a turn, so
     /// a body of a byte a chunk is answered as too large well before its bytes are.
     std::size_t bodyChunks = 65536;
+    /// The bodies that the server holds at once over all its connections, from the first byte read until their
+    /// handler is done: eight of the largest. A body is read only once it fits, whole (one in chunks counts as the
+    /// largest); until then it stays unread, in the kernel's buffers and its sender's, and is answered 503 once it has
+    /// waited as long as a body may take. Replies being written are held to as much again: no request is handled
+    /// while they hold more.
+    std::size_t heldBodies = std::size_t{32} << 20;
+    /// A body up to this size is small: a login, a renewal, a purchase. Small ones are handled before
+    /// larger ones that came first, and may use the whole of `heldBodies`, the larger ones all but
+    /// `heldForSmallBodies`, so that no upload of a save or of a large batch holds a login back.
+    std::size_t smallBody = std::size_t{64} << 10;
+    std::size_t heldForSmallBodies = std::size_t{4} << 20;
     /// Connections held at once. A new one beyond this closes the one that has been quiet the longest. The process's
     /// limit of open files is raised at start so that this decides; where that limit is lower, it decides instead.
     std::size_t connections = 2048;
-    /// Threads that run the handlers, apart from the one that reads and writes. One, since the API runs a call at a
+    /// Threads that run the handlers of small bodies, apart from the one that reads and writes and one more that
+    /// handles larger bodies, so that no login is handled behind a large upload. One, since the API runs a call at a
     /// time under its lock anyway, and threads that contend for the lock serve some calls far later than others.
     std::size_t handlerThreads = 1;
 

@@ -1,5 +1,7 @@
 #include "protocol/Gzip.h"
 #include "protocol/RC4.h"
+#include "protocol/Wire.h"
+#include "protocol/bi.pb.h"
 #include "support/OnlineTest.h"
 
 #include <arpa/inet.h>
@@ -8,7 +10,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
+#include <vector>
 
 namespace lorimel {
 namespace {
@@ -114,6 +119,13 @@ std::string Post(const std::string& headers, const std::string& body)
            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+/// A request whose header announces a body that the client then withholds, as one that waits for its answer does.
+std::string Withholding(const std::string& path, const std::string& headers)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\n" + headers +
+           "Content-Length: 1048576\r\n\r\n";
+}
+
 std::ptrdiff_t ThreadsOfThisProcess()
 {
     return std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, std::filesystem::directory_iterator{});
@@ -151,6 +163,7 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
     std::string tinyChunks;
     for (int chunk = 0; chunk < 1000; ++chunk)
         tinyChunks += "1\r\nx\r\n";
+    const std::string loginPath = "/api/account/login";
     const std::string gzipChunked = "POST /api/account/login HTTP/1.1\r\nx-method: POST\r\n"
                                     "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n";
 
@@ -185,6 +198,12 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
         {"chunk sizes padded without end", chunked, std::string(8000, '0') + "1\r\nx\r\n", 0ms, "200", true, "2"},
         {"chunks of a byte without end", chunked, tinyChunks, 0ms, "200", false, "2"},
         {"a transfer coding that is not undone", gzipChunked, "", 0ms, "501", false, ""},
+        // Refused by the header alone, so answered at once, whatever of the body is still to come.
+        {"a compressed body withheld", Withholding(loginPath, "Content-Encoding: gzip\r\n"), "", 0ms, "415", false, ""},
+        {"a transfer coding not undone, its chunks withheld", gzipChunked.substr(0, gzipChunked.find("5\r\n")), "", 0ms,
+         "501", false, ""},
+        {"an escaped NUL, its body withheld", Withholding("/assets/a%00.png", ""), "", 0ms, "400", false, ""},
+        {"too many header lines, the body withheld", Withholding(loginPath, manyFields), "", 0ms, "431", false, ""},
         {"a smuggled second length", Post("Transfer-Encoding: chunked\r\n", "0\r\n\r\n"), "", 0ms, "400", false, ""},
         {"not HTTP", "\x16\x03\x01 hello\r\n\r\n", "", 0ms, "400", false, ""},
     };
@@ -205,6 +224,89 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
         }
         EXPECT_TRUE(LogIn());
     }
+}
+
+TEST_F(HostilePeerTest, HoldsTheBodiesOfAllItsClientsWithinOneBudgetAndLetsALoginPastThem)
+{
+    StopServer();
+    server::ServerLimits& limits = serverOptions.limits;
+    limits.bodyBytes = std::size_t{256} << 10;
+    // Room for three of the largest bodies besides the small ones.
+    limits.heldBodies = std::size_t{1} << 20;
+    limits.smallBody = std::size_t{16} << 10;
+    limits.heldForSmallBodies = std::size_t{256} << 10;
+    limits.bodyTime = 20s;
+    StartServer();
+
+    // Analytics need no login: anyone may send them, as large as a body may be, without pause.
+    constexpr int kSenders = 16;
+    constexpr int kBodiesEach = 4;
+    const std::string upload = "POST /bi HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\nContent-Length: " +
+                               std::to_string(limits.bodyBytes) + "\r\n\r\n" + std::string(limits.bodyBytes, 'x');
+    std::atomic<int> answered = 0;
+    {
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < kSenders; ++sender) {
+            senders.emplace_back([&] {
+                for (int body = 0; body < kBodiesEach; ++body) {
+                    RawPeer peer{Server().Port()};
+                    peer.Send(upload);
+                    const std::string status = StatusOf(peer.Reply());
+                    answered += status == "200" || status == "503" ? 1 : 0;
+                }
+            });
+        }
+        EXPECT_TRUE(LogIn()) << "a login is read and handled beside the bodies";
+    }
+    EXPECT_EQ(answered, kSenders * kBodiesEach);
+    EXPECT_GE(Server().MostBodyBytesHeld(), limits.bodyBytes);
+    EXPECT_LE(Server().MostBodyBytesHeld(), limits.heldBodies);
+}
+
+TEST_F(HostilePeerTest, AnswersABodyThatFindsNoRoomThatItIsBusy)
+{
+    StopServer();
+    serverOptions.limits.heldBodies = std::size_t{256} << 10;
+    serverOptions.limits.smallBody = std::size_t{16} << 10;
+    serverOptions.limits.heldForSmallBodies = 0;
+    StartServer();
+    // The first upload holds all the room until the test lets its handler go on.
+    std::promise<void> release;
+    Server().Replace("CSendEvents", [done = release.get_future().share()](proto::Message&) { done.wait(); });
+
+    proto::CSendEvents events;
+    events.add_bi_events()->set_payload(std::string(serverOptions.limits.heldBodies / 2, 'x'));
+    const std::string body = RC4::Encrypt(serverOptions.secret, proto::Serialize(events));
+    const auto upload = [](std::size_t length) {
+        return "POST /bi HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\nContent-Length: " + std::to_string(length) +
+               "\r\n";
+    };
+    RawPeer holding{Server().Port()};
+    holding.Send(upload(body.size()) + "\r\n" + body);
+    while (Server().MostBodyBytesHeld() == 0)
+        std::this_thread::sleep_for(10ms);
+
+    // The second waits, unread, for leave to send its body, and hears at the end of its time that the server is busy.
+    RawPeer waiting{Server().Port()};
+    waiting.Send(upload(serverOptions.limits.heldBodies) + "Expect: 100-continue\r\n\r\n");
+    const std::string reply = waiting.Reply();
+    EXPECT_EQ(StatusOf(reply), "503") << reply.substr(0, 200);
+    EXPECT_NE(reply.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+
+    release.set_value();
+    EXPECT_EQ(StatusOf(holding.Reply()), "200");
+    EXPECT_TRUE(LogIn());
+}
+
+TEST_F(HostilePeerTest, AnswersAHeadRequestWithoutItsBody)
+{
+    folder.Write("assets/digits", "0123456789");
+    RawPeer peer{Server().Port()};
+    peer.Send("HEAD /assets/digits HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string reply = peer.Reply();
+    EXPECT_EQ(StatusOf(reply), "200");
+    EXPECT_NE(reply.find("\r\nContent-Length: 10\r\n"), std::string::npos);
+    EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << reply;
 }
 
 TEST_F(HostilePeerTest, ClosesTheQuietestConnectionsWhenItHoldsAsManyAsItMay)

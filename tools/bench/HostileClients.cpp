@@ -67,6 +67,14 @@ struct Peer {
     Clock::time_point nextDrip;
 };
 
+/// What the peer waits for: room to send, or its answer.
+short EventsOf(const Peer& peer, Hostility kind, std::size_t requestBytes)
+{
+    if (Floods(kind) || (kind == Hostility::LargeBodies && peer.sent < requestBytes))
+        return POLLIN | POLLOUT;
+    return POLLIN;
+}
+
 void Open(Peer& peer, int port, Clock::time_point firstDrip)
 {
     peer = {.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .sent = 0, .nextDrip = firstDrip};
@@ -104,6 +112,9 @@ bool SendSome(Peer& peer, std::string_view bytes)
 bool Act(Peer& peer, Hostility kind, const std::string& flood, Clock::time_point now)
 {
     switch (kind) {
+    case Hostility::LargeBodies:
+        // The whole request, then its answer, which ends with the server hanging up.
+        return peer.sent >= flood.size() || SendSome(peer, std::string_view{flood}.substr(peer.sent));
     case Hostility::Silent:
         return true;
     case Hostility::Dripping: {
@@ -189,8 +200,8 @@ std::string GzipZeros(std::size_t bytes)
 
 } // namespace
 
-HostileClients::HostileClients(int port, Hostility kind, int count)
-    : thread_{[this, port, kind, count] { Run(port, kind, count); }}
+HostileClients::HostileClients(int port, Hostility kind, int count, std::string request)
+    : thread_{[this, port, kind, count, request = std::move(request)] { Run(port, kind, count, request); }}
 {
 }
 
@@ -200,9 +211,9 @@ HostileClients::~HostileClients()
     thread_.join();
 }
 
-void HostileClients::Run(int port, Hostility kind, int count)
+void HostileClients::Run(int port, Hostility kind, int count, const std::string& request)
 {
-    const std::string flood = FloodOf(kind);
+    const std::string flood = kind == Hostility::LargeBodies ? request : FloodOf(kind);
     std::vector<Peer> peers(static_cast<std::size_t>(count));
     const Clock::time_point start = Clock::now();
     // Spread over a second, so that the drips come steadily and not in bursts.
@@ -213,8 +224,8 @@ void HostileClients::Run(int port, Hostility kind, int count)
     std::vector<pollfd> watched(peers.size());
     while (!stop_) {
         for (std::size_t index = 0; index < peers.size(); ++index) {
-            const short events = Floods(kind) ? POLLIN | POLLOUT : POLLIN;
-            watched[index] = {.fd = peers[index].socket, .events = events, .revents = 0};
+            watched[index] = {
+                .fd = peers[index].socket, .events = EventsOf(peers[index], kind, flood.size()), .revents = 0};
         }
         ::poll(watched.data(), watched.size(), kPollMillis);
         const Clock::time_point now = Clock::now();
@@ -223,7 +234,7 @@ void HostileClients::Run(int port, Hostility kind, int count)
             bool alive = peer.socket >= 0;
             if (alive && (watched[index].revents & (POLLIN | POLLERR | POLLHUP)))
                 alive = Drain(peer.socket);
-            if (alive && (!Floods(kind) || (watched[index].revents & POLLOUT)))
+            if (alive && ((watched[index].events & POLLOUT) == 0 || (watched[index].revents & POLLOUT)))
                 alive = Act(peer, kind, flood, now);
             if (!alive) {
                 if (peer.socket >= 0) {

@@ -1,7 +1,8 @@
 /// Clients on loopback that hold a server's connections without ever finishing a request: silent ones, ones that
 /// send a byte a second, ones that send header lines as fast as the server takes them, and ones that send a chunked
-/// body as fast, of chunks that carry a byte each, bare or behind a long extension. Each connects again as soon as
-/// the server cuts it. One thread serves them all, so that a thousand cost the measurer next to nothing.
+/// body as fast, of chunks that carry a byte each, bare or behind a long extension, and ones that send a whole request
+/// with a large body as fast as the server takes it, and another as soon as it is answered. Each connects again as soon
+/// as the server cuts it. One thread serves them all, so that a thousand cost the measurer next to nothing.
 #pragma once
 
 #include <atomic>
@@ -10,21 +11,22 @@
 
 namespace lorimel::bench {
 
-enum class Hostility { Silent, Dripping, Flooding, ChunkExtensions, ByteChunks };
+enum class Hostility { Silent, Dripping, Flooding, ChunkExtensions, ByteChunks, LargeBodies };
 
 class HostileClients {
 public:
-    HostileClients(int port, Hostility kind, int count);
+    /// `request` is what clients of `LargeBodies` send, whole, again and again.
+    HostileClients(int port, Hostility kind, int count, std::string request = {});
     HostileClients(const HostileClients&) = delete;
     HostileClients& operator=(const HostileClients&) = delete;
     /// Closes every connection.
     ~HostileClients();
 
-    /// How often the server has cut one of them so far.
+    /// How often the server has cut one of them so far; for `LargeBodies`, how often it hung up after an answer.
     int Cuts() const { return cuts_; }
 
 private:
-    void Run(int port, Hostility kind, int count);
+    void Run(int port, Hostility kind, int count, const std::string& request);
 
     std::atomic<bool> stop_ = false;
     std::atomic<int> cuts_ = 0;

@@ -9,6 +9,7 @@
 #include "protocol/Body.h"
 #include "protocol/Routes.h"
 #include "protocol/Sha1.h"
+#include "protocol/bi.pb.h"
 #include "protocol/root.pb.h"
 #include "sdk/core/ConfigurationController.h"
 #include "server/Database.h"
@@ -48,6 +49,8 @@ constexpr auto kLongestWait = 45s;
 
 constexpr int kHostileConnections = 1000;
 constexpr int kHeaderFloods = 4;
+/// Clients that each send an analytics batch as large as a body may be, and another as soon as it is answered.
+constexpr int kLargeBodySenders = 200;
 /// How long the hostile clients have the server to themselves before the logins beside them start.
 constexpr auto kHostileHeadStart = 3s;
 /// Long enough that the hostile clients are cut and connect again more than once, if the server cuts them.
@@ -258,7 +261,17 @@ struct HostilePhase {
     Hostility kind;
     int connections;
     const char* name;
+    /// What the clients send, for those that send whole requests.
+    std::string request;
 };
+
+/// An analytics upload that needs no login, as large as a body may be.
+std::string LargestAnalyticsUpload(const std::string& secret)
+{
+    proto::CSendEvents upload;
+    upload.add_bi_events()->set_payload(std::string(kSaveBytes, 'x'));
+    return RequestFor(upload, {}, secret);
+}
 
 /// One login after another beside the hostile clients, on a server of its own, with the server's memory meanwhile.
 void MeasureLoginsBeside(const std::filesystem::path& folder, rlim_t openFiles, const HostilePhase& phase)
@@ -274,7 +287,7 @@ void MeasureLoginsBeside(const std::filesystem::path& folder, rlim_t openFiles, 
     int cuts = 0;
     const MemoryWatch memory{server};
     {
-        const HostileClients hostile{server.Port(), phase.kind, phase.connections};
+        const HostileClients hostile{server.Port(), phase.kind, phase.connections, phase.request};
         const Clock::time_point logins = Clock::now() + kHostileHeadStart;
         while (Clock::now() < logins && !memory.TooLarge())
             std::this_thread::sleep_for(kMemoryInterval);
@@ -418,6 +431,8 @@ void MeasureHostileClients()
         {Hostility::Flooding, kHeaderFloods, "4_flooding"},
         {Hostility::ChunkExtensions, kHeaderFloods, "4_chunk_extension_floods"},
         {Hostility::ByteChunks, kHeaderFloods, "4_byte_chunk_floods"},
+        {Hostility::LargeBodies, kLargeBodySenders, "200_large_bodies",
+         LargestAnalyticsUpload(ConfigurationController::Instance().APIServerSecret())},
     };
     for (const HostilePhase& phase : phases)
         MeasureLoginsBeside(folder, openFiles, phase);

@@ -24,6 +24,21 @@ inline constexpr std::size_t kMaxBundleDependencies = 128;
 inline constexpr std::size_t kMaxManifestVersionBytes = 64;
 /// A bundle file, as the manifest or a file host gives its size; nothing longer is written to the download folder.
 inline constexpr std::int64_t kMaxBundleBytes = std::int64_t{64} << 20;
+/// All the bundles of one manifest together, by the sizes that it gives: a few times the game's own, which come to
+/// about 70 MB. Entries past it are left out, as those past the count are, so that 4,096 entries of the largest size
+/// (256 GiB) cannot fill the download folder.
+inline constexpr std::int64_t kMaxManifestTotalBytes = std::int64_t{256} << 20;
+/// The files whose size no manifest gives, over one run, as their hosts announce them: a download that would take
+/// them past it is refused before its first byte, as a misstated size is.
+inline constexpr std::int64_t kMaxUnlistedDownloadBytes = kMaxManifestTotalBytes;
+/// The failed attempts of one start's downloads that are tried again, over all its bundles. A manifest of 4,096
+/// bundles that no host has would otherwise be tried 16,384 times before the first of them gave up; past it the next
+/// failure ends that bundle's download, and the start shows the failed-download box.
+inline constexpr int kMaxRetriesPerStart = 8;
+/// How long the downloads of one start may take in all, in seconds: a manifest of 4,096 bundles, each given 200
+/// seconds, could keep the loading bar still for days. At the bound the failed-download box ends them; what has
+/// arrived is kept, and OK goes on from there.
+inline constexpr double kMaxStartDownloadSeconds = 300;
 /// A file fetched by its address into the file caches.
 inline constexpr std::size_t kMaxFetchedFileBytes = std::size_t{32} << 20;
 /// How long a fetched file may be taken as fresh without asking again, whatever its host says.

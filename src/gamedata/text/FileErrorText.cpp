@@ -8,10 +8,22 @@
 #include <cerrno>
 
 namespace lorimel {
+namespace {
+
+/// Whole megabytes, rounded up, so that freeing what is named is always enough.
+std::string MegabytesText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kMegabyte = 1'000'000;
+    return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
+}
+
+} // namespace
 
 std::string FileErrorText(const FileFailure& failure)
 {
     const int error = failure.error.value();
+    if ((error == ENOSPC || error == EDQUOT) && failure.bytesShort > 0)
+        return Localize("&key.UI_LOADING_DISK_SHORT_Content", MegabytesText(failure.bytesShort));
     if (error == ENOSPC || error == EDQUOT)
         return Localize("&key.UI_LOADING_DISK_Content");
     const std::string path = failure.path.string();

@@ -88,6 +88,10 @@ void MeasureUnservedBundles()
 
     const std::vector<double> reads = TimeEach(5, [&] { VersionInfo::FromText(padded); });
     Report("manifest_read_ms_at_its_bound", Percentile(reads, 50));
+    // What of it the main thread does: a long manifest is read as JSON in the background.
+    const Json json = ParseJson(padded);
+    const std::vector<double> judged = TimeEach(5, [&] { VersionInfo::FromJson(json); });
+    Report("manifest_main_thread_ms_at_its_bound", Percentile(judged, 50));
     Report("manifest_bytes_read", static_cast<double>(padded.size()));
 
     const Launch game{ServerChoice{.assetFolder = published}};

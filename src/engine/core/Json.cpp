@@ -1,14 +1,16 @@
 #include "engine/core/Json.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace lorimel {
 namespace {
 
-/// Builds the value as it is read. The objects keep their key order in a plain list, which finds a key by walking it:
-/// were each key looked up so as it arrived, an object of n keys would take n² steps to read, and a peer's text of a
-/// few megabytes seconds. So each open object has an index of its keys beside it.
+/// Builds the value as it is read. The library's objects keep their keys in order in a plain list, which finds a key
+/// by walking it and copies every value when it grows: were each key looked up so as it arrived, an object of n keys
+/// would take n² steps to read, and a peer's text of a few megabytes seconds. So an open object gathers its entries
+/// apart, with an index of its keys once it has more than a few, and takes them all at once as it closes.
 class OrderedBuilder {
 public:
     // Copying and writing a value recurse, so outside text must not choose the depth of our stack.
@@ -38,11 +40,14 @@ public:
     bool key(Json::string_t& name)
     {
         Level& level = open_.back();
-        Json::object_t& object = level.value->get_ref<Json::object_t&>();
-        const auto [found, added] = level.keys.try_emplace(name, object.size());
-        if (added)
-            object.emplace_back(std::move(name), nullptr);
-        slot_ = &(object.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+        const std::optional<std::size_t> known = level.Find(name);
+        if (known) {
+            slot_ = &level.entries[*known].second;
+            return true;
+        }
+        level.entries.emplace_back(std::move(name), nullptr);
+        level.Index(level.entries.size() - 1);
+        slot_ = &level.entries.back().second;
         return true;
     }
 
@@ -54,7 +59,36 @@ public:
 
 private:
     struct Level {
+        /// Below it, a key is found by walking the entries.
+        static constexpr std::size_t kIndexedFrom = 8;
+
+        std::optional<std::size_t> Find(const std::string& name) const
+        {
+            if (!keys.empty()) {
+                const auto found = keys.find(name);
+                return found == keys.end() ? std::nullopt : std::optional{found->second};
+            }
+            for (std::size_t index = 0; index < entries.size(); ++index) {
+                if (entries[index].first == name)
+                    return index;
+            }
+            return std::nullopt;
+        }
+
+        void Index(std::size_t added)
+        {
+            if (entries.size() < kIndexedFrom)
+                return;
+            if (keys.empty()) {
+                for (std::size_t index = 0; index < entries.size(); ++index)
+                    keys.emplace(entries[index].first, index);
+            } else {
+                keys.emplace(entries[added].first, added);
+            }
+        }
+
         Json* value;
+        std::vector<std::pair<std::string, Json>> entries;
         std::unordered_map<std::string, std::size_t> keys;
     };
 
@@ -84,12 +118,19 @@ private:
     {
         if (open_.size() >= kMaxDepth)
             throw std::runtime_error("JSON is nested too deeply");
-        open_.push_back({Place(std::move(container)), {}});
+        open_.push_back({Place(std::move(container)), {}, {}});
         return true;
     }
 
     bool Close()
     {
+        Level& level = open_.back();
+        if (level.value->is_object()) {
+            Json::object_t& object = level.value->get_ref<Json::object_t&>();
+            object.reserve(level.entries.size());
+            for (auto& [name, value] : level.entries)
+                object.emplace_back(std::move(name), std::move(value));
+        }
         open_.pop_back();
         return true;
     }

@@ -222,13 +222,13 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
 {
     if (!NetworkSubSystem::Instance().UseNetwork())
         co_return;
+    RemoveStalePartialFiles(FilePathTools::PersistentFolderPathPlatform(), ListedBundles());
     const auto needDownloadFiles = ChangedBundles();
     if (!AssetConfigController::Instance().UseAssetBundle || needDownloadFiles.empty()) {
         DebugLog("No file need update");
         co_return;
     }
 
-    RemoveStalePartialFiles(FilePathTools::PersistentFolderPathPlatform(), ListedBundles());
     if (const std::optional<FileFailure> full = CheckRoomForAll(needDownloadFiles)) {
         Log::Warning("the bundles to download need {} bytes more than the disk has free", full->bytesShort);
         TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*full));

@@ -253,6 +253,16 @@ std::optional<VersionInfo> VersionInfo::FromText(std::string_view text)
     }
 }
 
+std::optional<VersionInfo> VersionInfo::FromJson(const Json& json)
+{
+    try {
+        return ReadManifest(json);
+    } catch (const std::exception& error) {
+        Log::Warning("invalid manifest: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 std::string VersionInfo::ToText() const
 {
     return lorimel::ToText(WriteJson(*this));

@@ -1,5 +1,6 @@
 #include "sdk/online/bundles/VersionRequests.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -89,7 +90,7 @@ Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
     }
     // A long one is read as JSON in the background, which is where its time goes; its entries are judged here, where
     // the log may be written, and only so many of them as the manifest may hold.
-    std::future<ReadText> reading = std::async(std::launch::async, [body = std::move(body)] { return Read(body); });
+    std::future<ReadText> reading = Background::Run([body = std::move(body)] { return Read(body); });
     while (reading.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
         co_yield EndOfFrame{};
     ReadText read = reading.get();
@@ -99,8 +100,7 @@ Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
         Log::Warning("invalid manifest: {}", read.error);
     // Letting go of it takes a while too.
     static std::future<void> freeing;
-    freeing = std::async(std::launch::async,
-                         [json = std::move(read.json)]() mutable { const auto dropped = std::move(json); });
+    freeing = Background::Run([json = std::move(read.json)]() mutable { const auto dropped = std::move(json); });
 }
 
 void RecordResVersion(const std::string& version)

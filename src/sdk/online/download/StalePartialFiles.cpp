@@ -1,5 +1,7 @@
 #include "sdk/online/download/StalePartialFiles.h"
 
+#include "engine/core/Background.h"
+
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -42,7 +44,7 @@ void RemoveStalePartialFiles(fs::path folder, std::unordered_set<std::string> li
         return;
     // Nothing is logged from the walk: the log's handlers belong to the main thread. What cannot be removed now is
     // tried again at the next start.
-    walk = std::async(std::launch::async, [folder = std::move(folder), listed = std::move(listed)] {
+    walk = Background::Run([folder = std::move(folder), listed = std::move(listed)] {
         try {
             Walk(folder, listed);
         } catch (const std::exception&) {

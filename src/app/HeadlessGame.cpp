@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/RunSingletons.h"
 #include "engine/http/Http.h"
@@ -41,6 +42,7 @@ HeadlessGame::~HeadlessGame()
 void HeadlessGame::RunFrame(float seconds)
 {
     Http::Settle();
+    Background::Settle();
     clock_->Advance(seconds);
     FrameLoop::Step(seconds);
 }

@@ -1,5 +1,6 @@
 #include "support/OnlineTest.h"
 
+#include "engine/core/Background.h"
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/Reachability.h"
@@ -67,6 +68,7 @@ void OnlineTest::RunFrames(int count)
 {
     while (count-- > 0) {
         Http::Settle();
+        Background::Settle();
         clock->Advance(kFrameSeconds);
         FrameLoop::Step(kFrameSeconds);
     }

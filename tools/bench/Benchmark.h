@@ -32,6 +32,7 @@ void MeasureServer();
 void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();
+void MeasureUnservedBundles();
 /// How long the checker of reply values takes over the largest replies that it may be given.
 void MeasureHostileReplies();
 

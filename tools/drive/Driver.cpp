@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Files.h"
 #include "engine/core/FrameLoop.h"
@@ -47,6 +48,7 @@ void Driver::Step(int frames)
 {
     for (; frames > 0; --frames) {
         Http::Settle();
+        Background::Settle();
         clock_->Advance(kFrameSeconds);
         runFrame();
         CheckFaults();

@@ -99,6 +99,7 @@ int main(int argc, char** argv)
 
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepDiskFreeAcrossRestart();
 
     int status = EXIT_SUCCESS;
     try {

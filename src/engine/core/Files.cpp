@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +87,43 @@ bool StaysInsideFolder(std::string_view relativePath)
     const std::vector<std::string> steps = Split(ReplaceAll(relativePath, "\\", "/"), '/');
     return !steps.front().empty() && relativePath.find('\0') == relativePath.npos &&
            std::find(steps.begin(), steps.end(), "..") == steps.end();
+}
+
+namespace {
+
+/// What PretendFreeBytes gives, while `pretending`.
+std::atomic<bool> pretending = false;
+std::atomic<std::uint64_t> pretendedFreeBytes = 0;
+
+} // namespace
+
+std::optional<std::uint64_t> FreeBytes(const fs::path& path)
+{
+    if (pretending)
+        return pretendedFreeBytes.load();
+    // The nearest folder that is there: the file, and its own folder, may not be made yet.
+    fs::path folder = path;
+    std::error_code error;
+    while (!folder.empty() && !fs::is_directory(folder, error) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    struct statvfs disk{};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+}
+
+void PretendFreeBytes(std::optional<std::uint64_t> bytes)
+{
+    pretendedFreeBytes = bytes.value_or(0);
+    pretending = bytes.has_value();
+}
+
+std::optional<FileFailure> CheckRoomFor(const fs::path& path, std::uint64_t bytes)
+{
+    const std::optional<std::uint64_t> free = FreeBytes(path);
+    if (!free || *free >= bytes)
+        return std::nullopt;
+    return FileFailure{path, std::make_error_code(std::errc::no_space_on_device), bytes - *free};
 }
 
 } // namespace lorimel

@@ -23,6 +23,14 @@ std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std
 /// Copies a file over any earlier one. The copy is its owner's alone, whatever the source allows others.
 void CopyForOwner(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// The bytes that the disk holding `path` can still take for this process, or nothing when it cannot be told.
+std::optional<std::uint64_t> FreeBytes(const std::filesystem::path& path);
+/// Makes FreeBytes give `bytes` for every path, or the disk's own figure again for nothing: a full disk is hard to
+/// come by on purpose.
+void PretendFreeBytes(std::optional<std::uint64_t> bytes);
+/// Why `bytes` more cannot be written at `path`, when the disk is too full to take them.
+std::optional<FileFailure> CheckRoomFor(const std::filesystem::path& path, std::uint64_t bytes);
+
 /// Whether a name from outside stays inside the folder that it is joined to: not empty, not absolute, no "..".
 bool StaysInsideFolder(std::string_view relativePath);
 

@@ -14,6 +14,8 @@ namespace lorimel {
 struct FileFailure {
     std::filesystem::path path;
     std::error_code error;
+    /// For a disk that is too full: how many more bytes would have to be free, where that is known.
+    std::uint64_t bytesShort = 0;
 };
 
 enum class EntryKind { File, Folder };

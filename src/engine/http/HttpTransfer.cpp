@@ -143,6 +143,9 @@ bool HttpTransfer::TakeHeader(std::string_view line)
         return Refuse(LineTooLong());
     if (++headerLines_ > peer_limits::kMaxHeaderLines)
         return Refuse(fmt::format("the reply has more than the {} header lines allowed", peer_limits::kMaxHeaderLines));
+    if ((headBytes_ += line.size()) > peer_limits::kMaxHeadBytes)
+        return Refuse(
+            fmt::format("the reply's heads come to more than the {} KiB allowed", peer_limits::kMaxHeadBytes >> 10));
 
     HttpResponse& response = call_->response_;
     if (line.starts_with("HTTP/")) {

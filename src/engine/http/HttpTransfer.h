@@ -45,6 +45,7 @@ private:
     /// Why the transfer was ended on this side, when it was.
     std::string refusal_;
     std::size_t headerLines_ = 0;
+    std::size_t headBytes_ = 0;
     /// The head of the last response has ended, so that what follows is its body.
     bool inBody_ = false;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};

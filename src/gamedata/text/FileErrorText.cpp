@@ -7,12 +7,25 @@
 #include <unistd.h>
 
 namespace lorimel {
+namespace {
+
+/// Whole megabytes, rounded up, so that freeing what is named is always enough.
+std::string MegabytesText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kMegabyte = 1'000'000;
+    return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
+}
+
+} // namespace
 
 std::string FileErrorText(const FileFailure& failure)
 {
     const std::string path = failure.path.string();
     switch (FileFaultOf(failure.error, failure.path)) {
     case FileFault::Full:
+        // A download that checked the free space first knows how much more it needs.
+        if (failure.bytesShort > 0)
+            return Localize("&key.UI_LOADING_DISK_SHORT_Content", MegabytesText(failure.bytesShort));
         return Localize("&key.UI_LOADING_DISK_Content");
     case FileFault::Immutable:
         return Localize("&key.UI_FILE_IMMUTABLE_Content", path);

@@ -2,9 +2,12 @@
 
 #include "ads/AubrellAdConfig.h"
 #include "analytics/BIGameEvent.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/host/Application.h"
+#include "engine/http/PeerLimits.h"
+#include "engine/time/Time.h"
 #include "framework/application/Game.h"
 #include "framework/application/Main.h"
 #include "framework/states/StateLogout.h"
@@ -20,7 +23,10 @@
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/DownloadManager.h"
+#include "sdk/online/download/StalePartialFiles.h"
 #include "shop/IAPSubSystem.h"
+
+#include <unordered_set>
 
 namespace lorimel {
 
@@ -77,6 +83,41 @@ OrderedMap<std::string, std::string> ChangedBundles()
     return bundles;
 }
 
+/// Every bundle that either manifest lists: a partial download of any other is of no more use.
+std::unordered_set<std::string> ListedBundles()
+{
+    std::unordered_set<std::string> names;
+    for (const Checked<const VersionInfo> manifest :
+         {VersionManager::Instance().GetLocalVersion(), VersionManager::Instance().GetRemoteVersion()}) {
+        if (!manifest)
+            continue;
+        for (const auto& [groupName, group] : manifest->ResGroups) {
+            for (const auto& [name, bundle] : group.AssetBundles)
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+/// What the bundles still take on disk, by the sizes that the manifest gives, less what their partial downloads
+/// hold already; nothing when the disk can take it all.
+std::optional<FileFailure> CheckRoomForAll(const OrderedMap<std::string, std::string>& bundles)
+{
+    const VersionInfo& remote = *VersionManager::Instance().GetRemoteVersion();
+    std::uint64_t needed = 0;
+    for (const auto& [name, md5] : bundles) {
+        const Checked<const AssetBundleInfo> listed = remote.FindBundleWithHash(name, md5);
+        if (!listed || !listed->Size)
+            continue;
+        std::error_code error;
+        const std::uintmax_t partial =
+            std::filesystem::file_size(FilePathTools::GetBundleLoadPath(name) + ".temp", error);
+        needed +=
+            static_cast<std::uint64_t>(*listed->Size) - std::min<std::uint64_t>(error ? 0 : partial, *listed->Size);
+    }
+    return CheckRoomFor(FilePathTools::PersistentFolderPathPlatform(), needed);
+}
+
 /// A bundle that came, and came again, other than the manifest says is refused. Where a copy is at hand, in the
 /// download folder or in the game's package (which replaces a missing or damaged one as it is opened), that copy
 /// serves, and the start goes on.
@@ -111,6 +152,8 @@ struct UIGameLoadController::Update {
 
     std::vector<DownloadManager::Job> allTask;
     std::size_t arrived = 0;
+    /// However many bundles the manifest lists, their failed attempts are tried again only so often in all.
+    std::shared_ptr<int> retries = std::make_shared<int>(peer_limits::kMaxRetriesPerStart);
 };
 
 void UIGameLoadController::OnEnable()
@@ -179,10 +222,18 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
 {
     if (!NetworkSubSystem::Instance().UseNetwork())
         co_return;
+    RemoveStalePartialFiles(FilePathTools::PersistentFolderPathPlatform(), ListedBundles());
     const auto needDownloadFiles = ChangedBundles();
     if (!AssetConfigController::Instance().UseAssetBundle || needDownloadFiles.empty()) {
         DebugLog("No file need update");
         co_return;
+    }
+
+    if (const std::optional<FileFailure> full = CheckRoomForAll(needDownloadFiles)) {
+        Log::Warning("the bundles to download need {} bytes more than the disk has free", full->bytesShort);
+        TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*full));
+        while (true)
+            co_yield EndOfFrame{};
     }
 
     const auto update = std::make_shared<Update>();
@@ -194,8 +245,16 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
         TipNetworkError(DownloadResult::Unknown);
     }
 
+    const double deadline = Time::UnscaledNow() + peer_limits::kMaxStartDownloadSeconds;
     while (update->arrived < needDownloadFiles.size()) {
         SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio())));
+        if (Time::UnscaledNow() > deadline) {
+            Log::Warning("the start's downloads took more than {} seconds, and are ended",
+                         peer_limits::kMaxStartDownloadSeconds);
+            TipNetworkError(DownloadResult::ServerUnreachable);
+            while (true)
+                co_yield EndOfFrame{};
+        }
         co_yield EndOfFrame{};
     }
 }
@@ -228,6 +287,7 @@ void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, 
     };
     update->allTask.push_back(DownloadManager::Instance().DownloadInSeconds(name, md5, WhileAlive(this, onComplete)));
     update->allTask.back()->timeout = kDownloadTimeoutSeconds;
+    update->allTask.back()->sharedRetries = update->retries;
 }
 
 void UIGameLoadController::OnChooseRetry()

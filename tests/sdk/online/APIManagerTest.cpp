@@ -152,6 +152,10 @@ TEST_F(APIManagerTest, AReplyHeadPastItsBoundsFailsInWordsThatSaySo)
     std::string manyLines;
     for (int lines = 0; lines < 1000; ++lines)
         manyLines += "x-more: 1\r\n";
+    const std::string headTooLong = "the reply's heads come to more than the 256 KiB allowed";
+    std::string longLines;
+    for (int lines = 0; lines < 150; ++lines)
+        longLines += "x-long: " + std::string(60'000, 'x') + "\r\n";
     std::string endlessInterim;
     for (int replies = 0; replies < 150; ++replies)
         endlessInterim += "HTTP/1.1 100 Continue\r\n\r\n";
@@ -168,6 +172,8 @@ TEST_F(APIManagerTest, AReplyHeadPastItsBoundsFailsInWordsThatSaySo)
         {"a status line", "HTTP/1.1 200 " + std::string(200'000, 'x') + "\r\n" + kFine, lineTooLong},
         {"too many lines", "HTTP/1.1 200 OK\r\n" + kFine + manyLines, tooManyLines},
         {"interim replies without end", endlessInterim + "HTTP/1.1 200 OK\r\n" + kFine, tooManyLines},
+        // Each line and their count within bounds, their sum of 9 MB not.
+        {"many long lines", "HTTP/1.1 200 OK\r\n" + kFine + longLines, headTooLong},
     };
     for (const auto& [what, head, message] : kCases) {
         SCOPED_TRACE(what);

@@ -4,16 +4,21 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/http/PeerLimits.h"
+#include "gamedata/text/FileErrorText.h"
+#include "gamedata/text/LocalizationManager.h"
 #include "sdk/core/crypto/Digest.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/DownloadManager.h"
+#include "sdk/online/download/StalePartialFiles.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedPeer.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 namespace lorimel {
 namespace {
@@ -135,7 +140,7 @@ TEST_F(DownloadBoundsTest, AMisstatedSizeIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(Download(job), DownloadResult::Md5Error);
         EXPECT_EQ(heads, 4);
         EXPECT_EQ(gets, 0);
-        EXPECT_EQ(std::filesystem::file_size(job->tempPath), 0u);
+        EXPECT_FALSE(std::filesystem::exists(job->tempPath));
         EXPECT_EQ(ReadFile(Local()), "old");
     }
 }
@@ -250,6 +255,203 @@ TEST_F(DownloadBoundsTest, AGroupThatCannotBeUsedIsLeftOutAloneAndAManifestLists
     EXPECT_FALSE(read->ResGroups.contains("Data"));
     EXPECT_FALSE(read->ResGroups.contains("Room"));
     EXPECT_FALSE(VersionInfo::FromText(R"({"Version": "../..", "ResGroups": {}})"));
+}
+
+} // namespace
+} // namespace lorimel
+
+namespace lorimel {
+namespace {
+
+using namespace peer_limits;
+
+constexpr std::int64_t kHeavy = kMaxBundleBytes;
+
+/// A file host that has no file: every request for one is answered 404, and counted.
+struct EmptyHost {
+    std::atomic<int> heads = 0;
+    std::atomic<int> gets = 0;
+    std::string manifest;
+    ScriptedPeer peer{[this](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("GET /assets/android/Version."))
+            return void(client.Write(ScriptedPeer::Response(200, "", manifest)));
+        ++(request.starts_with("HEAD") ? heads : gets);
+        client.Write(ScriptedPeer::Response(404));
+    }};
+};
+
+using DownloadTotalsTest = DownloadBoundsTest;
+
+/// Each entry of a bundle of the largest size, with its digest: the manifest is within its bound of text, but only
+/// so many of its bundles fit in the folder's budget, and those past it are not downloaded.
+TEST_F(DownloadTotalsTest, AManifestIsTakenOnlyUpToTheBytesThatTheFolderMayHold)
+{
+    Json bundles = Json::object();
+    for (int index = 0; index < 28; ++index)
+        bundles[fmt::format("heavy/{}.ab", index)] = Entry(fmt::format("heavy/{}.ab", index), md5, kHeavy);
+    const std::string manifest = Manifest(bundles);
+    ASSERT_LT(manifest.size(), kMaxManifestBytes);
+    EmptyHost host;
+    host.manifest = manifest;
+    RestartAgainst(host.peer.Url());
+    ASSERT_TRUE(FetchManifests());
+
+    std::int64_t listed = 0;
+    for (const auto& [name, digest] : VersionManager::Instance().GetUpdateFilesDict("UI"))
+        listed += *VersionManager::Instance().GetRemoteVersion()->FindBundle("UI", name)->Size;
+    EXPECT_EQ(listed, kMaxManifestTotalBytes);
+    EXPECT_EQ(VersionManager::Instance().GetRemoteVersion()->GetAssetBundlesByKey("UI").size(),
+              static_cast<std::size_t>(kMaxManifestTotalBytes / kHeavy));
+}
+
+/// Files whose size no manifest gives are held as their host announces them: past the budget the next is refused
+/// before it is asked for.
+TEST_F(DownloadTotalsTest, FilesThatNoManifestSizesShareABudget)
+{
+    std::mutex lock;
+    std::map<std::string, int> gets;
+    const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("HEAD")) {
+            client.Write(fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", kHeavy));
+            return;
+        }
+        const std::lock_guard locked{lock};
+        ++gets[Split(request, ' ').at(1)];
+        client.Write(ScriptedPeer::Response(404));
+    }};
+    RestartAgainst(peer.Url());
+    const int admitted = static_cast<int>(kMaxUnlistedDownloadBytes / kHeavy);
+    std::vector<DownloadManager::Job> jobs;
+    for (int index = 0; index <= admitted; ++index)
+        jobs.push_back(
+            DownloadManager::Instance().DownloadInSeconds("v2", fmt::format("big/{}.ab", index), md5, {}, {}));
+    for (const DownloadManager::Job& job : jobs)
+        Download(job);
+
+    for (int index = 0; index < admitted; ++index)
+        EXPECT_EQ(jobs[index]->result, DownloadResult::Failed) << index;
+    EXPECT_EQ(jobs.back()->result, DownloadResult::Md5Error);
+    EXPECT_EQ(gets.size(), static_cast<std::size_t>(admitted));
+    EXPECT_FALSE(gets.contains(fmt::format("/assets/android/v2/big/{}.ab", admitted)));
+}
+
+/// A disk that cannot hold the file is known before its first byte, and named with what it lacks; it is not asked
+/// again, and leaves nothing behind.
+TEST_F(DownloadTotalsTest, AFullDiskIsNamedWithWhatItLacksBeforeAByteArrives)
+{
+    std::atomic<int> heads = 0;
+    std::atomic<int> gets = 0;
+    const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        ++(request.starts_with("HEAD") ? heads : gets);
+        if (request.starts_with("HEAD"))
+            client.Write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 100000\r\n\r\n");
+        else
+            client.Write(ScriptedPeer::Response(206, "", bundle));
+    }};
+    RestartAgainst(peer.Url());
+    ASSERT_TRUE(LocalizationManager::LoadText("global_localization", true));
+    LocalizationManager::Instance().InitConfig(true);
+    const struct {
+        std::uint64_t free;
+        DownloadResult result;
+    } kCases[] = {
+        {0, DownloadResult::Failed},
+        {99'999, DownloadResult::Failed},
+        {100'000, DownloadResult::Success},
+    };
+    for (const auto& [free, result] : kCases) {
+        SCOPED_TRACE(free);
+        heads = gets = 0;
+        std::filesystem::remove(Local());
+        PretendFreeBytes(free);
+        const auto job = DownloadManager::Instance().DownloadInSeconds("v2", kName, md5, {}, {});
+        EXPECT_EQ(Download(job), result);
+        PretendFreeBytes(std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(job->tempPath));
+        EXPECT_EQ(heads, 1);
+        if (result == DownloadResult::Success)
+            continue;
+        EXPECT_EQ(gets, 0);
+        ASSERT_TRUE(job->fileFailure);
+        EXPECT_EQ(job->fileFailure->error, std::errc::no_space_on_device);
+        EXPECT_EQ(job->fileFailure->bytesShort, 100'000 - free);
+        EXPECT_THAT(FileErrorText(*job->fileFailure),
+                    testing::AllOf(testing::HasSubstr("free some space"), testing::HasSubstr("1 MB")));
+    }
+}
+
+/// However an attempt fails before its first byte, no partial file stays.
+TEST_F(DownloadTotalsTest, ADownloadThatFailsBeforeItsFirstByteLeavesNoPartialFile)
+{
+    const char* const kReplies[] = {
+        "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+        "",
+    };
+    for (const char* reply : kReplies) {
+        SCOPED_TRACE(reply);
+        const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+            const std::string request = client.ReadRequest();
+            if (request.starts_with("HEAD") && *reply)
+                client.Write(reply);
+            else if (!request.starts_with("HEAD"))
+                client.Write(ScriptedPeer::Response(500));
+        }};
+        RestartAgainst(peer.Url());
+        const auto job = DownloadManager::Instance().DownloadInSeconds("v2", kName, md5, {}, {});
+        EXPECT_NE(Download(job), DownloadResult::Success);
+        EXPECT_FALSE(std::filesystem::exists(job->tempPath));
+    }
+}
+
+/// The jobs of one batch share their retries: twenty bundles that no host has are asked for twenty times and then
+/// only as often as the batch may retry, not four times each.
+TEST_F(DownloadTotalsTest, TheRetriesOfABatchAreBoundedWhateverItHolds)
+{
+    EmptyHost host;
+    RestartAgainst(host.peer.Url());
+    constexpr int kBundles = 20;
+    const auto retries = std::make_shared<int>(kMaxRetriesPerStart);
+    std::vector<DownloadManager::Job> jobs;
+    for (int index = 0; index < kBundles; ++index) {
+        jobs.push_back(DownloadManager::Instance().DownloadInSeconds("v2", fmt::format("u/{}.ab", index), md5, {}, {}));
+        jobs.back()->sharedRetries = retries;
+    }
+    for (const DownloadManager::Job& job : jobs)
+        EXPECT_EQ(Download(job), DownloadResult::Failed);
+    EXPECT_EQ(host.heads, kBundles + kMaxRetriesPerStart);
+    EXPECT_EQ(*retries, 0);
+}
+
+/// Partial downloads of bundles that no manifest lists go, in the background; those of listed bundles, and anything
+/// that is not a plain partial file, stay.
+TEST_F(DownloadTotalsTest, PartialFilesOfBundlesNoLongerListedAreRemoved)
+{
+    const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
+    const auto plant = [&](const std::string& name) {
+        ASSERT_TRUE(WriteFile(downloads / name, "part"));
+        std::filesystem::last_write_time(downloads / name,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours{1});
+    };
+    plant("ui/listed.ab.temp");
+    plant("ui/gone.ab.temp");
+    plant("deep/er/gone.ab.temp");
+    plant("ui/gone.ab");
+    std::filesystem::create_directories(downloads / "folder.ab.temp");
+    std::filesystem::create_symlink(downloads / "ui/gone.ab", downloads / "link.ab.temp");
+
+    RemoveStalePartialFiles(downloads, {"ui/listed.ab"});
+    FinishRemovingStalePartialFiles();
+
+    EXPECT_TRUE(std::filesystem::exists(downloads / "ui/listed.ab.temp"));
+    EXPECT_FALSE(std::filesystem::exists(downloads / "ui/gone.ab.temp"));
+    EXPECT_FALSE(std::filesystem::exists(downloads / "deep/er/gone.ab.temp"));
+    EXPECT_TRUE(std::filesystem::exists(downloads / "ui/gone.ab"));
+    EXPECT_TRUE(std::filesystem::is_directory(downloads / "folder.ab.temp"));
+    EXPECT_TRUE(std::filesystem::is_symlink(downloads / "link.ab.temp"));
 }
 
 } // namespace

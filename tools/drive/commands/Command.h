@@ -38,6 +38,8 @@ struct Command {
 
 /// Each file of this folder gives one list; Commands.cpp joins them.
 std::vector<Command> DiskCommands();
+/// Brings back what `disk-free` said before a restart.
+void KeepDiskFreeAcrossRestart();
 std::vector<Command> HomeCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> LevelCommands();

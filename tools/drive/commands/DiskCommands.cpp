@@ -2,6 +2,7 @@
 
 #include "drive/Harms.h"
 #include "drive/ServerSetup.h"
+#include "engine/core/Files.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/PreferenceFile.h"
 #include "sdk/core/events/EventManager.h"
@@ -9,6 +10,8 @@
 
 #include <fstream>
 #include <sys/stat.h>
+
+#include <cstdlib>
 
 namespace lorimel::drive {
 namespace {
@@ -26,6 +29,21 @@ void Disk(Driver&, const Arguments& arguments)
     } catch (const std::runtime_error& error) {
         throw Failure(error.what());
     }
+}
+
+/// Carries the pretended free space across a restart.
+constexpr const char* kFreeBytesVariable = "LORIMEL_DRIVE_FREE_BYTES";
+
+/// What the disk says it can still take; a restart keeps it.
+void DiskFree(Driver&, const Arguments& arguments)
+{
+    if (arguments.Text(0) == "real") {
+        ::unsetenv(kFreeBytesVariable);
+        return PretendFreeBytes(std::nullopt);
+    }
+    const std::uint64_t bytes = arguments.Integer(0);
+    ::setenv(kFreeBytesVariable, std::to_string(bytes).c_str(), 1);
+    PretendFreeBytes(bytes);
 }
 
 /// A harm, or bits of the save flipped inside whole preferences where there is none.
@@ -166,10 +184,17 @@ void DamageFiles()
         Spoil(damage);
 }
 
+void KeepDiskFreeAcrossRestart()
+{
+    if (const char* bytes = std::getenv(kFreeBytesVariable))
+        PretendFreeBytes(std::strtoull(bytes, nullptr, 10));
+}
+
 std::vector<Command> DiskCommands()
 {
     return {
         {"disk STATE", "full or free: whether files of this process may grow, also after a restart", Disk},
+        {"disk-free BYTES", "how much the disk says that it can still take, or real: also after a restart", DiskFree},
         {"damage FILE [HOW] [now|downloading]",
          "spoils an entry of the data folder once the game has quit, at once, or as soon as the first download has "
          "begun: over (its start, the default), "

@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/host/DataFolderEntries.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/http/Reachability.h"
 #include "protocol/profile.pb.h"
 #include "sdk/core/crypto/Digest.h"
@@ -85,6 +86,42 @@ void StateHonestly(Json& entry, const std::string& bundle)
     entry["Size"] = bytes.size();
 }
 
+/// As many bundles beside the others as the manifest's bound leaves room for, in entries as short as may be, of
+/// files that nobody has.
+void ListUnserved(Json& bundles, std::size_t manifestBytes)
+{
+    std::size_t used = manifestBytes;
+    for (int index = 0;; ++index) {
+        const std::string name = fmt::format("unserved/{}.ab", index);
+        Json entry = {{"HashString", Digest::Md5Hex(name)}, {"Size", 1}};
+        used += name.size() + entry.dump().size() + 4;
+        if (used > peer_limits::kMaxManifestBytes)
+            return;
+        bundles[name] = std::move(entry);
+    }
+}
+
+/// Leaves a partial download of a bundle, as a run that was cut off would have, written an hour ago.
+void LeavePartial(Driver&, const Arguments& arguments)
+{
+    const fs::path partial = fs::path{FilePathTools::GetBundleLoadPath(arguments.Text(0))} += ".temp";
+    Write(partial, "the first bytes");
+    fs::last_write_time(partial, fs::file_time_type::clock::now() - std::chrono::hours{1});
+}
+
+void ExpectPartialFiles(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([&] {
+        std::size_t count = 0;
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry{FilePathTools::PersistentFolderPathPlatform(), error}, end;
+             !error && entry != end; entry.increment(error))
+            count += entry->path().extension() == ".temp";
+        const std::string expected = arguments.Text(0);
+        return std::to_string(count) == expected ? "" : fmt::format("there are {}", count);
+    });
+}
+
 /// Spoils the server's manifest as a meddler between the game and its server would.
 void Misstate(Driver&, const Arguments& arguments)
 {
@@ -95,6 +132,10 @@ void Misstate(Driver&, const Arguments& arguments)
     const std::string& bundle = arguments.Text(0);
     const std::string& how = arguments.Text(1);
     const fs::path file = PublishedFile(VersionManager::RemoteVersionFileName());
+    if (how == "plain") {
+        const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / file.filename();
+        return Write(file, ReadFile(packaged).value_or("{}"));
+    }
     Json manifest = ParseJson(ReadFile(file).value_or("{}"));
     bool found = false;
     for (auto& [groupName, group] : manifest["ResGroups"].items()) {
@@ -116,6 +157,10 @@ void Misstate(Driver&, const Arguments& arguments)
             StateHonestly(bundles[bundle], bundle);
             continue;
         }
+        if (how == "unserved") {
+            ListUnserved(bundles, manifest.dump().size());
+            continue;
+        }
         if (how == "new") {
             name = "extra/" + bundle;
             Write(PublishedFile(name), ReadFile(PublishedFile(bundle)).value_or(""));
@@ -127,7 +172,8 @@ void Misstate(Driver&, const Arguments& arguments)
                 name += "d/";
             name += "deep.ab";
         } else if (how != "padded") {
-            throw Failure("a manifest is misstated by hash, size, honest, new, padded, long-name or deep");
+            throw Failure(
+                "a manifest is misstated by hash, size, honest, new, padded, long-name, deep, unserved or plain");
         }
         if (!name.empty()) {
             entry["AssetBundleName"] = name;
@@ -199,8 +245,12 @@ std::vector<Command> ServerCommands()
         {"misstate BUNDLE HOW",
          "the server's manifest gives it a wrong digest (hash), a size one byte too large (size), or its file's own "
          "again (honest); lists beside it a copy as extra/BUNDLE (new), or an entry with a name of 5,000 letters "
-         "(long-name) or 2,100 folders (deep); or is followed by 3 MiB of blanks (padded)",
+         "(long-name) or 2,100 folders (deep), or as many entries beside it as its bound allows of files that nobody "
+         "has "
+         "(unserved); is followed by 3 MiB of blanks (padded); or is the packaged one again (plain)",
          Misstate},
+        {"leave-partial BUNDLE", "leaves a partial download of it, from an earlier run", LeavePartial},
+        {"expect-partial-files COUNT", "so many partial downloads lie in the download folder", ExpectPartialFiles},
         {"expect-bundle BUNDLE STATE", "the downloaded copy is current, or outdated", ExpectBundle},
         {"save-elsewhere LEVEL COINS", "another device uploads the player's save with these changes", SaveElsewhere},
         {"server-sql STATEMENTS",

@@ -112,8 +112,35 @@ AssetBundleInfo ReadBundle(const std::string& key, const Json& entry)
     return bundle;
 }
 
+/// What the entries still to be read may take: a count, and bytes by the sizes that the entries give.
+struct Allowance {
+    std::size_t bundles = kMaxManifestBundles;
+    std::int64_t bytes = kMaxManifestTotalBytes;
+    bool spent = false;
+
+    /// Whether the entry fits in what is left, which it then takes. The first that does not is logged, and so are
+    /// none after it.
+    bool Take(const AssetBundleInfo& bundle)
+    {
+        const std::int64_t size = bundle.Size.value_or(0);
+        if (!spent && bundles > 0 && size <= bytes) {
+            --bundles;
+            bytes -= size;
+            return true;
+        }
+        if (!std::exchange(spent, true)) {
+            if (bundles == 0)
+                Log::Warning("the manifest lists more than {} bundles; the rest are left out", kMaxManifestBundles);
+            else
+                Log::Warning("the manifest's bundles come to more than {} MiB; the rest are left out",
+                             kMaxManifestTotalBytes >> 20);
+        }
+        return false;
+    }
+};
+
 /// Reads the entries of one group, leaving out those that cannot be used, until the manifest holds as many as it may.
-VersionItemInfo ReadGroup(const Json& json, std::size_t& bundlesLeft)
+VersionItemInfo ReadGroup(const Json& json, Allowance& allowance)
 {
     Require(json.is_object(), "it is not a record");
     VersionItemInfo group;
@@ -127,13 +154,12 @@ VersionItemInfo ReadGroup(const Json& json, std::size_t& bundlesLeft)
     if (!bundles)
         return group;
     for (const auto& [key, entry] : bundles->items()) {
-        if (bundlesLeft == 0) {
-            Log::Warning("the manifest lists more than {} bundles; the rest are left out", kMaxManifestBundles);
+        if (allowance.spent)
             break;
-        }
         try {
-            group.AssetBundles[key] = ReadBundle(key, entry);
-            --bundlesLeft;
+            AssetBundleInfo bundle = ReadBundle(key, entry);
+            if (allowance.Take(bundle))
+                group.AssetBundles[key] = std::move(bundle);
         } catch (const Unusable& why) {
             Log::Warning("the manifest's entry \"{}\" is left out: {}", Shown(key), why.what());
         }
@@ -189,10 +215,10 @@ VersionInfo ReadManifest(const Json& json)
     Require(!groups || groups->is_object(), "its groups are not a record");
     if (!groups)
         return manifest;
-    std::size_t bundlesLeft = kMaxManifestBundles;
+    Allowance allowance;
     for (const auto& [name, group] : groups->items()) {
         try {
-            manifest.ResGroups[name] = ReadGroup(group, bundlesLeft);
+            manifest.ResGroups[name] = ReadGroup(group, allowance);
         } catch (const Unusable& why) {
             Log::Warning("the manifest's group \"{}\" is left out: {}", Shown(name), why.what());
         }
@@ -221,6 +247,16 @@ std::optional<VersionInfo> VersionInfo::FromText(std::string_view text)
 {
     try {
         return ReadManifest(ParseJson(text));
+    } catch (const std::exception& error) {
+        Log::Warning("invalid manifest: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<VersionInfo> VersionInfo::FromJson(const Json& json)
+{
+    try {
+        return ReadManifest(json);
     } catch (const std::exception& error) {
         Log::Warning("invalid manifest: {}", error.what());
         return std::nullopt;

@@ -1,6 +1,7 @@
 /// The manifest: which bundles make up a version of the content, in which groups, and what each file's digest is.
 #pragma once
 
+#include "engine/core/JsonFwd.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/reflect/Describe.h"
 
@@ -41,6 +42,8 @@ struct VersionInfo {
     /// leads out of the download folder, a digest that is not one, a field of the wrong kind, a number past its bound)
     /// is left out on its own, with a line in the log, and the rest is kept.
     static std::optional<VersionInfo> FromText(std::string_view text);
+    /// The same, from text already read as JSON.
+    static std::optional<VersionInfo> FromJson(const Json& json);
     std::string ToText() const;
 
     /// Ignores a name that is already there.

@@ -1,5 +1,6 @@
 #include "sdk/online/bundles/VersionRequests.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -13,6 +14,9 @@
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/online/api/APIManager.h"
 
+#include <chrono>
+#include <future>
+
 namespace lorimel {
 namespace {
 
@@ -22,6 +26,23 @@ constexpr float kConnectSeconds = 5;
 constexpr float kTotalSeconds = 10;
 constexpr const char* kMinimumVersionRoute = "minSupportAppVer";
 constexpr const char* kStore = "google";
+
+/// Below it, a manifest is read at once: it takes no longer than a frame has to spare.
+constexpr std::size_t kReadInPlaceBytes = std::size_t{64} << 10;
+
+struct ReadText {
+    std::optional<Json> json;
+    std::string error;
+};
+
+ReadText Read(std::string_view text)
+{
+    try {
+        return {ParseJson(text), {}};
+    } catch (const std::exception& error) {
+        return {std::nullopt, error.what()};
+    }
+}
 
 void Announce(Stage stage, AppUpdateResult result, const std::string& error = {})
 {
@@ -57,10 +78,29 @@ Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
                                                        .maxBodyBytes = peer_limits::kMaxManifestBytes});
     while (!call->IsDone())
         co_yield EndOfFrame{};
-    if (call->Succeeded())
-        *manifest = VersionInfo::FromText(call->Response().body);
-    else if (!call->Error().empty())
-        Log::Warning("the server's manifest cannot be fetched: {}", call->Error());
+    if (!call->Succeeded()) {
+        if (!call->Error().empty())
+            Log::Warning("the server's manifest cannot be fetched: {}", call->Error());
+        co_return;
+    }
+    std::string body = call->Response().body;
+    if (body.size() < kReadInPlaceBytes) {
+        *manifest = VersionInfo::FromText(body);
+        co_return;
+    }
+    // A long one is read as JSON in the background, which is where its time goes; its entries are judged here, where
+    // the log may be written, and only so many of them as the manifest may hold.
+    std::future<ReadText> reading = Background::Run([body = std::move(body)] { return Read(body); });
+    while (reading.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+        co_yield EndOfFrame{};
+    ReadText read = reading.get();
+    if (read.json)
+        *manifest = VersionInfo::FromJson(*read.json);
+    else
+        Log::Warning("invalid manifest: {}", read.error);
+    // Letting go of it takes a while too.
+    static std::future<void> freeing;
+    freeing = Background::Run([json = std::move(read.json)]() mutable { const auto dropped = std::move(json); });
 }
 
 void RecordResVersion(const std::string& version)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,9 @@ struct DownloadInfo {
     OnProgress onProgressChange;
     /// How many more attempts may follow a failure.
     int retry = 3;
+    /// The retries that the jobs of one batch share, such as one start's, besides each job's own; none for a job on
+    /// its own.
+    std::shared_ptr<int> sharedRetries;
     /// From 0 to 1.
     float currProgress = 0;
     bool isFinished = false;

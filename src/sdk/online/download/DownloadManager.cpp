@@ -1,6 +1,7 @@
 #include "sdk/online/download/DownloadManager.h"
 
 #include "engine/core/Files.h"
+#include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/FilePathTools.h"
@@ -149,10 +150,22 @@ void DownloadManager::OnAttemptEnded(const DownloadingTask& task)
 
 void DownloadManager::RetryDownload(const Job& job)
 {
-    if (job->retry < 1)
+    if (job->retry < 1 || (job->sharedRetries && *job->sharedRetries < 1))
         return FinishDownloadTask(job);
     --job->retry;
+    if (job->sharedRetries)
+        --*job->sharedRetries;
     pendingDownloads_.push_back(job);
+}
+
+bool DownloadManager::AdmitUnlisted(const std::string& fileName, std::int64_t bytes)
+{
+    const std::int64_t before = unlistedBytes_.contains(fileName) ? unlistedBytes_[fileName] : 0;
+    if (unlistedTotal_ - before + bytes > peer_limits::kMaxUnlistedDownloadBytes)
+        return false;
+    unlistedTotal_ += bytes - before;
+    unlistedBytes_[fileName] = bytes;
+    return true;
 }
 
 void DownloadManager::FinishDownloadTask(const Job& job)

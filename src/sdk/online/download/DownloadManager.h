@@ -37,6 +37,10 @@ public:
         return Enqueue({directoryName, fileNameWithMd5, resType});
     }
 
+    /// Whether a file whose size no manifest gives may take `bytes` in the download folder: all such files of a run
+    /// together are held to their own bound. A file admitted again is counted by its latest size.
+    bool AdmitUnlisted(const std::string& fileName, std::int64_t bytes);
+
     /// An aborted job still calls back, in the next frame.
     void AbortDownloadTask(const std::string& fileName);
     /// Jobs that were still queued are dropped without a call.
@@ -66,6 +70,8 @@ private:
     std::deque<Job> pendingDownloads_;
     std::map<std::string, std::shared_ptr<DownloadingTask>> downloadingTasks_;
     bool isAborting_ = false;
+    std::map<std::string, std::int64_t> unlistedBytes_;
+    std::int64_t unlistedTotal_ = 0;
 };
 
 } // namespace lorimel

@@ -1,5 +1,6 @@
 #include "sdk/online/download/DownloadingTask.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
@@ -8,6 +9,7 @@
 #include "engine/http/PeerLimits.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/download/BreakPointDownloader.h"
+#include "sdk/online/download/DownloadManager.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -86,6 +88,17 @@ bool DownloadingTask::OpenPartialFile()
     return file.good();
 }
 
+/// A download that fails before its first byte leaves nothing behind. Only an empty file of its own is removed: what
+/// took its place is set aside by the next attempt.
+void DownloadingTask::RemoveEmptyPartialFile() const
+{
+    std::error_code error;
+    const std::filesystem::path partial = info_->tempPath;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(partial, error)) &&
+        std::filesystem::file_size(partial, error) == 0 && !error)
+        std::filesystem::remove(partial, error);
+}
+
 void DownloadingTask::HttpDownload()
 {
     headRequest_ = Http::Send({.url = info_->url, .method = HttpMethod::Head},
@@ -114,6 +127,19 @@ void DownloadingTask::OnHeadEnded(const HttpCall& head)
         return End(DownloadResult::Md5Error);
     }
 
+    if (!info_->expectedSize && !DownloadManager::Instance().AdmitUnlisted(info_->fileName, *size)) {
+        Log::Warning("{} is announced with {} bytes, more than is left for files that no manifest sizes",
+                     info_->fileName, *size);
+        return End(DownloadResult::Md5Error);
+    }
+    // Asked before the first byte, so that a full disk is named with what it lacks, and not tried again.
+    if (const std::optional<FileFailure> full = CheckRoomFor(info_->tempPath, *size - info_->downloadedSize)) {
+        Log::Warning("{} needs {} bytes more than the disk has free", info_->fileName, full->bytesShort);
+        info_->fileFailure = full;
+        info_->retry = 0;
+        return End(DownloadResult::Failed);
+    }
+
     info_->downloadSize = *size;
     const auto downloader = std::make_shared<BreakPointDownloader>(
         info_, [self = shared_from_this()](DownloadResult result) { self->End(result); });
@@ -123,6 +149,8 @@ void DownloadingTask::OnHeadEnded(const HttpCall& head)
 
 void DownloadingTask::End(DownloadResult result)
 {
+    if (result != DownloadResult::Success)
+        RemoveEmptyPartialFile();
     const bool cutOff = aborted_ && result != DownloadResult::Success;
     info_->result = cutOff ? DownloadResult::ForceAbort : result;
     onEnded_(*this);

@@ -27,6 +27,7 @@ private:
     bool OpenPartialFile();
     void HttpDownload();
     void OnHeadEnded(const HttpCall& head);
+    void RemoveEmptyPartialFile() const;
     void End(DownloadResult result);
 
     std::shared_ptr<DownloadInfo> info_;

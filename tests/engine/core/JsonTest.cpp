@@ -1,0 +1,58 @@
+// Outside text as the game reads it: keys in their order, the later of two equal keys winning in the first one's place,
+// comments allowed, and neither malformed text nor a depth that would exhaust the stack taken.
+#include "engine/core/Json.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace lorimel {
+namespace {
+
+TEST(JsonTest, ReadsTextAsWrittenKeepingTheOrderOfKeys)
+{
+    const struct {
+        const char* text;
+        const char* read;
+    } kCases[] = {
+        {R"({"b":1,"a":2,"c":3})", R"({"b":1,"a":2,"c":3})"},
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":{"x":[1,{"y":null}],"x":[2]},"b":[[],{}]})", R"({"a":{"x":[2]},"b":[[],{}]})"},
+        {"// a note\n[1, /* between */ 2.5, \"t\", true, -7]", R"([1,2.5,"t",true,-7])"},
+        {"\"alone\"", "\"alone\""},
+        {R"({"big":18446744073709551615,"neg":-9223372036854775808})",
+         R"({"big":18446744073709551615,"neg":-9223372036854775808})"},
+    };
+    for (const auto& [text, read] : kCases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ToText(ParseJson(text)), read);
+    }
+}
+
+TEST(JsonTest, RefusesMalformedTextAndTooDeepNesting)
+{
+    for (const char* text : {"", "{", R"({"a":})", "[1,]", R"({"a" 1})", "[1] 2", "01"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseJson(text), Json::parse_error);
+    }
+    EXPECT_NO_THROW(ParseJson(std::string(200, '[') + std::string(200, ']')));
+    EXPECT_THROW(ParseJson(std::string(201, '[') + std::string(201, ']')), std::runtime_error);
+    EXPECT_THROW(ParseJson(std::string(100'000, '[')), std::runtime_error);
+}
+
+/// A key that the reader would find in a list, were it to look, must still be found in the object it built.
+TEST(JsonTest, AnObjectOfManyKeysIsReadWhole)
+{
+    std::string text = "{";
+    for (int index = 0; index < 30'000; ++index)
+        text += fmt::format("{}\"k{}\":{}", index ? "," : "", index % 20'000, index);
+    text += "}";
+    const Json read = ParseJson(text);
+    ASSERT_EQ(read.size(), 20'000u);
+    EXPECT_EQ(read.begin().key(), "k0");
+    EXPECT_EQ(read.at("k0"), 20'000);
+    EXPECT_EQ(read.at("k9999"), 29'999);
+    EXPECT_EQ(read.at("k19999"), 19'999);
+}
+
+} // namespace
+} // namespace lorimel

@@ -1,0 +1,118 @@
+#include "app/Launch.h"
+#include "bench/Benchmark.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/host/Application.h"
+#include "engine/http/PeerLimits.h"
+#include "framework/application/Main.h"
+#include "sdk/core/events/EventManager.h"
+#include "sdk/core/events/SDKEvents.h"
+#include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionInfo.h"
+#include "sdk/online/bundles/VersionManager.h"
+#include "ui/window/UIManager.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace lorimel::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How long a start is watched for the failed-download box; a start that shows none by then is reported at it.
+constexpr double kPatienceSeconds = 120;
+constexpr char kDigest[] = "0123456789abcdef0123456789abcdef";
+
+/// The game's own manifest, with as many more bundles in its first group as fit in the manifest's bound: entries as
+/// short as an entry may be, of files that nobody has.
+std::string PaddedManifest(const std::string& own)
+{
+    Json manifest = ParseJson(own);
+    Json& bundles = manifest["ResGroups"].begin().value()["AssetBundles"];
+    const std::size_t room = peer_limits::kMaxManifestBytes - own.size();
+    std::size_t used = 0;
+    for (int index = 0;; ++index) {
+        const std::string name = fmt::format("unserved/{}.ab", index);
+        Json entry = {{"HashString", kDigest}, {"Size", 1}};
+        used += name.size() + entry.dump().size() + 4;
+        if (used > room)
+            break;
+        bundles[name] = std::move(entry);
+    }
+    return ToText(manifest);
+}
+
+/// Counts each attempt that a download makes, which begins with its request for the size.
+class RequestCounter final : public IEventHandler<DownloadFileEvent> {
+public:
+    RequestCounter() { EventManager::Instance().Subscribe<DownloadFileEvent>(this); }
+    ~RequestCounter() { EventManager::Instance().Unsubscribe<DownloadFileEvent>(this); }
+
+    void OnNotify(const DownloadFileEvent& event) override
+    {
+        if (event.stage == "head_start")
+            ++requests;
+    }
+
+    int requests = 0;
+};
+
+bool BoxIsOpen()
+{
+    for (const Handle<UIWindow>& window : UIManager::Instance().Windows()) {
+        if (window && window->WindowName() == "CommonDialogPanel")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+/// How long reading a manifest of the longest allowed takes, and how a start goes whose manifest lists as many bundles
+/// as it can that no host has: how long until the failed-download box, how many downloads it tried, and the partial
+/// files that it left.
+void MeasureUnservedBundles()
+{
+    const fs::path published = fs::path{Application::DataFolder()} / "published";
+    const fs::path platform = published / FilePathTools::kTargetName;
+    fs::create_directories(published);
+    fs::copy(FilePathTools::PackagedAssetsPathPlatform(), platform,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const fs::path manifestFile = platform / VersionManager::RemoteVersionFileName();
+    const std::string padded = PaddedManifest(ReadFile(manifestFile).value());
+    if (!WriteFile(manifestFile, padded))
+        throw std::runtime_error("cannot write the manifest");
+
+    const std::vector<double> reads = TimeEach(5, [&] { VersionInfo::FromText(padded); });
+    Report("manifest_read_ms_at_its_bound", Percentile(reads, 50));
+    // What of it the main thread does: a long manifest is read as JSON in the background.
+    const Json json = ParseJson(padded);
+    const std::vector<double> judged = TimeEach(5, [&] { VersionInfo::FromJson(json); });
+    Report("manifest_main_thread_ms_at_its_bound", Percentile(judged, 50));
+    Report("manifest_bytes_read", static_cast<double>(padded.size()));
+
+    const Launch game{ServerChoice{.assetFolder = published}};
+    const RequestCounter counter;
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (seconds() < kPatienceSeconds && !(Main::HasGame() && BoxIsOpen()))
+        RunWholeFrame();
+    Report("seconds_until_the_failed_download_box_for_unserved_bundles", seconds());
+    Report("download_requests_for_unserved_bundles", counter.requests);
+
+    std::size_t partials = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(FilePathTools::PersistentFolderPathPlatform(), error)) {
+        if (entry.path().extension() == ".temp")
+            ++partials;
+    }
+    Report("partial_files_left_by_unserved_bundles", static_cast<double>(partials));
+}
+
+} // namespace lorimel::bench

@@ -4,6 +4,7 @@
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/RegisterEngine.h"
 #include "engine/object/Scene.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace lorimel {
 
@@ -12,6 +13,7 @@ Engine::Engine() : lock_(Application::DataFolder())
     // Before anything opens them: what is not of its kind is set aside, and made again by the code that writes it.
     DataFolderEntries::MendAll(Application::DataFolder());
     RegisterEngine();
+    EventSystem::StopSwallowingTaps();
 }
 
 Engine::~Engine()

@@ -17,8 +17,6 @@ namespace {
 /// Above every camera of the game. Each dialog goes one higher than the last.
 constexpr float kLowestDepth = 1000;
 constexpr float kNoticeSeconds = 3;
-/// Between a notice and its tag.
-constexpr float kTagGap = 6;
 
 Handle<SceneObject> LoadTemplate(std::string_view name)
 {
@@ -58,12 +56,12 @@ void SimulatedDialog::ShowNotice(const std::string& heading, const std::string& 
     notice->StartRoutine(notice->CloseAfter(kNoticeSeconds));
 
     // A notice leaves the game in view, and the top of the screen holds the ribbons of its windows: the tag goes
-    // with the notice, just above it.
+    // with the notice, as a badge on its upper edge, and hides as little more of the game as it can.
     const RectTransform& card = RectTransform::Of(notice->Content());
     RectTransform& tag = RectTransform::Of(*notice->Owner().Require("Canvas/SimulatedTag"));
     tag.SetAnchors({0.5f, 0}, {0.5f, 0});
-    tag.SetPivot({0.5f, 0});
-    tag.SetAnchoredPosition({0, card.OffsetMax().y + kTagGap});
+    tag.SetPivot({0.5f, 0.5f});
+    tag.SetAnchoredPosition({0, card.OffsetMax().y});
 }
 
 bool SimulatedDialog::IsAnyOpen()

@@ -15,7 +15,7 @@ struct Events {
     PointerTracker pointer;
     Handle<SceneObject> selected;
     bool enabled = true;
-    /// Seconds of real time that taps are still swallowed for.
+    /// Unscaled seconds that taps are still swallowed for.
     double swallowing = 0;
 };
 

@@ -8,6 +8,8 @@ find_package(Protobuf REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+# The window asks the X server itself for the size that it has really been given.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/AnswerLater.h"
@@ -53,6 +54,14 @@ void SimulatedDialog::ShowNotice(const std::string& heading, const std::string& 
     notice->SetText("Heading", heading);
     notice->SetText("Detail", detail);
     notice->StartRoutine(notice->CloseAfter(kNoticeSeconds));
+
+    // A notice leaves the game in view, and the top of the screen holds the ribbons of its windows: the tag goes
+    // with the notice, as a badge on its upper edge, and hides as little more of the game as it can.
+    const RectTransform& card = RectTransform::Of(notice->Content());
+    RectTransform& tag = RectTransform::Of(*notice->Owner().Require("Canvas/SimulatedTag"));
+    tag.SetAnchors({0.5f, 0}, {0.5f, 0});
+    tag.SetPivot({0.5f, 0.5f});
+    tag.SetAnchoredPosition({0, card.OffsetMax().y});
 }
 
 bool SimulatedDialog::IsAnyOpen()

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
 #include "support/Restorer.h"
@@ -82,6 +83,61 @@ TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
     Instantiate(Resources::Load<SceneObject>("UI/UIGameLoad"), UIRoot::Instance().mRoot);
     Tap(kDialog, "btn_connect/OkBtn");
     EXPECT_FALSE(Window(kDialog));
+}
+
+TEST_F(UIManagerTest, NothingBehindAWindowTakesTheTapsThatCloseItOrFollowAtOnce)
+{
+    struct Case {
+        const char* how;
+        const char* window;
+        std::function<void()> close;
+        float leaving;
+    };
+    const Case kCases[] = {
+        {"a tap on its button", kBox, [this] { Tap(kBox, "BtnClose"); }, 0},
+        {"the back key", kBox,
+         [this] {
+             Input::PressKey(Key::Escape);
+             RunFrames();
+             Input::ReleaseKey(Key::Escape);
+         },
+         0},
+        {"a tap that starts its way out", "GameTask", [this] { Tap("GameTask", "AnimLayer/CloseButton"); }, 0.6f},
+    };
+    UIManager& windows = UIManager::Instance();
+    int clicks = 0;
+    const Subscription counter = Button::AnyClicked().Subscribe([&](Button&) { ++clicks; });
+    // A tap where the button behind is, as a player who taps again at once.
+    const auto tapBehind = [&](Vec2 point) {
+        clicks = 0;
+        Input::MovePointer(point);
+        Input::PressPointer();
+        RunFrames();
+        Input::ReleasePointer();
+        RunFrames();
+        return clicks;
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.how);
+        windows.OpenWindow("UISpin");
+        RunSeconds(kSettleSeconds);
+        const Vec2 behind = EventSystem::FindTapPoint(*Window("UISpin")->Child("CloseButton")).value();
+        windows.OpenWindow(each.window);
+        each.close();
+        EXPECT_EQ(tapBehind(behind), 0) << "at once";
+        RunSeconds(each.leaving / 2);
+        EXPECT_EQ(tapBehind(behind), 0) << "on the way out";
+        RunSeconds(each.leaving / 2 + 0.1f);
+        EXPECT_EQ(tapBehind(behind), 0) << "just after";
+        EXPECT_FALSE(Window(each.window));
+        RunSeconds(UIWindow::kComeBackSeconds);
+        EXPECT_FALSE(EventSystem::SwallowsTaps());
+        // The task list brings the home screen back in front of the wheel.
+        if (std::string_view{each.window} == kBox)
+            EXPECT_EQ(tapBehind(behind), 1) << "once what lies behind has come back";
+        windows.ClearAllWindows();
+        RunFrames(2);
+    }
 }
 
 TEST_F(UIManagerTest, MistakesAreNamed)

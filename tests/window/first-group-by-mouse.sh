@@ -1,6 +1,6 @@
 #!/bin/bash
 # The game in a real window on a virtual X display, played with the mouse from a first start to the first group that
-# it clears in level 1, and resized on the way. Every step is known to have happened from the game's own log; a step
+# it clears in level 1, resized on the way, and switched to the full screen and back with F11. Every step is known to have happened from the game's own log; a step
 # that does not happen within its patience fails the test with the log's tail. The screen at each step is kept in
 # SHOTS as an XWD picture.
 #
@@ -102,7 +102,18 @@ await "The window UIGuidePortrait opens" 60
 sleep 2
 shot guide
 
-click_until 69 702 "The window GameTask opens"
+# F11 fills the screen and gives the window back, with no window manager to ask: the game is laid out for the size
+# that the window really has, and the mouse lands where the game drew the button.
+mark
+xdotool key --window "$window" F11
+await "The window is 2560 x 1440 pixels" 10
+sleep 1
+shot fullscreen
+click_until 173 1257 "The window GameTask opens"
+sleep 1
+mark
+xdotool key --window "$window" F11
+await "The window is 1024 x 768 pixels" 10
 sleep 1
 click_until 753 388 "The window GameTaskLackOfResourcesNotice opens"
 sleep 1

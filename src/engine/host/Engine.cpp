@@ -5,6 +5,7 @@
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/RegisterEngine.h"
 #include "engine/object/Scene.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace lorimel {
 
@@ -27,6 +28,7 @@ Engine::Engine() : lock_(Application::DataFolder())
     DataFolderEntries::MendListed(Application::DataFolder());
     beneath_ = std::jthread{MendBeneath, Application::DataFolder()};
     RegisterEngine();
+    EventSystem::StopSwallowingTaps();
 }
 
 Engine::~Engine()

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/host/WindowSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kUsualRefreshRate = 60;
+/// Long enough for a window manager to answer a request for another size.
+constexpr int kFramesToSettle = 60;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},
@@ -80,11 +83,14 @@ Window::Window(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
-    const unsigned flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The full screen is asked for once the window is there, in the same way as by F11, since a display without a
+    // window manager would leave a window that was made for the full screen at its first size.
+    const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     context_ =
         GlContext::OnDisplay(std::string{Application::ProductName()}.c_str(), options.width, options.height, flags);
     SDL_SetWindowMinimumSize(context_->SdlWindow(), kSmallestWidth, kSmallestHeight);
+    if (options.fullscreen)
+        SetFullscreen(true);
     ReadSize();
     Graphics::Open();
     AudioDevice::Open();
@@ -100,6 +106,10 @@ void Window::PumpEvents()
 {
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    if (framesToSettle_ > 0) {
+        --framesToSettle_;
+        ReadSize();
+    }
     ApplySettings();
 }
 
@@ -127,7 +137,7 @@ void Window::Handle(const SDL_Event& event)
     else if (event.type == SDL_WINDOWEVENT)
         HandleWindowEvent(event.window);
     else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        ToggleFullscreen();
+        SetFullscreen(!IsFullscreen());
     else
         FeedInput(event);
 }
@@ -152,6 +162,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        // SDL announces the size that it asked for before the window manager has answered, and then stays silent
+        // if the answer is that size after all.
+        framesToSettle_ = kFramesToSettle;
+        [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
         ReadSize();
         Graphics::Invalidate();
@@ -192,22 +206,33 @@ void Window::FeedInput(const SDL_Event& event)
     }
 }
 
+Vec2 Window::ScreenPointOf(glm::ivec2 point, glm::ivec2 windowUnits, Vec2 pixels)
+{
+    const Vec2 share = (Vec2(point) + 0.5f) / Vec2(glm::max(windowUnits, glm::ivec2{1}));
+    return Vec2{share.x, 1 - share.y} * pixels;
+}
+
 void Window::MovePointer(int x, int y)
 {
-    glm::ivec2 size{1, 1};
-    SDL_GetWindowSize(context_->SdlWindow(), &size.x, &size.y);
-    const Vec2 share = (Vec2(x, y) + 0.5f) / Vec2(size);
-    Input::MovePointer(Vec2{share.x, 1 - share.y} * Screen::Size());
+    Input::MovePointer(ScreenPointOf({x, y}, units_, Screen::Size()));
 }
 
 void Window::ReadSize()
 {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(context_->SdlWindow(), &width, &height);
-    if (Screen::Size() != Vec2(width, height))
-        Log::Info("The window is {} x {} pixels", width, height);
-    Screen::SetSize(width, height);
+    SDL_Window* window = context_->SdlWindow();
+    glm::ivec2 units{1, 1};
+    glm::ivec2 pixels{1, 1};
+    SDL_GetWindowSize(window, &units.x, &units.y);
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    if (const std::optional<glm::ivec2> granted = WindowSystem::GrantedSize(window); granted && *granted != units) {
+        // The pixels of a high-density screen stay in their proportion to the window's units.
+        pixels = *granted * glm::max(pixels, glm::ivec2{1}) / glm::max(units, glm::ivec2{1});
+        units = *granted;
+    }
+    units_ = glm::max(units, glm::ivec2{1});
+    if (Screen::Size() != Vec2(pixels))
+        Log::Info("The window is {} x {} pixels", pixels.x, pixels.y);
+    Screen::SetSize(pixels.x, pixels.y);
     Screen::SetRefreshRate(RefreshRate());
 }
 
@@ -224,10 +249,35 @@ void Window::ApplySettings()
         SDL_EnableScreenSaver();
 }
 
-void Window::ToggleFullscreen()
+bool Window::IsFullscreen() const
 {
-    const bool isFullscreen = SDL_GetWindowFlags(context_->SdlWindow()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(context_->SdlWindow(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return windowedBeforeCovering_ || (SDL_GetWindowFlags(context_->SdlWindow()) & SDL_WINDOW_FULLSCREEN);
+}
+
+void Window::SetFullscreen(bool fullscreen)
+{
+    SDL_Window* window = context_->SdlWindow();
+    framesToSettle_ = kFramesToSettle;
+    if (windowedBeforeCovering_ && !fullscreen) {
+        const Placement before = *std::exchange(windowedBeforeCovering_, std::nullopt);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, before.size.x, before.size.y);
+        SDL_SetWindowPosition(window, before.position.x, before.position.y);
+    } else if (fullscreen && !WindowSystem::HasWindowManager(window)) {
+        // Nobody would answer a request for the full screen, but nobody stands in the way of a window that covers it.
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0)
+            return;
+        Placement before;
+        SDL_GetWindowPosition(window, &before.position.x, &before.position.y);
+        SDL_GetWindowSize(window, &before.size.x, &before.size.y);
+        windowedBeforeCovering_ = before;
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    } else if (!windowedBeforeCovering_) {
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 } // namespace lorimel

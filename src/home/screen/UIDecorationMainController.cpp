@@ -214,6 +214,9 @@ void UIDecorationMainController::playAnim(const std::string& name, std::function
             animator->Play(animator->CurrentState() == kDisappear ? kAppear : kTaskAppear);
     } else {
         animator->Play(name);
+        // The room behind would take the taps that were aimed at the buttons that slide away.
+        if (name == kDisappear || name == kTaskDisappear)
+            SwallowTapsWhileLeaving(CommonUtil::GetAnimTime(animator, name));
     }
     if (action)
         TimeSheduler::Schedule(CommonUtil::GetAnimTime(animator, name), std::move(action));

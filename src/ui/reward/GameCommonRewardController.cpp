@@ -93,7 +93,7 @@ void GameCommonRewardController::ContinueButtonClicked()
         item->FlyTo(counter ? counter : Child("MatchGoods"), [this, goods] { playHitAnim(goods); });
     }
     DebugUtil::Log("飞道具完成，关闭弹窗");
-    PlayAnimation("GameTaskReward_disappear");
+    PlayLeavingAnimation("GameTaskReward_disappear");
 
     // Whoever waits for the callback gets it even if a change of scene takes the window away first.
     TimeSheduler::Schedule(RewardItem::kFlySeconds + kLandedSeconds, KeepingAlive(this, [this, shown = timesShown_] {

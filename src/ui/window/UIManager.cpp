@@ -1,6 +1,7 @@
 #include "ui/window/UIManager.h"
 
 #include "engine/core/ScopeExit.h"
+#include "engine/input/Input.h"
 #include "sdk/core/DebugUtil.h"
 #include "ui/window/UIRoot.h"
 #include "ui/window/WindowRegistry.h"
@@ -39,6 +40,10 @@ bool UIManager::CloseWindow(const std::string& windowName, bool destroy)
     const Handle<UIWindow> window = GetUIWindow(windowName);
     if (!window || window->closing_)
         return false;
+    // The tap or key that closed a window, and those that follow it at once, were meant for the window.
+    const bool byThePlayer = Input::PointerDown() || Input::PointerUp() || Input::BackPressed();
+    if (byThePlayer && window->mIsOpen && window->TakesTaps())
+        UIWindow::SwallowTapsWhileLeaving();
     if (!destroy) {
         window->CloseWindow(false);
         return true;

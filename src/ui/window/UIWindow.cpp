@@ -1,6 +1,7 @@
 #include "ui/window/UIWindow.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "gamedata/family/Sound.h"
 #include "sdk/core/DebugUtil.h"
@@ -31,6 +32,19 @@ bool UIWindow::CloseWindowWithinUIMgr(bool destroy)
     // By now the name may belong to a newer window.
     UIManager& manager = UIManager::Instance();
     return manager.GetUIWindow(mWindowName) == this && manager.CloseWindow(mWindowName, destroy);
+}
+
+void UIWindow::SwallowTapsWhileLeaving(double seconds)
+{
+    EventSystem::SwallowTaps(seconds + kComeBackSeconds);
+}
+
+float UIWindow::PlayLeavingAnimation(const std::string& state, std::string_view path) const
+{
+    const float seconds = PlayAnimation(state, path);
+    if (TakesTaps())
+        SwallowTapsWhileLeaving(seconds);
+    return seconds;
 }
 
 void UIWindow::OpenWindow(const IntentData& objs)

@@ -12,6 +12,7 @@
 #include "home/tasks/list/GameTaskController.h"
 #include "home/tasks/list/TaskItemIpml.h"
 #include "home/tasks/notices/GameTaskFloatNoticeController.h"
+#include "home/tasks/story/StorySubSystem.h"
 #include "support/Restorer.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/widgets/UIUtils.h"
@@ -375,5 +376,27 @@ TEST_F(Tasks, TheNewTaskNoticeStartsToLeaveAgainAtEachCallAndIsGoneASecondAfterT
     EXPECT_FALSE(IsOpen("GameTaskFloatNotice"));
 }
 
+TEST_F(Tasks, TheNewTaskNoticeComesInOnceTheStoryThatItWouldCoverHasEnded)
+{
+    constexpr int kStory = 1001006;
+    EnterClean(kParlour);
+    // The room's own notice goes first.
+    RunSeconds(4);
+    StorySubSystem::Instance().StartDialog(kStory);
+    RunSeconds(1);
+    ASSERT_TRUE(StorySubSystem::Instance().IsShowing());
+    PopWindowBuilder::Instance().Pop(PopName::GameTaskFloatNotice, {kWallpaper});
+    RunSeconds(3);
+    const auto notice = UIManager::Instance().GetOpenedWindow<GameTaskFloatNoticeController>();
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->Child("UI")->ActiveSelf()) << "over the speaker";
+
+    StorySubSystem::Instance().ExitStory();
+    RunSeconds(1);
+    EXPECT_TRUE(notice->Child("UI")->ActiveSelf());
+    EXPECT_TRUE(IsOpen("GameTaskFloatNotice"));
+    RunSeconds(3);
+    EXPECT_FALSE(IsOpen("GameTaskFloatNotice")) << "it leaves by itself as before";
+}
 } // namespace
 } // namespace lorimel

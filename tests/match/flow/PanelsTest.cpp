@@ -83,7 +83,7 @@ TEST_F(Panels, ABoughtBoosterIsPickedAtOnceAndPlacedAgainAfterARestart)
     EXPECT_EQ(LevelHelper::Instance().FindPowerups().size(), 1u);
 }
 
-TEST_F(Panels, TheWinPanelGroupsTheCoinDigitsOnlyOnceTheyCountUp)
+TEST_F(Panels, TheWinPanelCountsTheCoinsUpFromWhatThePlayerHad)
 {
     constexpr char kCoinCount[] = "UICurrencyGroup/CoinButton/BackgroundImage/QuantityText";
     Start("R R G G");
@@ -91,7 +91,7 @@ TEST_F(Panels, TheWinPanelGroupsTheCoinDigitsOnlyOnceTheyCountUp)
         Open("GameWinPanel", {RewardList{{.type = GoodId::Star, .beforeValue = 4, .addValue = 1},
                                          {.type = GoodId::Coin, .beforeValue = 12345, .addValue = 12}}});
     const auto text = [&](std::string_view path) { return win->Child<LabelBase>(path)->Text(); };
-    EXPECT_EQ(text(kCoinCount), "12345");
+    EXPECT_EQ(text(kCoinCount), "12,345");
     EXPECT_EQ(text("UICurrencyGroup/StarButton/BackgroundImage/QuantityText"), "4");
     EXPECT_EQ(text("content1/AwardGroup/LowerGroup/AwardItemLower/BgImage/AwardNumText"), "12");
 

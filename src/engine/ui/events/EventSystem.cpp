@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/PointerTracker.h"
 #include "engine/ui/widgets/Control.h"
@@ -14,6 +15,8 @@ struct Events {
     PointerTracker pointer;
     Handle<SceneObject> selected;
     bool enabled = true;
+    /// Unscaled seconds that taps are still swallowed for.
+    double swallowing = 0;
 };
 
 /// Across a rectangle, from the middle outwards.
@@ -42,7 +45,8 @@ bool Reaches(const EventSystem::Tap& tap, const SceneObject& object)
 void EventSystem::Update()
 {
     Events& events = Immortal<Events>();
-    if (events.enabled)
+    events.swallowing = std::max(events.swallowing - Time::UnscaledDelta(), 0.0);
+    if (!SwallowsTaps())
         events.pointer.Update();
     else
         events.pointer.Cancel();
@@ -60,7 +64,7 @@ EventSystem::Tap EventSystem::TapAt(Vec2 screenPoint)
         return {};
     const Handle<SceneObject> receiver = PointerTracker::PressTargetOf(hits.front().object);
     const Control* control = receiver ? FindEnabled<Control>(*receiver) : nullptr;
-    return {hits.front().object, receiver, Enabled() && (!control || control->IsUsable())};
+    return {hits.front().object, receiver, !SwallowsTaps() && (!control || control->IsUsable())};
 }
 
 std::optional<Vec2> EventSystem::ScreenPointOf(const SceneObject& object)
@@ -100,6 +104,23 @@ bool EventSystem::Enabled()
 void EventSystem::SetEnabled(bool enabled)
 {
     Immortal<Events>().enabled = enabled;
+}
+
+void EventSystem::SwallowTaps(double seconds)
+{
+    double& swallowing = Immortal<Events>().swallowing;
+    swallowing = std::max(swallowing, seconds);
+}
+
+void EventSystem::StopSwallowingTaps()
+{
+    Immortal<Events>().swallowing = 0;
+}
+
+bool EventSystem::SwallowsTaps()
+{
+    const Events& events = Immortal<Events>();
+    return !events.enabled || events.swallowing > 0;
 }
 
 } // namespace lorimel

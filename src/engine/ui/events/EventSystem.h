@@ -41,6 +41,15 @@ public:
     /// Switching events off ends a press in progress without a click.
     static bool Enabled();
     static void SetEnabled(bool enabled);
+
+    /// For so many seconds of unscaled time, or longer if asked already, no press begins and one in progress ends
+    /// without a click, as if events were switched off: what lies under a window that is going away must not take
+    /// the taps that were aimed at the window.
+    static void SwallowTaps(double seconds);
+    /// True while taps are swallowed, and while events are switched off.
+    static bool SwallowsTaps();
+    /// For a new run of the engine, which owes the last one nothing.
+    static void StopSwallowingTaps();
 };
 
 } // namespace lorimel

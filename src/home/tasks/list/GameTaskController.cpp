@@ -309,6 +309,7 @@ Routine GameTaskController::Leave(std::function<void()> beforeClosing, std::func
 {
     isClose_ = true;
     Child<CanvasGroup>("AnimLayer")->SetBlocksRaycasts(false);
+    SwallowTapsWhileLeaving(kLeaveSeconds);
     PlayAnimation("UIGameTask_disappear");
     co_yield Seconds{kLeaveSeconds};
     if (beforeClosing)

@@ -83,7 +83,7 @@ Routine GameTaskRewardController::PlayAwardFlyEffect()
         PlayFlyAnim(*item);
     PlaySound(Sound::DayRewardFlies);
     DebugUtil::Log("飞道具完成，关闭弹窗");
-    PlayAnimation("GameTaskReward_disappear");
+    PlayLeavingAnimation("GameTaskReward_disappear");
     co_yield Seconds{RewardItem::kFlySeconds + kNumIncreaseTime};
     FinishAnim();
 }

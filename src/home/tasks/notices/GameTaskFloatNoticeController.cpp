@@ -6,6 +6,7 @@
 #include "gamedata/family/Sound.h"
 #include "home/progress/LevelManager.h"
 #include "home/tasks/GameTaskSubSystem.h"
+#include "home/tasks/story/StorySubSystem.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -22,8 +23,6 @@ constexpr char kWindowName[] = "GameTaskFloatNotice";
 void GameTaskFloatNoticeController::Show(const IntentData& objs)
 {
     StartRoutine(Linger());
-    PlayAnimation("Task_in");
-    PlaySound(Sound::TaskNoticeIn);
     if (!objs.Has(0))
         return;
 
@@ -46,6 +45,12 @@ void GameTaskFloatNoticeController::HideNoti()
 
 Routine GameTaskFloatNoticeController::Linger()
 {
+    // The banner would cover the face of whoever speaks in a story; it comes in once they have had their say.
+    SetVisible("UI", false);
+    co_yield Until{[] { return !StorySubSystem::Instance().IsShowing(); }};
+    SetVisible("UI", true);
+    PlayAnimation("Task_in");
+    PlaySound(Sound::TaskNoticeIn);
     co_yield Seconds{kLingerSeconds};
     HideNoti();
 }

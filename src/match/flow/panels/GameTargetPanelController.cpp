@@ -45,7 +45,7 @@ void GameTargetPanelController::OnUpdate()
 void GameTargetPanelController::HideAnimation()
 {
     kGoalsLeave.PlaySound();
-    PlayAnimation("GameTargetPanel_disappear");
+    PlayLeavingAnimation("GameTargetPanel_disappear");
 }
 
 } // namespace lorimel

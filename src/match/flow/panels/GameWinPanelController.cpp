@@ -8,12 +8,12 @@
 #include "framework/util/CommonUtil.h"
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
-#include "gamedata/lives/MLifeManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "match/flow/boosters/BarBooster.h"
 #include "match/flow/panels/CommonItem.h"
 #include "screens/prompts/PopupSubSystem.h"
+#include "ui/currency/PublicTitleBar.h"
 #include "ui/popup/PopWindowBuilder.h"
 #include "ui/widgets/UIUtils.h"
 #include "ui/window/BoundChildren.h"
@@ -22,6 +22,7 @@ namespace lorimel {
 
 namespace {
 
+constexpr char kBar[] = "UICurrencyGroup";
 constexpr char kLifeTimer[] = "UICurrencyGroup/EnergyButton/BackgroundImage/TimerText";
 constexpr char kLifeCount[] = "UICurrencyGroup/EnergyButton/BackgroundImage/IconImage/QuantityText";
 constexpr char kCoinIcon[] = "UICurrencyGroup/CoinButton/BackgroundImage/IconImage";
@@ -83,6 +84,7 @@ const BoundChildren GameWinPanelController::kBoundChildren{"GameWinPanel",
 void GameWinPanelController::Initialize()
 {
     OnClick(kContinueButton, &GameWinPanelController::ClickContineBtn);
+    bar_ = Child(kBar)->GetOrAddComponent<PublicTitleBar>();
     PopupSubSystem::Instance().OnLevelFinished();
 }
 
@@ -90,9 +92,7 @@ void GameWinPanelController::Show(const IntentData& objs)
 {
     if (const RewardList* rewards = objs.Find<RewardList>(0)) {
         coins_ = rewards->at(1);
-        SetText(kStarCount, std::to_string(rewards->at(0).beforeValue));
-        // Plain until the count-up, which groups the digits.
-        SetText(kCoinCount, std::to_string(coins_.beforeValue));
+        bar_->ShowBefore(*rewards);
         Child(kCoinAward)->Require<LabelBase>("BgImage/AwardNumText")->SetText(std::to_string(coins_.addValue));
     }
     StartRoutine(KeepEnergyFresh());
@@ -115,17 +115,7 @@ Routine GameWinPanelController::KeepEnergyFresh()
 
 void GameWinPanelController::UpdateEnergy()
 {
-    const MLifeManager& lives = MLifeManager::Instance();
-    if (lives.InfiniteLife()) {
-        SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainInfiniteSecond()));
-        SetText(kLifeCount, "");
-    } else if (lives.LifeFull()) {
-        SetText(kLifeTimer, "Full");
-        SetText(kLifeCount, std::to_string(MLife::LifeMaxCount));
-    } else {
-        SetText(kLifeTimer, CommonUtil::SecondToTimeFormat(lives.RemainRecoverSecond()));
-        SetText(kLifeCount, std::to_string(MUserInfoManager::Instance().GetEnergys()));
-    }
+    bar_->UpdateEnergy();
 }
 
 void GameWinPanelController::ClickContineBtn()
@@ -134,7 +124,7 @@ void GameWinPanelController::ClickContineBtn()
         return;
     Child<Button>(kContinueButton)->SetInteractable(false);
     PlaySound(Sound::WinPanelContinue);
-    PlayAnimation("leave");
+    PlayLeavingAnimation("leave");
     flyStar();
     StartRoutine(flyCoin());
 }
@@ -154,9 +144,7 @@ void GameWinPanelController::flyStar()
     Tweens::Scale(star, 0.25f, kFlySeconds);
     Tweens::LocalRotate(star, kSpin, kFlySeconds);
     Fly(star, kBend, Child(kStarIcon), 0.4f, 0.6f);
-    Tweens::DelayedCall(kFlySeconds, [this] {
-        SetText(kStarCount, std::to_string(MUserInfoManager::Instance().GetStars()));
-    }).BoundTo(this);
+    Tweens::DelayedCall(kFlySeconds, [this] { bar_->UpdateStar(); }).BoundTo(this);
 }
 
 Routine GameWinPanelController::flyCoin()
@@ -176,7 +164,7 @@ Routine GameWinPanelController::flyCoin()
     }
 
     for (int counted = 1; counted <= coins_.addValue; ++counted) {
-        SetText(kCoinCount, UIUtils::FormatNumber(coins_.beforeValue + counted));
+        bar_->CoinText()->SetText(UIUtils::FormatNumber(coins_.beforeValue + counted));
         co_yield Seconds{kSecondsPerCoin};
     }
     if (const double rest = kShortestCountSeconds - coins_.addValue * kSecondsPerCoin; rest > 0)

@@ -6,6 +6,7 @@
 namespace lorimel {
 
 class BoundChildren;
+class PublicTitleBar;
 
 /// Closes a won level. Opened with a RewardList, stars first and coins second, which has been paid already: the
 /// counters start from what the player had before, and Continue flies the rewards into them.
@@ -29,6 +30,8 @@ private:
     void backhome();
     void LeaveLevel();
 
+    /// Shows the counters as every other bar does; in this panel it only shows.
+    Handle<PublicTitleBar> bar_;
     AddGoodData coins_;
     bool leaving_ = false;
 };

@@ -5,10 +5,20 @@
 #include "home/HomeTest.h"
 #include "home/tasks/list/GameTaskController.h"
 #include "home/tasks/list/TaskItemIpml.h"
+#include "match/flow/LevelScreenTest.h"
+#include "match/flow/hud/BoosterItem.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
 namespace {
+
+std::vector<std::string> Names(const std::vector<Sound>& sounds)
+{
+    std::vector<std::string> names;
+    for (const Sound sound : sounds)
+        names.push_back(DecoMusic::GetAudioName(sound));
+    return names;
+}
 
 /// What a press is heard as: a press that is silent stays so, and one with a sound of its own has no tap beside it.
 class PressSoundTest : public HomeTest {
@@ -28,14 +38,6 @@ protected:
         button.GetComponent<Button>()->Click();
         RunFrames(2);
         return heard;
-    }
-
-    static std::vector<std::string> Names(const std::vector<Sound>& sounds)
-    {
-        std::vector<std::string> names;
-        for (const Sound sound : sounds)
-            names.push_back(DecoMusic::GetAudioName(sound));
-        return names;
     }
 };
 
@@ -83,6 +85,50 @@ TEST_F(PressSoundTest, EachPressSoundsAsItsWindowSays)
         EXPECT_EQ(Press(*pressed), Names(heard));
         UIManager::Instance().ClearAllWindows();
         RunSeconds(0.5f);
+    }
+}
+
+/// In a level.
+class LevelPressSoundTest : public LevelScreenTest {
+protected:
+    std::vector<std::string> heard_;
+
+private:
+    Subscription ear_ = DecoMusic::SoundPlayed().Subscribe([this](const std::string& name) { heard_.push_back(name); });
+};
+
+TEST_F(LevelPressSoundTest, EachPressIsHeardBySoundsOfItsOwnAndNoTap)
+{
+    Start("R R G G");
+    const auto booster = [] { return Scene::FindComponent<BoosterItem>()->Child("BoosterIcon"); };
+    const auto inWindow = [](const char* window, const char* path) {
+        return [=] { return UIManager::Instance().OpenWindow(window)->Child(path); };
+    };
+    const struct {
+        const char* press;
+        std::function<Handle<SceneObject>()> find;
+        std::vector<Sound> heard;
+    } kCases[] = {
+        // Chosen, and then tapped.
+        {"a booster", booster, {Sound::Toggle, Sound::BoosterTap}},
+        {"the settings' way home", inWindow("GameSettingViewPanel", "ButtonLayout/HomeButton"), {Sound::Toggle}},
+        // The retry panel that follows has sounds of its own.
+        {"giving the level up",
+         inWindow("GameNewQuitPanel", "QuitButton/GreenImage"),
+         {Sound::Back, Sound::PanelOpen, Sound::RetryPanelOpen}},
+    };
+    for (const auto& [press, find, heard] : kCases) {
+        SCOPED_TRACE(press);
+        User().SetGoodsCount(GoodId::Hammer, 1);
+        const Handle<SceneObject> button = find();
+        RunSeconds(1);
+        heard_.clear();
+        button->GetComponent<Button>()->Click();
+        RunFrames(2);
+        EXPECT_EQ(heard_, Names(heard));
+        UIManager::Instance().ClearAllWindows();
+        if (!LevelInPlay::IsPlayersTurn())
+            Start("R R G G");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/UIFreeDiamondsPopupController.h"
 #include "ads/networks/AppLovinPlugin.h"
+#include "ads/networks/AudiencePlugin.h"
 #include "ads/offers/FrontAdsItem.h"
 #include "ads/offers/GameDailyAwardVideoPanelController.h"
 #include "ads/offers/GameWatchAdsNoticePanelController.h"
@@ -11,7 +12,7 @@ namespace lorimel {
 
 void RegisterAds()
 {
-    RegisterClasses<AppLovinListener, FrontAdsItem>();
+    RegisterClasses<AppLovinListener, AudienceListener, FrontAdsItem>();
     DeclareBoundChildren<FrontAdsItem>();
     RegisterWindows<GameWatchAdsNoticePanelController, UIFreeDiamondsPopupController>();
     RegisterWindows<GameDailyAwardVideoPanelController>(UIWindowLayer::Normal);

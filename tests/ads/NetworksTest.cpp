@@ -5,6 +5,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/shell/GameBase.h"
 #include "protocol/Wire.h"
 #include "protocol/bi.pb.h"
 
@@ -257,6 +258,59 @@ TEST_F(AllNetworks, ReportEachFillAndShowingWithTheNetworkTypeFloorAndFixedPlace
     EXPECT_THAT(showings, ElementsAre("AD_EVENT_TYPE_PLAY_START AudienceNetWork RewardVideo 2 TODO",
                                       "AD_EVENT_TYPE_PLAY_START AudienceNetWork Interstitial 2 TODO",
                                       "AD_EVENT_TYPE_PLAY_FINISH AudienceNetWork Interstitial 2 TODO"));
+}
+
+/// The objects that the providers keep in the scene: one for each of several services, and one for each of Audience
+/// Network's placements, shared by the two types of a placement that both name.
+class LastingObjects : public AdsTest {
+protected:
+    Json Plugins() const override
+    {
+        Json audience = Network(1, {{"high", "3"}, {"low", "1"}});
+        audience["AndroidInterstitialPlacementsWithEcpmFloor"].push_back({{"key", "high"}, {"value", "2"}});
+        return {{"AudienceNetWork", audience},
+                {"IronSource", Network(1, {{"iron", "1"}})},
+                {"AppLovin", Network(1, {{"zone", "1"}})},
+                {"FireBase", Json::object()},
+                {"Adjust", {{"appToken", "test"}}}};
+    }
+
+    static int Count(std::string_view name)
+    {
+        return static_cast<int>(
+            std::ranges::count_if(Scene::Roots(), [&](const SceneObject* root) { return root->Name() == name; }));
+    }
+};
+
+TEST_F(LastingObjects, EachIsMadeOnceAndOutlastsSceneLoadsAndRenewedAdverts)
+{
+    const char* const kNames[] = {
+        "AudienceRewardAd-high", // also the interstitial's, since the rewarded video came first
+        "AudienceRewardAd-low",
+        "AudienceInterstitialAd-highi",
+        "AudienceInterstitialAd-lowi",
+        "IronSourceEvents",
+        "AppLovinListener",
+        "CrashlyticsInitializer",
+        "Adjust",
+    };
+    const auto expectEachOnce = [&] {
+        for (const char* name : kNames)
+            EXPECT_EQ(Count(name), 1) << name;
+        EXPECT_EQ(Count("AudienceInterstitialAd-high"), 0);
+    };
+    expectEachOnce();
+
+    // Every failed load and every close gives a placement a new advert, but it keeps its object.
+    AdExchange::SetSupply(Supply::NoFill);
+    Wait(45);
+    AdExchange::SetSupply(Supply::Fill);
+    Wait(45);
+    Mediation().PlayReward({});
+    WatchToTheEnd();
+    GameBase::Instance().SwitchScene(GameBase::Scenes::Home, false);
+    RunSeconds(2);
+    expectEachOnce();
 }
 
 } // namespace

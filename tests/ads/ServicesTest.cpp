@@ -3,6 +3,7 @@
 #include "ads/SDK.h"
 #include "ads/UserLoginDispatcher.h"
 #include "ads/services/DeepLinkPlugin.h"
+#include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/Preferences.h"
 #include "platform/SocialLogin.h"
@@ -104,6 +105,33 @@ TEST_F(Services, TheLaunchLinkIsRemembered)
 {
     RunFrames(2);
     EXPECT_EQ(Preferences::GetString(DeepLinkPlugin::kStoredQueryKey), "route=none&title=Hello");
+}
+
+/// A development build, whose log a developer reads.
+class ServiceLog : public Services {
+protected:
+    void BeforeBoot() override
+    {
+        Services::BeforeBoot();
+        restore.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+        const Log::Handler before =
+            Log::SetHandler([lines = lines_](LogLevel, std::string_view line) { lines->emplace_back(line); });
+        restore.Then([before] { Log::SetHandler(before); });
+    }
+
+    // Shared with the handler, which may outlast the fixture by a moment.
+    std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(ServiceLog, TheLaunchLinkIsLoggedAsTextAsPairsAndAsAnAddress)
+{
+    RunFrames(2);
+    const auto logged = [&](std::string_view text) {
+        return std::ranges::any_of(*lines_, [&](const std::string& line) { return line.ends_with(text); });
+    };
+    EXPECT_TRUE(logged("DeepLink New RawQueryString: route=none&title=Hello"));
+    EXPECT_TRUE(logged("DeepLink New QueryString: route=none, title=Hello"));
+    EXPECT_TRUE(logged("DeepLink New Uri: lorimel://open?route=none&title=Hello"));
 }
 
 } // namespace

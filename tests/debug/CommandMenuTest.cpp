@@ -1,6 +1,10 @@
 #include "debug/DebugToolsTest.h"
 #include "debug/console/DebugOptions.h"
 #include "debug/menu/DebugModel.h"
+#include "engine/core/Fault.h"
+#include "framework/application/Game.h"
+#include "framework/application/Main.h"
+#include "framework/states/StateLoginMain.h"
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "home/progress/LevelManager.h"
@@ -87,17 +91,28 @@ TEST_F(CommandMenu, ClicksOnlyAsItOpensAndAsACommandRuns)
     }
 }
 
-TEST_F(CommandMenu, RunsEveryEntryWithoutAFault)
+// What a tester may leave in the two fields: nothing, a zero, a word, and a number that names nothing.
+constexpr std::array<std::string_view, 4> kInputs{"", "0", "x", "987654"};
+
+TEST_F(CommandMenu, RunsEveryEntryWithAnyInputWithoutAFault)
 {
-    // The entries that take the id of a room and of a task.
-    const std::map<int, std::string> ids{{8, std::to_string(LevelManager::Instance().GetCurrentRoomId())}, {9, ""}};
+    constexpr int kResetRoom = 8;
     const int count = static_cast<int>(DebugModel::Instance().GetCfg().size());
-    for (int entry = 1; entry <= count; ++entry) {
-        SCOPED_TRACE(entry);
-        Tools().Require("DebugButton")->SetActive(true);
-        RunCommand(entry, ids.contains(entry) ? ids.at(entry) : "1001", "2");
-        RunSeconds(0.5f);
-        UIManager::Instance().ClearAllWindows();
+    for (const std::string_view input : kInputs) {
+        for (int entry = 1; entry <= count; ++entry) {
+            SCOPED_TRACE(fmt::format("entry {} with '{}'", entry, input));
+            const int faults = Faults::Count();
+            const int room = LevelManager::Instance().GetCurrentRoomId();
+            Tools().Require("DebugButton")->SetActive(true);
+            // As a tap would, which hands what the command throws to the engine.
+            Guard([&] { RunCommand(entry, input, input); });
+            RunSeconds(0.5f);
+            EXPECT_EQ(Faults::Count(), faults) << Faults::LastMessage();
+            // None of these inputs names a room, and the save is never pointed at one that does not exist.
+            if (entry == kResetRoom)
+                EXPECT_EQ(LevelManager::Instance().GetCurrentRoomId(), room);
+            UIManager::Instance().ClearAllWindows();
+        }
     }
 }
 
@@ -125,10 +140,45 @@ TEST_F(OptionsPage, FinishesAndResetsTheRoomInView)
     run("重置所有章节");
     EXPECT_TRUE(room.GetAllDecoedNodeItems().empty());
 
+    // Nothing typed: room 0, which does not exist, is left alone, and the map is shown.
+    levels.FinishRoomNode(room.GetID(), restyled, 2);
+    run("重置房间");
+    EXPECT_TRUE(Main::Game().IsIn(StateLoginMain::Instance()));
+    EXPECT_EQ(room.GetNodeFinishedIndex(restyled), 2);
+
     MUserInfoManager::Instance().SetLevel(9);
     run("清所有档并退出");
     EXPECT_LE(MUserInfoManager::Instance().GetLevel(), 1);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(OptionsPage, RunsEveryEntryWithAnyNumberWithoutAFault)
+{
+    const DebugOptions untouched;
+    DebugOptions& numbers = DebugOptions::Current();
+    const std::array<std::function<void()>, 4> kNumbers{
+        [&] { numbers = untouched; },
+        [&] { numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId = 0; },
+        [&] { numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId = -1; },
+        [&] { numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId = 987654; },
+    };
+    for (int set = 0; const auto& type : kNumbers) {
+        type();
+        ++set;
+        for (const DebugOptions::Entry& entry : DebugOptions::Entries()) {
+            const auto* action = std::get_if<DebugOptions::Entry::Action>(&entry.target);
+            // The last one quits.
+            if (!action || entry.displayName == "清所有档并退出")
+                continue;
+            SCOPED_TRACE(fmt::format("{} with numbers {}", entry.displayName, set));
+            const int faults = Faults::Count();
+            EXPECT_TRUE(Guard(*action)) << Faults::LastMessage();
+            RunSeconds(0.5f);
+            EXPECT_EQ(Faults::Count(), faults) << Faults::LastMessage();
+            UIManager::Instance().ClearAllWindows();
+        }
+    }
+    numbers = untouched;
 }
 
 } // namespace

@@ -112,8 +112,11 @@ void AdmobPlugin::Cache(AD_Type type, const std::string& placement) const
 {
     const auto unit = std::ranges::find_if(
         units_, [&](const Unit& each) { return each.Type() == type && each.GetPlacement() == placement; });
-    if (unit != units_.end())
-        unit->agent->LoadAd(placement);
+    if (unit == units_.end())
+        return;
+    if (placement.empty() && type == AD_Type::RewardVideo)
+        DebugUtil::LogWarning("Admob placement Id is empty");
+    unit->agent->LoadAd(placement);
 }
 
 void AdmobPlugin::LoadCurrentRung(AD_Type type)

@@ -2,8 +2,65 @@
 
 #include "ads/Constants.h"
 #include "ads/plugins/PluginsInfoManager.h"
+#include "ads/services/LastingObject.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
+namespace {
+
+const char* KindName(AD_Type type)
+{
+    return type == AD_Type::RewardVideo ? "rewarded video" : "interstitial";
+}
+
+} // namespace
+
+void AudienceListener::SetReference(AudiencePlugin* plugin, std::string placement)
+{
+    m_Audience = plugin;
+    m_Placement = std::move(placement);
+}
+
+void AudienceListener::OnLoaded(AD_Type type)
+{
+    m_Audience->OnAdLoad(type, m_Placement);
+    DebugUtil::Log("Audience {} {} loaded", KindName(type), m_Placement);
+}
+
+void AudienceListener::OnLoadFailWithError(AD_Type type, const std::string& error)
+{
+    m_Audience->OnFailWithError(type, m_Placement, error);
+    DebugUtil::Log("Audience {} {} failed to load: {}", KindName(type), m_Placement, error);
+}
+
+void AudienceListener::OnImpression(AD_Type type)
+{
+    m_Audience->OnClicked(type);
+    DebugUtil::Log("Audience {} {} seen", KindName(type), m_Placement);
+}
+
+void AudienceListener::OnClicked(AD_Type type)
+{
+    m_Audience->OnClicked(type);
+    DebugUtil::Log("Audience {} {} clicked", KindName(type), m_Placement);
+}
+
+void AudienceListener::OnRewarded()
+{
+    m_Audience->OnRewarded();
+    DebugUtil::Log("Audience rewarded video {} rewarded", m_Placement);
+}
+
+void AudienceListener::OnClosed(AD_Type type)
+{
+    m_Audience->OnClosed(type, m_Placement);
+    DebugUtil::Log("Audience {} {} closed", KindName(type), m_Placement);
+}
+
+std::string AudiencePlugin::ListenerName(AD_Type type, const std::string& placement)
+{
+    return (type == AD_Type::RewardVideo ? "AudienceRewardAd-" : "AudienceInterstitialAd-") + placement;
+}
 
 void AudiencePlugin::Initialize()
 {
@@ -84,14 +141,22 @@ void AudiencePlugin::Tick(float delta)
 
 void AudiencePlugin::Renew(AD_Type type, const std::string& placement)
 {
-    const auto reportClick = [this, type] { Mediation().ProcessAdsClick(CurrentUnit(type).m_AdsUnitDefine); };
+    // The advert calls back through the placement's object, and is silent once that has gone.
+    const Handle<AudienceListener> listener = ListenerOf(type, placement);
+    const auto through = [listener](auto call) {
+        return [listener, call](auto&&... args) {
+            if (listener)
+                call(*listener, args...);
+        };
+    };
     const AudienceNetwork::Ad::Callbacks callbacks{
-        .didLoad = std::bind_front(&AudiencePlugin::OnAdLoad, this, type, placement),
-        .didFailWithError = std::bind_front(&AudiencePlugin::OnFailWithError, this, type, placement),
-        .willLogImpression = reportClick,
-        .didClick = reportClick,
-        .complete = std::bind_front(&AudiencePlugin::OnRewarded, this),
-        .didClose = std::bind_front(&AudiencePlugin::OnClosed, this, type, placement),
+        .didLoad = through([type](AudienceListener& to) { to.OnLoaded(type); }),
+        .didFailWithError =
+            through([type](AudienceListener& to, const std::string& error) { to.OnLoadFailWithError(type, error); }),
+        .willLogImpression = through([type](AudienceListener& to) { to.OnImpression(type); }),
+        .didClick = through([type](AudienceListener& to) { to.OnClicked(type); }),
+        .complete = through([](AudienceListener& to) { to.OnRewarded(); }),
+        .didClose = through([type](AudienceListener& to) { to.OnClosed(type); }),
     };
 
     Unit& unit = units_[type][placement];
@@ -99,6 +164,16 @@ void AudiencePlugin::Renew(AD_Type type, const std::string& placement)
         unit.agent->Dispose();
     unit = {NewRecord(type, placement),
             std::make_shared<AudienceNetwork::Ad>(placement, type == AD_Type::RewardVideo, callbacks)};
+}
+
+Handle<AudienceListener> AudiencePlugin::ListenerOf(AD_Type type, const std::string& placement)
+{
+    Handle<AudienceListener>& listener = listeners_[placement];
+    if (!listener) {
+        listener = AddToLastingObject<AudienceListener>(ListenerName(type, placement));
+        listener->SetReference(this, placement);
+    }
+    return listener;
 }
 
 void AudiencePlugin::OnAdLoad(AD_Type type, const std::string& placement)
@@ -119,6 +194,11 @@ void AudiencePlugin::OnFailWithError(AD_Type type, const std::string& placement,
     waterfalls_[type].StepDown();
     needToCache_[type].insert(waterfalls_[type].Current());
     Mediation().ProcessAdsLoaded(units_[type].at(placement).m_AdsUnitDefine, NetworkError(error));
+}
+
+void AudiencePlugin::OnClicked(AD_Type type)
+{
+    Mediation().ProcessAdsClick(CurrentUnit(type).m_AdsUnitDefine);
 }
 
 void AudiencePlugin::OnRewarded()

@@ -2,6 +2,7 @@
 
 #include "ads/Constants.h"
 #include "ads/plugins/PluginsInfoManager.h"
+#include "ads/services/LastingObject.h"
 #include "platform/adverts/AdExchange.h"
 #include "platform/adverts/IronSourceNetwork.h"
 
@@ -24,6 +25,7 @@ void IronSourcePlugin::Initialize()
     for (const AD_Type type : {AD_Type::RewardVideo, AD_Type::Interstitial})
         waterfalls_[type] = Waterfall{PlacementsOf(config, type)};
     Listen();
+    AddToLastingObject<IronSourceNetwork::IronSourceEvents>("IronSourceEvents");
     StartTicking();
 }
 

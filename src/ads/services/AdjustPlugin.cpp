@@ -2,8 +2,10 @@
 
 #include "ads/Constants.h"
 #include "ads/plugins/PluginsInfoManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/object/Scene.h"
 #include "platform/measurement/AttributionService.h"
 #include "sdk/core/DebugUtil.h"
 
@@ -31,6 +33,12 @@ void AdjustPlugin::Initialize()
 {
     config_ = PluginsInfoManager::Instance().GetPluginConfig<AdjustConfigInfo>(Constants::kAdjust);
     m_PluginDefine = {config_->appToken, Constants::kAdjust, "1.0"};
+    const Handle<SceneObject> agent = Resources::Load<SceneObject>("Platform/Adjust");
+    if (!agent)
+        throw std::runtime_error("There is no template \"Adjust\"");
+    agent_ = Instantiate(agent);
+    agent_->SetName(Constants::kAdjust);
+    agent_->KeepAcrossScenes();
 
     const auto onAttribution = [this](const AttributionService::Attribution& from) {
         DebugUtil::Log("Attribution changed: {} {} {} {} {} {} {} {}", from.trackerName, from.trackerToken,

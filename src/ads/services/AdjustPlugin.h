@@ -2,6 +2,7 @@
 
 #include "ads/IDataStatProvider.h"
 #include "engine/core/Checked.h"
+#include "engine/object/SceneObject.h"
 
 namespace lorimel {
 
@@ -20,6 +21,8 @@ public:
 
 private:
     Checked<const AdjustConfigInfo> config_;
+    /// The service's own object, from its packaged template; it stays for the whole run.
+    Handle<SceneObject> agent_;
     std::string inviteCode_;
 };
 

@@ -19,6 +19,7 @@
 #include "home/tasks/story/StorySubSystem.h"
 #include "liveops/cat/KittySubSystem.h"
 #include "screens/UIInterface.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
@@ -93,8 +94,19 @@ void ClearChapterRoomStorage()
     Cmd::ResetGoodsAndLevel();
 }
 
+/// Says so when the room table lacks the room.
+bool IsRoom(int roomId)
+{
+    if (LevelManager::HasRoom(roomId))
+        return true;
+    DebugUtil::LogWarning("There is no room {}", roomId);
+    return false;
+}
+
 void FinishRoom(int roomId)
 {
+    if (!IsRoom(roomId))
+        return;
     LevelManager& levels = LevelManager::Instance();
     RoomLevel& room = levels.GetRoomLevel(roomId);
     room.Open();
@@ -109,7 +121,9 @@ void FinishCurrentRoom()
 
 void ResetRoom(int roomId)
 {
-    LevelManager::Instance().GetRoomLevel(roomId).Reset();
+    // A room that does not exist has nothing to reset; the map is shown all the same.
+    if (IsRoom(roomId))
+        LevelManager::Instance().GetRoomLevel(roomId).Reset();
     Main::Game().ChangeState(StateLoginMain::Instance());
 }
 

@@ -15,6 +15,7 @@
 #include "liveops/treasure/GameTreasureMgr.h"
 #include "match/session/rule/LevelOutcome.h"
 #include "match/session/tap/MatchClickRule.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageDeco.h"
 #include "sdk/core/storage/records/StorageMain.h"
@@ -124,6 +125,11 @@ void OpenNextRoom()
 
 void ResetRoom(int roomId)
 {
+    // The save is never pointed at a room that does not exist.
+    if (!LevelManager::HasRoom(roomId)) {
+        DebugUtil::LogWarning("There is no room {}", roomId);
+        return;
+    }
     LevelManager::Instance().GetRoomLevel(roomId).Reset();
     Main::Game().ChangeState(StateLoginMain::Instance());
 
@@ -135,7 +141,13 @@ void ResetRoom(int roomId)
 
 void ResetTask(int taskId)
 {
-    GameTaskSubSystem::Instance().resetTask(taskId);
+    // Zero begins the days afresh.
+    GameTaskSubSystem& tasks = GameTaskSubSystem::Instance();
+    if (taskId != 0 && !tasks.GetTaskById(taskId)) {
+        DebugUtil::LogWarning("There is no task {}", taskId);
+        return;
+    }
+    tasks.resetTask(taskId);
 }
 
 void ExpireActivityList()

@@ -26,7 +26,7 @@ void Report(const DownloadInfo& download)
                        download.savePath);
     } else {
         DebugUtil::Log("SingleResDownloader download file fail, name = {}, result = {}", download.fileName,
-                       static_cast<int>(download.result));
+                       EnumName(download.result));
     }
     const int seconds = DownloadRecorder::Instance().End(download.fileName);
     BIGameEvent::LogEvent(Succeeded(download) ? bi::GameEventType::GameEventDownloadFinish

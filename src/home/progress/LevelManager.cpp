@@ -8,6 +8,7 @@
 #include "framework/util/Attempt.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/DataUtils.h"
+#include "gamedata/tables/DataVisiter.h"
 #include "gamedata/tables/HomeTables.h"
 #include "home/resources/LevelResVisiter.h"
 #include "home/room/Room.h"
@@ -101,6 +102,11 @@ std::vector<TableChapter> LevelManager::GetFinishedChapterDatas() const
 RoomLevel& LevelManager::GetRoomLevel(int roomId)
 {
     return roomLevels_.try_emplace(roomId, roomId).first->second;
+}
+
+bool LevelManager::HasRoom(int roomId)
+{
+    return static_cast<bool>(DataVisiter::Instance().GetRoomCfg(roomId));
 }
 
 std::vector<RoomLevel> LevelManager::GetAllRoomLevels(int chapterId) const

@@ -37,6 +37,8 @@ public:
 
     /// Valid for the whole run.
     RoomLevel& GetRoomLevel(int roomId);
+    /// Whether the room table has the room: no other can be opened, reset or furnished.
+    static bool HasRoom(int roomId);
     std::vector<RoomLevel> GetAllRoomLevels(int chapterId) const;
     int GetOpenedOrFinishedRoomCount() const;
 

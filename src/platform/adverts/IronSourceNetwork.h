@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/object/Component.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
 private:
     bool rewarded_;
 };
+
+/// The network's own component, on the object through which its events reach the game. The game keeps one for the
+/// whole run.
+class IronSourceEvents final : public Component {};
 
 void InitDemandOnly(const std::string& appKey, const std::vector<std::string>& adKinds);
 AdKind& RewardedVideo();

@@ -82,8 +82,11 @@ void UILoadBase::AbortDownloads()
 
 void UILoadBase::TipNetworkError(DownloadResult downloadResult)
 {
+    // A failure that comes while the box is up is not the one that the player was told of.
+    if (isShowNetErrorWithRetry_)
+        return;
     if (downloadResult != DownloadResult::Unknown)
-        DebugLog(fmt::format("net work error : {}", static_cast<int>(downloadResult)));
+        DebugLog(fmt::format("net work error : {}", EnumName(downloadResult)));
     TipError("&key.UI_NTWORKXNET_TItle", Localize("&key.UI_NTWORKXNET_Content"));
 }
 

@@ -4,14 +4,22 @@
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
 
+#include <utility>
+
 namespace lorimel {
 
 void PopWindow::OnCloseWindow(bool destroy)
 {
     if (destroy)
-        OnRelease();
+        Release();
     else
         Hide();
+}
+
+void PopWindow::Release()
+{
+    if (!std::exchange(released_, true))
+        OnRelease();
 }
 
 void PopWindow::ReturnToHomeScreen()

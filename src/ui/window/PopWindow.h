@@ -21,18 +21,24 @@ protected:
     /// Before the window is hidden for later use.
     virtual void Hide() {}
 
-    /// When the window is closed for good, and once more when its object is destroyed.
+    /// Once, when the window is closed for good or its object is destroyed, whichever comes first: what a window
+    /// announces as it goes is heard once.
     virtual void OnRelease() {}
 
     void PrivateAwake() override { Initialize(); }
     void OnOpenWindow(const IntentData& objs) override { Show(objs); }
     void OnReloadWindow() override { OnResume(); }
     void OnCloseWindow(bool destroy) override;
-    void OnDestroy() override { OnRelease(); }
+    void OnDestroy() override { Release(); }
 
     /// For a window that was opened over the home: brings the home screen back and lets it take taps again.
     /// In any other scene it does nothing.
     static void ReturnToHomeScreen();
+
+private:
+    void Release();
+
+    bool released_ = false;
 };
 
 } // namespace lorimel

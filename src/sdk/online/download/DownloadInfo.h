@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SetAside.h"
+#include "engine/reflect/Describe.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@ namespace lorimel {
 
 /// `TimeOut` is never given: a time-out shows as `ServerUnreachable`.
 enum class DownloadResult { Unknown = -1, Success, Failed, TimeOut, ServerUnreachable, Md5Error, ForceAbort };
+LORIMEL_ENUM(DownloadResult, Unknown, Success, Failed, TimeOut, ServerUnreachable, Md5Error, ForceAbort)
 
 enum class ActivityResType { Non = -1, Activity, Bundle };
 

@@ -28,7 +28,7 @@ void PopUp(PopupSubSystem::PopupType type)
 
 void UIPopupManager::Add(const PopupData& data)
 {
-    DebugUtil::Log("UIPopupManager.Enqueue, data( type:{0}, level:{1})", static_cast<int>(data.type), data.level);
+    DebugUtil::Log("UIPopupManager.Enqueue, data( type:{0}, level:{1})", EnumName(data.type), data.level);
     datas_.try_emplace(data.priority, data);
 }
 

@@ -72,19 +72,21 @@ TEST_F(PromptQueueTest, APromptIsDueAtItsLevelAndAfterThatOnALongDay)
     EXPECT_EQ(PromptAfter(30, 25), "");
 }
 
-TEST_F(PromptQueueTest, AQueuedPromptIsLoggedByTheNameOfItsKind)
+TEST_F(PromptQueueTest, AQueuedPromptIsLoggedByTheNameOfItsKindAndTheRequestForItByItsState)
 {
     Restorer restore;
     restore.Set(Application::IsDevelopment, Application::SetDevelopment, true);
     std::vector<std::string> lines;
     const Log::Handler before = Log::SetHandler([&](LogLevel, std::string_view line) {
-        if (line.find("UIPopupManager.Enqueue") != std::string_view::npos)
+        if (line.find("UIPopupManager.") != std::string_view::npos)
             lines.emplace_back(line);
     });
     PopupSubSystem::Instance().OnWordLevelFinished(30, 1);
+    UIPopupManager::Instance().TryPopup();
     Log::SetHandler(before);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_THAT(lines.front(), testing::HasSubstr("type:RateUs, level:"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0], testing::HasSubstr("UIPopupManager.Enqueue, data( type:RateUs, level:"));
+    EXPECT_THAT(lines[1], testing::EndsWith("UIPopupManager.PopupNext, and poping become True"));
 }
 
 TEST_F(PromptQueueTest, PromptsWaitForAGuideAndComeOneAtATimeByPriority)

@@ -36,10 +36,13 @@ void UIPopupManager::TryPopup()
 {
     if (poping_ || datas_.empty() || GuideSubSystem::Instance().IsShowingGuide())
         return;
-    if (!CanPopUp())
-        return EndPoping();
-    poping_ = true;
-    RoutineManager::Instance().StartRoutine(CoNextFramePopUpNext());
+    if (!CanPopUp()) {
+        EndPoping();
+    } else {
+        poping_ = true;
+        RoutineManager::Instance().StartRoutine(CoNextFramePopUpNext());
+    }
+    DebugUtil::Log("UIPopupManager.PopupNext, and poping become {0}", poping_ ? "True" : "False");
 }
 
 bool UIPopupManager::CanPopUp() const

@@ -143,7 +143,8 @@ TEST_P(EveryMenuEntry, TakesAnyInputWithoutAFault)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandMenu, EveryMenuEntry, testing::Range(1, kMenuEntries + 1));
+INSTANTIATE_TEST_SUITE_P(CommandMenu, EveryMenuEntry, testing::Range(1, kMenuEntries + 1),
+                         [](const testing::TestParamInfo<int>& entry) { return fmt::format("Entry{}", entry.param); });
 
 using OptionsPage = DebugToolsTest;
 

@@ -4,6 +4,7 @@
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
 #include "home/HomeTest.h"
+#include "liveops/streak/GameWinStreekLevePanelController.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/CommonPanelData.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -69,6 +70,9 @@ TEST_F(ClosingTest, EachWindowCallsTheHomeScreenBackAsOftenAsItsCloseSays)
         {"GameShopPanel", [&] { popups.Pop(PopName::GameShopPanel, {ShopPanelSource::None}); }, "UIShop/ReturnButton",
          1, 1},
         {"GameStartPanel", [&] { popups.Pop(PopName::GameStartPanel, {1}); }, "content1/BaseBoard/CloseButton", 1, 1},
+        {"GameWinStreekLevePanel",
+         [] { UIManager::Instance().OpenWindow<GameWinStreekLevePanelController>({std::function<void()>{}, 0}); },
+         "BaseBoard/CloseButton", 1, 1},
         // Only as its object goes.
         {"GameCommonReward", [&] { popups.ShowRewards({AddGoodData::Of(GoodId::Coin, 5)}); },
          "ContinueGroup/ContinueButton", 1, 1},

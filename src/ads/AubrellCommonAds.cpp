@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "gamedata/constants/AubrellCommonConst.h"
 #include "gamedata/family/AubrellCommon.h"
+#include "protocol/Enums.h"
 #include "protocol/others.pb.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/api/APIManager.h"
@@ -54,7 +55,7 @@ void AubrellCommon::UpdateAdConfigs(std::function<void()> callback)
             callback();
     };
     const auto onError = [callback](ErrorCode code, const std::string& message, const proto::SGetConfig*) {
-        DebugUtil::Log("CGetConfig Error {} {}", static_cast<int>(code), message);
+        DebugUtil::Log("CGetConfig Error {} {}", DisplayName(code), message);
         if (callback)
             callback();
     };

@@ -73,7 +73,7 @@ bi::Item BIBase::ResourceId2BIItem(GoodId id)
 {
     if (id == GoodId::Coin || id == GoodId::Star || id == GoodId::Energy)
         return BIMonetizationIAP::ConvertGoodToItem(id);
-    DebugUtil::LogError("ResourceId2BIItem: no bi item for resource {0}", static_cast<int>(id));
+    DebugUtil::LogError("ResourceId2BIItem: no bi item for resource {0}", EnumName(id));
     return bi::Item::Coin;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/states/StateLoginMain.h"
 #include "gamedata/family/DecoMusic.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/lives/MLife.h"
 #include "home/progress/LevelManager.h"
 #include "sdk/core/storage/records/StorageHome.h"
 #include "ui/window/UIManager.h"
@@ -61,6 +62,12 @@ TEST_F(CommandMenu, ReadsItsFieldsAsEachCommandDoes)
         RunCommand(25, level);
         EXPECT_EQ(player.GetLevel(), 12);
     }
+
+    // Endless lives for the longest time, given twice, last that long rather than not at all.
+    for (int times = 0; times < 2; ++times)
+        RunCommand(31, "2147483647");
+    EXPECT_TRUE(MLife::InfiniteLife());
+    EXPECT_GT(MLife::RemainInfiniteSecond(), 2'000'000'000);
 }
 
 TEST_F(CommandMenu, ClicksOnlyAsItOpensAndAsACommandRuns)
@@ -91,30 +98,53 @@ TEST_F(CommandMenu, ClicksOnlyAsItOpensAndAsACommandRuns)
     }
 }
 
-// What a tester may leave in the two fields: nothing, a zero, a word, and a number that names nothing.
-constexpr std::array<std::string_view, 4> kInputs{"", "0", "x", "987654"};
+// What a tester may leave in the two fields: nothing, a zero, a word, a number that names nothing, one below zero and
+// the largest that is read.
+constexpr std::array<std::string_view, 6> kInputs{"", "0", "x", "987654", "-1", "2147483647"};
 
-TEST_F(CommandMenu, RunsEveryEntryWithAnyInputWithoutAFault)
+constexpr int kMenuEntries = 53;
+
+/// As a tester meets the tools: at home, in the first room.
+class AtHome : public DebugToolsTest {
+protected:
+    void AfterBoot() override
+    {
+        LevelManager& levels = LevelManager::Instance();
+        levels.OpenRoom(kFirstRoom);
+        ASSERT_TRUE(levels.EnterRoomLevel(kFirstRoom));
+        RunSeconds(1);
+    }
+
+    static constexpr int kFirstRoom = 20001;
+};
+
+/// Each entry in a game of its own: one that wipes the save or leaves for the map would
+/// otherwise leave the entries after it to run where nothing can open.
+class EveryMenuEntry : public AtHome, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryMenuEntry, TakesAnyInputWithoutAFault)
 {
     constexpr int kResetRoom = 8;
-    const int count = static_cast<int>(DebugModel::Instance().GetCfg().size());
+    ASSERT_EQ(DebugModel::Instance().GetCfg().size(), kMenuEntries);
+    const int entry = GetParam();
     for (const std::string_view input : kInputs) {
-        for (int entry = 1; entry <= count; ++entry) {
-            SCOPED_TRACE(fmt::format("entry {} with '{}'", entry, input));
-            const int faults = Faults::Count();
-            const int room = LevelManager::Instance().GetCurrentRoomId();
-            Tools().Require("DebugButton")->SetActive(true);
-            // As a tap would, which hands what the command throws to the engine.
-            Guard([&] { RunCommand(entry, input, input); });
-            RunSeconds(0.5f);
-            EXPECT_EQ(Faults::Count(), faults) << Faults::LastMessage();
-            // None of these inputs names a room, and the save is never pointed at one that does not exist.
-            if (entry == kResetRoom)
-                EXPECT_EQ(LevelManager::Instance().GetCurrentRoomId(), room);
-            UIManager::Instance().ClearAllWindows();
-        }
+        SCOPED_TRACE(fmt::format("entry {} with '{}'", entry, input));
+        const int faults = Faults::Count();
+        const int room = LevelManager::Instance().GetCurrentRoomId();
+        Tools().Require("DebugButton")->SetActive(true);
+        // As a tap would, which hands what the command throws to the engine.
+        Guard([&] { RunCommand(entry, input, input); });
+        RunSeconds(0.5f);
+        EXPECT_EQ(Faults::Count(), faults) << Faults::LastMessage();
+        // None of these inputs names a room, and the save is never pointed at one that does not exist.
+        if (entry == kResetRoom)
+            EXPECT_EQ(LevelManager::Instance().GetCurrentRoomId(), room);
+        UIManager::Instance().ClearAllWindows();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandMenu, EveryMenuEntry, testing::Range(1, kMenuEntries + 1),
+                         [](const testing::TestParamInfo<int>& entry) { return fmt::format("Entry{}", entry.param); });
 
 using OptionsPage = DebugToolsTest;
 
@@ -152,34 +182,41 @@ TEST_F(OptionsPage, FinishesAndResetsTheRoomInView)
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(OptionsPage, RunsEveryEntryWithAnyNumberWithoutAFault)
+/// Each entry of the page in a game of its own, for the same reason.
+class EveryOption : public AtHome, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EveryOption, TakesAnyNumberWithoutAFault)
 {
+    const DebugOptions::Entry& entry = DebugOptions::Entries()[GetParam()];
+    const auto* action = std::get_if<DebugOptions::Entry::Action>(&entry.target);
+    // A number field, or the entry that quits.
+    if (!action || entry.displayName == "清所有档并退出")
+        return;
     const DebugOptions untouched;
     DebugOptions& numbers = DebugOptions::Current();
-    const std::array<std::function<void()>, 4> kNumbers{
+    const std::array<std::function<void()>, 5> kNumbers{
         [&] { numbers = untouched; },
         [&] { numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId = 0; },
         [&] { numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId = -1; },
         [&] { numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId = 987654; },
+        [&] {
+            numbers.AntiLevel = numbers.ResetRoomLevel = numbers.Resetday = numbers.DialogId =
+                std::numeric_limits<int>::max();
+        },
     };
     for (int set = 0; const auto& type : kNumbers) {
         type();
-        ++set;
-        for (const DebugOptions::Entry& entry : DebugOptions::Entries()) {
-            const auto* action = std::get_if<DebugOptions::Entry::Action>(&entry.target);
-            // The last one quits.
-            if (!action || entry.displayName == "清所有档并退出")
-                continue;
-            SCOPED_TRACE(fmt::format("{} with numbers {}", entry.displayName, set));
-            const int faults = Faults::Count();
-            EXPECT_TRUE(Guard(*action)) << Faults::LastMessage();
-            RunSeconds(0.5f);
-            EXPECT_EQ(Faults::Count(), faults) << Faults::LastMessage();
-            UIManager::Instance().ClearAllWindows();
-        }
+        SCOPED_TRACE(fmt::format("{} with numbers {}", entry.displayName, ++set));
+        const int faults = Faults::Count();
+        EXPECT_TRUE(Guard(*action)) << Faults::LastMessage();
+        RunSeconds(0.5f);
+        EXPECT_EQ(Faults::Count(), faults) << Faults::LastMessage();
+        UIManager::Instance().ClearAllWindows();
     }
     numbers = untouched;
 }
+
+INSTANTIATE_TEST_SUITE_P(OptionsPage, EveryOption, testing::Range(std::size_t{0}, DebugOptions::Entries().size()));
 
 } // namespace
 } // namespace lorimel

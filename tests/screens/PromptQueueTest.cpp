@@ -1,5 +1,7 @@
 #include "analytics/BIGameEvent.h"
 #include "analytics/BIManager.h"
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/http/Reachability.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
@@ -19,6 +21,8 @@
 #include "support/GameTest.h"
 #include "support/Restorer.h"
 #include "ui/window/UIManager.h"
+
+#include <gmock/gmock.h>
 
 namespace lorimel {
 namespace {
@@ -66,6 +70,23 @@ TEST_F(PromptQueueTest, APromptIsDueAtItsLevelAndAfterThatOnALongDay)
 
     PopupSubSystem::Instance().Finished(PopupType::RateUs);
     EXPECT_EQ(PromptAfter(30, 25), "");
+}
+
+TEST_F(PromptQueueTest, AQueuedPromptIsLoggedByTheNameOfItsKindAndTheRequestForItByItsState)
+{
+    Restorer restore;
+    restore.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+    std::vector<std::string> lines;
+    const Log::Handler before = Log::SetHandler([&](LogLevel, std::string_view line) {
+        if (line.find("UIPopupManager.") != std::string_view::npos)
+            lines.emplace_back(line);
+    });
+    PopupSubSystem::Instance().OnWordLevelFinished(30, 1);
+    UIPopupManager::Instance().TryPopup();
+    Log::SetHandler(before);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0], testing::HasSubstr("UIPopupManager.Enqueue, data( type:RateUs, level:"));
+    EXPECT_THAT(lines[1], testing::EndsWith("UIPopupManager.PopupNext, and poping become True"));
 }
 
 TEST_F(PromptQueueTest, PromptsWaitForAGuideAndComeOneAtATimeByPriority)

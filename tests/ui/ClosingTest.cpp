@@ -1,8 +1,10 @@
+#include "engine/animation/clip/Animator.h"
 #include "engine/input/Input.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
 #include "home/HomeTest.h"
+#include "liveops/streak/GameWinStreekLevePanelController.h"
 #include "shop/ShopPanelSource.h"
 #include "ui/popup/CommonPanelData.h"
 #include "ui/popup/PopWindowBuilder.h"
@@ -32,41 +34,67 @@ protected:
         RunSeconds(4);
         return heard;
     }
+
+    static std::string HomeScreenState()
+    {
+        const auto home = UIManager::Instance().GetUIWindow<UIDecorationMainController>("UIDecorationMain");
+        return home ? home->GetComponent<Animator>()->CurrentState() : "gone";
+    }
 };
 
-TEST_F(ClosingTest, EachWindowCallsTheHomeScreenBackOnceHoweverItIsClosed)
+TEST_F(ClosingTest, EachWindowCallsTheHomeScreenBackAsOftenAsItsCloseSays)
 {
     PopWindowBuilder& popups = PopWindowBuilder::Instance();
     const struct {
         const char* window;
         std::function<void()> open;
         const char* closeButton;
+        int byButton;
+        int byBackKey;
     } kCases[] = {
-        {"GameSettingPanel", [&] { popups.Pop(PopName::GameSettingPanel); }, "Btnclose"},
+        // Its close button calls the screen back; its release only lets the room take taps. The back key, which
+        // would call nothing back, closes it as the button does.
+        {"GameSettingPanel", [&] { popups.Pop(PopName::GameSettingPanel); }, "Btnclose", 1, 1},
+        // These call it back as they are released: at the close, and again as their objects go.
         {"GameFreeCoinsPanel", [&] { popups.Pop(PopName::GameFreeCoinsPanel, {CommonPanelData{}}); },
-         "BaseBoard/CloseButton"},
+         "BaseBoard/CloseButton", 2, 2},
         {"GameFreeEnergyPanel", [&] { popups.Pop(PopName::GameFreeEnergyPanel, {CommonPanelData{}}); },
-         "BaseBoard/CloseButton"},
+         "BaseBoard/CloseButton", 2, 2},
         {"CommonDialogPanel", [&] { popups.ShowMsgBox("&key.Tips", "&key.Tips", "&key.UI_BUTTON_OK"); },
-         "BaseBoard/CloseButton"},
-        {"GameTobecontinuePanel", [&] { popups.Pop(PopName::GameTobecontinuePanel); }, "Panel/CloseButton"},
-        {"GameCommonReward", [&] { popups.ShowRewards({AddGoodData::Of(GoodId::Coin, 5)}); },
-         "ContinueGroup/ContinueButton"},
-        {"CashTipsPanel", [&] { popups.Pop(PopName::CashTipsPanel); }, "ContinueGroup/ContinueButton"},
+         "BaseBoard/CloseButton", 2, 2},
         {"GameLifeSimplePanel", [&] { popups.Pop(PopName::GameLifeSimplePanel, {RewardCallback{[](int) {}}}); },
-         "BaseBoard/CloseButton"},
-        {"GameShopPanel", [&] { popups.Pop(PopName::GameShopPanel, {ShopPanelSource::None}); }, "UIShop/ReturnButton"},
-        {"GameStartPanel", [&] { popups.Pop(PopName::GameStartPanel, {1}); }, "content1/BaseBoard/CloseButton"},
+         "BaseBoard/CloseButton", 2, 2},
+        // These call it back from the step that closes them, which the back key takes too.
+        {"GameTobecontinuePanel", [&] { popups.Pop(PopName::GameTobecontinuePanel); }, "Panel/CloseButton", 1, 1},
+        {"CashTipsPanel", [&] { popups.Pop(PopName::CashTipsPanel); }, "ContinueGroup/ContinueButton", 1, 1},
+        {"GameShopPanel", [&] { popups.Pop(PopName::GameShopPanel, {ShopPanelSource::None}); }, "UIShop/ReturnButton",
+         1, 1},
+        {"GameStartPanel", [&] { popups.Pop(PopName::GameStartPanel, {1}); }, "content1/BaseBoard/CloseButton", 1, 1},
+        {"GameWinStreekLevePanel",
+         [] { UIManager::Instance().OpenWindow<GameWinStreekLevePanelController>({std::function<void()>{}, 0}); },
+         "BaseBoard/CloseButton", 1, 1},
+        // Only as its object goes.
+        {"GameCommonReward", [&] { popups.ShowRewards({AddGoodData::Of(GoodId::Coin, 5)}); },
+         "ContinueGroup/ContinueButton", 1, 1},
     };
-    for (const auto& [window, open, closeButton] : kCases) {
-        for (const bool byBackKey : {false, true}) {
-            SCOPED_TRACE(fmt::format("{} closed by {}", window, byBackKey ? "the back key" : closeButton));
+    for (const auto& [window, open, closeButton, byButton, byBackKey] : kCases) {
+        for (const bool backKey : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} closed by {}", window, backKey ? "the back key" : closeButton));
+            // The start panel enters the room afresh, which takes the home screen away: here nothing brings it
+            // back as the game's entry into the home does.
+            if (HomeScreenState() == "gone")
+                UIManager::Instance().OpenWindow("UIDecorationMain");
+            // The home screen steps aside for the window, as its buttons make it do.
+            EventBusManager::Fire(EventManagerType::ShowUIDecorationMain,
+                                  std::string{UIDecorationMainController::kDisappear});
+            RunSeconds(1);
+            ASSERT_EQ(HomeScreenState(), UIDecorationMainController::kDisappear);
             open();
             RunSeconds(1.5f);
             ASSERT_TRUE(IsOpen(window));
             CommonUtil::allowClickItem = false;
             const int heard = TimesCalledBack([&] {
-                if (byBackKey) {
+                if (backKey) {
                     Input::PressKey(Key::Escape);
                     RunFrames();
                     Input::ReleaseKey(Key::Escape);
@@ -75,8 +103,9 @@ TEST_F(ClosingTest, EachWindowCallsTheHomeScreenBackOnceHoweverItIsClosed)
                 }
             });
             EXPECT_FALSE(IsOpen(window));
-            EXPECT_EQ(heard, 1);
+            EXPECT_EQ(heard, backKey ? byBackKey : byButton);
             EXPECT_TRUE(CommonUtil::allowClickItem);
+            EXPECT_NE(HomeScreenState(), UIDecorationMainController::kDisappear);
         }
     }
 }

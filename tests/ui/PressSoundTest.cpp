@@ -8,6 +8,7 @@
 #include "match/flow/LevelScreenTest.h"
 #include "match/flow/hud/BoosterItem.h"
 #include "ui/popup/PopWindowBuilder.h"
+#include "ui/reward/AddGoodData.h"
 
 namespace lorimel {
 namespace {
@@ -23,6 +24,8 @@ std::vector<std::string> Names(const std::vector<Sound>& sounds)
 /// What a press is heard as: a press that is silent stays so, and one with a sound of its own has no tap beside it.
 class PressSoundTest : public HomeTest {
 protected:
+    static constexpr char kRocket[] = "content1/PlayContainer/ItemContainer/Rocket/Unlocked/Button";
+
     void AfterBoot() override
     {
         HomeTest::AfterBoot();
@@ -54,6 +57,18 @@ TEST_F(PressSoundTest, EachPressSoundsAsItsWindowSays)
     };
     // The task list's first card.
     constexpr char kFirstCard[] = "";
+    const auto startPanel = [&](bool rocketPicked) {
+        return [&, rocketPicked] {
+            MUserInfoManager::Instance().SetLevel(40);
+            MUserInfoManager::Instance().SetGoodsCount(GoodId::Rocket, 2);
+            popups.Pop(PopName::GameStartPanel, {0});
+            if (rocketPicked) {
+                RunSeconds(1.5f);
+                Press(*UIManager::Instance().GetUIWindow("GameStartPanel")->Child(kRocket));
+            }
+        };
+    };
+    const auto rewards = [&] { popups.ShowRewards({AddGoodData::Of(GoodId::Coin, 5)}); };
     const struct {
         const char* window;
         std::function<void()> open;
@@ -68,6 +83,13 @@ TEST_F(PressSoundTest, EachPressSoundsAsItsWindowSays)
         {"GameSettingViewPanel", inLevelSettings, "ButtonLayout/VoiceButton", {Sound::Toggle}},
         // Outside a level it does nothing but its sound.
         {"GameSettingViewPanel", inLevelSettings, "ButtonLayout/HomeButton", {Sound::Toggle}},
+        // A way out that names no sound of its own is heard as a tap.
+        {"GameSettingPanel", settings, "Btnclose", {Sound::ButtonTap}},
+        {"GameStartPanel", startPanel(false), kRocket, {Sound::ItemSelect}},
+        {"GameStartPanel", startPanel(true), kRocket, {Sound::ItemTap}},
+        {"GameStartPanel", startPanel(false), "content1/BottomGroup/PlayButton/GreenImage", {Sound::Toggle}},
+        // The goods' own sounds come as they land.
+        {"GameCommonReward", rewards, "ContinueGroup/ContinueButton", {Sound::ButtonTap}},
         {"GameTask", tasks(0), kFirstCard, {Sound::ButtonTap}},
         {"GameTask", tasks(99), kFirstCard, {Sound::TaskPaid}},
     };

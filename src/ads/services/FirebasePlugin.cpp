@@ -16,7 +16,7 @@ namespace {
 void OnDependenciesChecked(AppServices::DependencyStatus status)
 {
     if (status != AppServices::DependencyStatus::Available) {
-        DebugUtil::LogError("Could not resolve all Firebase dependencies: {}", static_cast<int>(status));
+        DebugUtil::LogError("Could not resolve all Firebase dependencies: {}", EnumName(status));
         return;
     }
     AppServices::Notifications& events = AppServices::Events();

@@ -7,6 +7,10 @@
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/StorageManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace lorimel {
 
 int MLife::LifeRecoverTime()
@@ -72,7 +76,9 @@ void MLife::AddInfiniteLife(int seconds, const AubrellPosData& pos)
 {
     BIItemChange::ItemChange_BI(bi::Item::EnergyInfinite, RemainInfiniteSecond(), seconds, pos, GoodId::InfiniteEnergy);
     if (InfiniteLife()) {
-        SetInfiniteLifeTimeSpan(InfiniteLifeTimeSpan() + seconds);
+        // A span past the longest that is kept stays the longest, rather than turning round into none.
+        const std::int64_t span = std::int64_t{InfiniteLifeTimeSpan()} + seconds;
+        SetInfiniteLifeTimeSpan(static_cast<int>(std::min<std::int64_t>(span, std::numeric_limits<int>::max())));
     } else {
         SetInfiniteLifeTimeSpan(seconds);
         SetInfiniteLifeStartTime(static_cast<int>(SystemClock::Now()));

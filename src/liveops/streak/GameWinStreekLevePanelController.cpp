@@ -116,10 +116,11 @@ void GameWinStreekLevePanelController::closePanel(bool closeBtn)
     case 0: {
         const bool play =
             !closeBtn && MUserInfoManager::Instance().GetLevel() <= StoreManager::Instance().LastGameConfig()->levelMax;
-        returnsHome_ = !play;
         CloseButtonClick();
         if (play)
             AubrellCommon::Instance().m_UI->ShowMatchStartPanel();
+        else
+            ReturnToHomeScreen();
         break;
     }
     case 1:
@@ -129,6 +130,7 @@ void GameWinStreekLevePanelController::closePanel(bool closeBtn)
     case 2: {
         const auto action = callback;
         CloseButtonClick();
+        ReturnToHomeScreen();
         if (action)
             action();
         break;
@@ -136,12 +138,6 @@ void GameWinStreekLevePanelController::closePanel(bool closeBtn)
     default:
         break;
     }
-}
-
-void GameWinStreekLevePanelController::OnRelease()
-{
-    if (returnsHome_)
-        ReturnToHomeScreen();
 }
 
 } // namespace lorimel

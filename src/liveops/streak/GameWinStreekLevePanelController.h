@@ -24,7 +24,6 @@ public:
 private:
     void Initialize() override;
     void Show(const IntentData& objs) override;
-    void OnRelease() override;
     void OnUpdate() override;
     void OnFixedStep() override;
 
@@ -42,7 +41,6 @@ private:
     std::function<void()> callback;
     float displayProgress = 0;
     float toProgress = 0;
-    bool returnsHome_ = true;
 };
 
 } // namespace lorimel

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/reflect/Describe.h"
 
 #include <string>
 
 namespace lorimel::AppServices {
 
 enum class DependencyStatus { Available, Unavailable };
+LORIMEL_ENUM(DependencyStatus, Available, Unavailable)
 
 struct Notifications {
     Signal<const std::string&> tokenReceived;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Describe.h"
 #include "engine/time/DateTime.h"
 #include "framework/application/GlobalSystem.h"
 
@@ -40,5 +41,7 @@ public:
 private:
     std::vector<PopupData> popupCfgs_;
 };
+
+LORIMEL_ENUM(PopupSubSystem::PopupType, LikeUs, RateUs, BindFacebook)
 
 } // namespace lorimel

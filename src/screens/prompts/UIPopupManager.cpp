@@ -28,7 +28,7 @@ void PopUp(PopupSubSystem::PopupType type)
 
 void UIPopupManager::Add(const PopupData& data)
 {
-    DebugUtil::Log("UIPopupManager.Enqueue, data( type:{0}, level:{1})", static_cast<int>(data.type), data.level);
+    DebugUtil::Log("UIPopupManager.Enqueue, data( type:{0}, level:{1})", EnumName(data.type), data.level);
     datas_.try_emplace(data.priority, data);
 }
 
@@ -36,10 +36,13 @@ void UIPopupManager::TryPopup()
 {
     if (poping_ || datas_.empty() || GuideSubSystem::Instance().IsShowingGuide())
         return;
-    if (!CanPopUp())
-        return EndPoping();
-    poping_ = true;
-    RoutineManager::Instance().StartRoutine(CoNextFramePopUpNext());
+    if (!CanPopUp()) {
+        EndPoping();
+    } else {
+        poping_ = true;
+        RoutineManager::Instance().StartRoutine(CoNextFramePopUpNext());
+    }
+    DebugUtil::Log("UIPopupManager.PopupNext, and poping become {0}", poping_ ? "True" : "False");
 }
 
 bool UIPopupManager::CanPopUp() const

@@ -1,6 +1,7 @@
 #include "screens/settings/GameSettingPanelController.h"
 
 #include "analytics/BIGameEvent.h"
+#include "framework/util/CommonUtil.h"
 #include "gamedata/notifications/NotificationSubsystem.h"
 #include "platform/Links.h"
 #include "screens/PlayerId.h"
@@ -47,7 +48,7 @@ void GameSettingPanelController::Initialize()
     BindSwitch({"Setting/SoundBtns/Notification/Btnmusic", "ui_button_set_warningToneOff_1",
                 "ui_button_set_warningToneNo_1", AreRemindersOn, ToggleReminders});
 
-    OnClick("Btnclose", &PopWindow::CloseButtonClick);
+    OnClick("Btnclose", &GameSettingPanelController::BtncloseClicked);
     OnClick("Setting/BtnFB", [this] { ShowUnavailableTip("Setting/BtnFB"); });
     OnClick("Setting/BtnIcon", [this] {
         ShowUnavailableTip("Setting/BtnIcon");
@@ -65,6 +66,24 @@ void GameSettingPanelController::Initialize()
     SetText("PlayIDValue", PlayerIdText());
     SetText("VersionID", "1.0.0");
     BIGameEvent::LogEvent(bi::GameEventType::GameEventSettingsOpen, true);
+}
+
+bool GameSettingPanelController::OnBack()
+{
+    const bool closed = SettingsWindow::OnBack();
+    ReturnToHomeScreen();
+    return closed;
+}
+
+void GameSettingPanelController::BtncloseClicked()
+{
+    CloseButtonClick();
+    ReturnToHomeScreen();
+}
+
+void GameSettingPanelController::OnRelease()
+{
+    CommonUtil::allowClickItem = true;
 }
 
 void GameSettingPanelController::FbState() const

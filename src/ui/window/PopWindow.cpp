@@ -4,22 +4,14 @@
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
 
-#include <utility>
-
 namespace lorimel {
 
 void PopWindow::OnCloseWindow(bool destroy)
 {
     if (destroy)
-        Release();
+        OnRelease();
     else
         Hide();
-}
-
-void PopWindow::Release()
-{
-    if (!std::exchange(released_, true))
-        OnRelease();
 }
 
 void PopWindow::ReturnToHomeScreen()

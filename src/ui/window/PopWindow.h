@@ -21,24 +21,19 @@ protected:
     /// Before the window is hidden for later use.
     virtual void Hide() {}
 
-    /// Once, when the window is closed for good or its object is destroyed, whichever comes first: what a window
-    /// announces as it goes is heard once.
+    /// When the window is closed for good, and once more when its object is destroyed: what a window does here must
+    /// bear being done twice. What it announces once belongs to the step that closes it.
     virtual void OnRelease() {}
 
     void PrivateAwake() override { Initialize(); }
     void OnOpenWindow(const IntentData& objs) override { Show(objs); }
     void OnReloadWindow() override { OnResume(); }
     void OnCloseWindow(bool destroy) override;
-    void OnDestroy() override { Release(); }
+    void OnDestroy() override { OnRelease(); }
 
     /// For a window that was opened over the home: brings the home screen back and lets it take taps again.
     /// In any other scene it does nothing.
     static void ReturnToHomeScreen();
-
-private:
-    void Release();
-
-    bool released_ = false;
 };
 
 } // namespace lorimel

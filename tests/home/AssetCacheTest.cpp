@@ -94,8 +94,7 @@ TEST_F(AssetCacheTest, APictureThatCannotBeUsedIsSetAsideAndFetchedAgain)
         EXPECT_EQ(ReadFile(SetAsideName(file, 1)), damage);
         EXPECT_FALSE(cache.IsCached("b"));
 
-        EXPECT_EQ(std::get<AssetRef<Asset>>(Fetch("b")->GetInstance()).As<Sprite>()->TextureRect(),
-                  (Rect{0, 0, 8, 4}));
+        EXPECT_EQ(std::get<AssetRef<Asset>>(Fetch("b")->GetInstance()).As<Sprite>()->TextureRect(), (Rect{0, 0, 8, 4}));
         cache.CleanUnusedAsset(0);
         std::filesystem::remove(SetAsideName(file, 1));
         std::filesystem::remove(file);

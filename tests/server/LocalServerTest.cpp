@@ -269,9 +269,11 @@ TEST_F(LocalServerTest, EveryPlayerIsFoundAgainAfterTheServerLosesItsLoginsAndAn
     ASSERT_GT(tables.size(), 10u);
 
     // Each loss while the server runs, and again while it is stopped.
-    std::vector<std::string> losses = {"DROP TABLE sessions", "ALTER TABLE players DROP COLUMN device; DELETE FROM "
-                                                              "sessions; DELETE FROM devices",
-                                       "DELETE FROM sessions WHERE rowid % 2 = 0; DELETE FROM devices WHERE rowid % 3 = 0"};
+    std::vector<std::string> losses = {
+        "DROP TABLE sessions",
+        "ALTER TABLE players DROP COLUMN device; DELETE FROM "
+        "sessions; DELETE FROM devices",
+        "DELETE FROM sessions WHERE rowid % 2 = 0; DELETE FROM devices WHERE rowid % 3 = 0"};
     for (const std::string& table : tables) {
         losses.push_back(fmt::format("DROP TABLE sessions; DROP TABLE {}", table));
         losses.push_back(fmt::format("DELETE FROM sessions; DELETE FROM {}", table));

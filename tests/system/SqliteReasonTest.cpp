@@ -1,10 +1,10 @@
 #include "system/SqliteReason.h"
 #include "system/FileFault.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -124,8 +124,9 @@ TEST(SqliteReasonTest, TellsAnImmutableFileFromAReadOnlyDisk)
         const fs::path file = folder / name / "preferences.db";
         int status = 0;
         const Handle handle = Open(file, status);
-        EXPECT_EQ(sqlite3_exec(handle.get(), "PRAGMA journal_mode = WAL; CREATE TABLE t (v)", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(handle.get(), "PRAGMA journal_mode = WAL; CREATE TABLE t (v)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
         return file;
     };
     // Why the file cannot be read for writing and then written, as the preferences are. SQLite's own error number is

@@ -3,8 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
@@ -222,7 +222,9 @@ TEST_F(UIManagerTest, ABoxGrowsToShowAllOfAMessageThatNamesALongPath)
         {kDialog, "BaseBoard/Message", "btn_connect/OkBtn",
          [](const std::string& text) { PopWindowBuilder::Instance().ShowMsgBox("Failed", text, "OK"); }},
         {kBox, "TxtContent", "ButtonGroup/BtnSure",
-         [](const std::string& text) { UIMsgBoxController::Popup({.title = "Failed", .content = text, .txtOk = "OK"}); }},
+         [](const std::string& text) {
+             UIMsgBoxController::Popup({.title = "Failed", .content = text, .txtOk = "OK"});
+         }},
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.window);

@@ -69,16 +69,16 @@ std::int64_t NewPlayer(Call& call, const std::string& device)
 /// player whose device drew a new id is still found by it when one copy is lost.
 void ClaimDeviceIfFree(Call& call)
 {
-    const auto owner = FirstNumber(call.database.Query(
-        "SELECT player FROM devices WHERE id = ? UNION ALL SELECT player FROM player_devices WHERE device = ? UNION ALL "
-        "SELECT id FROM players WHERE device = ? LIMIT 1",
-        call.device, call.device, call.device));
+    const auto owner = FirstNumber(call.database.Query("SELECT player FROM devices WHERE id = ? UNION ALL SELECT "
+                                                       "player FROM player_devices WHERE device = ? UNION ALL "
+                                                       "SELECT id FROM players WHERE device = ? LIMIT 1",
+                                                       call.device, call.device, call.device));
     if (owner.value_or(call.player) != call.player)
         return;
     call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", call.device, call.player);
     call.database.Run("INSERT OR IGNORE INTO player_devices VALUES (?, ?)", call.device, call.player);
-    call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0",
-                      call.device, call.player);
+    call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0", call.device,
+                      call.player);
 }
 
 void Bind(Call& call, const std::string& facebookId)
@@ -203,8 +203,8 @@ void MendAccounts(Database& database)
         if (!columns.contains(column))
             database.Script(fmt::format("ALTER TABLE players ADD COLUMN {} BLOB", column).c_str());
     }
-    database.Script(fmt::format("INSERT OR IGNORE INTO players (id, created) SELECT player, 0 FROM ({})", kNamedPlayers)
-                        .c_str());
+    database.Script(
+        fmt::format("INSERT OR IGNORE INTO players (id, created) SELECT player, 0 FROM ({})", kNamedPlayers).c_str());
     database.Script(R"(
         INSERT OR IGNORE INTO devices SELECT device, player FROM player_devices WHERE typeof(player) = 'integer';
         INSERT OR IGNORE INTO devices SELECT device, id FROM players WHERE length(coalesce(device, '')) > 0;

@@ -21,9 +21,12 @@ bool Stretches(const RectTransform& rect)
 } // namespace
 
 MessageFit::MessageFit(SceneObject& window, SceneObject& board, LabelBase& message)
-    : window_{window.GetComponent<RectTransform>()}, board_{board.GetComponent<RectTransform>()},
-      message_{message.Owner().GetComponent<LabelBase>()}, boardSize_{board_->Size()},
-      messageSize_{message_->GetRectTransform().Size()}, messageStretches_{Stretches(message_->GetRectTransform())}
+    : window_{window.GetComponent<RectTransform>()},
+      board_{board.GetComponent<RectTransform>()},
+      message_{message.Owner().GetComponent<LabelBase>()},
+      boardSize_{board_->Size()},
+      messageSize_{message_->GetRectTransform().Size()},
+      messageStretches_{Stretches(message_->GetRectTransform())}
 {
     for (SceneObject* child : window.ChildView()) {
         const Handle<RectTransform> rect = child->GetComponent<RectTransform>();

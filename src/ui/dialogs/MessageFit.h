@@ -3,8 +3,8 @@
 /// of it can be read. The message grows with the board, and the rest of the window moves with the nearer edge.
 #pragma once
 
-#include "engine/object/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/object/Handle.h"
 
 #include <vector>
 

@@ -27,7 +27,8 @@ Checked<LevelDesign> LevelEditorAssistant::GetLevelDesign(int id)
 std::optional<LevelDesign> LevelEditorAssistant::GetLevelDesignFromJson(int id)
 {
     // One that does not read as a level is set aside, as if it were not there.
-    if (const std::optional<std::string> text = WorldLoader::ReadLevel(WorldLoader::DesignFile(id)); text && !text->empty())
+    if (const std::optional<std::string> text = WorldLoader::ReadLevel(WorldLoader::DesignFile(id));
+        text && !text->empty())
         return LevelFile::Read(*text);
     DebugUtil::Log("design level is not exists");
     return std::nullopt;

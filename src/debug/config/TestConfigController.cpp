@@ -6,8 +6,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/core/UsableFile.h"
-#include "engine/host/DataFolderEntries.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/LabelBase.h"
@@ -43,16 +41,6 @@ std::optional<Json> TryParse(std::string_view text)
     }
 }
 
-/// A tester's table is a list of rows; one that is not is set aside, as the game's reader of tables does.
-std::optional<Json> ReadTable(const std::string& name)
-{
-    return ReadUsableJson(TableLoader::TestConfigFolder() / name, DataFolderEntries::Named("TestConfig/*.json").largest,
-                          [](const Json& table, std::string& why) {
-                              why = "no list of rows";
-                              return table.is_array();
-                          });
-}
-
 } // namespace
 
 void TestConfigController::OnWindowOpen()
@@ -85,8 +73,8 @@ void TestConfigController::BindControls()
 void TestConfigController::SetContent(const std::string& configName)
 {
     std::vector<std::string> rows;
-    const std::optional<Json> table = ReadTable(configName);
-    if (table) {
+    const std::optional<Json> table = TryParse(ReadFile(TableLoader::TestConfigFolder() / configName).value_or(""));
+    if (table && table->is_array()) {
         for (const Json& row : *table)
             rows.push_back(ToText(row, kIndent));
     }

@@ -43,7 +43,8 @@ void MessageFit::Fit()
     const float fullSize = message.FontSize();
     message.SetFontSize(message.MinFontSize());
     const float room = message.GetRectTransform().Height();
-    const Vec2 largest = window_->Size() - 2 * kScreenMargin - boardSize_;
+    Vec2 largest = window_->Size() - 2 * kScreenMargin - boardSize_;
+    largest.x = std::min(largest.x, kWidest - boardSize_.x);
     Vec2 growth{0, 0};
     while (message.PreferredHeight() > room && growth.x < largest.x) {
         growth.x = std::min(growth.x + kWidthStep, largest.x);

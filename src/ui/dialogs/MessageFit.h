@@ -24,6 +24,8 @@ public:
 
     /// Room left between the board and the screen's edges.
     static constexpr float kScreenMargin = 24;
+    /// The widest board, so that lines stay short enough to read on a wide screen.
+    static constexpr float kWidest = 1100;
 
 private:
     struct Placed {

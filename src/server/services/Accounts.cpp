@@ -64,15 +64,18 @@ std::int64_t NewPlayer(Call& call, const std::string& device)
     return call.database.LastInsertedId();
 }
 
+/// The player that a device leads to, by any copy of its tie.
+constexpr char kOwnerOfDevice[] =
+    "SELECT player FROM devices WHERE id = ? AND typeof(player) = 'integer' UNION ALL SELECT player FROM "
+    "player_devices WHERE device = ? AND typeof(player) = 'integer' UNION ALL SELECT id FROM players WHERE device = ? "
+    "LIMIT 1";
+
 /// The device leads to the calling player unless it leads to another already. Each tie is kept twice, in `devices` and
 /// in `player_devices`, and the player's first device in its own row too, so that each copy makes the others again: a
 /// player whose device drew a new id is still found by it when one copy is lost.
 void ClaimDeviceIfFree(Call& call)
 {
-    const auto owner = FirstNumber(call.database.Query("SELECT player FROM devices WHERE id = ? UNION ALL SELECT "
-                                                       "player FROM player_devices WHERE device = ? UNION ALL "
-                                                       "SELECT id FROM players WHERE device = ? LIMIT 1",
-                                                       call.device, call.device, call.device));
+    const auto owner = FirstNumber(call.database.Query(kOwnerOfDevice, call.device, call.device, call.device));
     if (owner.value_or(call.player) != call.player)
         return;
     call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", call.device, call.player);
@@ -97,12 +100,8 @@ void FindByDevice(Call& call, const std::string& checksum)
 {
     if (!Proves(call, call.device, checksum))
         throw Refusal{ErrorCode::ChecksumError, "wrong checksum"};
-    auto known = FirstNumber(
-        call.database.Query("SELECT player FROM devices WHERE id = ? AND typeof(player) = 'integer' UNION ALL SELECT "
-                            "player FROM player_devices WHERE device = ? AND typeof(player) = 'integer' UNION ALL "
-                            "SELECT id FROM players WHERE device = ? LIMIT 1",
-                            call.device, call.device, call.device));
-    // A device whose ties were both lost is still known by the login that it was last given.
+    auto known = FirstNumber(call.database.Query(kOwnerOfDevice, call.device, call.device, call.device));
+    // A device whose ties were all lost is still known by the login that it was last given.
     if (!known)
         known = FirstNumber(call.database.Query(
             "SELECT player FROM sessions WHERE device = ? AND typeof(player) = 'integer' ORDER BY expires DESC LIMIT 1",

@@ -74,11 +74,11 @@ void Api::MendWith(std::function<void(Database&)> mend)
     menders_.push_back(std::move(mend));
 }
 
-std::size_t Api::TableCount()
+std::int64_t Api::SchemaVersion()
 {
-    Rows rows = database_.Query("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    Rows rows = database_.Query("PRAGMA schema_version");
     rows.Next();
-    return static_cast<std::size_t>(rows.Number(0));
+    return rows.Number(0);
 }
 
 bool Api::MendSchema()
@@ -86,13 +86,14 @@ bool Api::MendSchema()
     const std::lock_guard lock{mutex_};
     try {
         Transaction transaction{database_};
-        const std::size_t before = TableCount();
+        // A column taken away is put back by the menders, as a table is by its statement.
+        const std::int64_t before = SchemaVersion();
         for (const char* sql : schema_)
             database_.Script(sql);
-        if (TableCount() == before)
-            return false;
         for (const auto& mend : menders_)
             mend(database_);
+        if (SchemaVersion() == before)
+            return false;
         transaction.Commit();
         return true;
     } catch (const std::exception&) {

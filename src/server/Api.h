@@ -88,9 +88,9 @@ private:
     };
 
     void AddHandler(std::string_view requestName, Handler handler);
-    /// Makes the tables that are gone and mends their rows; whether a table had to be made.
+    /// Makes the tables and columns that are gone and mends their rows; whether any had to be made.
     bool MendSchema();
-    std::size_t TableCount();
+    std::int64_t SchemaVersion();
 
     const ServerOptions options_;
     std::mutex mutex_;

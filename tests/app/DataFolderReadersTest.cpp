@@ -2,6 +2,7 @@
 #include "engine/host/DataFolderEntries.h"
 #include "engine/http/Reachability.h"
 #include "framework/assets/PathFile.h"
+#include "match/board/editor/LevelEditorAssistant.h"
 #include "match/board/editor/WorldLoader.h"
 #include "match/board/level/LevelFile.h"
 #include "platform/DeviceFacts.h"
@@ -29,6 +30,13 @@ struct TableSample_Speed {
 
     LORIMEL_DESCRIBE(TableSample_Speed, void, id, name)
 };
+
+LevelDesign DesignNumbered(int id)
+{
+    LevelDesign design;
+    design.ID = id;
+    return design;
+}
 
 /// A reader of a file of the data folder, and what it makes of a sample that its writer would write.
 struct Reader {
@@ -125,6 +133,13 @@ protected:
              [] {
                  return fmt::format("{} level",
                                     WorldLoader::GetLevelDesign(Application::DataFolder() / "Export").size());
+             }},
+            // The editor opens one design by its id.
+            {"Export/**/*.json", WorldLoader::DesignFile(7).lexically_relative(Application::DataFolder()).string(),
+             LevelFile::Write(DesignNumbered(7)), "7", "[7]", true,
+             [] {
+                 const std::optional<LevelDesign> design = LevelEditorAssistant::GetLevelDesignFromJson(7);
+                 return design ? std::to_string(design->ID) : "";
              }},
         };
     }

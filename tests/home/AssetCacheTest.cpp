@@ -1,10 +1,12 @@
 #include "engine/core/Files.h"
+#include "engine/core/SetAside.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/util/GlobalData.h"
 #include "home/resources/NewDecoAssetManager.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
+#include "sdk/online/bundles/FilePathTools.h"
 #include "support/OnlineTest.h"
 
 namespace lorimel {
@@ -77,6 +79,26 @@ TEST_F(AssetCacheTest, RefusesUnknownKeysAndPathsThatLeaveTheFolder)
     cache.LoadJpeg("a", [](const Resource&) { FAIL() << "the request was given up"; });
     RunSeconds(1);
     EXPECT_EQ(Cached(), "");
+}
+
+TEST_F(AssetCacheTest, APictureThatCannotBeUsedIsSetAsideAndFetchedAgain)
+{
+    const std::filesystem::path file = FilePathTools::GetBundleLoadPath("ui/remotedyn/b.jpg");
+    for (const std::string& damage : {std::string{"garbage"}, EncryptDecrypt::EncryptBytes("no picture")}) {
+        ASSERT_TRUE(Await([&](auto done) { cache.Download("b", done); }));
+        ASSERT_TRUE(WriteFile(file, damage));
+        std::optional<Resource> given;
+        const auto hold = cache.LoadJpeg("b", [&](const Resource& asset) { given = asset; });
+        RunUntil([&] { return given.has_value(); });
+        EXPECT_EQ(given->index(), 0u);
+        EXPECT_EQ(ReadFile(SetAsideName(file, 1)), damage);
+        EXPECT_FALSE(cache.IsCached("b"));
+
+        EXPECT_EQ(std::get<AssetRef<Asset>>(Fetch("b")->GetInstance()).As<Sprite>()->TextureRect(), (Rect{0, 0, 8, 4}));
+        cache.CleanUnusedAsset(0);
+        std::filesystem::remove(SetAsideName(file, 1));
+        std::filesystem::remove(file);
+    }
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <set>
 #include <thread>
 
 namespace lorimel {
@@ -199,6 +201,114 @@ TEST_F(LocalServerTest, ALoginNeedsItsProof)
     // A login that the server does not know is to be made again, with the device's proof.
     request.set_refresh_token("guess");
     EXPECT_EQ(Exchange(request).code, ErrorCode::TokenExpireError);
+}
+
+/// Players of each kind: a guest, a guest whose device drew a new id that its login then proved, and one who logs in
+/// with Facebook. Each time the server loses the logins and, besides, one table or its rows, every one of them is
+/// renewed or asked to log in again, and then is the same player; never told of another device.
+TEST_F(LocalServerTest, EveryPlayerIsFoundAgainAfterTheServerLosesItsLoginsAndAnyOneTable)
+{
+    enum class Kind { Guest, NewDeviceId, Facebook };
+    struct Player {
+        Kind kind;
+        std::string device;
+        std::uint64_t id = 0;
+        std::string refreshToken;
+    };
+    const auto prove = [&](proto::CLogin& request, const std::string& device) {
+        request.set_device_id(device);
+        request.set_checksum(Sha1::HashEx(device + serverOptions.secret));
+    };
+    const auto logIn = [&](const Player& player) {
+        proto::CLogin request;
+        prove(request, player.device);
+        if (player.kind == Kind::Facebook) {
+            request.clear_checksum();
+            request.set_facebook_token("token of " + player.device);
+        }
+        return Exchange(request);
+    };
+    const auto renew = [&](const Player& player) {
+        proto::CLogin request;
+        prove(request, player.device);
+        request.set_refresh_token(player.refreshToken);
+        return Exchange(request);
+    };
+
+    constexpr int kPlayers = 24;
+    std::vector<Player> players;
+    for (int index = 0; index < kPlayers; ++index) {
+        Player& player = players.emplace_back(Player{static_cast<Kind>(index % 3), fmt::format("device {}", index)});
+        const proto::SLogin login = logIn(player).reply.value();
+        player.id = login.player_id();
+        player.refreshToken = login.refresh_token();
+        if (player.kind == Kind::NewDeviceId) {
+            player.device += " drawn anew";
+            ASSERT_EQ(renew(player).reply.value().player_id(), player.id);
+        }
+    }
+
+    const auto run = [&](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    std::vector<std::string> tables;
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sessions'", -1,
+                           &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+    }
+    ASSERT_GT(tables.size(), 10u);
+
+    // Each loss while the server runs, and again while it is stopped.
+    std::vector<std::string> losses = {
+        "DROP TABLE sessions",
+        "ALTER TABLE players DROP COLUMN device; DELETE FROM "
+        "sessions; DELETE FROM devices",
+        "DELETE FROM sessions WHERE rowid % 2 = 0; DELETE FROM devices WHERE rowid % 3 = 0"};
+    for (const std::string& table : tables) {
+        losses.push_back(fmt::format("DROP TABLE sessions; DROP TABLE {}", table));
+        losses.push_back(fmt::format("DELETE FROM sessions; DELETE FROM {}", table));
+    }
+    std::set<std::uint64_t> known;
+    for (const Player& player : players)
+        known.insert(player.id);
+    int newcomers = 0;
+    for (const bool running : {true, false}) {
+        for (const std::string& loss : losses) {
+            SCOPED_TRACE(fmt::format("{}{}", loss, running ? ", while the server runs" : ""));
+            if (!running)
+                StopServer();
+            run(loss);
+            if (!running)
+                StartServer();
+            for (Player& player : players) {
+                auto renewed = renew(player);
+                EXPECT_NE(renewed.code, ErrorCode::RefreshTokenExpireError) << player.device;
+                if (renewed.code == ErrorCode::TokenExpireError)
+                    renewed = logIn(player);
+                ASSERT_TRUE(renewed.reply) << player.device << ": " << renewed.message;
+                EXPECT_EQ(renewed.reply->player_id(), player.id) << player.device;
+                player.refreshToken = renewed.reply->refresh_token();
+            }
+            // A newcomer still gets an account of their own.
+            const Player newcomer{Kind::Guest, fmt::format("newcomer {}", ++newcomers)};
+            EXPECT_TRUE(known.insert(logIn(newcomer).reply.value().player_id()).second);
+        }
+    }
+
+    // Another device that takes over a login is still told apart.
+    Player copy = players.front();
+    ASSERT_EQ(logIn(copy).reply.value().player_id(), copy.id);
+    EXPECT_EQ(renew(players.front()).code, ErrorCode::RefreshTokenExpireError);
 }
 
 TEST_F(LocalServerTest, OnlyWhoKnowsTheStoredVersionReplacesAProfileAndOnlyTheirOwn)

@@ -3,8 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
@@ -203,6 +205,53 @@ TEST_F(UIManagerTest, APictureBoxShowsItsPictureAndClearsItWhenGivenNone)
     const Handle<SceneObject> place = Window(kBox)->Child("BaseBoard/Image");
     EXPECT_TRUE(place->ActiveInHierarchy()) << "the picture's place stays";
     EXPECT_FALSE(place->GetComponent<Image>()->GetSprite());
+}
+
+TEST_F(UIManagerTest, ABoxGrowsToShowAllOfAMessageThatNamesALongPath)
+{
+    const std::string path = "/home/someone/" + std::string(200, 'h') + "/harbour-house/.local/share/lorimel/" +
+                             std::string(120, 'd') + "/preferences.db";
+    const std::string longMessage = "The game cannot change " + path + ": the disk that holds it is mounted read-only.";
+    struct Case {
+        const char* window;
+        const char* message;
+        const char* ok;
+        std::function<void(const std::string&)> show;
+    };
+    const Case kCases[] = {
+        {kDialog, "BaseBoard/Message", "btn_connect/OkBtn",
+         [](const std::string& text) { PopWindowBuilder::Instance().ShowMsgBox("Failed", text, "OK"); }},
+        {kBox, "TxtContent", "ButtonGroup/BtnSure",
+         [](const std::string& text) {
+             UIMsgBoxController::Popup({.title = "Failed", .content = text, .txtOk = "OK"});
+         }},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.window);
+        test.show("Short.");
+        const Handle<UIWindow> window = Window(test.window);
+        const Vec2 templateSize = RectTransform::Of(*window->Child("BaseBoard")).Size();
+
+        test.show(longMessage);
+        RunFrames(1);
+        const RectTransform& board = RectTransform::Of(*window->Child("BaseBoard"));
+        const Handle<LabelBase> message = window->LabelAt(test.message);
+        const TextLayout laidOut = message->LayOut();
+        EXPECT_GE(laidOut.FontSize(), message->MinFontSize());
+        EXPECT_LE(laidOut.Size().y, message->GetRectTransform().Height() + 1) << "all of it is shown";
+        const Rect screen = RectTransform::Of(window->Owner()).BoundsIn(window->Owner());
+        const Rect onScreen = board.BoundsIn(window->Owner());
+        EXPECT_GT(onScreen.width, templateSize.x);
+        EXPECT_TRUE(screen.Contains(onScreen.Min()) && screen.Contains(onScreen.Max()));
+        const Rect text = message->GetRectTransform().BoundsIn(window->Owner());
+        const Rect ok = RectTransform::Of(*window->Child(test.ok)).BoundsIn(window->Owner());
+        EXPECT_LT(ok.Max().y, text.Min().y) << "the button stays below the message";
+        EXPECT_GT(ok.Min().y, onScreen.Min().y) << "and on the board";
+
+        test.show("Short.");
+        EXPECT_EQ(RectTransform::Of(*window->Child("BaseBoard")).Size(), templateSize);
+        UIManager::Instance().CloseWindow(test.window, true);
+    }
 }
 
 TEST_F(UIManagerTest, ADialogsListenerMayAskTheNextQuestion)

@@ -3,7 +3,9 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/core/UsableFile.h"
 #include "engine/host/DataFolderEntries.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/render/Texture2DFactory.h"
@@ -15,6 +17,7 @@
 #include "gamedata/online/CustomDownloadSubsystem.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/DownloadedBundles.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/download/DownloadManager.h"
 
@@ -82,11 +85,24 @@ Resource LoadAsset(const std::string& bundleFilePath, const AssetKind& kind)
     return asset;
 }
 
+/// A picture that is not enciphered as the game's files are, or does not decode, is set aside, and fetched again when
+/// it is asked for next.
 Resource LoadJpgAsset(const std::string& path)
 {
-    const std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(FilePathTools::GetBundleLoadPath(path));
     const AssetRef<Texture> texture = Texture2DFactory::CreateTexture(path);
-    if (!bytes || !texture->LoadImage(CommonUtil::ToBytes(*bytes)))
+    const bool decoded =
+        ReadUsableFile(FilePathTools::GetBundleLoadPath(path), peer_limits::kMaxFetchedFileBytes,
+                       [&texture](std::string_view bytes, std::string& why) {
+                           why = "no picture";
+                           try {
+                               return texture->LoadImage(CommonUtil::ToBytes(EncryptDecrypt::DecryptBytes(bytes)));
+                           } catch (const std::exception& error) {
+                               why = error.what();
+                               return false;
+                           }
+                       })
+            .has_value();
+    if (!decoded)
         return {};
     return AssetRef<Asset>{MakeAsset<Sprite>(texture, Rect::FromCorners({0, 0}, texture->Size()), Vec2{0, 0})};
 }
@@ -140,7 +156,11 @@ NewDecoAssetManager::Hold NewDecoAssetManager::Request(const std::string& resKey
         std::shared_ptr<AssetData>& entry = allRes_[resKey];
         if (!entry)
             entry = std::make_shared<AssetData>(AssetData{resKey, Attempt([&] { return decode(filePath); })});
-        asker->Load(entry);
+        const std::shared_ptr<AssetData> loaded = entry;
+        // What could not be used is not kept: the next request fetches it again.
+        if (std::holds_alternative<std::monostate>(loaded->asset))
+            allRes_.erase(resKey);
+        asker->Load(loaded);
     };
     if (IsCached(resKey))
         deliver(true);

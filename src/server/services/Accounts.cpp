@@ -4,7 +4,10 @@
 #include "server/Sessions.h"
 #include "server/services/Services.h"
 
+#include <fmt/format.h>
+
 #include <optional>
+#include <set>
 
 namespace lorimel::server {
 namespace {
@@ -25,41 +28,67 @@ std::optional<std::int64_t> FirstNumber(Rows rows)
     return rows.Next() ? std::optional{rows.Number(0)} : std::nullopt;
 }
 
+/// The tie between a Facebook account and its player is kept twice, in `facebook_accounts` and in the player's own row,
+/// so that losing either still leads the account to its player.
 std::optional<std::int64_t> OwnerOfFacebookId(Call& call, const std::string& facebookId)
 {
-    return FirstNumber(call.database.Query("SELECT player FROM facebook_accounts WHERE id = ?", facebookId));
+    return FirstNumber(call.database.Query("SELECT player FROM facebook_accounts WHERE id = ? AND typeof(player) = "
+                                           "'integer' UNION ALL SELECT id FROM players WHERE facebook = ? LIMIT 1",
+                                           facebookId, facebookId));
 }
 
 std::string BoundFacebookId(Call& call)
 {
-    Rows rows = call.database.Query("SELECT id FROM facebook_accounts WHERE player = ?", call.player);
+    Rows rows = call.database.Query("SELECT id FROM facebook_accounts WHERE player = ? UNION ALL SELECT facebook FROM "
+                                    "players WHERE id = ? AND length(coalesce(facebook, '')) > 0 LIMIT 1",
+                                    call.player, call.player);
     return rows.Next() ? rows.Text(0) : "";
 }
+
+/// Every player id that a row of any table names.
+constexpr char kNamedPlayers[] =
+    "SELECT player FROM (SELECT id AS player FROM players UNION SELECT player FROM devices UNION SELECT player FROM "
+    "player_devices UNION SELECT player FROM sessions UNION SELECT player FROM ended_logins UNION SELECT player FROM "
+    "profiles UNION SELECT player FROM facebook_accounts UNION SELECT player FROM payments UNION SELECT player FROM "
+    "mails UNION SELECT player FROM properties UNION SELECT player FROM invites UNION SELECT player FROM support) "
+    "WHERE typeof(player) = 'integer'";
 
 /// A new player's id follows every id that any row still names, so that a row of the players lost to damage cannot
 /// hand its id, and with it another's save, to a newcomer. `device` is the guest's device that made it, if any.
 std::int64_t NewPlayer(Call& call, const std::string& device)
 {
-    call.database.Run(R"(INSERT INTO players (id, created, device) VALUES ((SELECT 1 + max(
-        coalesce((SELECT max(id) FROM players), 0), coalesce((SELECT max(player) FROM profiles), 0),
-        coalesce((SELECT max(player) FROM devices), 0), coalesce((SELECT max(player) FROM sessions), 0))), ?, ?))",
+    call.database.Run(fmt::format("INSERT INTO players (id, created, device) VALUES ((SELECT 1 + coalesce(max(player), "
+                                  "0) FROM ({})), ?, ?)",
+                                  kNamedPlayers),
                       call.now, device);
     return call.database.LastInsertedId();
 }
 
-/// The device leads to the calling player unless it leads to another already. The player's row keeps the tie too,
-/// so that either copy makes the other again.
+/// The player that a device leads to, by any copy of its tie.
+constexpr char kOwnerOfDevice[] =
+    "SELECT player FROM devices WHERE id = ? AND typeof(player) = 'integer' UNION ALL SELECT player FROM "
+    "player_devices WHERE device = ? AND typeof(player) = 'integer' UNION ALL SELECT id FROM players WHERE device = ? "
+    "LIMIT 1";
+
+/// The device leads to the calling player unless it leads to another already. Each tie is kept twice, in `devices` and
+/// in `player_devices`, and the player's first device in its own row too, so that each copy makes the others again: a
+/// player whose device drew a new id is still found by it when one copy is lost.
 void ClaimDeviceIfFree(Call& call)
 {
+    const auto owner = FirstNumber(call.database.Query(kOwnerOfDevice, call.device, call.device, call.device));
+    if (owner.value_or(call.player) != call.player)
+        return;
     call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", call.device, call.player);
-    call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0 AND "
-                      "(SELECT player FROM devices WHERE id = ?) = id",
-                      call.device, call.player, call.device);
+    call.database.Run("INSERT OR IGNORE INTO player_devices VALUES (?, ?)", call.device, call.player);
+    call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0", call.device,
+                      call.player);
 }
 
 void Bind(Call& call, const std::string& facebookId)
 {
     call.database.Run("INSERT OR REPLACE INTO facebook_accounts VALUES (?, ?)", facebookId, call.player);
+    call.database.Run("UPDATE players SET facebook = NULL WHERE facebook = ? AND id != ?", facebookId, call.player);
+    call.database.Run("UPDATE players SET facebook = ? WHERE id = ?", facebookId, call.player);
 }
 
 bool Proves(Call& call, const std::string& device, const std::string& checksum)
@@ -71,10 +100,8 @@ void FindByDevice(Call& call, const std::string& checksum)
 {
     if (!Proves(call, call.device, checksum))
         throw Refusal{ErrorCode::ChecksumError, "wrong checksum"};
-    auto known = FirstNumber(call.database.Query(
-        "SELECT player FROM devices WHERE id = ? UNION ALL SELECT id FROM players WHERE device = ? LIMIT 1",
-        call.device, call.device));
-    // A device whose ties were both lost is still known by the login that it was last given.
+    auto known = FirstNumber(call.database.Query(kOwnerOfDevice, call.device, call.device, call.device));
+    // A device whose ties were all lost is still known by the login that it was last given.
     if (!known)
         known = FirstNumber(call.database.Query(
             "SELECT player FROM sessions WHERE device = ? AND typeof(player) = 'integer' ORDER BY expires DESC LIMIT 1",
@@ -143,6 +170,7 @@ void BindFacebook(Call& call, const proto::CBindFacebook& request, proto::SBindF
 void UnbindFacebook(Call& call, const proto::CUnbindFacebook&, proto::SUnbindFacebook&)
 {
     call.database.Run("DELETE FROM facebook_accounts WHERE player = ?", call.player);
+    call.database.Run("UPDATE players SET facebook = NULL WHERE id = ?", call.player);
     // Otherwise nothing would lead to a player who only ever came through Facebook.
     ClaimDeviceIfFree(call);
 }
@@ -162,26 +190,29 @@ void GetProperties(Call& call, const proto::CGetPlayerProperties&, proto::SGetPl
         (*reply.mutable_player_properties())[rows.Text(0)] = rows.Text(1);
 }
 
-/// What the accounts' tables lack and their other rows still know: a player for every id that a row names, and both
-/// copies of the tie between a guest's device and its player. The logins themselves cannot be made again, for only
-/// their digests are kept; their devices log in again on their own.
+/// What the accounts' tables lack and their other rows still know: a player for every id that a row names, and every
+/// copy of the ties between a guest's devices and its player, and between a Facebook account and its player. The
+/// logins themselves cannot be made again, for only their digests are kept; their devices log in again on their own.
 void MendAccounts(Database& database)
 {
-    bool hasDevice = false;
-    for (Rows columns = database.Query("PRAGMA table_info(players)"); columns.Next();)
-        hasDevice |= columns.Text(1) == "device";
-    if (!hasDevice)
-        database.Script("ALTER TABLE players ADD COLUMN device BLOB");
+    std::set<std::string> columns;
+    for (Rows rows = database.Query("PRAGMA table_info(players)"); rows.Next();)
+        columns.insert(rows.Text(1));
+    for (const char* column : {"device", "facebook"}) {
+        if (!columns.contains(column))
+            database.Script(fmt::format("ALTER TABLE players ADD COLUMN {} BLOB", column).c_str());
+    }
+    database.Script(
+        fmt::format("INSERT OR IGNORE INTO players (id, created) SELECT player, 0 FROM ({})", kNamedPlayers).c_str());
     database.Script(R"(
-        INSERT OR IGNORE INTO players (id, created)
-            SELECT player, 0 FROM (SELECT player FROM devices UNION SELECT player FROM sessions
-                UNION SELECT player FROM profiles UNION SELECT player FROM facebook_accounts
-                UNION SELECT player FROM payments UNION SELECT player FROM mails UNION SELECT player FROM properties
-                UNION SELECT player FROM invites UNION SELECT player FROM support)
-            WHERE typeof(player) = 'integer';
+        INSERT OR IGNORE INTO devices SELECT device, player FROM player_devices WHERE typeof(player) = 'integer';
         INSERT OR IGNORE INTO devices SELECT device, id FROM players WHERE length(coalesce(device, '')) > 0;
+        INSERT OR IGNORE INTO player_devices SELECT id, player FROM devices WHERE typeof(player) = 'integer';
         UPDATE players SET device = (SELECT id FROM devices WHERE devices.player = players.id ORDER BY rowid LIMIT 1)
-            WHERE length(coalesce(device, '')) = 0 AND id IN (SELECT player FROM devices);)");
+            WHERE length(coalesce(device, '')) = 0 AND id IN (SELECT player FROM devices);
+        INSERT OR IGNORE INTO facebook_accounts SELECT facebook, id FROM players WHERE length(coalesce(facebook, '')) > 0;
+        UPDATE players SET facebook = (SELECT id FROM facebook_accounts WHERE facebook_accounts.player = players.id)
+            WHERE length(coalesce(facebook, '')) = 0 AND id IN (SELECT player FROM facebook_accounts);)");
 }
 
 } // namespace
@@ -189,8 +220,9 @@ void MendAccounts(Database& database)
 void ServeAccounts(Api& api)
 {
     api.CreateTables(R"(
-        CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, created INTEGER, device BLOB);
+        CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, created INTEGER, device BLOB, facebook BLOB);
         CREATE TABLE IF NOT EXISTS devices (id BLOB PRIMARY KEY, player INTEGER);
+        CREATE TABLE IF NOT EXISTS player_devices (device BLOB PRIMARY KEY, player INTEGER);
         CREATE TABLE IF NOT EXISTS facebook_accounts (id BLOB PRIMARY KEY, player INTEGER UNIQUE);
         CREATE TABLE IF NOT EXISTS invites (player INTEGER PRIMARY KEY, code BLOB);
         CREATE TABLE IF NOT EXISTS properties (player INTEGER, name BLOB, value BLOB, PRIMARY KEY (player, name));)");

@@ -1,5 +1,7 @@
 #include "ui/dialogs/CommonDialogPanelController.h"
 
+#include "engine/ui/graphics/LabelBase.h"
+
 namespace lorimel {
 
 void CommonDialogPanelController::Initialize()
@@ -8,6 +10,7 @@ void CommonDialogPanelController::Initialize()
     OnClick("btn_connect2/OkBtn", &CommonDialogPanelController::OnOk);
     OnClick("btn_connect2/CancelBtn", &CommonDialogPanelController::OnCancle);
     OnClick("BaseBoard/CloseButton", &CommonDialogPanelController::OnClose);
+    fit_.emplace(Owner(), *Child("BaseBoard"), *LabelAt("BaseBoard/Message"));
 }
 
 void CommonDialogPanelController::Show(const IntentData& objs)
@@ -25,6 +28,7 @@ void CommonDialogPanelController::Show(const IntentData& objs)
     SetVisible("btn_connect", data_.cancelBtnName.empty());
     SetVisible("btn_connect2", !data_.cancelBtnName.empty());
     SetVisible("BaseBoard/CloseButton", data_.displayCloseBtn);
+    fit_->Fit();
 }
 
 bool CommonDialogPanelController::OnBack()

@@ -28,6 +28,7 @@ void UIMsgBoxController::BindBox(Paths paths)
     if (!paths_.cancel.empty())
         OnClick(paths_.cancel, &UIMsgBoxController::BtnClose_Click);
     OnClick(paths_.close, &UIMsgBoxController::BtnClose_Click);
+    fit_.emplace(Owner(), *Child("BaseBoard"), *LabelAt(paths_.content));
 }
 
 void UIMsgBoxController::Fill(const PopupInfo& info)
@@ -42,6 +43,7 @@ void UIMsgBoxController::Fill(const PopupInfo& info)
         SetVisible(paths_.cancel, info.showCancel);
     }
     SetVisible(paths_.close, info.showClose);
+    fit_->Fit();
 }
 
 void UIMsgBoxController::BtnSure_Click()

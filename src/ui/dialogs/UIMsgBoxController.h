@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ui/dialogs/MessageFit.h"
 #include "ui/window/UIWindowController.h"
+
+#include <optional>
 
 namespace lorimel {
 
-/// The plain message box, and the base of boxes that look different.
+/// The plain message box, and the base of boxes that look different. The board, named "BaseBoard", grows to hold a long
+/// message (MessageFit).
 class UIMsgBoxController : public UIWindowController {
 public:
     static constexpr char COMMON_TITLE_SUCCESS[] = "&key.UI_POPUP_SUCCESS_Title";
@@ -56,6 +60,7 @@ protected:
 private:
     Paths paths_;
     PopupInfo info_;
+    std::optional<MessageFit> fit_;
 };
 
 } // namespace lorimel

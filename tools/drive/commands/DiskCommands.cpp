@@ -1,6 +1,7 @@
 #include "drive/commands/Command.h"
 
 #include "drive/Harms.h"
+#include "drive/MeaningHarms.h"
 #include "drive/ServerSetup.h"
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
@@ -46,10 +47,12 @@ void DiskFree(Driver&, const Arguments& arguments)
     PretendFreeBytes(bytes);
 }
 
-/// A harm, or bits of the save flipped inside whole preferences where there is none.
+/// A harm, or bits of the save flipped inside whole preferences where there is none. A harm of meaning spoils the part
+/// named, or the first that it finds.
 struct Spoiling {
     fs::path file;
     std::optional<Harm> harm;
+    std::string part;
 };
 
 std::vector<Spoiling>& Spoilings()
@@ -104,7 +107,10 @@ void ExpectDamaged(Driver&, const Arguments&)
 void Damage(Driver&, const Arguments& arguments)
 {
     const fs::path file = Application::DataFolder() / arguments.Text(0);
-    const std::string how = arguments.Has(1) ? arguments.Text(1) : "over";
+    const std::string written = arguments.Has(1) ? arguments.Text(1) : "over";
+    const std::size_t colon = written.find(':');
+    const std::string how = written.substr(0, colon);
+    const std::string part = colon == std::string::npos ? "" : written.substr(colon + 1);
     const std::string when = arguments.Has(2) ? arguments.Text(2) : "";
     if (!when.empty() && when != "now" && when != "downloading")
         throw Failure("the damage is done when the game has quit, now, or when a download begins");
@@ -118,15 +124,17 @@ void Damage(Driver&, const Arguments& arguments)
     // What spoils or takes away content needs something there.
     const bool needsFile = !harm || *harm == Harm::Missing || *harm == Harm::Empty || *harm == Harm::CutShort ||
                            *harm == Harm::Garbage || *harm == Harm::NoPermission || *harm == Harm::ReadOnly ||
-                           *harm == Harm::Unlistable || *harm == Harm::HardLink;
+                           *harm == Harm::Unlistable || *harm == Harm::HardLink || IsOfMeaning(*harm);
+    if (!part.empty() && !(harm && IsOfMeaning(*harm)))
+        throw Failure("only a damage of meaning spoils a part of a file");
     if (when == "downloading")
-        return DamageWhenADownloadBegins({file, harm});
+        return DamageWhenADownloadBegins({file, harm, part});
     if (needsFile && !fs::exists(fs::symlink_status(file)))
         throw Failure("there is no file " + file.string());
     if (when == "now")
-        Spoil({file, harm});
+        Spoil({file, harm, part});
     else
-        Spoilings().push_back({file, harm});
+        Spoilings().push_back({file, harm, part});
 }
 
 /// Flips bits in the middle of the enciphered save, which leaves the preferences themselves whole.
@@ -146,10 +154,16 @@ void DamageSave(const fs::path& file)
 void Spoil(const Spoiling& damage)
 {
     try {
-        if (damage.harm)
+        if (damage.harm && IsOfMeaning(*damage.harm)) {
+            const std::vector<std::string> parts = PartsOf(*damage.harm, damage.file);
+            if (parts.empty() || (!damage.part.empty() && std::ranges::find(parts, damage.part) == parts.end()))
+                throw Failure(fmt::format("{} has no part that this damage spoils", damage.file.string()));
+            InflictOnPart(*damage.harm, damage.file, damage.part.empty() ? parts.front() : damage.part);
+        } else if (damage.harm) {
             Inflict(*damage.harm, damage.file);
-        else
+        } else {
             DamageSave(damage.file);
+        }
     } catch (const std::exception& error) {
         throw Failure(error.what());
     }
@@ -199,7 +213,8 @@ std::vector<Command> DiskCommands()
          "spoils an entry of the data folder once the game has quit, at once, or as soon as the first download has "
          "begun: over (its start, the default), "
          "delete, or any damage of the matrix (missing, empty, cut, garbage, folder, file, fifo, socket, zero, "
-         "dangling, loop, denied, theirs, unlisted, hardlink, huge); save flips bits of the save in whole preferences",
+         "dangling, loop, denied, theirs, unlisted, hardlink, huge, and those of meaning, which take a part after a "
+         "colon: dropped:sessions); save flips bits of the save in whole preferences",
          Damage},
         {"expect-damaged", "the damage that waited for a download was done", ExpectDamaged},
         {"expect-private", "nothing in the data folder is open to other users", ExpectPrivate},

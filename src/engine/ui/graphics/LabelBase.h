@@ -25,6 +25,8 @@ public:
 
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
+    /// The smallest size that the text shrinks to.
+    float MinFontSize() const { return minFontSize_; }
     Alignment GetAlignment() const { return align_; }
     void SetAlignment(Alignment alignment) { Change(align_, alignment); }
     void SetWrap(bool wrap);

@@ -1,6 +1,5 @@
 #include "match/board/editor/LevelEditorAssistant.h"
 
-#include "engine/core/Files.h"
 #include "gamedata/tables/StoreManager.h"
 #include "match/board/editor/WorldLoader.h"
 #include "match/board/level/LevelFile.h"
@@ -27,7 +26,9 @@ Checked<LevelDesign> LevelEditorAssistant::GetLevelDesign(int id)
 
 std::optional<LevelDesign> LevelEditorAssistant::GetLevelDesignFromJson(int id)
 {
-    if (const std::optional<std::string> text = ReadFile(WorldLoader::DesignFile(id)))
+    // One that does not read as a level is set aside, as if it were not there.
+    if (const std::optional<std::string> text = WorldLoader::ReadLevel(WorldLoader::DesignFile(id));
+        text && !text->empty())
         return LevelFile::Read(*text);
     DebugUtil::Log("design level is not exists");
     return std::nullopt;

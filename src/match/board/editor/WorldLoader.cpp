@@ -51,9 +51,20 @@ fs::path WorldLevelFile(int world, int level)
     return WorldFolder(world) / fmt::format("Level_{}{}", level, WorldLoader::json_subfix);
 }
 
-/// A level of the editor's, read whole: one that does not read as a level is set aside, and an empty one is a level not
-/// yet drawn.
-std::optional<std::string> ReadLevelText(const fs::path& file)
+void Write(const fs::path& file, std::string_view text)
+{
+    if (!WriteFile(file, text))
+        throw std::runtime_error("Cannot write " + file.string());
+}
+
+} // namespace
+
+fs::path WorldLoader::Root()
+{
+    return Application::DataFolder() / MatchPropertyConfig::Design_ParentPath;
+}
+
+std::optional<std::string> WorldLoader::ReadLevel(const fs::path& file)
 {
     return ReadUsableFile(file, DataFolderEntries::Named("Export/**/*.json").largest,
                           [](std::string_view text, std::string& why) {
@@ -67,19 +78,6 @@ std::optional<std::string> ReadLevelText(const fs::path& file)
                                   return false;
                               }
                           });
-}
-
-void Write(const fs::path& file, std::string_view text)
-{
-    if (!WriteFile(file, text))
-        throw std::runtime_error("Cannot write " + file.string());
-}
-
-} // namespace
-
-fs::path WorldLoader::Root()
-{
-    return Application::DataFolder() / MatchPropertyConfig::Design_ParentPath;
 }
 
 fs::path WorldLoader::DesignFile(int id)
@@ -128,7 +126,7 @@ std::string WorldLoader::getIdFromName(const std::string& name)
 LevelDesign WorldLoader::fromLevelFile(LevelItem& item)
 {
     if (item.coutent.empty())
-        item.coutent = ReadLevelText(item.parent).value_or("");
+        item.coutent = ReadLevel(item.parent).value_or("");
     return LevelFile::Read(item.coutent);
 }
 
@@ -142,7 +140,7 @@ std::vector<LevelDesign> WorldLoader::GetLevelDesign(const fs::path& folder)
 {
     std::vector<LevelDesign> designs;
     for (const fs::path& file : JsonFilesUnder(folder)) {
-        if (const std::string text = ReadLevelText(file).value_or(""); !text.empty())
+        if (const std::string text = ReadLevel(file).value_or(""); !text.empty())
             designs.push_back(LevelFile::Read(text));
     }
     return designs;
@@ -159,7 +157,7 @@ std::vector<std::string> WorldLoader::GetLevelData(const fs::path& folder)
 {
     std::vector<std::string> texts;
     for (const fs::path& file : JsonFilesUnder(folder, BareFolders::Skip)) {
-        if (std::string text = ReadLevelText(file).value_or(""); text.find("thisType") != text.npos)
+        if (std::string text = ReadLevel(file).value_or(""); text.find("thisType") != text.npos)
             texts.push_back(std::move(text));
     }
     return texts;
@@ -209,7 +207,7 @@ std::optional<std::string> WorldLoader::GetWorldLevel(int world, int level)
 {
     if (!fs::exists(WorldFolder(world)))
         DebugUtil::LogError("world not exists");
-    return ReadFile(WorldLevelFile(world, level));
+    return ReadLevel(WorldLevelFile(world, level));
 }
 
 } // namespace lorimel

@@ -19,6 +19,9 @@ public:
     static std::filesystem::path Root();
     static std::filesystem::path DesignFile(int id);
     static void WriteData(const LevelDesign& design);
+    /// A level file of the editor's, read whole; one that does not read as a level is set aside and gives nothing, and
+    /// an empty one is a level not yet drawn.
+    static std::optional<std::string> ReadLevel(const std::filesystem::path& file);
 
     /// Lists the tree's design files into the two members below. The first file of an id wins.
     static const std::vector<LevelItem>& getAllLevelFileInfo();

@@ -17,6 +17,8 @@ namespace {
 /// Above every camera of the game. Each dialog goes one higher than the last.
 constexpr float kLowestDepth = 1000;
 constexpr float kNoticeSeconds = 3;
+/// Between a dialog's panel and the tag beneath it.
+constexpr float kTagGap = 6;
 
 Handle<SceneObject> LoadTemplate(std::string_view name)
 {
@@ -44,6 +46,18 @@ Handle<SimulatedDialog> SimulatedDialog::Show(std::string_view templateName)
     dialog->content_->SetName(std::string{templateName});
     dialog->content_->SetLayerOfTree(stage->Layer());
     dialog->content_->SetAsFirstSibling();
+
+    // The top of the screen holds the ribbons of the game's windows, and a dialog's own ribbon is on its panel's
+    // upper edge: the tag goes with the panel, just beneath it. A screen without a panel covers the whole game and
+    // keeps the tag at the top.
+    if (const Handle<SceneObject> panel = dialog->content_->Find("Panel")) {
+        const Handle<SceneObject> tag = stage->Require("Canvas/SimulatedTag");
+        tag->SetParent(panel, Keep::LocalPose);
+        RectTransform& place = RectTransform::Of(*tag);
+        place.SetAnchors({0.5f, 0}, {0.5f, 0});
+        place.SetPivot({0.5f, 1});
+        place.SetAnchoredPosition({0, -kTagGap});
+    }
     return dialog;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/SimulatedDialog.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/events/EventSystem.h"
 #include "platform/Links.h"
@@ -90,6 +93,43 @@ TEST_F(SimulatedDialogTest, TheBackKeyAnswersOnlyTheFrontmostDialog)
     EXPECT_EQ(answers, "upper ");
     PressBack();
     EXPECT_EQ(answers, "upper lower ");
+}
+
+TEST_F(SimulatedDialogTest, TheTagKeepsOffTheRibbonsAtTheTopAndOffTheButtonsOnEveryShapeOfScreen)
+{
+    // The game's windows put their ribbons and bars in this much of the top of the screen.
+    constexpr float kTopBand = 130;
+    const glm::ivec2 kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}};
+    const std::pair<std::string, std::function<void()>> kScreensWithCards[] = {
+        {"TestStore", [] { SimulatedDialog::Show("TestStore"); }},
+        {"PrivacyDialog", [] { SimulatedDialog::Show("PrivacyDialog"); }},
+        {"SimulatedNotice", [] { SimulatedDialog::ShowNotice("Reminders are on", "in the phone's settings"); }},
+    };
+    for (const glm::ivec2& screen : kScreens) {
+        Screen::SetSize(screen.x, screen.y);
+        for (const auto& [name, show] : kScreensWithCards) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", name, screen.x, screen.y));
+            show();
+            RunSeconds(0.6f);
+            const Handle<SceneObject> content = Scene::Find(name);
+            ASSERT_TRUE(content);
+            SceneObject& canvas = *content->Parent();
+            const Rect whole = RectTransform::Of(canvas).GetRect();
+            SceneObject& stage = content->Root();
+            Handle<SceneObject> tagObject = stage.Find("Canvas/SimulatedTag");
+            if (!tagObject)
+                tagObject = content->Require("Panel/SimulatedTag");
+            const Rect tag = RectTransform::Of(*tagObject).BoundsIn(canvas);
+            EXPECT_LE(tag.Max().y, whole.Max().y - kTopBand);
+            EXPECT_GE(tag.Min().y, whole.Min().y);
+            for (const Handle<Button>& button : content->GetComponentsInChildren<Button>())
+                EXPECT_FALSE(tag.Overlaps(RectTransform::Of(button->Owner()).BoundsIn(canvas)))
+                    << "the tag covers " << button->Owner().Name();
+            stage.GetComponent<SimulatedDialog>()->Close();
+            RunFrames(2);
+        }
+    }
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "home/tasks/notices/GameTaskFloatNoticeController.h"
 
+#include "engine/ui/RectTransform.h"
 #include "framework/assets/AssetLoaderUtils.h"
 #include "framework/events/EventBusManager.h"
 #include "framework/routines/TimeSheduler.h"
 #include "gamedata/family/Sound.h"
 #include "home/progress/LevelManager.h"
+#include "home/screen/UIDecorationMainController.h"
 #include "home/tasks/GameTaskSubSystem.h"
 #include "home/tasks/story/StorySubSystem.h"
 #include "ui/window/UIManager.h"
@@ -17,6 +19,8 @@ constexpr float kLingerSeconds = 1.7f;
 constexpr float kLeaveSeconds = 1;
 
 constexpr char kWindowName[] = "GameTaskFloatNotice";
+/// From the screen's left edge, or from the home screen's column of events.
+constexpr float kMargin = 12;
 
 } // namespace
 
@@ -49,10 +53,28 @@ Routine GameTaskFloatNoticeController::Linger()
     SetVisible("UI", false);
     co_yield Until{[] { return !StorySubSystem::Instance().IsShowing(); }};
     SetVisible("UI", true);
+    StandBesideTheEntries();
     PlayAnimation("Task_in");
     PlaySound(Sound::TaskNoticeIn);
     co_yield Seconds{kLingerSeconds};
     HideNoti();
+}
+
+void GameTaskFloatNoticeController::StandBesideTheEntries()
+{
+    // The home screen's events stand in a column down the left margin, each with its time left; the banner comes in
+    // beside them rather than over them.
+    float left = kMargin;
+    if (const auto home = UIManager::Instance().GetOpenedWindow<UIDecorationMainController>()) {
+        const Handle<SceneObject> column = home->EntryColumn();
+        bool showsAny = false;
+        for (int i = 0; i < column->ChildCount(); ++i)
+            showsAny = showsAny || column->Child(i)->ActiveSelf();
+        if (showsAny)
+            left = RectTransform::Of(*column).OffsetMax().x + kMargin;
+    }
+    RectTransform& card = RectTransform::Of(*Child("UI"));
+    card.SetAnchoredPosition({left, card.AnchoredPosition().y});
 }
 
 } // namespace lorimel

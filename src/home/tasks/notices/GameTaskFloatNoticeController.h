@@ -14,6 +14,7 @@ private:
     void Show(const IntentData& objs) override;
 
     Routine Linger();
+    void StandBesideTheEntries();
 };
 
 } // namespace lorimel

@@ -2,6 +2,7 @@
 
 #include "engine/object/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "gamedata/family/MatchCue.h"
 #include "match/board/Project.h"
@@ -24,6 +25,9 @@ constexpr float kHardLandingSpeed = 10.7f;
 constexpr float kApproachMargin = 1.1f;
 /// Farther off than this along an axis, a chip moves along it at full weight.
 constexpr float kAxisThreshold = 0.1f;
+/// How far the board's frame reaches past the centres of its top row's cells, less half a chip: a chip whose centre
+/// is higher than this would stick out above the frame.
+constexpr float kFrameReach = 0.2f * Project::slot_offset;
 
 Vec3 DirectionHome(Vec3 offset)
 {
@@ -87,13 +91,37 @@ Routine IChip::Fall()
         // Read only now, since a further gravity step measures it from another cell.
         const Vec3 offset{Vec2{Owner().LocalPosition()}, 0};
         Owner().SetLocalPosition(closingIn ? MoveTowards(offset, kZero, step) : offset + DirectionHome(offset) * step);
+        ShowOnlyWithinTheBoard();
         co_yield NextFrame{};
     }
+    ShowOnlyWithinTheBoard();
 
     falling = false;
     const float landingSpeed = std::exchange(velocity, 0);
     if (std::exchange(toLand, false))
         OnLand(landingSpeed);
+}
+
+void IChip::ShowOnlyWithinTheBoard()
+{
+    bool above = false;
+    if (slot && SessionInfo::current) {
+        const int rowsBelowTop = SessionInfo::current->ActiveArea().Up() - slot->Y();
+        above = Owner().LocalPosition().y > Project::slot_offset * static_cast<float>(rowsBelowTop) + kFrameReach;
+    }
+    if (above == !hiddenAbove_.empty())
+        return;
+    if (above) {
+        for (const Handle<Renderer>& each : Owner().GetComponentsInChildren<Renderer>())
+            if (each->Enabled()) {
+                each->SetEnabled(false);
+                hiddenAbove_.push_back(each);
+            }
+    } else {
+        for (const Handle<Renderer>& each : std::exchange(hiddenAbove_, {}))
+            if (each)
+                each->SetEnabled(true);
+    }
 }
 
 bool IChip::MayFall() const

@@ -2,7 +2,11 @@
 
 #include "match/board/content/ISlotContent.h"
 
+#include <vector>
+
 namespace lorimel {
+
+class Renderer;
 
 /// A piece that falls. The cell moves it to its new place at once; the chip's own routine then lets its picture
 /// catch up. Every chip's template has a child "Icon".
@@ -25,6 +29,10 @@ public:
     /// Takes it out of its cell. Unless it has another by the time that chips may fall, it dies.
     void ParentRemove();
 
+    /// A chip on its way down from above the board is drawn only once it is within the board's frame. Called as it
+    /// is placed, and then as it falls.
+    void ShowOnlyWithinTheBoard();
+
     void Flashing() { PlayClip("Flashing"); }
     void StopFlashing();
 
@@ -45,6 +53,8 @@ private:
     bool MayFall() const;
 
     Handle<SceneObject> bombChainEffect_;
+    /// What it hides while above the board, to show again.
+    std::vector<Handle<Renderer>> hiddenAbove_;
 };
 
 } // namespace lorimel

@@ -3,6 +3,7 @@
 #include "gamedata/tables/StoreManager.h"
 #include "match/board/Project.h"
 #include "match/board/generation/ElementId.h"
+#include "match/board/content/IChip.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/scene/FieldAssistant.h"
 #include "match/session/SessionAssistant.h"
@@ -70,9 +71,11 @@ void SlotGenerator::Spawn(std::span<const int> elementIds, std::span<const SlotC
             --design.generatorExtension.amount;
 
         const Vec3 offset{0, startHeight + kSpawnSpacingCells * Project::slot_offset * static_cast<float>(i), 0};
-        FieldAssistant::main->CreateNewContent(
+        const Handle<ISlotContent> piece = FieldAssistant::main->CreateNewContent(
             element, StoreManager::Instance().GetMatchElementById(element)->prefabName, slot, offset,
             ColorOf(elementIds[i]), i < records.size() ? &records[i] : nullptr);
+        if (const auto chip = piece.As<IChip>())
+            chip->ShowOnlyWithinTheBoard();
         Slot::GravityReaction2(slot);
     }
     Project::onSlotContentGenerated.Raise();

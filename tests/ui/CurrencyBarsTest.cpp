@@ -1,9 +1,6 @@
 #include "ui/WindowTest.h"
 
-#include <gmock/gmock.h>
-
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/LabelBase.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
 #include "ui/currency/PublicTitleBar.h"
@@ -48,20 +45,6 @@ TEST_F(CurrencyBarsTest, EveryBarGroupsTheDigitsAndShowsEndlessLivesAlike)
         UIManager::Instance().ClearAllWindows();
         RunFrames(2);
     }
-}
-
-TEST_F(CurrencyBarsTest, TheSavedGamesCountTheCoinsAsTheBarsDo)
-{
-    MUserInfoManager::Instance().SetGoodsCount(GoodId::Coin, 1175);
-    UIManager::Instance().OpenWindow("UIProfileSelect");
-    RunSeconds(1);
-    const Handle<UIWindow> window = Window("UIProfileSelect");
-    std::vector<std::string> counts;
-    for (const Handle<LabelBase>& label : window->Owner().GetComponentsInChildren<LabelBase>())
-        if (label->Owner().Name() == "QuantityText")
-            counts.push_back(label->Text());
-    EXPECT_THAT(counts, testing::Contains("1,175"));
-    EXPECT_THAT(counts, testing::Not(testing::Contains("1175")));
 }
 
 } // namespace

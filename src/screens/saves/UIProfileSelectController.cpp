@@ -6,7 +6,6 @@
 #include "gamedata/inventory/UserData.h"
 #include "home/progress/LevelManager.h"
 #include "sdk/core/storage/StorageManager.h"
-#include "ui/widgets/UIUtils.h"
 #include "ui/window/UIManager.h"
 
 namespace lorimel {
@@ -29,12 +28,12 @@ void UIProfileInfo::SetHomeLevel(std::optional<int> rooms) const
 
 void UIProfileInfo::SetCoin(int count) const
 {
-    SetText("BgImage/CurrentCurrencyGroup/CoinGroup/QuantityText", UIUtils::FormatNumber(count));
+    SetText("BgImage/CurrentCurrencyGroup/CoinGroup/QuantityText", std::to_string(count));
 }
 
 void UIProfileInfo::SetGem(int count) const
 {
-    SetText("BgImage/CurrentCurrencyGroup/DiamondGroup/QuantityText", UIUtils::FormatNumber(count));
+    SetText("BgImage/CurrentCurrencyGroup/DiamondGroup/QuantityText", std::to_string(count));
 }
 
 void UIProfileSelectController::PopUp(std::shared_ptr<const proto::Profile> serverProfile)

@@ -37,9 +37,13 @@ Launch::Launch(const ServerChoice& server)
         part();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    times_.dataFolder = millisOf([&] { engine_.emplace(); });
-    RegisterModules();
-    Preferences::Open(DataFolderEntries::PathOf("preferences.db"));
+    times_.engine = millisOf([&] {
+        engine_.emplace();
+        RegisterModules();
+        Preferences::Open(DataFolderEntries::PathOf("preferences.db"));
+    });
+    times_.dataFolder = engine_->CheckMillis();
+    times_.engine -= times_.dataFolder;
     times_.server = millisOf([&] { serverLink_.emplace(server); });
     SceneObject::Create("Launch")->AddComponent<RoutineHost>()->StartRoutine(LoadFirstScene());
 }

@@ -11,10 +11,12 @@ namespace lorimel {
 /// all start this way; whoever holds it makes the frames, in the first of which the game boots.
 class Launch {
 public:
-    /// How long the parts of this start took, in milliseconds.
+    /// How long the parts of this start took, in milliseconds. Together they are the whole of it.
     struct Times {
-        /// The data folder locked and its listed entries checked, and the engine's systems registered.
+        /// The data folder locked and its listed entries checked.
         double dataFolder = 0;
+        /// The engine's systems and the game's modules registered, and the preferences opened.
+        double engine = 0;
         /// The built-in server started, or another settled on.
         double server = 0;
     };

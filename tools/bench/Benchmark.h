@@ -22,10 +22,14 @@ void MeasureFirstStart();
 void MeasureSecondStart();
 /// The floor under the start: a bare program that opens the same window and draws one frame.
 void MeasureBareFirstFrame();
-/// A start beside many logs: as fast as beside none, for the start goes through them off the main thread.
+/// A start beside many logs, and then beside as many files in each of the other folders that grow: as fast as beside
+/// none, for the start goes through them off the main thread.
 void FillLogsTo200000();
 void FillLogsTo1000000();
+void FillGrowingFolders();
+void MeasureStartBesideNoFiles();
 void MeasureStartBesideLogs();
+void MeasureStartBesideGrowingFolders();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();

@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 #include "bench/Benchmark.h"
+#include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/Window.h"
@@ -17,6 +18,7 @@ namespace lorimel::bench {
 namespace {
 
 constexpr std::string_view kLogsFilled = "logs_filled";
+constexpr int kFilesInEachGrowingFolder = 1'000'000;
 
 double MillisOf(const std::function<void()>& part)
 {
@@ -25,10 +27,15 @@ double MillisOf(const std::function<void()>& part)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The parts of a start, which add up to its first frame.
 struct Phases {
+    /// From the start of the process to the window, less the check before it.
     double window = 0;
     double dataFolder = 0;
+    double engine = 0;
     double server = 0;
+    /// From the game started to its first frame drawn and finished: the frame in which it boots.
+    double toFirstFrame = 0;
     double firstFrame = 0;
     /// The main thread's processor time until then.
     double firstFrameCpu = 0;
@@ -40,31 +47,46 @@ Phases Start()
 {
     Phases phases;
     phases.dataFolder = MillisOf(Launch::CheckDataFolder);
+    Resources::StartReading();
     Window window;
-    phases.window = MillisSinceStart();
+    phases.window = MillisSinceStart() - phases.dataFolder;
     const Launch game;
+    const double started = MillisSinceStart();
     phases.dataFolder += game.StartTimes().dataFolder;
+    phases.engine = game.StartTimes().engine;
     phases.server = game.StartTimes().server;
     phases.firstFrame = RunUntilIn(StateLoading::Instance());
     phases.firstFrameCpu = ThreadCpuMillis();
+    phases.toFirstFrame = phases.firstFrame - started;
     phases.loginScreen = RunUntilIn(StateLogout::Instance());
     return phases;
 }
 
-/// Each a log of one line, as the game exports them.
-void FillLogsTo(int count)
+/// Empty, so that a million take next to no room on the disk, and written out before the start that meets them, as a
+/// player's would be.
+void Fill(const std::filesystem::path& folder, std::string_view pattern, int from, int to)
 {
-    const std::filesystem::path logs = DataFolderEntries::PathOf("Logs");
-    std::filesystem::create_directories(logs);
-    constexpr std::string_view kLine = "a line of a log\n";
-    for (int number = static_cast<int>(Handed(kLogsFilled)); number < count; ++number) {
-        const std::string name = (logs / fmt::format("log-{}.txt", number)).string();
+    std::filesystem::create_directories(folder);
+    for (int number = from; number < to; ++number) {
+        const std::string name = (folder / fmt::format(fmt::runtime(pattern), number)).string();
         const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (file < 0 || ::write(file, kLine.data(), kLine.size()) != static_cast<ssize_t>(kLine.size()))
+        if (file < 0)
             throw std::runtime_error("cannot write " + name);
         ::close(file);
     }
+    ::sync();
+}
+
+void FillLogsTo(int count)
+{
+    Fill(DataFolderEntries::PathOf("Logs"), "log-{}.txt", static_cast<int>(Handed(kLogsFilled)), count);
     Hand(kLogsFilled, count);
+}
+
+void ReportBeside(std::string_view what, const Phases& phases)
+{
+    Report(fmt::format("start_data_folder_check_ms_beside_{}", what), phases.dataFolder);
+    Report(fmt::format("first_frame_ms_beside_{}", what), phases.firstFrame);
 }
 
 } // namespace
@@ -82,7 +104,9 @@ void MeasureSecondStart()
     const double cpuFloor = Handed("bare_first_frame_cpu_ms");
     Report("start_window_ms", phases.window);
     Report("start_data_folder_check_ms", phases.dataFolder);
+    Report("start_engine_ms", phases.engine);
     Report("start_server_ms", phases.server);
+    Report("start_to_first_frame_ms", phases.toFirstFrame);
     Report("first_frame_ms", phases.firstFrame);
     Report("first_frame_cpu_ms", phases.firstFrameCpu);
     if (floor > 0 && cpuFloor > 0) {
@@ -104,12 +128,34 @@ void FillLogsTo1000000()
     FillLogsTo(kLogs);
 }
 
+void FillGrowingFolders()
+{
+    const struct {
+        std::string_view folder;
+        std::string_view pattern;
+    } kGrowing[] = {
+        {"HTTPCache", "{:032x}"},
+        {"DownLoad/android/room_img", "{:032x}"},
+        {"Shared", "shared-{}.jpg"},
+        {"Export", "level-{}.json"},
+    };
+    for (const auto& [folder, pattern] : kGrowing)
+        Fill(DataFolderEntries::PathOf(folder), pattern, 0, kFilesInEachGrowingFolder);
+}
+
+void MeasureStartBesideNoFiles()
+{
+    ReportBeside("no_files", Start());
+}
+
 void MeasureStartBesideLogs()
 {
-    const Phases phases = Start();
-    const int logs = static_cast<int>(Handed(kLogsFilled));
-    Report(fmt::format("start_data_folder_check_ms_beside_{}_logs", logs), phases.dataFolder);
-    Report(fmt::format("first_frame_ms_beside_{}_logs", logs), phases.firstFrame);
+    ReportBeside(fmt::format("{}_logs", static_cast<int>(Handed(kLogsFilled))), Start());
+}
+
+void MeasureStartBesideGrowingFolders()
+{
+    ReportBeside(fmt::format("{}_files_in_each_growing_folder", kFilesInEachGrowingFolder), Start());
 }
 
 } // namespace lorimel::bench

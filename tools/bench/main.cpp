@@ -36,10 +36,13 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"start", {{MeasureBareFirstFrame, false}, {MeasureFirstStart}, {MeasureSecondStart, false}}},
     {"start-beside-logs",
      {{MeasureFirstStart},
+      {MeasureStartBesideNoFiles, false},
       {FillLogsTo200000},
       {MeasureStartBesideLogs, false},
       {FillLogsTo1000000},
-      {MeasureStartBesideLogs, false}}},
+      {MeasureStartBesideLogs, false},
+      {FillGrowingFolders},
+      {MeasureStartBesideGrowingFolders, false}}},
 };
 
 Window* runWindow = nullptr;

@@ -60,9 +60,20 @@ AssetBundle::AssetBundle(std::string bytes, ReadAgain readAgain) : readAgain_(st
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, ReadAgain readAgain)
 {
-    const std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes), std::move(readAgain)));
-    Immortal<Library>().openBundles[bundle->Name()] = bundle;
-    return bundle;
+    return Open(std::shared_ptr<AssetBundle>(new AssetBundle(std::move(bytes), std::move(readAgain))));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Read(std::string bytes, ReadAgain readAgain)
+{
+    if (!readAgain)
+        throw std::logic_error("a bundle read apart must read its bytes again");
+    return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(bytes), std::move(readAgain)));
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<AssetBundle> read)
+{
+    Immortal<Library>().openBundles[read->Name()] = read;
+    return read;
 }
 
 AssetRef<Asset> AssetBundle::Load(std::string_view path, const AssetKind& kind) const

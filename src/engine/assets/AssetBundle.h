@@ -19,6 +19,10 @@ public:
     /// Throws AssetError when the bytes were cut short or altered. With `readAgain`, the bundle keeps none of them: an
     /// asset reads its own again when it is decoded, and so does a picture each time that it is decoded again.
     static std::shared_ptr<AssetBundle> Open(std::string bytes, ReadAgain readAgain = {});
+    /// As `Open` with `readAgain`, but without making the bundle known to the others, which only the main thread may
+    /// do: so that a large bundle can be read and checked on another thread. `Open` then takes it up.
+    static std::shared_ptr<AssetBundle> Read(std::string bytes, ReadAgain readAgain);
+    static std::shared_ptr<AssetBundle> Open(std::shared_ptr<AssetBundle> read);
 
     const std::string& Name() const { return name_; }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Background.h"
 #include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/OpenFile.h"
@@ -13,7 +14,33 @@ namespace {
 struct Package {
     std::filesystem::path folder;
     std::shared_ptr<AssetBundle> bundle;
+    /// Begun by `StartReading`, for the folder of that moment.
+    std::future<std::shared_ptr<AssetBundle>> reading;
+    std::filesystem::path readingFolder;
 };
+
+/// Null when the folder holds no package.
+std::shared_ptr<AssetBundle> ReadPackage(const std::filesystem::path& folder)
+{
+    // Its assets read their own bytes again from the file, held open, rather than all of them being kept.
+    const std::shared_ptr<const OpenFile> file = OpenFile::Open(folder / Resources::kFileName);
+    if (!file)
+        return nullptr;
+    return AssetBundle::Read(file->Read(0, file->Size()),
+                             [file](std::size_t offset, std::size_t size) { return file->Read(offset, size); });
+}
+
+/// What was read on another thread, if it was read for this folder; else read now.
+std::shared_ptr<AssetBundle> TakePackage(Package& package, const std::filesystem::path& folder)
+{
+    if (package.reading.valid()) {
+        std::future<std::shared_ptr<AssetBundle>> reading = std::move(package.reading);
+        if (package.readingFolder == folder)
+            return reading.get();
+        reading.wait();
+    }
+    return ReadPackage(folder);
+}
 
 } // namespace
 
@@ -21,16 +48,23 @@ AssetRef<Asset> Resources::Load(std::string_view path, const AssetKind& kind)
 {
     Package& package = Immortal<Package>();
     if (!package.bundle || package.folder != Application::PackagedFolder()) {
-        // Its assets read their own bytes again from the file, held open, rather than all of them being kept.
-        const std::shared_ptr<const OpenFile> file = OpenFile::Open(Application::PackagedFolder() / kFileName);
-        if (!file)
+        const std::filesystem::path folder = Application::PackagedFolder();
+        const std::shared_ptr<AssetBundle> bundle = TakePackage(package, folder);
+        if (!bundle)
             return nullptr;
-        package = {Application::PackagedFolder(),
-                   AssetBundle::Open(file->Read(0, file->Size()), [file](std::size_t offset, std::size_t size) {
-                       return file->Read(offset, size);
-                   })};
+        package.folder = folder;
+        package.bundle = AssetBundle::Open(bundle);
     }
     return package.bundle->Load(path, kind);
+}
+
+void Resources::StartReading()
+{
+    Package& package = Immortal<Package>();
+    if (package.reading.valid() || (package.bundle && package.folder == Application::PackagedFolder()))
+        return;
+    package.readingFolder = Application::PackagedFolder();
+    package.reading = Background::Run([folder = package.readingFolder] { return ReadPackage(folder); });
 }
 
 void RegisterAssets()

@@ -21,6 +21,10 @@ public:
     }
 
     static AssetRef<Asset> Load(std::string_view path, const AssetKind& kind);
+
+    /// Reads and checks the package on another thread, for the first `Load` to take up: a start calls it as the window
+    /// opens, which takes as long again and needs nothing of the package.
+    static void StartReading();
 };
 
 /// Makes `Scene::Load` find the packaged scenes.

@@ -26,6 +26,7 @@ Engine::Engine() : lock_(Application::DataFolder())
 {
     // Before anything opens them: what is not of its kind is set aside, and made again by the code that writes it.
     DataFolderEntries::MendListed(Application::DataFolder());
+    checkMillis_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
     beneath_ = std::jthread{MendBeneath, Application::DataFolder()};
     RegisterEngine();
     EventSystem::StopSwallowingTaps();

@@ -2,6 +2,7 @@
 
 #include "engine/host/DataFolderLock.h"
 
+#include <chrono>
 #include <thread>
 
 namespace lorimel {
@@ -16,8 +17,13 @@ public:
     /// Raises `Application::Quitting` and destroys every object.
     ~Engine();
 
+    /// How long the start took to lock the data folder and check its listed entries, in milliseconds.
+    double CheckMillis() const { return checkMillis_; }
+
 private:
+    std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     DataFolderLock lock_;
+    double checkMillis_ = 0;
     /// What lies beneath the listed entries grows with the player's logs, caches and downloads, and is used only
     /// where the game meets it, so the start does not wait for it.
     std::jthread beneath_;

@@ -91,11 +91,12 @@ bool HttpTransfer::Configure()
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &OnBody);
     set(CURLOPT_WRITEDATA, this);
-    const TrustStore::Choice trusted = TrustStore::Choose();
+    const bool secure = ToLower(request_.url).starts_with("https:");
+    const TrustStore::Choice trusted = secure ? TrustStore::Choose() : TrustStore::ChooseUnread();
     set(CURLOPT_CAINFO, trusted.file.empty() ? nullptr : trusted.file.c_str());
     set(CURLOPT_CAPATH, trusted.folders.empty() ? nullptr : trusted.folders.c_str());
     if (trusted.problem) {
-        if (ToLower(request_.url).starts_with("https:"))
+        if (secure)
             return Refuse(*trusted.problem);
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http");
     }

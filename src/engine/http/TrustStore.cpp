@@ -54,7 +54,7 @@ bool HoldsCertificates(const std::string& path)
     return holds;
 }
 
-void ChooseFile(TrustStore::Choice& choice)
+void ChooseFile(TrustStore::Choice& choice, bool read)
 {
     const char* variable = X509_get_default_cert_file_env();
     const std::optional<std::string> named = Named(variable);
@@ -65,7 +65,7 @@ void ChooseFile(TrustStore::Choice& choice)
             choice.problem = Refusal(variable, path, "is not a file that can be found");
         return;
     }
-    if (named && !HoldsCertificates(path))
+    if (named && read && !HoldsCertificates(path))
         choice.problem = Refusal(variable, path, "holds no certificate that can be read");
     choice.file = path;
 }
@@ -92,8 +92,18 @@ void ChooseFolders(TrustStore::Choice& choice)
 
 TrustStore::Choice TrustStore::Choose()
 {
+    return Choose(true);
+}
+
+TrustStore::Choice TrustStore::ChooseUnread()
+{
+    return Choose(false);
+}
+
+TrustStore::Choice TrustStore::Choose(bool read)
+{
     Choice choice;
-    ChooseFile(choice);
+    ChooseFile(choice, read);
     if (!choice.problem)
         ChooseFolders(choice);
     if (choice.problem) {

@@ -27,9 +27,17 @@ public:
     };
 
     static Choice Choose();
+    /// The same, but without reading the file that a variable names: for a connection that starts in plain text and
+    /// meets a certificate only if it is sent on to HTTPS. A file there that holds none makes every server refused all
+    /// the same, by the TLS library. Reading a system's whole bundle takes tens of milliseconds, which the game's first
+    /// request to its built-in server would otherwise spend while the first frame waits.
+    static Choice ChooseUnread();
 
     /// Makes `context` trust what the rule chooses, or nothing, and then gives the problem.
     static std::optional<std::string> Apply(SSL_CTX* context);
+
+private:
+    static Choice Choose(bool read);
 };
 
 } // namespace lorimel

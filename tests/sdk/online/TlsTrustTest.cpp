@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 
@@ -54,6 +55,24 @@ protected:
         return accepted;
     }
 
+    /// Whether a plain request that the server sends on to HTTPS trusts the server there.
+    static bool SentOnToHttps(const TlsIdentity& identity)
+    {
+        std::atomic<int> connections = 0;
+        std::atomic<bool> trusted = false;
+        const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+            if (connections++ > 0) {
+                trusted = client.OfferTls(identity);
+                return;
+            }
+            client.ReadRequest();
+            client.Write(ScriptedPeer::Response(302, "Location: " + peer.Url("https") + "/\r\n"));
+        }};
+        const std::shared_ptr<HttpCall> plain = Http::Send({.url = peer.Url() + "/"});
+        Until([&] { return plain->IsDone(); });
+        return trusted;
+    }
+
     static void Until(const std::function<bool()>& done)
     {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -82,6 +101,7 @@ TEST_F(TlsTrustTest, BothRefuseAStrangerAndBothAcceptItOnceTrusted)
     EXPECT_THAT(Offer(identity), testing::ElementsAre(true, true));
     EXPECT_THAT(https_, testing::Not(testing::HasSubstr("certificate")));
     EXPECT_THAT(webSocket_, testing::Not(testing::HasSubstr("certificate")));
+    EXPECT_TRUE(SentOnToHttps(identity));
 
     // Trusting one certificate is not trusting every other.
     EXPECT_THAT(Offer(TlsIdentity{}), testing::ElementsAre(false, false));
@@ -123,6 +143,9 @@ TEST_F(TlsTrustTest, ASettingThatCannotBeFollowedMakesBothRefuseEveryServerInThe
         Until([&] { return !(events = socket.Poll()).empty(); });
         EXPECT_EQ(events.front().kind, WebSocket::Event::Kind::Failed);
         EXPECT_EQ(events.front().data, refusal);
+
+        // A plain request does not read the certificates, and one that a server sends on to HTTPS is refused still.
+        EXPECT_FALSE(SentOnToHttps(identity));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -94,8 +95,9 @@ Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int 
     return converted;
 }
 
-/// One thread that decodes one picture at a time, so that preparing many takes no more memory than drawing them one
-/// after another, and the memory that it frees serves the next.
+/// A few threads that each decode one picture at a time: a screen that opens with several large pictures, as the
+/// loading screen does, waits for the largest rather than for all of them one after another, and preparing many takes
+/// no more memory than drawing that few at once.
 class Decoder {
 public:
     using Job = std::packaged_task<GlTexture::DevicePixels()>;
@@ -106,14 +108,21 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             jobs_.push_back(std::move(job));
-            if (!thread_.joinable())
-                thread_ = std::thread([this] { Work(); });
+            if (threads_.size() < std::min(jobs_.size() + busy_, Threads()))
+                threads_.emplace_back([this] { Work(); });
         }
         added_.notify_one();
         return result;
     }
 
 private:
+    /// Half of the processor's threads, leaving the rest to the game and the renderer, and no more than four.
+    static std::size_t Threads()
+    {
+        constexpr std::size_t kMost = 4;
+        return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, kMost);
+    }
+
     [[noreturn]] void Work()
     {
         for (;;) {
@@ -123,15 +132,19 @@ private:
                 added_.wait(lock, [this] { return !jobs_.empty(); });
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
+                ++busy_;
             }
             job();
+            const std::scoped_lock lock(mutex_);
+            --busy_;
         }
     }
 
     std::mutex mutex_;
     std::condition_variable added_;
     std::deque<Job> jobs_;
-    std::thread thread_;
+    std::size_t busy_ = 0;
+    std::vector<std::thread> threads_;
 };
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "engine/render/gl/GlObject.h"
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <unordered_set>
 
 namespace lorimel {
@@ -36,7 +38,8 @@ public:
     static void KeepOnly(const std::unordered_set<const Texture*>& kept);
 
     /// Memory of its own for each block, given back whole when freed: what one thread decodes and another frees would
-    /// otherwise stay with the first.
+    /// otherwise stay with the first. Its elements are not filled in on being made, for the decoder writes every one,
+    /// and filling megabytes first would double what a large picture costs before it is drawn.
     template <class T>
     struct PageAllocator {
         using value_type = T;
@@ -47,6 +50,16 @@ public:
         }
         T* allocate(std::size_t count);
         void deallocate(T* block, std::size_t count);
+        template <class U>
+        void construct(U* /*element*/)
+        {
+            static_assert(std::is_trivially_copyable_v<U>);
+        }
+        template <class U, class... Arguments>
+        void construct(U* element, Arguments&&... arguments)
+        {
+            std::construct_at(element, std::forward<Arguments>(arguments)...);
+        }
         bool operator==(const PageAllocator&) const = default;
     };
     using DevicePixels = std::vector<Color32, PageAllocator<Color32>>;

@@ -222,7 +222,11 @@ void StorageManager::OnUpdate()
         return;
 
     localTickTime_ += Time::Delta();
-    if (syncForce_ || (localTickTime_ > localInterval_ && lastSavedLocalVersion_ < localVersion_)) {
+    // Not in the frame in which the game boots: its first write starts the preferences' journal afresh and waits for
+    // the disk to confirm that, which on a busy disk would keep the window black. What changed while the game booted
+    // is written in the next frame.
+    const bool booting = !std::exchange(updatedBefore_, true);
+    if (!booting && (syncForce_ || (localTickTime_ > localInterval_ && lastSavedLocalVersion_ < localVersion_))) {
         localTickTime_ = 0;
         syncForce_ = false;
         SaveToLocal();

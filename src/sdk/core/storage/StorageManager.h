@@ -122,6 +122,7 @@ private:
 
     OrderedMap<std::string, std::unique_ptr<StorageBase>> storageMap_;
     bool inited_ = false;
+    bool updatedBefore_ = false;
 
     std::uint64_t localVersion_ = 0;
     std::uint64_t lastSavedLocalVersion_ = 0;

@@ -105,6 +105,13 @@ TEST_F(LocalSaveTest, AnUnsetTextIsNullForTheServerAndLeftOutHere)
 
 TEST_F(LocalSaveTest, UrgentChangesAreWrittenInTheNextFrameAndOthersWithinASecond)
 {
+    // Made while the game boots, it waits for the frame after the first, which shows the loading screen.
+    Goods().coin = 2;
+    RunFrames();
+    EXPECT_FALSE(IsSaved());
+    RunFrames();
+    EXPECT_TRUE(IsSaved());
+
     RunSeconds(8);
     Goods().coin = 1;
     RunFrames();

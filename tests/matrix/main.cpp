@@ -213,7 +213,12 @@ std::string RefusedInABox(const Run& run, const fs::path& given)
     for (const std::string& line : Split(run.output, '\n')) {
         if (!line.starts_with(kBox))
             continue;
-        if (line.find(given.string()) == std::string::npos)
+        // The box breaks a long path into lines, which the printed line joins with spaces.
+        const auto joined = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        if (joined(line).find(joined(given.string())) == std::string::npos)
             return fmt::format("the box does not name {}: {}", given.string(), line);
         if (line.find("Please") == std::string::npos)
             return "the box does not say what to do: " + line;

@@ -38,6 +38,12 @@ inline constexpr std::int64_t kMaxManifestTotalBytes = std::int64_t{256} << 20;
 /// The files whose size no manifest gives, over one run, as their hosts announce them: a download that would take
 /// them past it is refused before its first byte, as a misstated size is.
 inline constexpr std::int64_t kMaxUnlistedDownloadBytes = kMaxManifestTotalBytes;
+/// The whole download folder: what its files hold as the start's walk counts them, and what the downloads of the run
+/// may add, by the sizes that their hosts announce. Each manifest is held to its own budget, but a server that names
+/// new bundles at every start, or files that no manifest sizes, would otherwise add to what earlier starts left, run
+/// after run. A download that would take the folder past it is refused before its first byte, as a misstated size is,
+/// with one line in the log for the run; a copy at hand stays in use.
+inline constexpr std::int64_t kMaxDownloadFolderBytes = std::int64_t{512} << 20;
 /// The failed attempts of one start's downloads that are tried again, over all its bundles. A manifest of 4,096
 /// bundles that no host has would otherwise be tried 16,384 times before the first of them gave up; past it the next
 /// failure ends that bundle's download, and the start shows the failed-download box.

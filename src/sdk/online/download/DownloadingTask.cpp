@@ -132,6 +132,11 @@ void DownloadingTask::OnHeadEnded(const HttpCall& head)
                      info_->fileName, *size);
         return End(DownloadResult::Md5Error);
     }
+    // The folder does not empty itself within a run, so asking again would be refused again.
+    if (!DownloadManager::Instance().AdmitToFolder(info_->fileName, *size - info_->downloadedSize)) {
+        info_->retry = 0;
+        return End(DownloadResult::Md5Error);
+    }
     // Asked before the first byte, so that a full disk is named with what it lacks, and not tried again.
     if (const std::optional<FileFailure> full = CheckRoomFor(info_->tempPath, *size - info_->downloadedSize)) {
         Log::Warning("{} needs {} bytes more than the disk has free", info_->fileName, full->bytesShort);

@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxBundleDependencies = 128;
 /// A manifest's version, which names a folder on the resource server, in bytes.
 inline constexpr std::size_t kMaxManifestVersionBytes = 64;
 /// A bundle file, as the manifest or a file host gives its size; nothing longer is written to the download folder.
-/// In all: the download folder takes no more than the two budgets below, and one bundle is open, and deciphered whole
+/// In all: the download folder takes no more than the budgets below, and one bundle is open, and deciphered whole
 /// in memory, at a time.
 inline constexpr std::int64_t kMaxBundleBytes = std::int64_t{64} << 20;
 /// All the bundles of one manifest together, by the sizes that it gives: a few times the game's own, which come to
@@ -36,7 +36,7 @@ inline constexpr std::int64_t kMaxBundleBytes = std::int64_t{64} << 20;
 /// (256 GiB) cannot fill the download folder.
 inline constexpr std::int64_t kMaxManifestTotalBytes = std::int64_t{256} << 20;
 /// The files whose size no manifest gives, over one run, as their hosts announce them: a download that would take
-/// them past it is refused before its first byte, as a misstated size is.
+/// them past it is refused before its first byte, as a misstated size is. In all: within kMaxDownloadFolderBytes.
 inline constexpr std::int64_t kMaxUnlistedDownloadBytes = kMaxManifestTotalBytes;
 /// The whole download folder: what its files hold as the start's walk counts them, and what the downloads of the run
 /// may add, by the sizes that their hosts announce. Each manifest is held to its own budget, but a server that names

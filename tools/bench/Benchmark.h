@@ -33,6 +33,7 @@ void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();
 void MeasureUnservedBundles();
+void MeasureSilentFileHost();
 /// How long the checker of reply values takes over the largest replies that it may be given.
 void MeasureHostileReplies();
 

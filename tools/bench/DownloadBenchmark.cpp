@@ -5,11 +5,13 @@
 #include "engine/host/Application.h"
 #include "engine/http/PeerLimits.h"
 #include "framework/application/Main.h"
+#include "sdk/core/ConfigurationController.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionInfo.h"
 #include "sdk/online/bundles/VersionManager.h"
+#include "support/ScriptedPeer.h"
 #include "ui/window/UIManager.h"
 
 #include <fmt/format.h>
@@ -113,6 +115,35 @@ void MeasureUnservedBundles()
             ++partials;
     }
     Report("partial_files_left_by_unserved_bundles", static_cast<double>(partials));
+}
+
+/// A start against a file host that serves the manifest of the longest allowed and then says nothing to any request
+/// for a bundle: how long until the failed-download box, and how many downloads it tried.
+void MeasureSilentFileHost()
+{
+    const std::string padded =
+        PaddedManifest(ReadFile(fs::path{FilePathTools::PackagedAssetsPathPlatform()} /
+                                VersionManager::RemoteVersionFileName())
+                           .value());
+    const ScriptedPeer host{[&padded](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("GET /assets/android/Version."))
+            return void(client.Write(ScriptedPeer::Response(200, "", padded)));
+        client.WaitForHangUp();
+    }};
+
+    const Launch game;
+    ConfigurationController& settings = ConfigurationController::Instance();
+    settings.Res_Server_URL_Release = settings.Res_Server_URL_Beta = host.Url() + "/assets/";
+    const RequestCounter counter;
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (seconds() < peer_limits::kMaxStartDownloadSeconds + 10 && !(Main::HasGame() && BoxIsOpen()))
+        RunWholeFrame();
+    Report("seconds_until_the_failed_download_box_for_a_silent_file_host", seconds());
+    Report("download_requests_for_a_silent_file_host", counter.requests);
 }
 
 } // namespace lorimel::bench

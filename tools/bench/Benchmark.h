@@ -34,6 +34,7 @@ void MeasureRefusingPeers();
 void MeasureHostileSocketServers();
 void MeasureUnservedBundles();
 void MeasureSilentFileHost();
+void MeasureManySmallBundles();
 /// How long the checker of reply values takes over the largest replies that it may be given.
 void MeasureHostileReplies();
 

@@ -32,6 +32,7 @@ const std::map<std::string, Runs> kBenchmarks = {
      {LogInForRefusingPeers, MeasureRefusingPeers, MeasureHostileSocketServers, MeasureUnservedBundles,
       MeasureSilentFileHost}},
     {"replies", {MeasureHostileReplies}},
+    {"small-bundles", {LogInForRefusingPeers, MeasureManySmallBundles}},
     {"server", {MeasureServer}},
     {"sprites", {MeasureSprites}},
     {"start", {{MeasureBareFirstFrame, false}, {MeasureFirstStart}, {MeasureSecondStart, false}}},

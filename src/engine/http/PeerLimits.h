@@ -41,8 +41,9 @@ inline constexpr std::int64_t kMaxUnlistedDownloadBytes = kMaxManifestTotalBytes
 /// The whole download folder: what its files hold as the start's walk counts them, and what the downloads of the run
 /// may add, by the sizes that their hosts announce. Each manifest is held to its own budget, but a server that names
 /// new bundles at every start, or files that no manifest sizes, would otherwise add to what earlier starts left, run
-/// after run. A download that would take the folder past it is refused before its first byte, as a misstated size is,
-/// with one line in the log for the run; a copy at hand stays in use.
+/// after run. Past it, the downloads that no manifest lists any more make way; a download that would still take the
+/// folder past it is refused before its first byte, as a misstated size is, with one line in the log for the run, and
+/// a copy at hand stays in use.
 inline constexpr std::int64_t kMaxDownloadFolderBytes = std::int64_t{512} << 20;
 /// The failed attempts of one start's downloads that are tried again, over all its bundles. A manifest of 4,096
 /// bundles that no host has would otherwise be tried 16,384 times before the first of them gave up; past it the next

@@ -6,6 +6,7 @@
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/DownloadingTask.h"
 #include "sdk/online/download/StalePartialFiles.h"
 
@@ -173,8 +174,15 @@ bool DownloadManager::AdmitUnlisted(const std::string& fileName, std::int64_t by
 bool DownloadManager::AdmitToFolder(const std::string& fileName, std::int64_t bytes)
 {
     const std::int64_t before = admittedBytes_.contains(fileName) ? admittedBytes_[fileName] : 0;
-    const std::int64_t held = WalkedFolderBytes(FilePathTools::PersistentFolderPathPlatform());
-    if (held + admittedTotal_ - before + bytes <= peer_limits::kMaxDownloadFolderBytes) {
+    const auto fits = [&] {
+        const std::int64_t held = WalkedFolderBytes(FilePathTools::PersistentFolderPathPlatform()) - freedBytes_;
+        return held + admittedTotal_ - before + bytes <= peer_limits::kMaxDownloadFolderBytes;
+    };
+    // Downloads of bundles that no manifest lists any more make way first: otherwise, once the budget is spent, no
+    // update would ever arrive again.
+    if (!fits())
+        freedBytes_ += VersionManager::Instance().ForgetDownloadsThatNoManifestLists();
+    if (fits()) {
         admittedTotal_ += bytes - before;
         admittedBytes_[fileName] = bytes;
         return true;

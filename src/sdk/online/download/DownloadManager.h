@@ -42,7 +42,8 @@ public:
     bool AdmitUnlisted(const std::string& fileName, std::int64_t bytes);
     /// Whether `bytes` more may be written to the download folder for the file, within the folder's budget: what the
     /// folder held when it was last walked, and what the downloads of the run were let in with. A file admitted again
-    /// is counted by its latest figure. The first refusal of a run is logged.
+    /// is counted by its latest figure. Past the budget, the downloads that no manifest lists any more are removed
+    /// first; the first refusal of a run is logged.
     bool AdmitToFolder(const std::string& fileName, std::int64_t bytes);
 
     /// An aborted job still calls back, in the next frame.
@@ -78,6 +79,8 @@ private:
     std::int64_t unlistedTotal_ = 0;
     std::map<std::string, std::int64_t> admittedBytes_;
     std::int64_t admittedTotal_ = 0;
+    /// What was removed to make room since the folder was walked.
+    std::int64_t freedBytes_ = 0;
     bool refusedForTheFolder_ = false;
 };
 

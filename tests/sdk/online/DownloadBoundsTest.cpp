@@ -473,6 +473,41 @@ TEST_F(DownloadTotalsTest, TheDownloadFolderAsAWholeHasABudget)
     }
 }
 
+/// Past the budget, what earlier manifests named and the server's no longer does makes way for what it names now.
+TEST_F(DownloadTotalsTest, DownloadsThatNoManifestListsMakeWayAtTheBudget)
+{
+    const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
+    std::filesystem::create_directories(downloads / "old");
+    ASSERT_TRUE(WriteFile(downloads / VersionManager::kVersionFileName,
+                          Manifest({{"old/left.ab", Entry("old/left.ab", md5, kMaxBundleBytes)}})));
+    ASSERT_TRUE(WriteFile(downloads / "old/left.ab", ""));
+    std::filesystem::resize_file(downloads / "old/left.ab", kMaxDownloadFolderBytes - kHeavy / 2);
+    ASSERT_TRUE(WriteFile(downloads / "kept.png", ""));
+    std::filesystem::resize_file(downloads / "kept.png", kHeavy / 4);
+
+    const std::string manifest = Manifest({{"ui/new.ab", Entry("ui/new.ab", md5, kHeavy)}});
+    std::atomic<int> gets = 0;
+    const ScriptedPeer host{[&](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("GET /assets/android/Version."))
+            return void(client.Write(ScriptedPeer::Response(200, "", manifest)));
+        if (request.starts_with("HEAD"))
+            return void(client.Write(
+                fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", kHeavy)));
+        ++gets;
+        client.Write(ScriptedPeer::Response(404));
+    }};
+    RestartAgainst(host.Url());
+    ASSERT_TRUE(FetchManifests());
+    RemoveStalePartialFiles(downloads, {});
+    const auto job = DownloadManager::Instance().DownloadInSeconds("ui/new.ab", md5, {});
+    EXPECT_EQ(Download(job), DownloadResult::Failed);
+    EXPECT_GT(gets, 0);
+    EXPECT_FALSE(std::filesystem::exists(downloads / "old/left.ab"));
+    EXPECT_TRUE(std::filesystem::exists(downloads / "kept.png"));
+    EXPECT_FALSE(VersionManager::Instance().GetLocalVersion()->FindBundle("UI", "old/left.ab"));
+}
+
 /// Partial downloads of bundles that no manifest lists go, in the background, and so do empty ones; those of listed
 /// bundles, and anything that is not a plain partial file, stay.
 TEST_F(DownloadTotalsTest, PartialFilesOfBundlesNoLongerListedAreRemoved)

@@ -37,6 +37,8 @@ void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();
 void MeasureUnservedBundles();
+void MeasureSilentFileHost();
+void MeasureManySmallBundles();
 /// How long the checker of reply values takes over the largest replies that it may be given.
 void MeasureHostileReplies();
 

@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaxBundleDependencies = 128;
 /// A manifest's version, which names a folder on the resource server, in bytes.
 inline constexpr std::size_t kMaxManifestVersionBytes = 64;
 /// A bundle file, as the manifest or a file host gives its size; nothing longer is written to the download folder.
-/// In all: the download folder takes no more than the two budgets below, and one bundle is open, and deciphered whole
+/// In all: the download folder takes no more than the budgets below, and one bundle is open, and deciphered whole
 /// in memory, at a time.
 inline constexpr std::int64_t kMaxBundleBytes = std::int64_t{64} << 20;
 /// All the bundles of one manifest together, by the sizes that it gives: a few times the game's own, which come to
@@ -36,8 +36,15 @@ inline constexpr std::int64_t kMaxBundleBytes = std::int64_t{64} << 20;
 /// (256 GiB) cannot fill the download folder.
 inline constexpr std::int64_t kMaxManifestTotalBytes = std::int64_t{256} << 20;
 /// The files whose size no manifest gives, over one run, as their hosts announce them: a download that would take
-/// them past it is refused before its first byte, as a misstated size is.
+/// them past it is refused before its first byte, as a misstated size is. In all: within kMaxDownloadFolderBytes.
 inline constexpr std::int64_t kMaxUnlistedDownloadBytes = kMaxManifestTotalBytes;
+/// The whole download folder: what its files hold as the start's walk counts them, and what the downloads of the run
+/// may add, by the sizes that their hosts announce. Each manifest is held to its own budget, but a server that names
+/// new bundles at every start, or files that no manifest sizes, would otherwise add to what earlier starts left, run
+/// after run. Past it, the downloads that no manifest lists any more make way; a download that would still take the
+/// folder past it is refused before its first byte, as a misstated size is, with one line in the log for the run, and
+/// a copy at hand stays in use.
+inline constexpr std::int64_t kMaxDownloadFolderBytes = std::int64_t{512} << 20;
 /// The failed attempts of one start's downloads that are tried again, over all its bundles. A manifest of 4,096
 /// bundles that no host has would otherwise be tried 16,384 times before the first of them gave up; past it the next
 /// failure ends that bundle's download, and the start shows the failed-download box.

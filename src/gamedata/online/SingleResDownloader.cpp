@@ -3,6 +3,7 @@
 #include "analytics/BIGameEvent.h"
 #include "framework/routines/RoutineManager.h"
 #include "gamedata/online/DownloadRecorder.h"
+#include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/api/APIManager.h"
 #include "sdk/online/bundles/VersionManager.h"
@@ -45,6 +46,8 @@ void SingleResDownloader::StartWork(Callback onComplete)
 {
     onComplete_ = std::move(onComplete);
     finishedCount_ = 0;
+    // Anew, and apart from the old budget: a download still in flight keeps to its own.
+    retries_ = std::make_shared<int>(peer_limits::kMaxRetriesPerStart);
     if (!worker_.IsRunning())
         worker_ = RoutineManager::Instance().StartRoutine(Work());
 }
@@ -102,6 +105,7 @@ void SingleResDownloader::Download(const LevelResVisiter::FileInfo& file)
     };
     const auto download = DownloadManager::Instance().DownloadInSeconds(file.key, file.md5, onDone);
     download->timeout = kSecondsPerFile;
+    download->sharedRetries = retries_;
     attempt->download = download;
 }
 
@@ -111,9 +115,11 @@ void SingleResDownloader::OnDownloadComplete(const DownloadInfo& download)
     Info head = std::move(waitingQueue_.front());
     waitingQueue_.pop_front();
 
-    if (!Succeeded(download) && head.tryTimes > 0) {
+    // A disk that is full or a folder that cannot be written stays so for another try.
+    if (!Succeeded(download) && !download.fileFailure && head.tryTimes > 0 && *retries_ > 0) {
         DebugUtil::Log("SingleResDownloader download file fail, name = {}, try again", download.fileName);
         --head.tryTimes;
+        --*retries_;
         waitingQueue_.push_back(std::move(head));
         return;
     }

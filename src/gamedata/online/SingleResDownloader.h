@@ -1,5 +1,6 @@
 /// Downloads a queue of bundles, one at a time. A file that fails goes to the back of the queue for up to three more
-/// tries; its owner hears only of each file's final outcome.
+/// tries; its owner hears only of each file's final outcome. However many files the queue holds, their failed
+/// attempts are tried again only so often in all, from one StartWork to the next.
 #pragma once
 
 #include "engine/routine/Routine.h"
@@ -54,6 +55,7 @@ private:
     RoutineHandle worker_;
     Callback onComplete_;
     int finishedCount_ = 0;
+    std::shared_ptr<int> retries_ = std::make_shared<int>(0);
 };
 
 } // namespace lorimel

@@ -16,6 +16,7 @@ void AutoResDownloader::DownLoadRoomRes(int roomId)
     if (files.empty())
         return;
 
+    lastFileFailure_.reset();
     downloader_.StartWork([this](const DownloadInfo& download) { OnFileDone(download); });
     for (const LevelResVisiter::FileInfo& file : files) {
         DebugUtil::Log("AutoResDownloader, waiting queue enter: file name = {}, md5 = {}", file.key, file.md5);
@@ -36,8 +37,11 @@ bool AutoResDownloader::IsDownloading(int roomId) const
 void AutoResDownloader::OnFileDone(const DownloadInfo& download)
 {
     const auto file = roomOfQueuedFile_.extract(download.fileName);
-    if (file && download.result != DownloadResult::Success)
+    if (file && download.result != DownloadResult::Success) {
         AllowAgain(file.mapped());
+        if (download.fileFailure)
+            lastFileFailure_ = download.fileFailure;
+    }
 }
 
 } // namespace lorimel

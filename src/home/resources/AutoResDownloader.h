@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/SetAside.h"
 #include "framework/application/GlobalSystem.h"
 #include "gamedata/online/SingleResDownloader.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace lorimel {
@@ -21,6 +23,9 @@ public:
 
     /// From 0 to 1; 1 when there is nothing to do.
     float GetProgress() const { return downloader_.GetProcess(); }
+    /// Where the disk or the folder was at fault for the last file that failed for good, since a room's download
+    /// began: a full disk is named as such, not as a download that broke off.
+    const std::optional<FileFailure>& LastFileFailure() const { return lastFileFailure_; }
 
 private:
     void OnFileDone(const DownloadInfo& download);
@@ -29,6 +34,7 @@ private:
     std::set<int> reported_;
     std::map<std::string, int> roomOfQueuedFile_;
     SingleResDownloader downloader_;
+    std::optional<FileFailure> lastFileFailure_;
 };
 
 } // namespace lorimel

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween/Tweens.h"
 #include "engine/ui/widgets/Slider.h"
+#include "gamedata/text/FileErrorText.h"
 #include "home/progress/LevelManager.h"
 #include "home/resources/AutoResDownloader.h"
 #include "sdk/online/api/APIManager.h"
@@ -66,7 +67,8 @@ Routine GameDownloadNoticePanelController::updateProgress(int roomId)
         // The downloader has given up on a file: the player may ask again.
         if (!AutoResDownloader::Instance().IsDownloading(roomId)) {
             SetDownloading(false);
-            ShowTip("&key.UI_DOWNLOAD_Failed", Child(kConfirmButton));
+            const std::optional<FileFailure>& failure = AutoResDownloader::Instance().LastFileFailure();
+            ShowTip(failure ? FileErrorText(*failure) : "&key.UI_DOWNLOAD_Failed", Child(kConfirmButton));
             co_return;
         }
         co_yield Seconds{kPollSeconds};

@@ -245,18 +245,10 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
         TipNetworkError(DownloadResult::Unknown);
     }
 
-    const double deadline = Time::UnscaledNow() + peer_limits::kMaxStartDownloadSeconds;
-    while (update->arrived < needDownloadFiles.size()) {
-        SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio())));
-        if (Time::UnscaledNow() > deadline) {
-            Log::Warning("the start's downloads took more than {} seconds, and are ended",
-                         peer_limits::kMaxStartDownloadSeconds);
-            TipNetworkError(DownloadResult::ServerUnreachable);
-            while (true)
-                co_yield EndOfFrame{};
-        }
-        co_yield EndOfFrame{};
-    }
+    co_yield AwaitDownloads([update, count = needDownloadFiles.size()] { return update->arrived >= count; },
+                            [this, update, start, end] {
+                                SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio())));
+                            });
 }
 
 void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, const std::string& name,
@@ -277,10 +269,8 @@ void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, 
         if (const std::shared_ptr<Update> running = attempt.lock()) {
             if (succeeded || refused)
                 ++running->arrived;
-            else if (info.fileFailure)
-                TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*info.fileFailure));
             else
-                TipNetworkError(info.result);
+                TipDownloadFailure(info);
         }
         BIGameEvent::LogEvent(succeeded ? GameEventDownloadFinish : GameEventDownloadFailure, true, {},
                               DownloadRecorder::Instance().End(name), {name});

@@ -34,7 +34,7 @@ Routine UIGameLoadController2::DownloadFile(float start, float end)
         if (info.result == DownloadResult::Success)
             --resCount_;
         else
-            TipNetworkError(info.result);
+            TipDownloadFailure(info);
     });
     for (const LevelResVisiter::FileInfo& file : files) {
         DebugLog("start download file : " + file.key);
@@ -43,10 +43,9 @@ Routine UIGameLoadController2::DownloadFile(float start, float end)
 
     // The bar may run ahead of its target by a frame's worth, and must not fill before the last file has arrived.
     const float ceiling = end - kProgressPerFrame;
-    while (resCount_ > 0) {
+    co_yield AwaitDownloads([this] { return resCount_ == 0; }, [this, start, end, ceiling] {
         SetLoadingProgress(static_cast<unsigned>(std::min(Lerp(start, end, downloader_.GetProcess()), ceiling)));
-        co_yield EndOfFrame{};
-    }
+    });
 }
 
 void UIGameLoadController2::AbortDownloads()

@@ -1,8 +1,11 @@
 #include "screens/loading/UILoadBase.h"
 
+#include "engine/core/Log.h"
+#include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Slider.h"
+#include "gamedata/text/FileErrorText.h"
 #include "gamedata/text/Localize.h"
 #include "screens/UIInterface.h"
 #include "sdk/core/DebugUtil.h"
@@ -107,6 +110,29 @@ void UILoadBase::TipError(std::string_view titleKey, std::string content)
         OnChooseRetry();
     });
     UIInterface::Instance().ShowMsgBox(std::move(box));
+}
+
+void UILoadBase::TipDownloadFailure(const DownloadInfo& download)
+{
+    if (download.fileFailure)
+        TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*download.fileFailure));
+    else
+        TipNetworkError(download.result);
+}
+
+Routine UILoadBase::AwaitDownloads(std::function<bool()> done, std::function<void()> progress)
+{
+    const double deadline = Time::UnscaledNow() + peer_limits::kMaxStartDownloadSeconds;
+    while (!done()) {
+        progress();
+        if (Time::UnscaledNow() > deadline) {
+            Log::Warning("the downloads took more than {} seconds, and are ended", peer_limits::kMaxStartDownloadSeconds);
+            TipNetworkError(DownloadResult::ServerUnreachable);
+            while (true)
+                co_yield EndOfFrame{};
+        }
+        co_yield EndOfFrame{};
+    }
 }
 
 void UILoadBase::DebugLog(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "sdk/online/download/DownloadInfo.h"
 
 #include <functional>
 #include <string>
@@ -57,6 +58,11 @@ protected:
     /// One box at a time: further errors are ignored while it is open.
     void TipNetworkError(DownloadResult downloadResult);
     void TipError(std::string_view titleKey, std::string content);
+    /// A download that ended for good: the disk or the folder named where either was at fault, or else the server.
+    void TipDownloadFailure(const DownloadInfo& download);
+    /// Waits until `done`, while the bar follows `progress`; past the time that a screen's downloads may take, shows
+    /// the failed-download box and waits for it to be answered.
+    Routine AwaitDownloads(std::function<bool()> done, std::function<void()> progress);
 
     static void DebugLog(std::string_view text);
 

@@ -426,27 +426,111 @@ TEST_F(DownloadTotalsTest, TheRetriesOfABatchAreBoundedWhateverItHolds)
     EXPECT_EQ(*retries, 0);
 }
 
-/// Partial downloads of bundles that no manifest lists go, in the background; those of listed bundles, and anything
-/// that is not a plain partial file, stay.
+/// The folder as a whole: what it holds already, and what the run's downloads were let in with, whatever their kind.
+/// A file that would take it past its budget is refused before it is asked for; one that fits, or that is asked for
+/// again at the same size, is let in.
+TEST_F(DownloadTotalsTest, TheDownloadFolderAsAWholeHasABudget)
+{
+    std::mutex lock;
+    std::map<std::string, int> gets;
+    const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("HEAD")) {
+            client.Write(fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", kHeavy));
+            return;
+        }
+        const std::lock_guard locked{lock};
+        ++gets[Split(request, ' ').at(1)];
+        client.Write(ScriptedPeer::Response(404));
+    }};
+    RestartAgainst(peer.Url());
+    // What earlier runs left: a file that takes no room on the disk, but counts at its length.
+    const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
+    std::filesystem::create_directories(downloads / "old");
+    ASSERT_TRUE(WriteFile(downloads / "old/left.ab", ""));
+    std::filesystem::resize_file(downloads / "old/left.ab", kMaxDownloadFolderBytes - kHeavy - kHeavy / 2);
+    RemoveStalePartialFiles(downloads, {});
+
+    const struct {
+        const char* name;
+        bool sized;
+        DownloadResult result;
+    } kCases[] = {
+        {"fits.ab", false, DownloadResult::Failed},
+        {"fits.ab", false, DownloadResult::Failed},
+        {"past.ab", false, DownloadResult::Md5Error},
+        {"listed-past.ab", true, DownloadResult::Md5Error},
+    };
+    for (const auto& [name, sized, result] : kCases) {
+        SCOPED_TRACE(name);
+        const auto job = DownloadManager::Instance().DownloadInSeconds("v2", name, md5, {}, {});
+        if (sized)
+            job->expectedSize = kHeavy;
+        EXPECT_EQ(Download(job), result);
+        EXPECT_FALSE(std::filesystem::exists(job->tempPath));
+        const std::lock_guard locked{lock};
+        EXPECT_EQ(gets.contains(fmt::format("/assets/android/v2/{}", name)), result != DownloadResult::Md5Error);
+    }
+}
+
+/// Past the budget, what earlier manifests named and the server's no longer does makes way for what it names now.
+TEST_F(DownloadTotalsTest, DownloadsThatNoManifestListsMakeWayAtTheBudget)
+{
+    const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
+    std::filesystem::create_directories(downloads / "old");
+    ASSERT_TRUE(WriteFile(downloads / VersionManager::kVersionFileName,
+                          Manifest({{"old/left.ab", Entry("old/left.ab", md5, kMaxBundleBytes)}})));
+    ASSERT_TRUE(WriteFile(downloads / "old/left.ab", ""));
+    std::filesystem::resize_file(downloads / "old/left.ab", kMaxDownloadFolderBytes - kHeavy / 2);
+    ASSERT_TRUE(WriteFile(downloads / "kept.png", ""));
+    std::filesystem::resize_file(downloads / "kept.png", kHeavy / 4);
+
+    const std::string manifest = Manifest({{"ui/new.ab", Entry("ui/new.ab", md5, kHeavy)}});
+    std::atomic<int> gets = 0;
+    const ScriptedPeer host{[&](ScriptedPeer::Connection& client) {
+        const std::string request = client.ReadRequest();
+        if (request.starts_with("GET /assets/android/Version."))
+            return void(client.Write(ScriptedPeer::Response(200, "", manifest)));
+        if (request.starts_with("HEAD"))
+            return void(client.Write(
+                fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n", kHeavy)));
+        ++gets;
+        client.Write(ScriptedPeer::Response(404));
+    }};
+    RestartAgainst(host.Url());
+    ASSERT_TRUE(FetchManifests());
+    RemoveStalePartialFiles(downloads, {});
+    const auto job = DownloadManager::Instance().DownloadInSeconds("ui/new.ab", md5, {});
+    EXPECT_EQ(Download(job), DownloadResult::Failed);
+    EXPECT_GT(gets, 0);
+    EXPECT_FALSE(std::filesystem::exists(downloads / "old/left.ab"));
+    EXPECT_TRUE(std::filesystem::exists(downloads / "kept.png"));
+    EXPECT_FALSE(VersionManager::Instance().GetLocalVersion()->FindBundle("UI", "old/left.ab"));
+}
+
+/// Partial downloads of bundles that no manifest lists go, in the background, and so do empty ones; those of listed
+/// bundles, and anything that is not a plain partial file, stay.
 TEST_F(DownloadTotalsTest, PartialFilesOfBundlesNoLongerListedAreRemoved)
 {
     const std::filesystem::path downloads = FilePathTools::PersistentFolderPathPlatform();
-    const auto plant = [&](const std::string& name) {
-        ASSERT_TRUE(WriteFile(downloads / name, "part"));
+    const auto plant = [&](const std::string& name, std::string_view bytes = "part") {
+        ASSERT_TRUE(WriteFile(downloads / name, bytes));
         std::filesystem::last_write_time(downloads / name,
                                          std::filesystem::file_time_type::clock::now() - std::chrono::hours{1});
     };
     plant("ui/listed.ab.temp");
+    plant("ui/listed-empty.ab.temp", "");
     plant("ui/gone.ab.temp");
     plant("deep/er/gone.ab.temp");
     plant("ui/gone.ab");
     std::filesystem::create_directories(downloads / "folder.ab.temp");
     std::filesystem::create_symlink(downloads / "ui/gone.ab", downloads / "link.ab.temp");
 
-    RemoveStalePartialFiles(downloads, {"ui/listed.ab"});
+    RemoveStalePartialFiles(downloads, {"ui/listed.ab", "ui/listed-empty.ab"});
     FinishRemovingStalePartialFiles();
 
     EXPECT_TRUE(std::filesystem::exists(downloads / "ui/listed.ab.temp"));
+    EXPECT_FALSE(std::filesystem::exists(downloads / "ui/listed-empty.ab.temp"));
     EXPECT_FALSE(std::filesystem::exists(downloads / "ui/gone.ab.temp"));
     EXPECT_FALSE(std::filesystem::exists(downloads / "deep/er/gone.ab.temp"));
     EXPECT_TRUE(std::filesystem::exists(downloads / "ui/gone.ab"));

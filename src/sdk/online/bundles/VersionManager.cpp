@@ -13,6 +13,8 @@
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionRequests.h"
 
+#include <unordered_set>
+
 namespace lorimel {
 namespace {
 
@@ -93,6 +95,7 @@ Routine VersionManager::LoadRemoteVersionFile(std::function<void(bool)> onComple
         lastDownloadRemoteVersionTime_ = Time::Now();
     }
     remoteVersionFile_ = fetched ? fetched : PackagedManifest();
+    remoteFetched_ = fetched.has_value();
     if (onComplete)
         onComplete(fetched || offlineMode_);
 }
@@ -213,6 +216,47 @@ void VersionManager::RecordPackagedCopy(const std::string& assetBundleName)
     SaveVersionFile();
 }
 
+std::int64_t VersionManager::ForgetDownloadsThatNoManifestLists()
+{
+    if (!remoteFetched_ || !localVersionFile_ || !remoteVersionFile_)
+        return 0;
+    std::unordered_set<std::string> listed;
+    const std::optional<VersionInfo> packaged = PackagedManifest();
+    const VersionInfo* const manifests[] = {&*remoteVersionFile_, packaged ? &*packaged : nullptr};
+    for (const VersionInfo* manifest : manifests) {
+        if (!manifest)
+            continue;
+        for (const auto& [groupName, group] : manifest->ResGroups) {
+            for (const auto& [name, bundle] : group.AssetBundles)
+                listed.insert(name);
+        }
+    }
+    std::int64_t freed = 0;
+    bool forgotten = false;
+    for (auto& [groupName, group] : localVersionFile_->ResGroups) {
+        std::vector<std::string> dropped;
+        for (const auto& [name, bundle] : group.AssetBundles) {
+            if (!listed.contains(name))
+                dropped.push_back(name);
+        }
+        for (const std::string& name : dropped) {
+            group.AssetBundles.erase(name);
+            forgotten = true;
+            // Only the game's own download goes; whatever else stands there is left for the check of the folder.
+            const std::filesystem::path file = FilePathTools::GetBundleLoadPath(name);
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)))
+                continue;
+            const std::uintmax_t size = std::filesystem::file_size(file, error);
+            if (!error && std::filesystem::remove(file, error))
+                freed += static_cast<std::int64_t>(size);
+        }
+    }
+    if (forgotten)
+        SaveVersionFile();
+    return freed;
+}
+
 void VersionManager::SaveInitialVersionFileToDownloadPath() const
 {
     // Byte for byte the packaged file, which brings its own line ends.
@@ -298,6 +342,7 @@ void VersionManager::StartProtectAndMergeDownloadedVersions(const VersionInfo& d
             pinned.ResGroups[groupName].Add(name, bundle);
     }
     localVersionFile_ = remoteVersionFile_ = pinned;
+    remoteFetched_ = false;
     lastCheckAppVersionTime_ = lastDownloadRemoteVersionTime_ = kProtectStartSeconds;
     SaveVersionFile();
     protectMode_ = true;

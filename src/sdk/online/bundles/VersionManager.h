@@ -54,6 +54,11 @@ public:
     /// After a downloaded bundle was found damaged and replaced by the packaged copy, or removed where the game ships
     /// none: the local manifest says so, and the next check fetches the server's version if that is another.
     void RecordPackagedCopy(const std::string& assetBundleName);
+    /// Removes the downloads that the local manifest lists and that neither the server's manifest of this run nor the
+    /// package lists any more, with their entries, to make room in the download folder. Gives the bytes that they
+    /// held. Nothing is removed unless the server's manifest was fetched in this run: its stand-in lists only what the
+    /// game ships.
+    std::int64_t ForgetDownloadsThatNoManifestLists();
 
     void SaveVersionFile() const;
     void SaveInitialVersionFileToDownloadPath() const;
@@ -90,6 +95,7 @@ private:
     std::optional<double> lastDownloadRemoteVersionTime_;
     AppUpdateResult versionStatus_{};
     bool offlineMode_ = false;
+    bool remoteFetched_ = false;
     bool protectMode_ = false;
 };
 

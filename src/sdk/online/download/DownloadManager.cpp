@@ -1,11 +1,14 @@
 #include "sdk/online/download/DownloadManager.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/FilePathTools.h"
+#include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/DownloadingTask.h"
+#include "sdk/online/download/StalePartialFiles.h"
 
 namespace lorimel {
 namespace {
@@ -166,6 +169,28 @@ bool DownloadManager::AdmitUnlisted(const std::string& fileName, std::int64_t by
     unlistedTotal_ += bytes - before;
     unlistedBytes_[fileName] = bytes;
     return true;
+}
+
+bool DownloadManager::AdmitToFolder(const std::string& fileName, std::int64_t bytes)
+{
+    const std::int64_t before = admittedBytes_.contains(fileName) ? admittedBytes_[fileName] : 0;
+    const auto fits = [&] {
+        const std::int64_t held = WalkedFolderBytes(FilePathTools::PersistentFolderPathPlatform()) - freedBytes_;
+        return held + admittedTotal_ - before + bytes <= peer_limits::kMaxDownloadFolderBytes;
+    };
+    // Downloads of bundles that no manifest lists any more make way first: otherwise, once the budget is spent, no
+    // update would ever arrive again.
+    if (!fits())
+        freedBytes_ += VersionManager::Instance().ForgetDownloadsThatNoManifestLists();
+    if (fits()) {
+        admittedTotal_ += bytes - before;
+        admittedBytes_[fileName] = bytes;
+        return true;
+    }
+    if (!std::exchange(refusedForTheFolder_, true))
+        Log::Warning("{} would take the download folder past its {} MiB, and is refused; so is any other that would",
+                     fileName, peer_limits::kMaxDownloadFolderBytes >> 20);
+    return false;
 }
 
 void DownloadManager::FinishDownloadTask(const Job& job)

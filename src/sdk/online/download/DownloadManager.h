@@ -40,6 +40,11 @@ public:
     /// Whether a file whose size no manifest gives may take `bytes` in the download folder: all such files of a run
     /// together are held to their own bound. A file admitted again is counted by its latest size.
     bool AdmitUnlisted(const std::string& fileName, std::int64_t bytes);
+    /// Whether `bytes` more may be written to the download folder for the file, within the folder's budget: what the
+    /// folder held when it was last walked, and what the downloads of the run were let in with. A file admitted again
+    /// is counted by its latest figure. Past the budget, the downloads that no manifest lists any more are removed
+    /// first; the first refusal of a run is logged.
+    bool AdmitToFolder(const std::string& fileName, std::int64_t bytes);
 
     /// An aborted job still calls back, in the next frame.
     void AbortDownloadTask(const std::string& fileName);
@@ -72,6 +77,11 @@ private:
     bool isAborting_ = false;
     std::map<std::string, std::int64_t> unlistedBytes_;
     std::int64_t unlistedTotal_ = 0;
+    std::map<std::string, std::int64_t> admittedBytes_;
+    std::int64_t admittedTotal_ = 0;
+    /// What was removed to make room since the folder was walked.
+    std::int64_t freedBytes_ = 0;
+    bool refusedForTheFolder_ = false;
 };
 
 } // namespace lorimel

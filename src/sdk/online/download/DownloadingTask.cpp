@@ -19,6 +19,10 @@ namespace lorimel {
 namespace {
 
 constexpr int kOk = 200;
+/// A request for the size is answered at once by any host that has the file: a silent one would otherwise hold each
+/// attempt, and with it a start's downloads, for a minute.
+constexpr float kHeadConnectSeconds = 5;
+constexpr float kHeadSeconds = 10;
 constexpr int kFirstErrorStatus = 400;
 
 const char* StageOf(const HttpCall& head)
@@ -101,7 +105,10 @@ void DownloadingTask::RemoveEmptyPartialFile() const
 
 void DownloadingTask::HttpDownload()
 {
-    headRequest_ = Http::Send({.url = info_->url, .method = HttpMethod::Head},
+    headRequest_ = Http::Send({.url = info_->url,
+                               .method = HttpMethod::Head,
+                               .connectTimeout = kHeadConnectSeconds,
+                               .timeout = kHeadSeconds},
                               [self = shared_from_this()](HttpCall& head) { self->OnHeadEnded(head); });
     info_->Announce("head_start", 0, std::to_string(info_->retry));
 }
@@ -130,6 +137,11 @@ void DownloadingTask::OnHeadEnded(const HttpCall& head)
     if (!info_->expectedSize && !DownloadManager::Instance().AdmitUnlisted(info_->fileName, *size)) {
         Log::Warning("{} is announced with {} bytes, more than is left for files that no manifest sizes",
                      info_->fileName, *size);
+        return End(DownloadResult::Md5Error);
+    }
+    // The folder does not empty itself within a run, so asking again would be refused again.
+    if (!DownloadManager::Instance().AdmitToFolder(info_->fileName, *size - info_->downloadedSize)) {
+        info_->retry = 0;
         return End(DownloadResult::Md5Error);
     }
     // Asked before the first byte, so that a full disk is named with what it lacks, and not tried again.

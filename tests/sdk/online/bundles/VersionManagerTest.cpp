@@ -104,6 +104,43 @@ TEST_F(VersionManagerTest, FallsBackOnThePackagedManifestAndAsksAgainOnlyAfterAF
     EXPECT_EQ(VersionManager::Instance().GetResRootVersion(), "v1_2_3");
 }
 
+/// To make room, a download that neither the server's manifest nor the package lists any more goes, with its entry;
+/// one that either lists stays, and everything stays while the server's manifest is not at hand.
+TEST_F(VersionManagerTest, ForgetsOnlyTheDownloadsThatNoManifestLists)
+{
+    const VersionInfo local{
+        "v1_0_0",
+        {{"UI", Group(true, {{"same.ab", "1"}, {"dropped.ab", "3"}, {"gone.ab", "8"}})},
+         {"Scene", Group(false, {{"room1.ab", "4"}, {"scene/gone.ab", "9"}})}}};
+    ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName), local.ToText()));
+    const char* const kKept[] = {"same.ab", "dropped.ab", "room1.ab"};
+    const char* const kGone[] = {"gone.ab", "scene/gone.ab"};
+    for (const char* name : kKept)
+        ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(name), "bytes"));
+    for (const char* name : kGone)
+        ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(name), "bytes"));
+
+    VersionManager& versions = VersionManager::Instance();
+    ASSERT_EQ(Load(), false);
+    EXPECT_EQ(versions.ForgetDownloadsThatNoManifestLists(), 0);
+    EXPECT_TRUE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("gone.ab")));
+
+    Serve(newer_.ToText());
+    ASSERT_EQ(Load(), true);
+    EXPECT_EQ(versions.ForgetDownloadsThatNoManifestLists(), 10);
+    for (const char* name : kGone) {
+        EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath(name))) << name;
+        EXPECT_EQ(versions.GetLocalVersion()->FindBundleWithHash(name, Md5(name[0] == 'g' ? "8" : "9")), nullptr);
+    }
+    for (const char* name : kKept)
+        EXPECT_TRUE(std::filesystem::exists(FilePathTools::GetBundleLoadPath(name))) << name;
+    const std::optional<VersionInfo> saved = VersionManager::LoadVersionFileInDownloadPath();
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(saved->GetAssetBundlesByKey("UI"), ElementsAre("same.ab", "dropped.ab"));
+    EXPECT_THAT(saved->GetAssetBundlesByKey("Scene"), ElementsAre("room1.ab"));
+    EXPECT_EQ(versions.ForgetDownloadsThatNoManifestLists(), 0);
+}
+
 TEST_F(VersionManagerTest, CopiesThePackageAgainWhenItChangedOrTheLocalManifestIsDamaged)
 {
     EXPECT_TRUE(VersionManager::IsNeedCopyFilesToDownloadPath());

@@ -124,10 +124,9 @@ void MeasureUnservedBundles()
 /// for a bundle: how long until the failed-download box, and how many downloads it tried.
 void MeasureSilentFileHost()
 {
-    const std::string padded =
-        PaddedManifest(ReadFile(fs::path{FilePathTools::PackagedAssetsPathPlatform()} /
-                                VersionManager::RemoteVersionFileName())
-                           .value());
+    const std::string padded = PaddedManifest(
+        ReadFile(fs::path{FilePathTools::PackagedAssetsPathPlatform()} / VersionManager::RemoteVersionFileName())
+            .value());
     const ScriptedPeer host{[&padded](ScriptedPeer::Connection& client) {
         const std::string request = client.ReadRequest();
         if (request.starts_with("GET /assets/android/Version."))
@@ -157,9 +156,9 @@ namespace lorimel::bench {
 /// which its file host serves: how long the start takes to fetch them, and its longest frame.
 void MeasureManySmallBundles()
 {
-    Json manifest = ParseJson(ReadFile(fs::path{FilePathTools::PackagedAssetsPathPlatform()} /
-                                       VersionManager::RemoteVersionFileName())
-                                  .value());
+    Json manifest = ParseJson(
+        ReadFile(fs::path{FilePathTools::PackagedAssetsPathPlatform()} / VersionManager::RemoteVersionFileName())
+            .value());
     Json& bundles = manifest["ResGroups"]["UI"]["AssetBundles"];
     std::size_t listed = 0;
     for (const auto& [name, group] : manifest["ResGroups"].items())

@@ -1,9 +1,9 @@
 #include "gamedata/online/SingleResDownloader.h"
 
 #include "analytics/BIGameEvent.h"
+#include "engine/http/PeerLimits.h"
 #include "framework/routines/RoutineManager.h"
 #include "gamedata/online/DownloadRecorder.h"
-#include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/api/APIManager.h"
 #include "sdk/online/bundles/VersionManager.h"

@@ -245,10 +245,9 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
         TipNetworkError(DownloadResult::Unknown);
     }
 
-    co_yield AwaitDownloads([update, count = needDownloadFiles.size()] { return update->arrived >= count; },
-                            [this, update, start, end] {
-                                SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio())));
-                            });
+    co_yield AwaitDownloads(
+        [update, count = needDownloadFiles.size()] { return update->arrived >= count; },
+        [this, update, start, end] { SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio()))); });
 }
 
 void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, const std::string& name,

@@ -43,9 +43,11 @@ Routine UIGameLoadController2::DownloadFile(float start, float end)
 
     // The bar may run ahead of its target by a frame's worth, and must not fill before the last file has arrived.
     const float ceiling = end - kProgressPerFrame;
-    co_yield AwaitDownloads([this] { return resCount_ == 0; }, [this, start, end, ceiling] {
-        SetLoadingProgress(static_cast<unsigned>(std::min(Lerp(start, end, downloader_.GetProcess()), ceiling)));
-    });
+    co_yield AwaitDownloads(
+        [this] { return resCount_ == 0; },
+        [this, start, end, ceiling] {
+            SetLoadingProgress(static_cast<unsigned>(std::min(Lerp(start, end, downloader_.GetProcess()), ceiling)));
+        });
 }
 
 void UIGameLoadController2::AbortDownloads()

@@ -126,7 +126,8 @@ Routine UILoadBase::AwaitDownloads(std::function<bool()> done, std::function<voi
     while (!done()) {
         progress();
         if (Time::UnscaledNow() > deadline) {
-            Log::Warning("the downloads took more than {} seconds, and are ended", peer_limits::kMaxStartDownloadSeconds);
+            Log::Warning("the downloads took more than {} seconds, and are ended",
+                         peer_limits::kMaxStartDownloadSeconds);
             TipNetworkError(DownloadResult::ServerUnreachable);
             while (true)
                 co_yield EndOfFrame{};

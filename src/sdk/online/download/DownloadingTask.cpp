@@ -105,11 +105,9 @@ void DownloadingTask::RemoveEmptyPartialFile() const
 
 void DownloadingTask::HttpDownload()
 {
-    headRequest_ = Http::Send({.url = info_->url,
-                               .method = HttpMethod::Head,
-                               .connectTimeout = kHeadConnectSeconds,
-                               .timeout = kHeadSeconds},
-                              [self = shared_from_this()](HttpCall& head) { self->OnHeadEnded(head); });
+    headRequest_ = Http::Send(
+        {.url = info_->url, .method = HttpMethod::Head, .connectTimeout = kHeadConnectSeconds, .timeout = kHeadSeconds},
+        [self = shared_from_this()](HttpCall& head) { self->OnHeadEnded(head); });
     info_->Announce("head_start", 0, std::to_string(info_->retry));
 }
 

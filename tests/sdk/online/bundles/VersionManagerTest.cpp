@@ -108,10 +108,9 @@ TEST_F(VersionManagerTest, FallsBackOnThePackagedManifestAndAsksAgainOnlyAfterAF
 /// one that either lists stays, and everything stays while the server's manifest is not at hand.
 TEST_F(VersionManagerTest, ForgetsOnlyTheDownloadsThatNoManifestLists)
 {
-    const VersionInfo local{
-        "v1_0_0",
-        {{"UI", Group(true, {{"same.ab", "1"}, {"dropped.ab", "3"}, {"gone.ab", "8"}})},
-         {"Scene", Group(false, {{"room1.ab", "4"}, {"scene/gone.ab", "9"}})}}};
+    const VersionInfo local{"v1_0_0",
+                            {{"UI", Group(true, {{"same.ab", "1"}, {"dropped.ab", "3"}, {"gone.ab", "8"}})},
+                             {"Scene", Group(false, {{"room1.ab", "4"}, {"scene/gone.ab", "9"}})}}};
     ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName), local.ToText()));
     const char* const kKept[] = {"same.ab", "dropped.ab", "room1.ab"};
     const char* const kGone[] = {"gone.ab", "scene/gone.ab"};

@@ -68,7 +68,8 @@ TEST_F(GuideLayoutTest, TheNewTaskBannerLeavesTheCountersAndTheEventsInViewOnEve
                 shown.push_back(HomeScreen().Child("TitleBar/UICurrencyGroup")->Require(counter));
             for (const Handle<SceneObject>& each : shown)
                 if (each->ActiveInHierarchy())
-                    EXPECT_FALSE(covering.Overlaps(RectTransform::Of(*each).BoundsIn(space))) << "covers " << each->Name();
+                    EXPECT_FALSE(covering.Overlaps(RectTransform::Of(*each).BoundsIn(space)))
+                        << "covers " << each->Name();
             RunSeconds(4);
         }
     }

@@ -1,11 +1,11 @@
 #include "platform/SimulatedDialog.h"
 
 #include "engine/input/Input.h"
+#include "engine/reflect/ClassRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/reflect/ClassRegistry.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/widgets/Button.h"
 #include "platform/Links.h"
 #include "sdk/core/device/Device.h"
 #include "sdk/core/device/QuorvinNativeBridge.h"

@@ -2,8 +2,8 @@
 
 #include "gamedata/tables/StoreManager.h"
 #include "match/board/Project.h"
-#include "match/board/generation/ElementId.h"
 #include "match/board/content/IChip.h"
+#include "match/board/generation/ElementId.h"
 #include "match/board/level/LevelDesign.h"
 #include "match/board/scene/FieldAssistant.h"
 #include "match/session/SessionAssistant.h"

@@ -85,6 +85,10 @@ void Connection::Close()
 
 void Connection::Read()
 {
+    // Beast reads as much as the buffer has room for, at least 512 bytes: a body is taken in pieces as large as the
+    // buffer may grow, or the reading thread would turn thousands of times for each large body.
+    if (phase_ == Phase::Body)
+        buffer_.reserve(buffer_.max_size());
     http::async_read_some(socket_, buffer_, parser_,
                           [self = shared_from_this()](boost::system::error_code error, std::size_t taken) {
                               self->OnRead(error, taken);

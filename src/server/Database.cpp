@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -26,6 +27,8 @@ constexpr int kCheckpointPages = 1000;
 /// Past this the committing connection copies it itself, should the checkpointing thread fall behind or have no
 /// connection: the journal never grows much beyond it.
 constexpr int kCheckpointPagesAtOnce = 4 * kCheckpointPages;
+/// Pages few enough that the committing connection copies them itself, in a millisecond or two.
+constexpr int kPagesCopiedAtCommit = 64;
 /// The longest that a large write waits for the copy before it goes ahead all the same.
 constexpr auto kLongestCheckpointWait = std::chrono::seconds{2};
 constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
@@ -202,8 +205,8 @@ public:
         sqlite3* handle = nullptr;
         const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
         handle_.reset(handle);
-        if (opened != SQLITE_OK || sqlite3_exec(handle, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr,
-                                                nullptr) != SQLITE_OK)
+        if (opened != SQLITE_OK ||
+            sqlite3_exec(handle, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error{"no connection to checkpoint with"};
         thread_ = std::thread{[this] { Run(); }};
     }
@@ -227,17 +230,41 @@ public:
         idle_.wait_for(lock, kLongestCheckpointWait, [this] { return (!due_ && !copying_) || stopping_; });
     }
 
-    /// Called by SQLite after each commit of the first connection, with the pages that its journal holds.
+    /// Called by SQLite after each commit of the first connection, with the pages that its journal holds. The few
+    /// pages that small writes left since the last copy are copied at once, as SQLite would, so that the journal
+    /// begins anew at the next write; the many of a large write, on the thread.
     static int AfterCommit(void* checkpointer, sqlite3* committing, const char* database, int pages)
     {
-        if (pages >= kCheckpointPagesAtOnce)
-            sqlite3_wal_checkpoint_v2(committing, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        else if (pages >= kCheckpointPages)
-            static_cast<Checkpointer*>(checkpointer)->Wake();
+        auto& self = *static_cast<Checkpointer*>(checkpointer);
+        // Fewer than before: the journal began anew, and nothing of it has been copied.
+        if (pages < self.lastPages_)
+            self.copied_ = 0;
+        self.lastPages_ = pages;
+        if (pages < kCheckpointPages)
+            return SQLITE_OK;
+        if (pages >= kCheckpointPagesAtOnce || (pages - self.copied_ <= kPagesCopiedAtCommit && self.Idle()))
+            self.Copy(committing, database);
+        else
+            self.Wake();
         return SQLITE_OK;
     }
 
 private:
+    bool Idle()
+    {
+        const std::scoped_lock lock{mutex_};
+        return !due_ && !copying_;
+    }
+
+    void Copy(sqlite3* connection, const char* database)
+    {
+        int pages = 0;
+        int copied = 0;
+        // A failure, such as another copy under way, leaves the journal to the next.
+        if (sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied) == SQLITE_OK)
+            copied_ = copied;
+    }
+
     void Wake()
     {
         {
@@ -257,8 +284,7 @@ private:
             due_ = false;
             copying_ = true;
             lock.unlock();
-            // A failure leaves the journal to the committing connection.
-            sqlite3_wal_checkpoint_v2(handle_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            Copy(handle_.get(), "main");
             lock.lock();
             copying_ = false;
             idle_.notify_all();
@@ -272,6 +298,9 @@ private:
     bool due_ = false;
     bool copying_ = false;
     bool stopping_ = false;
+    /// Of the journal's pages, those known to be copied, and those that it held at the last commit.
+    std::atomic<int> copied_ = 0;
+    int lastPages_ = 0;
     std::thread thread_;
 };
 

@@ -206,10 +206,10 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
         {"a transfer coding that is not undone", gzipChunked, "", 0ms, "501", false, ""},
         // Refused by the header alone, so answered at once, whatever of the body is still to come.
         {"a compressed body withheld", Withholding(loginPath, "Content-Encoding: gzip\r\n"), "", 0ms, "415", false, ""},
-        {"a compression behind identity in one field",
-         Withholding(loginPath, "Content-Encoding: identity, GZIP\r\n"), "", 0ms, "415", false, ""},
-        {"a compression in a second field", Withholding(loginPath, "Content-Encoding: identity\r\nContent-Encoding: br\r\n"),
+        {"a compression behind identity in one field", Withholding(loginPath, "Content-Encoding: identity, GZIP\r\n"),
          "", 0ms, "415", false, ""},
+        {"a compression in a second field",
+         Withholding(loginPath, "Content-Encoding: identity\r\nContent-Encoding: br\r\n"), "", 0ms, "415", false, ""},
         {"a transfer coding not undone, its chunks withheld", gzipChunked.substr(0, gzipChunked.find("5\r\n")), "", 0ms,
          "501", false, ""},
         {"an escaped NUL, its body withheld", Withholding("/assets/a%00.png", ""), "", 0ms, "400", false, ""},
@@ -333,7 +333,7 @@ TEST_F(HostilePeerTest, LetsALoginPastClientsThatTakeTheirRepliesSlowly)
 
     // Each asks for the save, naming no version, and takes none of it.
     const std::string asking = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: GET\r\nx-token: " +
-                            AccountManager::Instance().LoginResult()->token() + "\r\nContent-Length: 0\r\n\r\n";
+                               AccountManager::Instance().LoginResult()->token() + "\r\nContent-Length: 0\r\n\r\n";
     constexpr int kReaders = 4;
     constexpr int kTinyReceiveBuffer = 4096;
     std::vector<std::unique_ptr<RawPeer>> readers;

@@ -375,7 +375,6 @@ void MeasureBomb(const std::filesystem::path& folder, rlim_t openFiles, const st
     fmt::print("# the {} bomb was answered \"{}\"\n", encoding, status.empty() ? "(nothing)" : status);
 }
 
-
 double DatabaseMegabytes(const std::filesystem::path& folder)
 {
     std::uintmax_t bytes = 0;

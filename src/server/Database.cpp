@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -27,8 +26,8 @@ constexpr int kCheckpointPages = 1000;
 /// Past this the committing connection copies it itself, should the checkpointing thread fall behind or have no
 /// connection: the journal never grows much beyond it.
 constexpr int kCheckpointPagesAtOnce = 4 * kCheckpointPages;
-/// Pages few enough that the committing connection copies them itself, in a millisecond or two.
-constexpr int kPagesCopiedAtCommit = 64;
+/// A commit that wrote no more pages than this is small: a login, a purchase, a support message.
+constexpr int kSmallWritePages = 64;
 /// The longest that a large write waits for the copy before it goes ahead all the same.
 constexpr auto kLongestCheckpointWait = std::chrono::seconds{2};
 constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
@@ -230,19 +229,17 @@ public:
         idle_.wait_for(lock, kLongestCheckpointWait, [this] { return (!due_ && !copying_) || stopping_; });
     }
 
-    /// Called by SQLite after each commit of the first connection, with the pages that its journal holds. The few
-    /// pages that small writes left since the last copy are copied at once, as SQLite would, so that the journal
-    /// begins anew at the next write; the many of a large write, on the thread.
+    /// Called by SQLite after each commit of the first connection, with the pages that its journal holds. After a
+    /// small write the journal is copied at once, as SQLite would do itself; after a large one, on the thread.
     static int AfterCommit(void* checkpointer, sqlite3* committing, const char* database, int pages)
     {
         auto& self = *static_cast<Checkpointer*>(checkpointer);
-        // Fewer than before: the journal began anew, and nothing of it has been copied.
-        if (pages < self.lastPages_)
-            self.copied_ = 0;
+        // Fewer than before: the journal began anew with this commit.
+        const int written = pages >= self.lastPages_ ? pages - self.lastPages_ : pages;
         self.lastPages_ = pages;
         if (pages < kCheckpointPages)
             return SQLITE_OK;
-        if (pages >= kCheckpointPagesAtOnce || (pages - self.copied_ <= kPagesCopiedAtCommit && self.Idle()))
+        if (pages >= kCheckpointPagesAtOnce || (written <= kSmallWritePages && self.Idle()))
             self.Copy(committing, database);
         else
             self.Wake();
@@ -256,13 +253,10 @@ private:
         return !due_ && !copying_;
     }
 
-    void Copy(sqlite3* connection, const char* database)
+    static void Copy(sqlite3* connection, const char* database)
     {
-        int pages = 0;
-        int copied = 0;
         // A failure, such as another copy under way, leaves the journal to the next.
-        if (sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied) == SQLITE_OK)
-            copied_ = copied;
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
 
     void Wake()
@@ -298,8 +292,7 @@ private:
     bool due_ = false;
     bool copying_ = false;
     bool stopping_ = false;
-    /// Of the journal's pages, those known to be copied, and those that it held at the last commit.
-    std::atomic<int> copied_ = 0;
+    /// What the journal held at the last commit; only the committing thread reads it.
     int lastPages_ = 0;
     std::thread thread_;
 };

@@ -135,6 +135,9 @@ ApiReply Api::Handle(const ApiRequest& request)
             throw *unfit;
         endpoint.handler(call, *message, *reply);
     };
+    // Outside the lock, so that the calls beside it wait for the write alone, never for the copy.
+    if (request.body.bytes.size() > options_.limits.smallBody)
+        database_.AwaitCheckpoint();
     for (bool mended = false;;) {
         try {
             reply->Clear();

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 namespace lorimel::server {
 namespace {
@@ -18,6 +21,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
+/// Pages of journal past which it is copied into the file, on the checkpointing thread, as SQLite would do itself.
+constexpr int kCheckpointPages = 1000;
+/// Past this the committing connection copies it itself, should the checkpointing thread fall behind or have no
+/// connection: the journal never grows much beyond it.
+constexpr int kCheckpointPagesAtOnce = 4 * kCheckpointPages;
+/// A commit that wrote no more pages than this is small: a login, a purchase, a support message.
+constexpr int kSmallWritePages = 64;
+/// The longest that a large write waits for the copy before it goes ahead all the same.
+constexpr auto kLongestCheckpointWait = std::chrono::seconds{2};
 constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
 
 void Check(int status)
@@ -182,6 +194,117 @@ void Rows::Bind(int index, std::string_view value)
     Check(sqlite3_bind_blob64(statement_.get(), index, bytes, value.size(), SQLITE_TRANSIENT));
 }
 
+/// A second connection to the file, which copies the journal into it whenever a commit has left it long, without
+/// holding back the first connection's writers or readers.
+class Database::Checkpointer {
+public:
+    /// Opened now, with the journal, so that the thread later meets no file that took their places.
+    explicit Checkpointer(const fs::path& file) : handle_{nullptr, sqlite3_close_v2}
+    {
+        sqlite3* handle = nullptr;
+        const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        handle_.reset(handle);
+        if (opened != SQLITE_OK ||
+            sqlite3_exec(handle, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error{"no connection to checkpoint with"};
+        thread_ = std::thread{[this] { Run(); }};
+    }
+
+    ~Checkpointer()
+    {
+        {
+            const std::scoped_lock lock{mutex_};
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void AwaitIdle()
+    {
+        std::unique_lock lock{mutex_};
+        idle_.wait_for(lock, kLongestCheckpointWait, [this] { return (!due_ && !copying_) || stopping_; });
+    }
+
+    /// Called by SQLite after each commit of the first connection, with the pages that its journal holds. After a
+    /// small write the journal is copied at once, as SQLite would do itself; after a large one, on the thread.
+    static int AfterCommit(void* checkpointer, sqlite3* committing, const char* database, int pages)
+    {
+        auto& self = *static_cast<Checkpointer*>(checkpointer);
+        // Fewer than before: the journal began anew with this commit.
+        const int written = pages >= self.lastPages_ ? pages - self.lastPages_ : pages;
+        self.lastPages_ = pages;
+        if (pages < kCheckpointPages)
+            return SQLITE_OK;
+        if (pages >= kCheckpointPagesAtOnce || (written <= kSmallWritePages && self.Idle()))
+            self.Copy(committing, database);
+        else
+            self.Wake();
+        return SQLITE_OK;
+    }
+
+private:
+    bool Idle()
+    {
+        const std::scoped_lock lock{mutex_};
+        return !due_ && !copying_;
+    }
+
+    static void Copy(sqlite3* connection, const char* database)
+    {
+        // A failure, such as another copy under way, leaves the journal to the next.
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+
+    void Wake()
+    {
+        {
+            const std::scoped_lock lock{mutex_};
+            due_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    void Run()
+    {
+        std::unique_lock lock{mutex_};
+        for (;;) {
+            wake_.wait(lock, [this] { return due_ || stopping_; });
+            if (stopping_)
+                return;
+            due_ = false;
+            copying_ = true;
+            lock.unlock();
+            Copy(handle_.get(), "main");
+            lock.lock();
+            copying_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool due_ = false;
+    bool copying_ = false;
+    bool stopping_ = false;
+    /// What the journal held at the last commit; only the committing thread reads it.
+    int lastPages_ = 0;
+    std::thread thread_;
+};
+
+Database::~Database() = default;
+
+void Database::AwaitCheckpoint()
+{
+    if (checkpointer_)
+        checkpointer_->AwaitIdle();
+}
+
 Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKeepingWhatIsNotItsOwn}
 {
     // SQLite would wait for ever on a FIFO and read /dev/zero to no end, so such things are never opened.
@@ -193,6 +316,12 @@ Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKe
         handle_.reset();
         SetAside(file, true);
         Open(file);
+    }
+    try {
+        checkpointer_ = std::make_unique<Checkpointer>(file);
+        sqlite3_wal_hook(handle_.get(), Checkpointer::AfterCommit, checkpointer_.get());
+    } catch (const std::runtime_error&) {
+        // Then the committing connection copies the journal itself, as SQLite does by default.
     }
 }
 
@@ -218,6 +347,8 @@ void Database::Open(const std::filesystem::path& file)
     };
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
+    // A journal that a stream of large writes grew is cut back to this once it begins anew.
+    run("PRAGMA journal_size_limit = 4194304");
 
     // A file cut short, or damaged past its first page, shows only where a read meets the damage.
     sqlite3_stmt* check = nullptr;

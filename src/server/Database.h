@@ -3,6 +3,9 @@
 /// A database that cannot be used (damaged, cut short, no plain file, far too large, not ours to read) is set aside
 /// with its journal as "NAME.damaged-N", never deleted, and a new one is made in its place: the players' saves come
 /// back from their devices. Opening never waits on a FIFO nor reads without end.
+///
+/// The journal is copied into the file on a thread of its own, so that a commit never waits for that copy: a large
+/// write holds the other requests back only for as long as it takes to write itself.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +42,9 @@ public:
     /// Throws std::filesystem::filesystem_error, naming the file and the system's reason, when not even a new
     /// database can be made there, as on a full disk or in a folder that may not be written.
     explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// The database file in `folder`, which is made when missing. What stands in the folder's place and is no
     /// folder is set aside first. Throws std::filesystem::filesystem_error when the folder cannot be made.
@@ -67,12 +73,21 @@ public:
 
     std::int64_t LastInsertedId() const;
 
+    /// Waits, for a second or two at most, until the journal has been copied into the file. A large write that waits
+    /// first lets the copy finish between writes, so that the journal begins anew instead of growing. Safe to call
+    /// from any thread, outside a transaction.
+    void AwaitCheckpoint();
+
 private:
     friend class Transaction;
+
+    class Checkpointer;
 
     void Open(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    /// Goes before the handle, which deletes the journal as the last connection closes.
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 /// Undoes every change made during its life unless it is committed.

@@ -85,6 +85,10 @@ void Connection::Close()
 
 void Connection::Read()
 {
+    // Beast reads as much as the buffer has room for, at least 512 bytes: a body is taken in pieces as large as the
+    // buffer may grow, or the reading thread would turn thousands of times for each large body.
+    if (phase_ == Phase::Body)
+        buffer_.reserve(buffer_.max_size());
     http::async_read_some(socket_, buffer_, parser_,
                           [self = shared_from_this()](boost::system::error_code error, std::size_t taken) {
                               self->OnRead(error, taken);
@@ -147,6 +151,10 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
 
     phase_ = Phase::Handling;
     deadline_.cancel();
+    // Nothing more is read from it: each connection carries one request. Freed now, since a crowd of connections
+    // waiting for their handlers or taking their replies would otherwise each keep the room its headers took.
+    buffer_.clear();
+    buffer_.shrink_to_fit();
     loop_.Dispatch(shared_from_this(), std::move(parser_.Parsed()));
 }
 
@@ -201,8 +209,7 @@ void Connection::Answer(Response response)
     phase_ = Phase::Writing;
     loop_.Heard(*this);
     response_ = std::move(response);
-    replyHeld_ = response_.body.size();
-    loop_.HoldReply(replyHeld_);
+    loop_.HoldReply(*this, response_.body.size());
     head_ = Head(response_);
     Write();
 }
@@ -273,9 +280,7 @@ void Connection::Linger()
 
 void Connection::ReleaseReply()
 {
-    if (replyHeld_ == 0)
-        return;
-    loop_.ReleaseReply(std::exchange(replyHeld_, 0));
+    loop_.ReleaseReply(*this);
     std::string{}.swap(response_.body);
 }
 

@@ -130,8 +130,7 @@ void HttpServer::Loop::HandleNext()
         std::size_t& handling = large ? largeHandling_ : smallHandling_;
         const std::size_t threads = large ? kLargeBodyThreads : limits_.handlerThreads;
         for (auto first = ready_.lower_bound(large);
-             acceptor_.is_open() && handling < threads && first != ready_.end() && first->first == large &&
-             replyBytesHeld_ <= limits_.heldBodies;
+             acceptor_.is_open() && handling < threads && first != ready_.end() && first->first == large;
              first = ready_.lower_bound(large)) {
             auto next = std::move(ready_.extract(first).mapped());
             if (next.first->Closed()) {
@@ -211,15 +210,24 @@ void HttpServer::Loop::LetIn()
     }
 }
 
-void HttpServer::Loop::HoldReply(std::size_t bytes)
+void HttpServer::Loop::HoldReply(Connection& connection, std::size_t bytes)
 {
+    if (bytes == 0)
+        return;
+    // One reply larger than the whole budget is still sent, alone.
+    while (replyBytesHeld_ + bytes > limits_.heldReplies && !replying_.empty())
+        replying_.front()->Close();
+    connection.replyHeld = bytes;
+    connection.replyingPlace = replying_.insert(replying_.end(), &connection);
     replyBytesHeld_ += bytes;
 }
 
-void HttpServer::Loop::ReleaseReply(std::size_t bytes)
+void HttpServer::Loop::ReleaseReply(Connection& connection)
 {
-    replyBytesHeld_ -= bytes;
-    HandleNext();
+    if (connection.replyHeld == 0)
+        return;
+    replyBytesHeld_ -= std::exchange(connection.replyHeld, 0);
+    replying_.erase(connection.replyingPlace);
 }
 
 void HttpServer::Loop::Heard(Connection& connection)

@@ -41,8 +41,9 @@ public:
     bool HoldBody(Connection& connection, std::size_t bytes);
     /// Stops counting what the connection held of its body or its reply, or stops its wait.
     void ReleaseBody(Connection& connection);
-    void HoldReply(std::size_t bytes);
-    void ReleaseReply(std::size_t bytes);
+    /// Counts the connection's reply as held, and makes room for it within `ServerLimits::heldReplies`.
+    void HoldReply(Connection& connection, std::size_t bytes);
+    void ReleaseReply(Connection& connection);
     /// The most that bodies have held at once since the server started.
     std::size_t MostBodyBytesHeld() const { return mostBodyBytesHeld_; }
 
@@ -75,6 +76,8 @@ private:
     std::size_t largeBodyBytesHeld_ = 0;
     std::atomic<std::size_t> mostBodyBytesHeld_ = 0;
     std::size_t replyBytesHeld_ = 0;
+    /// Those whose replies are held, the one written the longest first.
+    std::list<Connection*> replying_;
     /// Requests read whole and waiting for a handler: small bodies first, then in the order they came.
     std::multimap<bool, std::pair<std::shared_ptr<Connection>, Request>> ready_;
     std::size_t smallHandling_ = 0;
@@ -109,6 +112,9 @@ public:
     std::size_t bodyHeld = 0;
     bool waiting = false;
     std::list<Connection*>::iterator waitingPlace;
+    /// What the loop counts of its reply as held.
+    std::size_t replyHeld = 0;
+    std::list<Connection*>::iterator replyingPlace;
 
 private:
     enum class Phase { Headers, Body, Handling, Writing, Closed };
@@ -141,8 +147,6 @@ private:
     /// Bytes of the request that the parser has taken, its framing included.
     std::uint64_t taken_ = 0;
     std::uint64_t bodySent_ = 0;
-    /// What the loop counts of the reply as held.
-    std::size_t replyHeld_ = 0;
     std::size_t lingered_ = 0;
     std::string piece_;
 };

@@ -50,6 +50,23 @@ std::string DecodedPath(std::string_view target)
     return path;
 }
 
+/// Whether a list of codings such as "identity, gzip" names none but "identity"; an empty one names none.
+bool OnlyIdentity(std::string_view codings)
+{
+    for (std::size_t start = 0; start <= codings.size();) {
+        const std::size_t comma = std::min(codings.find(',', start), codings.size());
+        std::string_view coding = codings.substr(start, comma - start);
+        while (!coding.empty() && (coding.front() == ' ' || coding.front() == '\t'))
+            coding.remove_prefix(1);
+        while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t'))
+            coding.remove_suffix(1);
+        if (!coding.empty() && LowerCase(coding) != "identity")
+            return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 RequestParser::RequestParser(const ServerLimits& limits) : limits_{limits}
@@ -82,10 +99,12 @@ void RequestParser::on_header_impl(error_code&)
     const std::string* expect = request_.Header("expect");
     expectsContinue_ = expect && LowerCase(*expect) == "100-continue";
     // Inflating a body costs far more than sending it, so none is taken: clients of this server never compress a
-    // request but in the API's own form, which the API unpacks within its own limit.
-    const std::string* encoding = request_.Header("content-encoding");
-    if (encoding && LowerCase(*encoding) != "identity")
-        refusal_ = kUnsupportedMediaType;
+    // request but in the API's own form, which the API unpacks within its own limit. Every field counts, and every
+    // coding listed in one, since a sender may split or list them as it likes.
+    for (const auto& [name, value] : request_.headers) {
+        if (name == "content-encoding" && !OnlyIdentity(value))
+            refusal_ = kUnsupportedMediaType;
+    }
     // Chunks are the only transfer coding that is undone; a body in any other would reach the API still coded.
     for (const auto& [name, value] : request_.headers) {
         if (name == "transfer-encoding" && LowerCase(value) != "chunked" && refusal_ == 0)

@@ -30,9 +30,12 @@ struct ServerLimits {
     /// The bodies that the server holds at once over all its connections, from the first byte read until their
     /// handler is done: eight of the largest. A body is read only once it fits, whole (one in chunks counts as the
     /// largest); until then it stays unread, in the kernel's buffers and its sender's, and is answered 503 once it has
-    /// waited as long as a body may take. Replies being written are held to as much again: no request is handled
-    /// while they hold more.
+    /// waited as long as a body may take.
     std::size_t heldBodies = std::size_t{32} << 20;
+    /// The replies that the server holds while their clients take them, over all its connections: eight of the
+    /// largest save. A reply that would bring them past this closes the connections whose replies have been written
+    /// the longest until it fits, so that clients that take their replies slowly, or not at all, hold no request back.
+    std::size_t heldReplies = std::size_t{32} << 20;
     /// A body up to this size is small: a login, a renewal, a purchase. Small ones are handled before
     /// larger ones that came first, and may use the whole of `heldBodies`, the larger ones all but
     /// `heldForSmallBodies`, so that no upload of a save or of a large batch holds a login back.

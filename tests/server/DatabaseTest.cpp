@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -171,6 +172,44 @@ TEST_F(DatabaseTest, AFullDiskIsNoDamageAndTheFailureSaysWhereAndWhy)
         EXPECT_EQ(error.code(), std::errc::file_too_large);
     }
     EXPECT_FALSE(Exists(server / "server.db.damaged-1"));
+}
+
+TEST_F(DatabaseTest, KeepsItsJournalShortUnderStreamsOfLargeAndOfSmallWrites)
+{
+    constexpr std::size_t kLargeBytes = std::size_t{4} << 20;
+    constexpr int kLargeWrites = 24;
+    constexpr int kSmallWrites = 3000;
+    // Two of the largest writes, or a thousand pages and what small writes add while they are copied: far below the
+    // four thousand pages, 16 MiB, that a journal which never began anew would reach.
+    constexpr std::uintmax_t kLongestJournal = std::uintmax_t{9} << 20;
+    const fs::path journal = file.string() + "-wal";
+    fs::create_directories(server);
+    Database database{file};
+    database.Script("CREATE TABLE batches (reach INTEGER PRIMARY KEY, batch BLOB)");
+
+    const struct {
+        const char* what;
+        int writes;
+        std::size_t bytes;
+    } kStreams[] = {
+        // The small first, on a journal that none before has grown.
+        {"small writes", kSmallWrites, kRowBytes},
+        {"large writes, each replacing the last", kLargeWrites, kLargeBytes},
+    };
+    for (const auto& [what, writes, bytes] : kStreams) {
+        SCOPED_TRACE(what);
+        std::uintmax_t journalBytes = 0;
+        for (int write = 0; write < writes; ++write) {
+            if (bytes > kRowBytes)
+                database.AwaitCheckpoint();
+            Transaction transaction{database};
+            database.Run("INSERT INTO batches VALUES (NULL, ?)", std::string(bytes, 'x'));
+            database.Run("DELETE FROM batches WHERE reach < ?", database.LastInsertedId());
+            transaction.Commit();
+            journalBytes = std::max(journalBytes, fs::file_size(journal));
+        }
+        EXPECT_LE(journalBytes, kLongestJournal);
+    }
 }
 
 TEST_F(DatabaseTest, AFileItsOwnerMayNotReadIsSetAside)

@@ -1,7 +1,10 @@
 #include "protocol/Gzip.h"
 #include "protocol/RC4.h"
 #include "protocol/Wire.h"
+#include "protocol/account.pb.h"
 #include "protocol/bi.pb.h"
+#include "protocol/profile.pb.h"
+#include "sdk/online/account/AccountManager.h"
 #include "support/OnlineTest.h"
 
 #include <arpa/inet.h>
@@ -25,8 +28,11 @@ class RawPeer {
 public:
     static constexpr auto kPatience = 20s;
 
-    explicit RawPeer(int port) : socket_{::socket(AF_INET, SOCK_STREAM, 0)}
+    /// A `receiveBuffer` of a few bytes keeps the kernel from taking much of a reply that the peer does not read.
+    explicit RawPeer(int port, int receiveBuffer = 0) : socket_{::socket(AF_INET, SOCK_STREAM, 0)}
     {
+        if (receiveBuffer > 0)
+            ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const timeval patience{.tv_sec = kPatience.count(), .tv_usec = 0};
         ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
@@ -200,6 +206,10 @@ TEST_F(HostilePeerTest, ShedsEachKindOfHostileClientAndGoesOnServing)
         {"a transfer coding that is not undone", gzipChunked, "", 0ms, "501", false, ""},
         // Refused by the header alone, so answered at once, whatever of the body is still to come.
         {"a compressed body withheld", Withholding(loginPath, "Content-Encoding: gzip\r\n"), "", 0ms, "415", false, ""},
+        {"a compression behind identity in one field", Withholding(loginPath, "Content-Encoding: identity, GZIP\r\n"),
+         "", 0ms, "415", false, ""},
+        {"a compression in a second field",
+         Withholding(loginPath, "Content-Encoding: identity\r\nContent-Encoding: br\r\n"), "", 0ms, "415", false, ""},
         {"a transfer coding not undone, its chunks withheld", gzipChunked.substr(0, gzipChunked.find("5\r\n")), "", 0ms,
          "501", false, ""},
         {"an escaped NUL, its body withheld", Withholding("/assets/a%00.png", ""), "", 0ms, "400", false, ""},
@@ -296,6 +306,56 @@ TEST_F(HostilePeerTest, AnswersABodyThatFindsNoRoomThatItIsBusy)
     release.set_value();
     EXPECT_EQ(StatusOf(holding.Reply()), "200");
     EXPECT_TRUE(LogIn());
+}
+
+TEST_F(HostilePeerTest, LetsALoginPastClientsThatTakeTheirRepliesSlowly)
+{
+    StopServer();
+    // Long enough that, were a login held behind the replies, it would fail first.
+    serverOptions.limits.eachWrite = 30s;
+    // Saves larger than the kernel's buffers take, so that the server holds most of each reply that is not read. They
+    // go up compressed, and come back plain to a client that does not ask for them compressed.
+    constexpr std::size_t kSaveBytes = std::size_t{12} << 20;
+    serverOptions.limits.bodyBytes = std::size_t{16} << 20;
+    serverOptions.limits.droppedBodyBytes = std::size_t{32} << 20;
+    serverOptions.limits.heldReplies = 2 * kSaveBytes + (std::size_t{1} << 20);
+    StartServer();
+    ASSERT_TRUE(LogIn());
+    // A version that the server does not hold makes it show its copy, as the readers below ask.
+    proto::CGetProfile ask;
+    ask.set_old_version(~0ull);
+    const std::uint64_t stored = Exchange(ask).reply.value().profile().version();
+    proto::CUpdateProfile update;
+    update.mutable_profile()->set_json(std::string(kSaveBytes, 'x'));
+    update.mutable_profile()->set_version(stored + 1);
+    update.set_old_version(stored);
+    ASSERT_EQ(Exchange(update).code, ErrorCode::Success);
+
+    // Each asks for the save, naming no version, and takes none of it.
+    const std::string asking = "POST /api/profile HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: GET\r\nx-token: " +
+                               AccountManager::Instance().LoginResult()->token() + "\r\nContent-Length: 0\r\n\r\n";
+    constexpr int kReaders = 4;
+    constexpr int kTinyReceiveBuffer = 4096;
+    std::vector<std::unique_ptr<RawPeer>> readers;
+    for (int reader = 0; reader < kReaders; ++reader) {
+        readers.push_back(std::make_unique<RawPeer>(Server().Port(), kTinyReceiveBuffer));
+        readers.back()->Send(asking);
+        EXPECT_TRUE(readers.back()->Answered(RawPeer::kPatience));
+    }
+    EXPECT_TRUE(LogIn()) << "a login is handled beside replies that fill their budget";
+
+    // The replies written the longest made room for the later ones: their clients were hung up on before the end.
+    for (const int reader : {0, 1}) {
+        SCOPED_TRACE(reader);
+        EXPECT_LT(readers[reader]->Reply().size(), kSaveBytes);
+        EXPECT_TRUE(readers[reader]->HungUp());
+    }
+    for (const int reader : {2, 3}) {
+        SCOPED_TRACE(reader);
+        const std::string reply = readers[reader]->Reply();
+        EXPECT_EQ(StatusOf(reply), "200");
+        EXPECT_GT(reply.size(), kSaveBytes) << "the latest are written whole";
+    }
 }
 
 TEST_F(HostilePeerTest, AnswersAHeadRequestWithoutItsBody)

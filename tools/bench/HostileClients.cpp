@@ -21,6 +21,12 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kDripInterval = 1s;
+/// What a slow reader takes of its reply each `kDripInterval`, and the receive buffer that keeps the kernel from taking
+/// the rest for it.
+constexpr std::size_t kSlowReadBytes = 16384;
+constexpr int kSlowReaderBuffer = 4096;
+/// Below the 16 KiB that a request's line and headers may take, so that the request is never complete.
+constexpr std::size_t kHeldHeaderBytes = 15000;
 constexpr int kPollMillis = 20;
 constexpr std::size_t kZerosPerStep = std::size_t{1} << 20;
 constexpr std::size_t kOutputStep = std::size_t{1} << 16;
@@ -41,9 +47,20 @@ std::string FloodOfHeaders()
 constexpr std::string_view kEndlessBody =
     "POST /api/account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
 
-/// What a flooding client sends again and again after the start of its request.
+/// A login's start whose header lines add up to nearly all that one request may have.
+std::string HeldHeaders()
+{
+    std::string headers{kEndlessHeader.substr(0, kEndlessHeader.find("x-padding"))};
+    for (int line = 0; headers.size() < kHeldHeaderBytes; ++line)
+        headers += "x-held-" + std::to_string(line) + ": " + std::string(200, 'h') + "\r\n";
+    return headers;
+}
+
+/// What a flooding client sends again and again after the start of its request; what others send once.
 std::string FloodOf(Hostility kind)
 {
+    if (kind == Hostility::HeldHeaders)
+        return HeldHeaders();
     std::string flood;
     while (flood.size() < kOutputStep) {
         if (kind == Hostility::ChunkExtensions)
@@ -61,25 +78,35 @@ bool Floods(Hostility kind)
     return kind == Hostility::Flooding || kind == Hostility::ChunkExtensions || kind == Hostility::ByteChunks;
 }
 
+/// Those that send what they have once, whole, and then wait.
+bool SendsOnce(Hostility kind)
+{
+    return kind == Hostility::LargeBodies || kind == Hostility::HeldHeaders || kind == Hostility::SlowReaders;
+}
+
 struct Peer {
     int socket = -1;
     std::size_t sent = 0;
     Clock::time_point nextDrip;
 };
 
-/// What the peer waits for: room to send, or its answer.
+/// What the peer waits for: room to send, or its answer. A slow reader waits for its time to read.
 short EventsOf(const Peer& peer, Hostility kind, std::size_t requestBytes)
 {
-    if (Floods(kind) || (kind == Hostility::LargeBodies && peer.sent < requestBytes))
+    if (Floods(kind) || (SendsOnce(kind) && peer.sent < requestBytes))
         return POLLIN | POLLOUT;
+    if (kind == Hostility::SlowReaders)
+        return 0;
     return POLLIN;
 }
 
-void Open(Peer& peer, int port, Clock::time_point firstDrip)
+void Open(Peer& peer, int port, Hostility kind, Clock::time_point firstDrip)
 {
     peer = {.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .sent = 0, .nextDrip = firstDrip};
     if (peer.socket < 0)
         return;
+    if (kind == Hostility::SlowReaders)
+        ::setsockopt(peer.socket, SOL_SOCKET, SO_RCVBUF, &kSlowReaderBuffer, sizeof kSlowReaderBuffer);
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
     ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
     // Non-blocking, so the connection completes later; a refusal shows up as an error on the socket.
@@ -98,6 +125,14 @@ bool Drain(int socket)
     }
 }
 
+/// Takes a piece of what the server sent. False once it has hung up.
+bool TakeAPiece(int socket)
+{
+    std::array<char, kSlowReadBytes> piece{};
+    const ssize_t received = ::recv(socket, piece.data(), piece.size(), MSG_DONTWAIT);
+    return received > 0 || (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+}
+
 /// False once the server has hung up.
 bool SendSome(Peer& peer, std::string_view bytes)
 {
@@ -113,8 +148,16 @@ bool Act(Peer& peer, Hostility kind, const std::string& flood, Clock::time_point
 {
     switch (kind) {
     case Hostility::LargeBodies:
+    case Hostility::HeldHeaders:
         // The whole request, then its answer, which ends with the server hanging up.
         return peer.sent >= flood.size() || SendSome(peer, std::string_view{flood}.substr(peer.sent));
+    case Hostility::SlowReaders:
+        if (peer.sent < flood.size())
+            return SendSome(peer, std::string_view{flood}.substr(peer.sent));
+        if (now < peer.nextDrip)
+            return true;
+        peer.nextDrip = now + kDripInterval;
+        return TakeAPiece(peer.socket);
     case Hostility::Silent:
         return true;
     case Hostility::Dripping: {
@@ -213,13 +256,13 @@ HostileClients::~HostileClients()
 
 void HostileClients::Run(int port, Hostility kind, int count, const std::string& request)
 {
-    const std::string flood = kind == Hostility::LargeBodies ? request : FloodOf(kind);
+    const std::string flood = request.empty() ? FloodOf(kind) : request;
     std::vector<Peer> peers(static_cast<std::size_t>(count));
     const Clock::time_point start = Clock::now();
     // Spread over a second, so that the drips come steadily and not in bursts.
     const auto firstDrip = [&](std::size_t index) { return start + kDripInterval * index / peers.size(); };
     for (std::size_t index = 0; index < peers.size(); ++index)
-        Open(peers[index], port, firstDrip(index));
+        Open(peers[index], port, kind, firstDrip(index));
 
     std::vector<pollfd> watched(peers.size());
     while (!stop_) {
@@ -241,7 +284,7 @@ void HostileClients::Run(int port, Hostility kind, int count, const std::string&
                     ::close(peer.socket);
                     ++cuts_;
                 }
-                Open(peer, port, now + kDripInterval);
+                Open(peer, port, kind, now + kDripInterval);
             }
         }
     }

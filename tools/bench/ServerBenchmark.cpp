@@ -25,6 +25,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -51,6 +52,12 @@ constexpr int kHostileConnections = 1000;
 constexpr int kHeaderFloods = 4;
 /// Clients that each send an analytics batch as large as a body may be, and another as soon as it is answered.
 constexpr int kLargeBodySenders = 200;
+constexpr int kManyLargeBodySenders = 500;
+/// Connections that each hold nearly as many header bytes as a request may have.
+constexpr int kHeaderHolders = 2000;
+/// Clients that each ask for the largest save and take 16 KiB of it a second: twice the replies that fit in their
+/// budget.
+constexpr int kSlowReaders = 16;
 /// How long the hostile clients have the server to themselves before the logins beside them start.
 constexpr auto kHostileHeadStart = 3s;
 /// Long enough that the hostile clients are cut and connect again more than once, if the server cuts them.
@@ -261,9 +268,43 @@ struct HostilePhase {
     Hostility kind;
     int connections;
     const char* name;
-    /// What the clients send, for those that send whole requests.
-    std::string request;
+    /// What the clients send, for those that send whole requests, made ready on the server at its port.
+    std::function<std::string(int port)> request;
 };
+
+/// Sends one call and gives its reply, or nothing when it was refused.
+template <class Reply>
+std::optional<Reply> Call(int port, const proto::Message& request, const std::string& token = {},
+                          const std::string& secret = kSecret)
+{
+    Connection connection{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestWait)};
+    if (!connection.Send(RequestFor(request, token, secret)))
+        return std::nullopt;
+    const std::string reply = connection.Receive();
+    const std::size_t body = reply.find("\r\n\r\n");
+    if (body == std::string::npos || reply.find(fmt::format("\r\n{}: 0\r\n", proto::header::kErrorNumber)) > body)
+        return std::nullopt;
+    const proto::Body sealed{.bytes = reply.substr(body + 4)};
+    return static_cast<const Reply&>(*sealed.Open(Reply::descriptor()->name(), secret));
+}
+
+/// A request for the largest save, of a player that the server is made to keep: the server shows its copy to a client
+/// that names a version that it does not hold.
+std::string LargestSaveRequest(int port, const std::string& secret)
+{
+    proto::CLogin login;
+    login.set_device_id("bench reader");
+    login.set_checksum(Sha1::HashEx(login.device_id() + secret));
+    const auto player = Call<proto::SLogin>(port, login, {}, secret);
+    if (!player)
+        throw std::runtime_error{"lorimel-server does not answer a login"};
+    proto::CCreateProfile create;
+    create.mutable_profile()->set_json(std::string(kSaveBytes, 'x'));
+    create.mutable_profile()->set_version(1);
+    if (!Call<proto::SCreateProfile>(port, create, player->token(), secret))
+        throw std::runtime_error{"lorimel-server does not keep the largest save"};
+    return RequestFor(proto::CGetProfile{}, player->token(), secret);
+}
 
 /// An analytics upload that needs no login, as large as a body may be.
 std::string LargestAnalyticsUpload(const std::string& secret)
@@ -277,6 +318,7 @@ std::string LargestAnalyticsUpload(const std::string& secret)
 void MeasureLoginsBeside(const std::filesystem::path& folder, rlim_t openFiles, const HostilePhase& phase)
 {
     const ServerProcess server{folder, openFiles};
+    const std::string hostileRequest = phase.request ? phase.request(server.Port()) : std::string{};
     const std::string request = LoginRequest(0, ConfigurationController::Instance().APIServerSecret());
     if (!LogIn(server.Port(), request))
         throw std::runtime_error{"lorimel-server does not answer a login"};
@@ -287,7 +329,7 @@ void MeasureLoginsBeside(const std::filesystem::path& folder, rlim_t openFiles, 
     int cuts = 0;
     const MemoryWatch memory{server};
     {
-        const HostileClients hostile{server.Port(), phase.kind, phase.connections, phase.request};
+        const HostileClients hostile{server.Port(), phase.kind, phase.connections, hostileRequest};
         const Clock::time_point logins = Clock::now() + kHostileHeadStart;
         while (Clock::now() < logins && !memory.TooLarge())
             std::this_thread::sleep_for(kMemoryInterval);
@@ -331,21 +373,6 @@ void MeasureBomb(const std::filesystem::path& folder, rlim_t openFiles, const st
            static_cast<double>(body.size()));
     const std::string status = reply.substr(0, reply.find("\r\n"));
     fmt::print("# the {} bomb was answered \"{}\"\n", encoding, status.empty() ? "(nothing)" : status);
-}
-
-/// Sends one call and gives its reply, or nothing when it was refused.
-template <class Reply>
-std::optional<Reply> Call(int port, const proto::Message& request, const std::string& token = {})
-{
-    Connection connection{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestWait)};
-    if (!connection.Send(RequestFor(request, token)))
-        return std::nullopt;
-    const std::string reply = connection.Receive();
-    const std::size_t body = reply.find("\r\n\r\n");
-    if (body == std::string::npos || reply.find(fmt::format("\r\n{}: 0\r\n", proto::header::kErrorNumber)) > body)
-        return std::nullopt;
-    const proto::Body sealed{.bytes = reply.substr(body + 4)};
-    return static_cast<const Reply&>(*sealed.Open(Reply::descriptor()->name(), kSecret));
 }
 
 double DatabaseMegabytes(const std::filesystem::path& folder)
@@ -425,14 +452,21 @@ void MeasureHostileClients()
 {
     const rlim_t openFiles = RaiseOpenFileLimit();
     const std::filesystem::path folder = Application::DataFolder() / "server-process";
+    std::filesystem::remove_all(folder);
+    const std::string secret = ConfigurationController::Instance().APIServerSecret();
+    const std::string upload = LargestAnalyticsUpload(secret);
+    const auto uploads = [&](int) { return upload; };
     const HostilePhase phases[] = {
         {Hostility::Silent, kHostileConnections, "1000_silent"},
         {Hostility::Dripping, kHostileConnections, "1000_dripping"},
         {Hostility::Flooding, kHeaderFloods, "4_flooding"},
         {Hostility::ChunkExtensions, kHeaderFloods, "4_chunk_extension_floods"},
         {Hostility::ByteChunks, kHeaderFloods, "4_byte_chunk_floods"},
-        {Hostility::LargeBodies, kLargeBodySenders, "200_large_bodies",
-         LargestAnalyticsUpload(ConfigurationController::Instance().APIServerSecret())},
+        {Hostility::HeldHeaders, kHeaderHolders, "2000_held_headers"},
+        {Hostility::LargeBodies, kLargeBodySenders, "200_large_bodies", uploads},
+        {Hostility::LargeBodies, kManyLargeBodySenders, "500_large_bodies", uploads},
+        {Hostility::SlowReaders, kSlowReaders, "16_slow_readers_of_the_largest_save",
+         [&](int port) { return LargestSaveRequest(port, secret); }},
     };
     for (const HostilePhase& phase : phases)
         MeasureLoginsBeside(folder, openFiles, phase);

@@ -78,9 +78,17 @@ TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
         });
         PopWindowBuilder::Instance().ShowMsgBox("", "", "OK");
         UIPublicTextFlyController::Popup("Ahoy");
+        EXPECT_FALSE(UIRoot::Instance().CreateWindow("NoSuchWindow"));
     }
-    EXPECT_NE(traced.find("cannot find window resource : CommonDialogPanel"), std::string::npos) << traced;
+    // The bundles lack the error box, and the log goes on to say that the packaged copy opens in their place.
+    const std::size_t lacked = traced.find("cannot find window resource : CommonDialogPanel");
+    ASSERT_NE(lacked, std::string::npos) << traced;
+    EXPECT_NE(traced.find("the copy packaged with the game is used : CommonDialogPanel", lacked), std::string::npos)
+        << traced;
     EXPECT_EQ(traced.find("cannot find window resource : UIPublicTextFly"), std::string::npos) << "it is in a bundle";
+    EXPECT_NE(traced.find("nor is it packaged with the game, so it cannot open : NoSuchWindow"), std::string::npos)
+        << traced;
+    EXPECT_EQ(traced.find("packaged with the game is used : NoSuchWindow"), std::string::npos) << traced;
 
     Instantiate(Resources::Load<SceneObject>("UI/UIGameLoad"), UIRoot::Instance().mRoot);
     Tap(kDialog, "btn_connect/OkBtn");

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/assets/AssetLoaderUtils.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
 #include "support/Restorer.h"
@@ -93,6 +94,29 @@ TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
     Instantiate(Resources::Load<SceneObject>("UI/UIGameLoad"), UIRoot::Instance().mRoot);
     Tap(kDialog, "btn_connect/OkBtn");
     EXPECT_FALSE(Window(kDialog));
+}
+
+TEST_F(UIManagerTest, ATaskIconThatItsRoomLacksIsLoggedWithWhereItCameFrom)
+{
+    struct Case {
+        const char* icon;
+        bool found;
+        const char* line;
+    };
+    const Case kCases[] = {
+        {"task_Telescope", true, "spriteName:task_Telescope is taken from the common icons"},
+        {"task_NoSuchIcon", false, "GetTaskIcon is null, roomId:20003, spriteName:task_NoSuchIcon"},
+    };
+    for (const Case& c : kCases) {
+        std::string traced;
+        Restorer tracing;
+        tracing.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+        tracing.Then([before = Log::SetHandler([&](LogLevel, std::string_view line) { traced += line; })] {
+            Log::SetHandler(before);
+        });
+        EXPECT_EQ(static_cast<bool>(AssetLoaderUtils::Instance().GetTaskIcon(20003, c.icon)), c.found) << c.icon;
+        EXPECT_NE(traced.find(c.line), std::string::npos) << traced;
+    }
 }
 
 TEST_F(UIManagerTest, NothingBehindAWindowTakesTheTapsThatCloseItOrFollowAtOnce)

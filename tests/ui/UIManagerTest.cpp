@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/assets/AssetLoaderUtils.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/Global.h"
 #include "support/Restorer.h"
@@ -78,13 +79,44 @@ TEST_F(UIManagerTest, TheErrorBoxNeedsNoBundleAndCoversALoadingScreen)
         });
         PopWindowBuilder::Instance().ShowMsgBox("", "", "OK");
         UIPublicTextFlyController::Popup("Ahoy");
+        EXPECT_FALSE(UIRoot::Instance().CreateWindow("NoSuchWindow"));
     }
-    EXPECT_NE(traced.find("cannot find window resource : CommonDialogPanel"), std::string::npos) << traced;
+    // The bundles lack the error box, and the log goes on to say that the packaged copy opens in their place.
+    const std::size_t lacked = traced.find("cannot find window resource : CommonDialogPanel");
+    ASSERT_NE(lacked, std::string::npos) << traced;
+    EXPECT_NE(traced.find("the copy packaged with the game is used : CommonDialogPanel", lacked), std::string::npos)
+        << traced;
     EXPECT_EQ(traced.find("cannot find window resource : UIPublicTextFly"), std::string::npos) << "it is in a bundle";
+    EXPECT_NE(traced.find("nor is it packaged with the game, so it cannot open : NoSuchWindow"), std::string::npos)
+        << traced;
+    EXPECT_EQ(traced.find("packaged with the game is used : NoSuchWindow"), std::string::npos) << traced;
 
     Instantiate(Resources::Load<SceneObject>("UI/UIGameLoad"), UIRoot::Instance().mRoot);
     Tap(kDialog, "btn_connect/OkBtn");
     EXPECT_FALSE(Window(kDialog));
+}
+
+TEST_F(UIManagerTest, ATaskIconThatItsRoomLacksIsLoggedWithWhereItCameFrom)
+{
+    struct Case {
+        const char* icon;
+        bool found;
+        const char* line;
+    };
+    const Case kCases[] = {
+        {"task_Telescope", true, "spriteName:task_Telescope is taken from the common icons"},
+        {"task_NoSuchIcon", false, "GetTaskIcon is null, roomId:20003, spriteName:task_NoSuchIcon"},
+    };
+    for (const Case& c : kCases) {
+        std::string traced;
+        Restorer tracing;
+        tracing.Set(Application::IsDevelopment, Application::SetDevelopment, true);
+        tracing.Then([before = Log::SetHandler([&](LogLevel, std::string_view line) { traced += line; })] {
+            Log::SetHandler(before);
+        });
+        EXPECT_EQ(static_cast<bool>(AssetLoaderUtils::Instance().GetTaskIcon(20003, c.icon)), c.found) << c.icon;
+        EXPECT_NE(traced.find(c.line), std::string::npos) << traced;
+    }
 }
 
 TEST_F(UIManagerTest, NothingBehindAWindowTakesTheTapsThatCloseItOrFollowAtOnce)

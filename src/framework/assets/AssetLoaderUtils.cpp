@@ -55,9 +55,13 @@ std::string AssetLoaderUtils::GetText(const std::string& bundleName, const std::
 AssetRef<Sprite> AssetLoaderUtils::GetTaskIcon(int roomId, const std::string& spriteName) const
 {
     AssetRef<Sprite> icon = GetSpriteFromAtals(fmt::format("{0}{1}/{1}", taskIcon_prefix, roomId), spriteName);
-    if (!icon)
-        icon = GetSpriteFromAtals(fmt::format("{}common/common", taskIcon_prefix), spriteName);
-    if (!icon)
+    if (icon)
+        return icon;
+    icon = GetSpriteFromAtals(fmt::format("{}common/common", taskIcon_prefix), spriteName);
+    // A room without an atlas of its own has had its failure logged above: the log goes on to say what is shown.
+    if (icon)
+        DebugUtil::Log("GetTaskIcon, roomId:{}, spriteName:{} is taken from the common icons", roomId, spriteName);
+    else
         DebugUtil::LogError("GetTaskIcon is null, roomId:{}, spriteName:{}", roomId, spriteName);
     return icon;
 }

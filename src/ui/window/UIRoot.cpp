@@ -31,10 +31,16 @@ Handle<SceneObject> FindWindowTemplate(const std::string& windowName)
             return found;
     }
 
-    // Windows that are needed before any bundle is in place are packaged with the program. The trace says that the
-    // bundles lack it, whether or not the packaged copy is there.
+    // Windows that are needed before any bundle is in place are packaged with the program. The first line says that
+    // the bundles lack it, whether or not the packaged copy is there; the second says which of the two it is.
     DebugUtil::LogError("UIRoot.CreateWindow, cannot find window resource : {}", windowName);
-    return Resources::Load<SceneObject>("UI/" + windowName);
+    Handle<SceneObject> packaged = Resources::Load<SceneObject>("UI/" + windowName);
+    if (packaged)
+        DebugUtil::Log("UIRoot.CreateWindow, the copy packaged with the game is used : {}", windowName);
+    else
+        DebugUtil::LogError("UIRoot.CreateWindow, nor is it packaged with the game, so it cannot open : {}",
+                            windowName);
+    return packaged;
 }
 
 void ReportFirstTransition()

@@ -3,6 +3,7 @@
 #include "pack/checks/Checks.h"
 #include "pack/checks/RowsById.h"
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -43,6 +44,10 @@ void CheckMatchGuides(Content& content)
     const RowsById shapes{content, "mshapedefine"};
     shapes.Require({2});
 
+    std::map<std::string, std::string> english;
+    for (const TableRow& row : content.tables[kTextTable])
+        english.try_emplace("&key." + row.fields.value("key", ""), row.fields.value("en", ""));
+
     std::set<std::string> names;
     for (const TableRow& step : content.tables["mguide"])
         names.insert(step.fields.value("name", ""));
@@ -50,6 +55,7 @@ void CheckMatchGuides(Content& content)
     const std::regex stepName{R"((Guide(?:InGame|InHome)\d+_)(\d+))"};
     const std::regex cells{R"((\d+,\d+(\|\d+,\d+)*)?)"};
     const std::regex layout{R"(-?[\d.]+,-?[\d.]+,-?[\d.]+\|\d(\|-?[\d.]+)?)"};
+    const std::regex asksForTap{R"(\bTap\b)"};
     for (const TableRow& step : content.tables["mguide"]) {
         const auto text = [&](const char* column) { return step.fields.value(column, ""); };
         const auto expect = [&](bool holds, const char* column, const char* reason) {
@@ -73,6 +79,18 @@ void CheckMatchGuides(Content& content)
         expect(!text("guideClickPos").empty() || step.fields.value("showContinueButton", false) ||
                    step.fields.value("guideBoosterID", 0) > 0,
                "showContinueButton", "without cells, a booster or this button, the player cannot leave the step");
+
+        // A player who is told to tap something tries it, and a step on the board that waits for its button refuses
+        // the tap. On the start panel nothing is refused.
+        const bool onBoard = name.starts_with("GuideInGame");
+        const bool tapped = !text("guideClickPos").empty() || step.fields.value("guideBoosterID", 0) > 0;
+        const bool continued = step.fields.value("showContinueButton", false);
+        const auto words = english.find(text("textDes"));
+        if (onBoard && words != english.end() && std::regex_search(words->second, asksForTap))
+            expect(tapped && !continued, "showContinueButton",
+                   "its words ask for a tap, so the step lists what may be tapped and has no button");
+        expect(!step.fields.value("showHand", false) || !text("guideClickPos").empty(), "showHand",
+               "the hand stands on the first tap cell, and without one it shows nowhere");
     }
 }
 

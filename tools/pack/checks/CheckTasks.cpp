@@ -3,6 +3,7 @@
 #include "pack/checks/Checks.h"
 #include "pack/checks/RowsById.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -26,6 +27,23 @@ bool WorksOnNode(TaskType type)
 {
     using enum TaskType;
     return type == unlock_node || type == specal_node || type == tear_down || type == only_one || type == lit_on;
+}
+
+bool PlacesItem(TaskType type)
+{
+    using enum TaskType;
+    return type == unlock_node || type == specal_node || type == only_one;
+}
+
+/// A task that puts an item in place shows one of the items that its node holds, or a part of one.
+bool ShowsItemOf(const TableRow& node, std::string_view picture)
+{
+    constexpr std::string_view kPrefix = "task_";
+    if (!picture.starts_with(kPrefix))
+        return false;
+    picture.remove_prefix(kPrefix.size());
+    const auto items = node.fields.value("Nod_Item_Res3D", std::vector<std::string>{});
+    return std::ranges::any_of(items, [&](const std::string& item) { return picture.starts_with(item); });
 }
 
 /// The task, with its steps and all that follows from it.
@@ -102,10 +120,15 @@ void CheckTasks(Content& content)
         const std::vector<int> values = Ids(task, "Type_value");
         if (type < TaskType::unlock_node || type > TaskType::lit_on)
             content.problems.Report(task.source, "Type", "must be from 1 to 12");
-        if (WorksOnNode(type) && (values.empty() || !nodes.Find(values.front())))
+        const TableRow* node = values.empty() ? nullptr : nodes.Find(values.front());
+        if (WorksOnNode(type) && !node)
             content.problems.Report(task.source, "Type_value", "must begin with a row of room_node");
 
         const std::string picture = task.fields.value("PicRes", "");
+        if (PlacesItem(type) && node && !ShowsItemOf(*node, picture))
+            content.problems.Report(
+                task.source, "PicRes",
+                fmt::format("{} is none of the items that task {} puts in place", picture, task.fields.value("id", 0)));
         if (!content.Has(kSpriteKind, fmt::format("TaskIcon/{0}/{0}/{1}", task.fields.value("Room_id", 0), picture)) &&
             !content.Has(kSpriteKind, "TaskIcon/common/common/" + picture))
             content.problems.Report(task.source, "PicRes", "there is no task icon " + picture);

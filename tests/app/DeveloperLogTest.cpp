@@ -5,6 +5,9 @@
 #include "gamedata/family/AubrellCommon.h"
 #include "gamedata/notifications/NotificationHelper.h"
 #include "gamedata/tables/PromptTables.h"
+#include "liveops/ActivityServerConfig.h"
+#include "liveops/piggy/PiggyBankActivityMgr.h"
+#include "liveops/treasure/GameTreasureMgr.h"
 #include "screens/prompts/PopupSubSystem.h"
 #include "screens/prompts/UIPopupBase.h"
 #include "sdk/online/bundles/ResourcesManager.h"
@@ -78,6 +81,14 @@ TEST_F(DeveloperLogTest, EachStepWritesItsLineWithNamesWhereNamesAreMeant)
         {"an advert event that the social network does not count",
          [] { FacebookSDKPlugin{}.LogAdEvent(AD_Type::Interstitial, static_cast<AD_Event_Type>(5)); },
          "Ad Event Type Not Supported"},
+        {"an activity that has ended",
+         [] {
+             const ActivityServerConfig ended{.ActivityId = "run-1", .StartTime = 1000, .EndTime = 2000};
+             PiggyBankActivityMgr::Instance().SetAcitivityConfig(&ended);
+         },
+         "activity OneTimePass PiggyBankOPS_EVENT_TYPE_PIGGY_BANK::run-1 has ended"},
+        {"a treasure run's unreadable start", [] { EXPECT_FALSE(GameTreasureMgr::todayAlreadyOpen("noon")); },
+         "exception =noon is no date and time"},
         {"the advert configuration without a network",
          [this] {
              bool answered = false;

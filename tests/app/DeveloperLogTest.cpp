@@ -1,4 +1,5 @@
 #include "ads/services/FacebookSDKPlugin.h"
+#include "ads/services/FirebasePlugin.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/object/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "liveops/ActivityServerConfig.h"
 #include "liveops/piggy/PiggyBankActivityMgr.h"
 #include "liveops/treasure/GameTreasureMgr.h"
+#include "platform/measurement/AppServices.h"
 #include "screens/prompts/PopupSubSystem.h"
 #include "screens/prompts/UIPopupBase.h"
 #include "sdk/online/bundles/ResourcesManager.h"
@@ -89,6 +91,9 @@ TEST_F(DeveloperLogTest, EachStepWritesItsLineWithNamesWhereNamesAreMeant)
          "activity OneTimePass PiggyBankOPS_EVENT_TYPE_PIGGY_BANK::run-1 has ended"},
         {"a treasure run's unreadable start", [] { EXPECT_FALSE(GameTreasureMgr::todayAlreadyOpen("noon")); },
          "exception =noon is no date and time"},
+        {"app services that cannot be used",
+         [] { CrashlyticsInit::OnDependenciesChecked(AppServices::DependencyStatus::Unavailable); },
+         "Could not resolve all Firebase dependencies: Unavailable"},
         {"the advert configuration without a network",
          [this] {
              bool answered = false;

@@ -188,7 +188,7 @@ std::string BaseActivityMgr::TypeName() const
 
 void BaseActivityMgr::WriteLog(const std::string& text) const
 {
-    DebugUtil::Log("activity {}::{}", TypeName(), text);
+    DebugUtil::Log("activity OneTimePass PiggyBank{}::{}", TypeName(), text);
 }
 
 } // namespace lorimel

@@ -130,6 +130,10 @@ void FacebookSDKPlugin::LogAdEvent(AD_Type adType, AD_Event_Type eventType)
         DebugUtil::LogWarning("Ad Type Not Supported");
         return;
     }
+    if (eventType != AD_Event_Type::Impression && eventType != AD_Event_Type::Click) {
+        DebugUtil::LogWarning("Ad Event Type Not Supported");
+        return;
+    }
     SocialLogin::LogAppEvent(eventType == AD_Event_Type::Impression ? "AdImpression" : "AdClick", 1, "ad_type",
                              adType == AD_Type::Interstitial ? "Interstitial" : "Rewarded");
 }

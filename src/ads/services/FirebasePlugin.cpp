@@ -11,9 +11,8 @@
 #include "sdk/core/storage/records/StorageCommon.h"
 
 namespace lorimel {
-namespace {
 
-void OnDependenciesChecked(AppServices::DependencyStatus status)
+void CrashlyticsInit::OnDependenciesChecked(AppServices::DependencyStatus status)
 {
     if (status != AppServices::DependencyStatus::Available) {
         DebugUtil::LogError("Could not resolve all Firebase dependencies: {}", EnumName(status));
@@ -33,8 +32,6 @@ void OnDependenciesChecked(AppServices::DependencyStatus status)
     FirebaseState::Instance().SetInitialized(true);
     DebugUtil::Log("FirebasePlugin.Initialize");
 }
-
-} // namespace
 
 void FirebasePlugin::Initialize()
 {

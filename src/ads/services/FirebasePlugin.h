@@ -5,6 +5,10 @@
 
 namespace lorimel {
 
+namespace AppServices {
+enum class DependencyStatus;
+}
+
 /// The analytics provider. Events are dropped until `CrashlyticsInit` has found the services usable.
 class FirebasePlugin final : public IDataStatProvider {
 public:
@@ -17,6 +21,11 @@ public:
 
 /// Starts the Firebase services, passes their notifications on as SDK events, and tells them who the player is.
 class CrashlyticsInit final : public Component {
+public:
+    /// Only usable services are listened to; others are logged by the name of their state.
+    static void OnDependenciesChecked(AppServices::DependencyStatus status);
+
+private:
     void OnStart() override;
     void OnUpdate() override;
 

@@ -136,6 +136,7 @@ void CreateLocalNotification(const Component& handler)
 
     DebugLog("Sending notifications");
     ScheduleLives(groups, firstLife, fullLives, handler);
+    DebugLog(fmt::format("todayhour ={},utctodayhour ={}", DateTime::Now().Hour(), DateTime::UtcNow().Hour()));
     for (const TableNotification& row : rows) {
         if (row.type == "nDay" && IsActive(row))
             ScheduleAfterDays(groups, row, handler);
@@ -151,6 +152,7 @@ void CancelNotification()
 
 std::string RandomNofityContent(const std::vector<TableNotificationGroup>& groups, const std::string& key)
 {
+    DebugLog(fmt::format("table tableNotifContents .count={},not contain key :{}", groups.size(), key));
     std::vector<std::string> texts;
     for (const TableNotificationGroup& row : groups) {
         if (row.type == key)

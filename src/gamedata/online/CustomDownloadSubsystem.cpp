@@ -40,6 +40,13 @@ void CustomDownloadSubsystem::OnUpdate()
     Start(std::move(next));
 }
 
+void CustomDownloadSubsystem::SetCurrentDownloadCount(int value)
+{
+    currentDownloadCount_ = value;
+    if (value > MaxDownloadCount)
+        DebugUtil::LogError("CustomDownloadSubsystem: currentDownloadCount exceed, value = {}", value);
+}
+
 void CustomDownloadSubsystem::Start(Pending download)
 {
     if (download.fileUrl.empty()) {
@@ -49,10 +56,10 @@ void CustomDownloadSubsystem::Start(Pending download)
     }
 
     // The client reports every failure through the callback, that of a bad address too.
-    ++currentDownloadCount_;
+    SetCurrentDownloadCount(currentDownloadCount_ + 1);
     Http::Send({.url = download.fileUrl, .connectTimeout = kConnectSeconds, .timeout = kRequestSeconds},
                WhileAlive(this, [this, download](HttpCall& call) {
-                   --currentDownloadCount_;
+                   SetCurrentDownloadCount(currentDownloadCount_ - 1);
                    download.callback(BodyOf(call, download.fileUrl));
                }));
 }

@@ -30,6 +30,8 @@ private:
 
     void OnUpdate() override;
     void Start(Pending download);
+    /// More than run at once means a count was lost, which is logged.
+    void SetCurrentDownloadCount(int value);
 
     std::deque<Pending> pendingDownloads_;
     int currentDownloadCount_ = 0;

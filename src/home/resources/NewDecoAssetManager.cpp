@@ -15,6 +15,7 @@
 #include "framework/util/GlobalData.h"
 #include "gamedata/constants/PathManager.h"
 #include "gamedata/online/CustomDownloadSubsystem.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/DownloadedBundles.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
@@ -113,7 +114,10 @@ bool LocalLoadPathFile()
         DataFolderEntries::Named(fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, PathManager::dynPathFile))
             .largest;
     // One cut short changes nothing: it is set aside, and fetched again.
-    return GlobalData::g_pathFile.PopulateFrom(FilePathTools::GetBundleLoadPath(PathManager::dynPathFile), largest);
+    if (!GlobalData::g_pathFile.PopulateFrom(FilePathTools::GetBundleLoadPath(PathManager::dynPathFile), largest))
+        return false;
+    DebugUtil::Log("end load pathfile");
+    return true;
 }
 
 } // namespace

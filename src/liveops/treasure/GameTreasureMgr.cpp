@@ -63,6 +63,8 @@ bool GameTreasureMgr::isCountDownShow() const
 bool GameTreasureMgr::todayAlreadyOpen(std::string_view timeStrSaved)
 {
     const std::optional<DateTime> start = DateTime::Parse(timeStrSaved);
+    if (!start && !timeStrSaved.empty())
+        DebugUtil::Log("exception ={} is no date and time", timeStrSaved);
     return start && *start > DateTime::Today();
 }
 

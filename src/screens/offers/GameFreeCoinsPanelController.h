@@ -13,7 +13,7 @@ public:
     }
 
 private:
-    void OnRelease() override { ReturnToHomeScreen(); }
+    void OnRelease() override { ReturnToHomeScreenInAnyScene(); }
 };
 
 } // namespace lorimel

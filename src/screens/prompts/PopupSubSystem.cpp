@@ -7,6 +7,7 @@
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/PromptTables.h"
 #include "screens/prompts/UIPopupManager.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/core/storage/records/StorageMain.h"
 #include "sdk/online/account/AccountManager.h"
 
@@ -23,6 +24,15 @@ struct SavedPrompt {
     SavedAtOnce<bool>& finished;
     SavedAtOnce<std::string>& nextTime;
 };
+
+/// A kind without a saved state of its own, as only a cast can make, is logged by the step that met it.
+bool IsHandled(PopupType type, std::string_view step)
+{
+    if (type == PopupType::LikeUs || type == PopupType::RateUs || type == PopupType::BindFacebook)
+        return true;
+    DebugUtil::Log("PopupSubSystem.{}, unhandled popup type : {}", step, static_cast<int>(type));
+    return false;
+}
 
 SavedPrompt SavedStateOf(PopupType type)
 {
@@ -86,7 +96,7 @@ bool PopupSubSystem::CanPopUp(const PopupData& data) const
 
 void PopupSubSystem::SetNextPopupTime(PopupType type, const DateTime& time)
 {
-    if (std::ranges::count(popupCfgs_, type, &PopupData::type) > 0)
+    if (IsHandled(type, "_SetNextPopupTime()") && std::ranges::count(popupCfgs_, type, &PopupData::type) > 0)
         SavedStateOf(type).nextTime = time.Format("u");
 }
 
@@ -98,12 +108,13 @@ void PopupSubSystem::ClearPopupIntervalTime()
 
 void PopupSubSystem::Finished(PopupType type)
 {
-    SavedStateOf(type).finished = true;
+    if (IsHandled(type, "Finished()"))
+        SavedStateOf(type).finished = true;
 }
 
 bool PopupSubSystem::HasFinished(PopupType type) const
 {
-    return SavedStateOf(type).finished;
+    return !IsHandled(type, "HasFinished()") || SavedStateOf(type).finished;
 }
 
 } // namespace lorimel

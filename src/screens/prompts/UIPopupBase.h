@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/reflect/TypeInfo.h"
 #include "screens/prompts/UIPopupManager.h"
+#include "sdk/core/DebugUtil.h"
 #include "ui/window/UIWindowController.h"
 
 namespace lorimel {
@@ -10,6 +12,7 @@ class UIPopupBase : public UIWindowController {
 public:
     void SetPopupInfo(const UIPopupManager::PopupData& data, std::function<void()> onClose)
     {
+        DebugUtil::Log("{0}.SetPopupInfo, data = {1}", Type() ? Type()->Name() : "UIPopupBase", data.ToString());
         onClose_ = std::move(onClose);
         popupType_ = data.type;
         OnPopupInfo(data);

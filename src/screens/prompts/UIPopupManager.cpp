@@ -26,6 +26,11 @@ void PopUp(PopupSubSystem::PopupType type)
 
 } // namespace
 
+std::string UIPopupManager::PopupData::ToString() const
+{
+    return fmt::format("type:{0}, level:{1}, priority:{2}", EnumName(type), level, priority);
+}
+
 void UIPopupManager::Add(const PopupData& data)
 {
     DebugUtil::Log("UIPopupManager.Enqueue, data( type:{0}, level:{1})", EnumName(data.type), data.level);

@@ -6,6 +6,7 @@
 #include "screens/prompts/PopupSubSystem.h"
 
 #include <map>
+#include <string>
 
 namespace lorimel {
 
@@ -17,6 +18,9 @@ public:
         unsigned level = 0;
         /// The lowest shows first.
         int priority = 0;
+
+        /// "type:RateUs, level:0, priority:2".
+        std::string ToString() const;
     };
 
     static UIPopupManager& Instance() { return RunSingleton<UIPopupManager>::Instance(); }

@@ -9,6 +9,7 @@
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "liveops/ActivityRequest.h"
 #include "protocol/profile.pb.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageDeco.h"
@@ -28,7 +29,7 @@ struct Standing {
     int coins = 0;
 };
 
-/// Nothing of the save is logged: it holds the player's ids.
+/// Only the counts of the save are logged: the rest holds the player's ids.
 Standing StandingIn(const proto::Profile& profile)
 {
     const Json save = Json::parse(profile.json(), nullptr, false);
@@ -36,6 +37,8 @@ Standing StandingIn(const proto::Profile& profile)
         return {};
     StorageDeco deco;
     deco.FromJson(save["StorageDeco"]);
+    const StorageAubrellCommonProtect& kept = deco.aubrellCommonProtect;
+    DebugUtil::LogWarning("cash={},coin={}level={}", kept.diamond.Get(), kept.coin.Get(), kept.level.Get());
     // A save that has not yet won a level holds 0; the game reads that as level 1, and so does this card.
     return {std::max<int>(deco.aubrellCommonProtect.level, 1), deco.aubrellCommonProtect.coin};
 }
@@ -72,6 +75,7 @@ void ProfileSelectPanelController::Choose(bool useServer)
     if (!profile_)
         return CloseButtonClick();
 
+    DebugUtil::Log("user {} profile", useServer ? "server" : "local");
     StorageManager::Instance().ResolveProfileConfict(*profile_, useServer);
     BIGameEvent::LogEvent(bi::GameEventType::GameEventProfileChoose, false, {}, 0, {useServer ? "server" : "local"});
     CloseButtonClick();

@@ -181,6 +181,10 @@ std::string AubrellCommon::GetLocalePriceStringByID(int id) const
         return {};
     }
     for (const StoreProduct& product : Purchases().GetAllProductInfo()) {
+        if (product.id.empty()) {
+            Log::Error("Starter pack definition is nulls");
+            continue;
+        }
         if (product.id != row->product_id)
             continue;
         if (product.metadata)

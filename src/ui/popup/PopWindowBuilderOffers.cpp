@@ -41,6 +41,7 @@ void GrantVideoMoves()
 
 void LetFailedLevelEnd()
 {
+    DebugUtil::Log("watch video fail");
     SessionInfo::current->selectMoveBoosterResult = SessionInfo::SelectMoveBooster::UnUse;
 }
 

@@ -16,10 +16,15 @@ void PopWindow::OnCloseWindow(bool destroy)
 
 void PopWindow::ReturnToHomeScreen()
 {
-    if (!GameBase::InHome() || !EventBusManager::HasInstance())
-        return;
+    if (GameBase::InHome())
+        ReturnToHomeScreenInAnyScene();
+}
+
+void PopWindow::ReturnToHomeScreenInAnyScene()
+{
     CommonUtil::allowClickItem = true;
-    EventBusManager::Fire(EventManagerType::ShowUIDecorationMain);
+    if (EventBusManager::HasInstance())
+        EventBusManager::Fire(EventManagerType::ShowUIDecorationMain);
 }
 
 } // namespace lorimel

@@ -34,6 +34,8 @@ protected:
     /// For a window that was opened over the home: brings the home screen back and lets it take taps again.
     /// In any other scene it does nothing.
     static void ReturnToHomeScreen();
+    /// The same wherever the player is: the room's items take taps again when the player comes back home.
+    static void ReturnToHomeScreenInAnyScene();
 };
 
 } // namespace lorimel

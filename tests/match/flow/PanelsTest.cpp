@@ -20,6 +20,7 @@
 #include "match/flow/panels/GameTargetPanelController.h"
 #include "match/flow/panels/GoalItem.h"
 #include "support/Restorer.h"
+#include "ui/popup/CommonPanelData.h"
 #include "ui/popup/PopWindowBuilder.h"
 
 namespace lorimel {
@@ -42,6 +43,35 @@ TEST_F(Panels, ARetryAskedForInALevelIsForgottenAtHome)
     ASSERT_TRUE(RunUntil(GameBase::InHome));
     RunFrames(2);
     EXPECT_FALSE(popups.needReOpenRetryPanel);
+}
+
+TEST_F(Panels, OnlyTheFreeCoinsOfferCallsTheHomeScreenBackFromALevel)
+{
+    Start("R R G G");
+    const struct {
+        PopName window;
+        const char* name;
+        bool callsBack;
+    } kCases[] = {
+        {PopName::GameFreeCoinsPanel, "GameFreeCoinsPanel", true},
+        {PopName::GameFreeEnergyPanel, "GameFreeEnergyPanel", false},
+    };
+    for (const auto& [window, name, callsBack] : kCases) {
+        SCOPED_TRACE(name);
+        PopWindowBuilder::Instance().Pop(window, {CommonPanelData{}});
+        RunSeconds(1.5f);
+        ASSERT_TRUE(Window(name));
+        CommonUtil::allowClickItem = false;
+        int heard = 0;
+        const Subscription ear =
+            EventBusManager::Subscribe(EventManagerType::ShowUIDecorationMain, [&](const std::any&) { ++heard; });
+        Click(Window(name), "BaseBoard/CloseButton");
+        RunSeconds(1);
+        EXPECT_FALSE(Window(name));
+        // The room's items are to take taps when the player is home again.
+        EXPECT_EQ(CommonUtil::allowClickItem, callsBack);
+        EXPECT_EQ(heard > 0, callsBack);
+    }
 }
 
 TEST_F(Panels, TheFailPanelTakesNeitherAHastyTapNorCoinsThatAreNotThere)

@@ -9,6 +9,7 @@
 #include "match/session/SessionInfo.h"
 #include "match/session/bot/MovesConfig.h"
 #include "match/session/goals/ILevelGoal.h"
+#include "sdk/core/DebugUtil.h"
 
 namespace lorimel {
 namespace {
@@ -36,6 +37,10 @@ float Assess(const Slot& slot, bool endStep)
 bool ShowsObstacle(const Handle<Slot>& slot)
 {
     const Handle<ISlotContent> top = slot ? slot->GetCurrentContent() : nullptr;
+    if (top && top->elementId <= 0) {
+        DebugUtil::Log("elementid =======>:{}", top->elementId);
+        return false;
+    }
     const auto element = top ? StoreManager::Instance().GetMatchElementById(top->elementId) : nullptr;
     return element && element->destroyType == kHitFromBeside;
 }
@@ -44,8 +49,11 @@ bool ShowsObstacle(const Handle<Slot>& slot)
 
 Move::Move(SlotGroup group, bool endStep) : slots(std::move(group))
 {
-    for (const Handle<Slot>& slot : slots)
-        potential += Assess(*slot, false) + Weights().destoryTile;
+    for (const Handle<Slot>& slot : slots) {
+        const float unit = Assess(*slot, false);
+        DebugUtil::Log("=============> Unit  :  {}", unit);
+        potential += unit + Weights().destoryTile;
+    }
     potential += SizeBonus();
 
     if (!slots.front()->Chip().Is<SimpleChip>()) {
@@ -149,6 +157,7 @@ void Move::LookForDoubleRocketClickSlot(bool endStep)
         if (score > best) {
             best = score;
             clickSlot = rocket;
+            DebugUtil::Log("double rocket:{}", score);
         }
     }
     potential += best;

@@ -211,7 +211,7 @@ void SocketChannel::OnPushed(const SocketIOClient::Payload& payload)
     const std::string typeName = TextOf(payload.arguments.front());
     const auto listener = pushCallbacks_.find(typeName);
     if (listener == pushCallbacks_.end()) {
-        Note(fmt::format("push {0} no callbacks", peer_limits::Quote(typeName)));
+        Note(fmt::format("websocket push {0} no callbacks", peer_limits::Quote(typeName)));
         return;
     }
     const std::optional<std::string> body = PushedBody(payload);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/time/Time.h"
+#include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/AssetBundleLoadQueue.h"
 #include "sdk/online/bundles/AssetConfigController.h"
 #include "sdk/online/bundles/DownloadedBundles.h"
@@ -62,8 +63,10 @@ AssetRef<Asset> ResourcesManager::SubLoadResource(const std::string& path, const
 {
     std::vector<std::string> opened;
     const std::shared_ptr<AssetBundle> bundle = LoadBundle(AssetPath::BundleName(path), opened, 0);
-    if (!bundle)
+    if (!bundle) {
+        DebugUtil::Log("Asset not found at path:{}", path);
         return nullptr;
+    }
     if (!alwaysCache_ && !opened.empty())
         StartRoutine(UnloadAssetbundle(std::move(opened)));
     const AssetRef<Asset> asset = bundle->Load(path, kind);

@@ -51,6 +51,12 @@ Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::ve
 
 } // namespace
 
+void DownloadManager::SetMaxDownloadsCount(int count)
+{
+    maxDownloads_ = count;
+    DebugUtil::Log("Set Max Downloads Count:{0}", count);
+}
+
 DownloadManager::Job DownloadManager::DownloadInSeconds(const std::string& filename, std::string md5,
                                                         DownloadInfo::OnComplete onComplete)
 {

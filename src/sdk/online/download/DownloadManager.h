@@ -21,7 +21,7 @@ class DownloadManager final : public Manager<DownloadManager> {
 public:
     using Job = std::shared_ptr<DownloadInfo>;
 
-    void SetMaxDownloadsCount(int count) { maxDownloads_ = count; }
+    void SetMaxDownloadsCount(int count);
     /// How many jobs are running.
     int DownloadThreads() const { return static_cast<int>(downloadingTasks_.size()); }
 

@@ -50,7 +50,7 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape}},
-    {"DownLoad/android/Version.txt", {Harm::WrongShape, Harm::KeyMissing}},
+    {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of

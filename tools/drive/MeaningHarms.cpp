@@ -30,6 +30,8 @@ constexpr std::string_view kPastAnyNumber = "99999999999999999999999";
 constexpr std::string_view kAnotherShape = R"(["another", "shape", 1])";
 /// Between a preference's key and a member of the JSON object that it holds, as a part's name.
 constexpr char kMemberOf = '>';
+/// What the save calls the number of the player's account.
+constexpr std::string_view kPlayerId = "playerId";
 
 using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
@@ -169,11 +171,29 @@ std::optional<Json> JsonIn(sqlite3* database, const std::string& key)
 }
 
 /// A key that holds JSON, and each member of its object as KEY/MEMBER: the save holds a member for each record.
-void AddJsonParts(Harm harm, sqlite3* database, const std::string& key, std::vector<std::string>& parts)
+/// Where JSON holds who the player is, as KEY>MEMBER>...: the device's id, or the number of the player's account.
+void AddForeignParts(const Json& json, const std::string& at, const std::string& deviceId,
+                     std::vector<std::string>& parts)
+{
+    if (!json.is_object())
+        return;
+    for (const auto& [member, value] : json.items()) {
+        const std::string path = at + kMemberOf + member;
+        if ((value.is_string() && !deviceId.empty() && value.get<std::string>() == deviceId) ||
+            (member == kPlayerId && value.is_number_unsigned()))
+            parts.push_back(path);
+        AddForeignParts(value, path, deviceId, parts);
+    }
+}
+
+void AddJsonParts(Harm harm, sqlite3* database, const std::string& key, const std::string& deviceId,
+                  std::vector<std::string>& parts)
 {
     const std::optional<Json> json = JsonIn(database, key);
     if (!json)
         return;
+    if (harm == Harm::Foreign)
+        return AddForeignParts(*json, key, deviceId, parts);
     if (harm == Harm::WrongShape)
         parts.push_back(key);
     if (json->is_object()) {
@@ -194,8 +214,8 @@ std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
                              (harm == Harm::Foreign && HoldsWhatIsOurs(database.get(), key, deviceId));
         if (applies)
             parts.push_back(key);
-        if (harm == Harm::WrongShape || harm == Harm::KeyMissing)
-            AddJsonParts(harm, database.get(), key, parts);
+        if (harm == Harm::WrongShape || harm == Harm::KeyMissing || harm == Harm::Foreign)
+            AddJsonParts(harm, database.get(), key, deviceId, parts);
     }
     if (harm == Harm::DroppedTable)
         parts = Tables(database.get());
@@ -224,7 +244,12 @@ void SpoilJsonPreference(Harm harm, sqlite3* database, const std::string& part)
     const std::string value = ValueOf(database, key);
     const bool enciphered = !Deciphered(value).empty();
     Json json = JsonIn(database, key).value();
-    if (slash == std::string::npos)
+    if (harm == Harm::Foreign) {
+        Json* leaf = &json;
+        for (const std::string& member : Split(part.substr(slash + 1), kMemberOf))
+            leaf = &leaf->at(member);
+        *leaf = leaf->is_string() ? Json(kForeignId) : Json(leaf->get<std::uint64_t>() + kAnotherPlayer);
+    } else if (slash == std::string::npos)
         json = ParseJson(kAnotherShape);
     else if (harm == Harm::WrongShape)
         json[part.substr(slash + 1)] = ParseJson(kAnotherShape);
@@ -236,7 +261,7 @@ void SpoilJsonPreference(Harm harm, sqlite3* database, const std::string& part)
 
 void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
 {
-    if (harm == Harm::WrongShape || harm == Harm::KeyMissing)
+    if (harm == Harm::WrongShape || harm == Harm::KeyMissing || key.find(kMemberOf) != std::string::npos)
         return SpoilJsonPreference(harm, database, key);
     const std::string type = TypeOf(database, key);
     const std::string value = ValueOf(database, key);
@@ -409,7 +434,7 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
     if (harm == Harm::WrongShape)
         return {""};
     const Json json = ParseJson(*ReadFile(path));
-    if (harm != Harm::KeyMissing || !json.is_object())
+    if ((harm != Harm::KeyMissing && harm != Harm::WrongType) || !json.is_object())
         return {};
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items())
@@ -431,6 +456,11 @@ void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
     } else if (harm == Harm::KeyMissing) {
         Json json = ParseJson(ReadFile(path).value_or(""));
         json.erase(part);
+        text = ToText(json, 1);
+    } else if (harm == Harm::WrongType) {
+        // A text where anything else was, and a number in the place of a text.
+        Json json = ParseJson(ReadFile(path).value_or(""));
+        json[part] = json[part].is_string() ? Json(7) : Json("not what was here");
         text = ToText(json, 1);
     } else {
         throw std::logic_error("no such damage to a file");

@@ -1,8 +1,9 @@
 // The data folder, damaged in every way: each entry that the game keeps, against each kind of damage that applies to
 // it, on a copy of a logged-in folder. A cell passes when the damaged start reaches a working home, or a message box
 // that names the entry and offers a way on; when what the game could not use was set aside, not deleted, and nothing
-// set aside earlier was touched; and when the next start, the damage undone, reaches the home with the progress
-// intact. Nothing may hang, and no exception may reach the engine.
+// set aside earlier was touched; when the next start, the damage undone, reaches the home with the progress intact, and
+// the journey that the entry names proves its reader. A damage of meaning, or two in sequence, is not undone, and the
+// server must still serve the same account with its progress. Nothing may hang, and no exception may reach the engine.
 //
 //     data-folder-matrix --drive build/bin/lorimel-drive             # a sample, by a seed that changes each run
 //     data-folder-matrix --drive build/bin/lorimel-drive --long      # every cell

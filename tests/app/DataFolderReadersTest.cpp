@@ -93,8 +93,8 @@ protected:
              }},
             {"device-id", "device-id", "0123abcd-4567", "0123abcd-4567", "0123 abcd\n4567", false,
              [] { return DeviceFacts::UniqueId(); }},
-            {"DownLoad/android/Version.txt", "DownLoad/android/Version.txt", R"({"Version":"v7","ResGroups":{"base":{}}})", "v7",
-             R"({"version":"v7"})", true,
+            {"DownLoad/android/Version.txt", "DownLoad/android/Version.txt",
+             R"({"Version":"v7","ResGroups":{"base":{}}})", "v7", R"({"version":"v7"})", true,
              [] {
                  const std::optional<VersionInfo> manifest = VersionManager::LoadVersionFileInDownloadPath();
                  return manifest ? manifest->Version : "";

@@ -2,6 +2,9 @@
 
 #include "drive/MeaningHarms.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -40,12 +43,14 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
 
 /// The damages of meaning that each entry with structure comes to.
 const std::map<std::string_view, std::vector<Harm>> kMeanings = {
-    {"preferences.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
-    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType}},
+    {"preferences.db",
+     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
+      Harm::KeyMissing}},
+    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape}},
-    {"DownLoad/android/Version.txt", {Harm::WrongShape, Harm::KeyMissing}},
+    {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
@@ -60,30 +65,29 @@ bool IsContentHarm(Harm harm)
     return harm == Harm::Empty || harm == Harm::CutShort || harm == Harm::Garbage;
 }
 
-/// What each entry's reader does for the player, as steps of a journey; the coins that a purchase brings are taken
-/// back after, so that the start after finds the progress as it was.
-const std::map<std::string_view, std::vector<std::string>> kReaders = {
-    {"owned-purchases.json",
-     {"include order-coins.drive", "pay-until charged", "restart", "include play-again.drive",
-      "include collect-purchase.drive", "expect-goods Coin {bought}", "set-goods Coin {held}", "wait 2"}},
-    {"DownLoad", {"include open-shop.drive"}},
-    {"DownLoad/android", {"include open-shop.drive"}},
-    {"DownLoad/android/Version.txt", {"include open-shop.drive"}},
-    {"DownLoad/android/**/*.ab", {"include open-shop.drive"}},
-    {"DownLoad/android/**/+([a-z0-9_-])", {"include open-shop.drive"}},
-};
-
 /// Each holds a copy of what finds the player's account and save again, here or on the server.
 constexpr std::string_view kIdentityDamages[] = {
     "device-id:garbage",
+    "device-id:foreign",
     "preferences.db:missing",
     "preferences.db:row(StorageData)",
+    "preferences.db:key(StorageData>StorageCommon)",
     "preferences.db:row(StorageVersion)",
     "preferences.db:row(RemoteStorageVersion)",
+    "preferences.db:row(RemoteVersionLocal)",
+    "preferences.db:row(refreshToken)",
+    "preferences.db:row(LoginDeviceId)",
     "server/server.db:missing",
+    "server/server.db:dropped(players)",
     "server/server.db:dropped(devices)",
     "server/server.db:dropped(sessions)",
+    "server/server.db:dropped(profiles)",
 };
+
+/// Damages of meaning that no game could tell from what it meant: a login that the server holds for another player on
+/// this device is what a Facebook login there looks like, so the server serves it as that player's. The save stays
+/// whole on the device, and goes up as that player's.
+constexpr std::string_view kIndistinguishable[] = {"server/server.db:foreign(sessions)"};
 
 /// What the tools that drive the game keep beside it.
 constexpr std::string_view kNotTheGames = "published";
@@ -149,21 +153,31 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
     return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
 }
 
-std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const fs::path& steps, int coins)
+std::vector<std::string> JourneyLines(std::string_view name, const Player& player)
 {
     constexpr int kCoinsBought = 500;
-    const auto reader = kReaders.find(entry.path);
-    if (reader == kReaders.end())
-        return {};
+    constexpr std::string_view kInclude = "include ";
+    const fs::path file = fs::path{LORIMEL_MATRIX_READERS} / fmt::format("{}.drive", name);
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        throw std::logic_error("no journey " + file.string());
     std::vector<std::string> lines;
-    for (const std::string& line : reader->second) {
-        constexpr std::string_view kInclude = "include ";
-        lines.push_back(
-            line.starts_with(kInclude)
-                ? std::string{kInclude} + (steps / line.substr(kInclude.size())).string()
-                : fmt::format(fmt::runtime(line), fmt::arg("bought", coins + kCoinsBought), fmt::arg("held", coins)));
+    for (const std::string& line : Split(*text, '\n')) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        lines.push_back(line.starts_with(kInclude)
+                            ? std::string{kInclude} +
+                                  (file.parent_path() / line.substr(kInclude.size())).lexically_normal().string()
+                            : fmt::format(fmt::runtime(line), fmt::arg("account", player.account),
+                                          fmt::arg("coins", player.coins), fmt::arg("level", player.level),
+                                          fmt::arg("bought", player.coins + kCoinsBought)));
     }
     return lines;
+}
+
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& player)
+{
+    return entry.proof == "home" ? std::vector<std::string>{} : JourneyLines(entry.proof, player);
 }
 
 std::span<const std::string_view> IdentityDamages()
@@ -225,8 +239,11 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
             // What the folder lacks is written with its content first, as one part.
             const std::vector<std::string> parts =
                 ContentOf(entry) ? std::vector<std::string>{""} : drive::PartsOf(harm.harm, folder / instances.front());
-            for (const std::string& part : parts)
-                cells.push_back({&entry, harm.harm, instances.front(), Moment::BetweenRuns, part});
+            for (const std::string& part : parts) {
+                Cell cell{&entry, harm.harm, instances.front(), Moment::BetweenRuns, part};
+                if (std::ranges::find(kIndistinguishable, cell.Name()) == std::end(kIndistinguishable))
+                    cells.push_back(std::move(cell));
+            }
         }
     }
 
@@ -282,7 +299,7 @@ std::string Table()
         table += fmt::format(" {} |", harm.name);
         rule += ":-:|";
     }
-    table += " losing it costs |\n" + rule + "---|\n";
+    table += " losing it costs | its reader proven by |\n" + rule + "---|---|\n";
     for (const DataFolderEntry* listed : AllEntries()) {
         const DataFolderEntry& entry = *listed;
         table += fmt::format("| `{}` | {} | {} |", entry.path, entry.kind == EntryKind::File ? "file" : "folder",
@@ -297,7 +314,7 @@ std::string Table()
                      : between              ? " ○ |"
                                             : " |";
         }
-        table += fmt::format(" {} |\n", entry.loss);
+        table += fmt::format(" {} | `{}` |\n", entry.loss, entry.proof);
     }
     return table;
 }

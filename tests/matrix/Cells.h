@@ -74,10 +74,20 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
 /// cell for each part of the file that it can spoil.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
 
-/// The journey, beyond a home that plays, that proves the reader of an entry: the feature that needs what it holds.
-/// Script names are those of `steps`, the folder of the journeys' steps; the player holds `coins` before, and again
-/// after. Empty for an entry that the home proves.
-std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const std::filesystem::path& steps, int coins);
+/// What the journeys of the readers are told of the player: their account, coins and level.
+struct Player {
+    std::string account;
+    int coins = 0;
+    int level = 0;
+};
+
+/// The lines of a journey of tests/matrix/readers/, with what it is told of the player in place of {account}, {coins}
+/// and {level}, and {bought} for the coins after a purchase. Includes are made absolute.
+std::vector<std::string> JourneyLines(std::string_view name, const Player& player);
+
+/// The journey, beyond a home that plays, that proves the reader of an entry: the feature that needs what it holds,
+/// as the entry names it. Empty for an entry that the home proves, as every start after a cell does.
+std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& player);
 
 /// The damages that could each cost the player the account or the save. Each pair of them, one after the other with a
 /// run between, is a cell.

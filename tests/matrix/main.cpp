@@ -1,8 +1,9 @@
 // The data folder, damaged in every way: each entry that the game keeps, against each kind of damage that applies to
 // it, on a copy of a logged-in folder. A cell passes when the damaged start reaches a working home, or a message box
 // that names the entry and offers a way on; when what the game could not use was set aside, not deleted, and nothing
-// set aside earlier was touched; and when the next start, the damage undone, reaches the home with the progress
-// intact. Nothing may hang, and no exception may reach the engine.
+// set aside earlier was touched; when the next start, the damage undone, reaches the home with the progress intact, and
+// the journey that the entry names proves its reader. A damage of meaning, or two in sequence, is not undone, and the
+// server must still serve the same account with its progress. Nothing may hang, and no exception may reach the engine.
 //
 //     data-folder-matrix --drive build/bin/lorimel-drive             # a sample, by a seed that changes each run
 //     data-folder-matrix --drive build/bin/lorimel-drive --long      # every cell
@@ -13,6 +14,7 @@
 #include "drive/MeaningHarms.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
 
@@ -27,8 +29,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -37,7 +41,7 @@ using namespace lorimel::matrix;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSampleCells = 12;
+constexpr int kSampleCells = 30;
 constexpr std::chrono::seconds kLongestRun{120};
 /// Of game time, from the start to the home or a message box.
 constexpr int kStartSeconds = 30;
@@ -213,12 +217,12 @@ std::string RefusedInABox(const Run& run, const fs::path& given)
     for (const std::string& line : Split(run.output, '\n')) {
         if (!line.starts_with(kBox))
             continue;
-        // The box breaks a long path into lines, which the printed line joins with spaces.
-        const auto joined = [](std::string text) {
+        // The box breaks a path too long for a line after a slash.
+        const auto unbroken = [](std::string text) {
             std::erase(text, ' ');
             return text;
         };
-        if (joined(line).find(joined(given.string())) == std::string::npos)
+        if (unbroken(line).find(unbroken(given.string())) == std::string::npos)
             return fmt::format("the box does not name {}: {}", given.string(), line);
         if (line.find("Please") == std::string::npos)
             return "the box does not say what to do: " + line;
@@ -227,13 +231,16 @@ std::string RefusedInABox(const Run& run, const fs::path& given)
     return "no box: " + Tail(run.output);
 }
 
-/// The start after a cell: the same account, with its coins and level (those after the win, where the cell won one).
+/// The player of the logged-in folder, after a cell (and after the win, where the cell won one).
+Player PlayerAfter(const Options& options, bool won)
+{
+    return {options.player, std::stoi(won ? kCoinsAfterAWin : kCoins), std::stoi(won ? kLevelAfterAWin : kLevel)};
+}
+
+/// The start after a cell: the same account, with its coins and level.
 std::vector<std::string> ProgressLines(const Options& options, bool won)
 {
-    return {fmt::format("start-up {}", kStartSeconds),
-            fmt::format("expect-goods Coin {}", won ? kCoinsAfterAWin : kCoins),
-            fmt::format("expect UIDecorationMain/**/BtnNextGoToLevel/Txt {}", won ? kLevelAfterAWin : kLevel),
-            "expect-player " + options.player};
+    return JourneyLines("home", PlayerAfter(options, won));
 }
 
 fs::path Steps()
@@ -245,7 +252,7 @@ fs::path Steps()
 std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell)
 {
     std::vector<std::string> lines = ProgressLines(options, false);
-    std::ranges::copy(ReaderOf(*cell.entry, Steps(), std::stoi(kCoins)), std::back_inserter(lines));
+    std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, false)), std::back_inserter(lines));
     return lines;
 }
 
@@ -259,6 +266,32 @@ void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
         drive::InflictOnPart(cell.harm, path, cell.part);
     else
         Inflict(cell.harm, path);
+}
+
+/// Empty when the server, after the cells's last start, still serves the player: every login that it knows is theirs,
+/// and its copy of their save holds at least the coins and the level of the logged-in folder.
+std::string ServerServes(const Options& options, const fs::path& folder)
+{
+    const fs::path database = folder / "server/server.db";
+    const std::vector<std::string> players =
+        drive::QueryColumn(database, "SELECT DISTINCT player FROM sessions WHERE typeof(player) = 'integer'");
+    if (players != std::vector<std::string>{options.player})
+        return fmt::format("the server's logins are those of players {}, not {}", fmt::join(players, ", "),
+                           options.player);
+    const std::vector<std::string> copies =
+        drive::QueryColumn(database, "SELECT json FROM profiles WHERE player = " + options.player);
+    if (copies.size() != 1)
+        return "the server holds no copy of the player's save";
+    try {
+        const Json copy = ParseJson(copies.front());
+        const Json& held = copy.at("StorageDeco").at("aubrellCommonProtect");
+        if (held.at("coin").get<int>() < std::stoi(kCoins) || held.at("level").get<int>() < std::stoi(kLevel))
+            return fmt::format("the server's copy went back to level {} and {} coins", held.at("level").dump(),
+                               held.at("coin").dump());
+    } catch (const std::exception& error) {
+        return fmt::format("the server's copy of the save cannot be read: {}", error.what());
+    }
+    return {};
 }
 
 /// A damage of meaning, or two damages one after the other. The game has to mend by itself what it meets, so nothing
@@ -283,7 +316,7 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
     if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log");
         !run.passed)
         return "the start after: " + Tail(run.output);
-    return {};
+    return ServerServes(options, folder);
 }
 
 /// Empty when the cell holds; else why not.
@@ -350,7 +383,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
 
     // The entry's reader, on what the damaged start left: a damage that it neither mended nor set aside shows here.
     if (const std::vector<std::string> reader =
-            ReaderOf(*cell.entry, Steps(), std::stoi(cell.moment == Moment::InALevel ? kCoinsAfterAWin : kCoins));
+            ReaderOf(*cell.entry, PlayerAfter(options, cell.moment == Moment::InALevel));
         !reader.empty() && first.output.find("box: ") == std::string::npos) {
         std::vector<std::string> lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
         std::ranges::copy(reader, std::back_inserter(lines));
@@ -367,6 +400,10 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         if (std::string gone = WhereItWent(path, *damaged, inPlace); !gone.empty())
             return gone;
     }
+    // An empty file that the game has since filled in its place, as a new database, is the game's own now.
+    std::error_code noSize;
+    if (inPlace && cell.harm == Harm::Empty && fs::is_regular_file(path) && fs::file_size(path, noSize) > 0)
+        inPlace = false;
     // Undone: what the game left as it was is put back as it was before the damage.
     if (denied) {
         if (inPlace) {
@@ -390,6 +427,33 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     if (cell.harm == Harm::HardLink && Read(drive::OtherNameOf(path)) != Read(drive::AsMadeOf(path)))
         return "the game wrote through the hard link, into a file outside the data folder";
     return {};
+}
+
+/// The forms of cell that a sample takes in turn: one for each moment, one for damage of meaning, one for pairs.
+int FormOf(const Cell& cell)
+{
+    constexpr int kMoments = static_cast<int>(Moment::DuringADownload) + 1;
+    return cell.earlier ? kMoments + 1 : cell.OfMeaning() ? kMoments : static_cast<int>(cell.moment);
+}
+
+/// `count` cells chosen by chance, taking each form in turn so that a small sample still has some of each.
+std::vector<Cell> Sample(std::vector<Cell> cells, int count, std::mt19937_64& chance)
+{
+    std::ranges::shuffle(cells, chance);
+    std::map<int, std::vector<Cell>> byForm;
+    for (Cell& cell : cells)
+        byForm[FormOf(cell)].push_back(std::move(cell));
+    std::vector<Cell> sample;
+    for (std::size_t round = 0; std::cmp_less(sample.size(), count); ++round) {
+        const std::size_t before = sample.size();
+        for (auto& [form, ofForm] : byForm) {
+            if (round < ofForm.size() && std::cmp_less(sample.size(), count))
+                sample.push_back(ofForm[round]);
+        }
+        if (sample.size() == before)
+            break;
+    }
+    return sample;
 }
 
 int RunMatrix(const Options& options)
@@ -431,10 +495,8 @@ int RunMatrix(const Options& options)
             });
         return IsAnotherUsers(cell.harm) && !asSomebodyElse;
     });
-    if (!options.longForm && options.only.empty()) {
-        std::ranges::shuffle(cells, chance);
-        cells.resize(std::min<std::size_t>(cells.size(), options.cells));
-    }
+    if (!options.longForm && options.only.empty())
+        cells = Sample(std::move(cells), options.cells, chance);
     fmt::print("seed {}: {} of the {} cells\n", options.seed, cells.size(), all);
     if (!asSomebodyElse)
         fmt::print("no permission, and entries of another user's: skipped, for only root can try them as another "

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace lorimel::drive {
@@ -22,9 +23,15 @@ namespace fs = std::filesystem;
 
 /// The versions of another player's save, which no counter of this one holds.
 constexpr std::string_view kForeignVersion = "12345";
+/// Added to the number of each player that a table of the server names, for one that it does not know.
+constexpr int kAnotherPlayer = 1000;
 constexpr std::string_view kPastAnyVersion = "18446744073709551615";
 constexpr std::string_view kPastAnyNumber = "99999999999999999999999";
 constexpr std::string_view kAnotherShape = R"(["another", "shape", 1])";
+/// Between a preference's key and a member of the JSON object that it holds, as a part's name.
+constexpr char kMemberOf = '>';
+/// What the save calls the number of the player's account.
+constexpr std::string_view kPlayerId = "playerId";
 
 using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
@@ -146,6 +153,55 @@ bool HoldsWhatIsOurs(sqlite3* database, const std::string& key, const std::strin
     return IsDigits(Deciphered(value)) || (!deviceId.empty() && value == deviceId);
 }
 
+/// What a key holds as JSON, an object or an array, plain or enciphered; none for a key that holds anything else.
+std::optional<Json> JsonIn(sqlite3* database, const std::string& key)
+{
+    if (TypeOf(database, key) != "text")
+        return std::nullopt;
+    const std::string value = ValueOf(database, key);
+    const std::string deciphered = Deciphered(value);
+    for (const std::string* text : {&deciphered, &value}) {
+        try {
+            if (Json json = ParseJson(*text); !json.is_primitive())
+                return json;
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
+/// A key that holds JSON, and each member of its object as KEY/MEMBER: the save holds a member for each record.
+/// Where JSON holds who the player is, as KEY>MEMBER>...: the device's id, or the number of the player's account.
+void AddForeignParts(const Json& json, const std::string& at, const std::string& deviceId,
+                     std::vector<std::string>& parts)
+{
+    if (!json.is_object())
+        return;
+    for (const auto& [member, value] : json.items()) {
+        const std::string path = at + kMemberOf + member;
+        if ((value.is_string() && !deviceId.empty() && value.get<std::string>() == deviceId) ||
+            (member == kPlayerId && value.is_number_unsigned()))
+            parts.push_back(path);
+        AddForeignParts(value, path, deviceId, parts);
+    }
+}
+
+void AddJsonParts(Harm harm, sqlite3* database, const std::string& key, const std::string& deviceId,
+                  std::vector<std::string>& parts)
+{
+    const std::optional<Json> json = JsonIn(database, key);
+    if (!json)
+        return;
+    if (harm == Harm::Foreign)
+        return AddForeignParts(*json, key, deviceId, parts);
+    if (harm == Harm::WrongShape)
+        parts.push_back(key);
+    if (json->is_object()) {
+        for (const auto& [member, value] : json->items())
+            parts.push_back(key + kMemberOf + member);
+    }
+}
+
 std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
 {
     const Database database = Open(path);
@@ -158,6 +214,8 @@ std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
                              (harm == Harm::Foreign && HoldsWhatIsOurs(database.get(), key, deviceId));
         if (applies)
             parts.push_back(key);
+        if (harm == Harm::WrongShape || harm == Harm::KeyMissing || harm == Harm::Foreign)
+            AddJsonParts(harm, database.get(), key, deviceId, parts);
     }
     if (harm == Harm::DroppedTable)
         parts = Tables(database.get());
@@ -177,8 +235,34 @@ std::string Quoted(std::string_view text)
     return quoted + "'";
 }
 
+/// Gives the key's JSON, or the member named after its KEY/, another shape, or leaves the member out; enciphered as
+/// it was.
+void SpoilJsonPreference(Harm harm, sqlite3* database, const std::string& part)
+{
+    const std::size_t slash = part.find(kMemberOf);
+    const std::string key = part.substr(0, slash);
+    const std::string value = ValueOf(database, key);
+    const bool enciphered = !Deciphered(value).empty();
+    Json json = JsonIn(database, key).value();
+    if (harm == Harm::Foreign) {
+        Json* leaf = &json;
+        for (const std::string& member : Split(part.substr(slash + 1), kMemberOf))
+            leaf = &leaf->at(member);
+        *leaf = leaf->is_string() ? Json(kForeignId) : Json(leaf->get<std::uint64_t>() + kAnotherPlayer);
+    } else if (slash == std::string::npos)
+        json = ParseJson(kAnotherShape);
+    else if (harm == Harm::WrongShape)
+        json[part.substr(slash + 1)] = ParseJson(kAnotherShape);
+    else
+        json.erase(part.substr(slash + 1));
+    const std::string text = ToText(json);
+    SetPreference(database, key, Quoted(enciphered ? Enciphered(text) : text));
+}
+
 void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
 {
+    if (harm == Harm::WrongShape || harm == Harm::KeyMissing || key.find(kMemberOf) != std::string::npos)
+        return SpoilJsonPreference(harm, database, key);
     const std::string type = TypeOf(database, key);
     const std::string value = ValueOf(database, key);
     const bool enciphered = IsDigits(Deciphered(value));
@@ -230,8 +314,52 @@ void MistypeTable(sqlite3* database, const std::string& table)
         throw std::runtime_error(fmt::format("no column of {} takes a value of another type", table));
 }
 
+std::vector<std::string> ColumnsOf(sqlite3* database, const std::string& table)
+{
+    sqlite3_stmt* raw = nullptr;
+    ::sqlite3_prepare_v2(database, fmt::format("SELECT * FROM \"{}\" LIMIT 0", table).c_str(), -1, &raw, nullptr);
+    std::vector<std::string> columns;
+    for (int column = 0; raw && column < ::sqlite3_column_count(raw); ++column)
+        columns.emplace_back(::sqlite3_column_name(raw, column));
+    ::sqlite3_finalize(raw);
+    return columns;
+}
+
+/// Where a table names a player: "player", or the players' own "id".
+std::string PlayerColumnOf(sqlite3* database, const std::string& table)
+{
+    const std::vector<std::string> columns = ColumnsOf(database, table);
+    if (std::ranges::find(columns, "player") != columns.end())
+        return "player";
+    return table == "players" ? "id" : "";
+}
+
+/// Every whole number of the table's rows, but for the player that a row names, past what it may be.
+void PutOutOfRange(sqlite3* database, const std::string& table)
+{
+    const std::string player = PlayerColumnOf(database, table);
+    int changed = 0;
+    for (const std::string& column : ColumnsOf(database, table)) {
+        if (column == player)
+            continue;
+        Run(database, fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN \"{1}\" < 0 THEN "
+                                  "-9223372036854775808 ELSE 9223372036854775807 END WHERE typeof(\"{1}\") = 'integer'",
+                                  table, column));
+        changed += ::sqlite3_changes(database);
+    }
+    if (changed == 0)
+        throw std::runtime_error(fmt::format("no number of {} can be put out of range", table));
+}
+
 void SpoilDatabase(Harm harm, sqlite3* database, const std::string& table)
 {
+    if (harm == Harm::OutOfRange)
+        return PutOutOfRange(database, table);
+    if (harm == Harm::Foreign) {
+        Run(database, fmt::format("UPDATE \"{0}\" SET \"{1}\" = \"{1}\" + {2}", table, PlayerColumnOf(database, table),
+                                  kAnotherPlayer));
+        return;
+    }
     switch (harm) {
     case Harm::DroppedTable:
         Run(database, fmt::format("DROP TABLE \"{}\"", table));
@@ -280,9 +408,24 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
         const Database database = Open(path);
         if (harm == Harm::DroppedTable)
             return Tables(database.get());
+        std::vector<std::string> tables = TablesWithRows(database.get());
         if (harm == Harm::DeletedRow || harm == Harm::WrongType)
-            return TablesWithRows(database.get());
-        return {};
+            return tables;
+        // Another player's: each table whose rows name one. Out of range: each with whole numbers beside that.
+        std::erase_if(tables, [&](const std::string& table) {
+            if (harm == Harm::Foreign)
+                return PlayerColumnOf(database.get(), table).empty();
+            const std::string player = PlayerColumnOf(database.get(), table);
+            return harm != Harm::OutOfRange ||
+                   std::ranges::none_of(ColumnsOf(database.get(), table), [&](const std::string& column) {
+                       return column != player &&
+                              Run(database.get(), fmt::format("SELECT count(*) FROM \"{}\" WHERE typeof(\"{}\") = "
+                                                              "'integer'",
+                                                              table, column))
+                                      .at(0) != "0";
+                   });
+        });
+        return tables;
     }
     if (path.filename() == "device-id")
         return harm == Harm::Foreign ? std::vector<std::string>{""} : std::vector<std::string>{};
@@ -291,7 +434,7 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
     if (harm == Harm::WrongShape)
         return {""};
     const Json json = ParseJson(*ReadFile(path));
-    if (harm != Harm::KeyMissing || !json.is_object())
+    if ((harm != Harm::KeyMissing && harm != Harm::WrongType) || !json.is_object())
         return {};
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items())
@@ -313,6 +456,11 @@ void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
     } else if (harm == Harm::KeyMissing) {
         Json json = ParseJson(ReadFile(path).value_or(""));
         json.erase(part);
+        text = ToText(json, 1);
+    } else if (harm == Harm::WrongType) {
+        // A text where anything else was, and a number in the place of a text.
+        Json json = ParseJson(ReadFile(path).value_or(""));
+        json[part] = json[part].is_string() ? Json(7) : Json("not what was here");
         text = ToText(json, 1);
     } else {
         throw std::logic_error("no such damage to a file");

@@ -26,6 +26,9 @@ struct DataFolderEntry {
     bool kept;
     /// What losing it costs the player.
     std::string_view loss;
+    /// The journey that proves its reader, in tests/matrix/readers/: what the player does that needs what it holds.
+    /// "home" for an entry that the start proves, by a home with the player's account, coins and level.
+    std::string_view proof;
     /// Longer than this, a file is damaged: its reader would have to hold it whole.
     std::uintmax_t largest = kAnyLength;
 };

@@ -115,5 +115,17 @@ TEST_F(IdentityTest, TheAccountIsFoundAgainWhileAnyCopyOfTheDevicesIdSurvives)
     EXPECT_THAT(conflicts.events.back().ServerProfile->json(), HasSubstr("Well on"));
 }
 
+TEST_F(IdentityTest, ASaveThatNamesAnotherAccountFollowsItsLogin)
+{
+    PlayAndUpload("Mine");
+    const std::uint64_t player = Common().playerId;
+    Common().playerId = player + 1000;
+    RunSeconds(2);
+    StartDevice();
+    ASSERT_EQ(Common().playerId, player + 1000);
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(Common().playerId, player);
+}
+
 } // namespace
 } // namespace lorimel

@@ -15,6 +15,8 @@
 #include "sdk/core/events/SDKEvents.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 
+#include <algorithm>
+
 namespace lorimel {
 
 namespace {
@@ -96,8 +98,15 @@ void StorageManager::ReadFromLocal()
     const bool hasSave = Preferences::HasKey(kStorageKey);
     const bool hasAnyVersion = Preferences::HasKey(kLocalVersionKey) || Preferences::HasKey(kRemoteVersionAckKey) ||
                                Preferences::HasKey(kRemoteVersionLocalKey);
-    bool whole = ReadStored(kStorageKey, "No local storage data can read! ",
-                            [this](const std::string& json) { FromJson(json); });
+    // Every record is written into the save, so a save that lacks one is damaged: filled in part, the game would
+    // take a player who has played for a new one.
+    bool whole = ReadStored(kStorageKey, "No local storage data can read! ", [this](const std::string& json) {
+        const Json save = ParseSave(json);
+        if (!std::ranges::all_of(storageMap_,
+                                 [&](const auto& named) { return !save.value(named.first, Json{}).is_null(); }))
+            throw ReadError("a record is missing");
+        Fill(save);
+    });
     whole &= ReadVersion(kLocalVersionKey, "No local storage version can read! ", localVersion_);
     whole &= ReadVersion(kRemoteVersionAckKey, kNoRemoteVersion, remoteVersionACK_);
     whole &= ReadVersion(kRemoteVersionLocalKey, kNoRemoteVersion, remoteVersionSYN_);

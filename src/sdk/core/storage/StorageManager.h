@@ -111,6 +111,8 @@ private:
     Json Serialize() const;
     /// Throws unless the text can be read into the records to its end.
     Json ParseSave(std::string_view json) const;
+    /// Whether the text can be read into the records, as a save.
+    bool IsSave(std::string_view json) const;
     void Fill(const Json& save);
 
     bool CanUpload() const;

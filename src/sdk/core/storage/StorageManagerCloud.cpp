@@ -157,6 +157,14 @@ void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile,
         ResolveProfileConfict(serverProfile, true);
         return;
     }
+    // A copy that is no save holds no progress to choose: this device's takes its place, as after a choice.
+    if (!IsSave(serverProfile.json())) {
+        Log::Warning("The server's copy of the save cannot be read; this device's replaces it");
+        ResolveProfileConfict(serverProfile, false);
+        // At once: until then the server has no copy of this player's progress.
+        UploadProfile();
+        return;
+    }
     inConflict_ = true;
     EventManager::Instance().Raise<ProfileConflictEvent>(std::make_shared<const proto::Profile>(serverProfile));
 }
@@ -172,6 +180,16 @@ void StorageManager::ResolveProfileConfict(const proto::Profile& serverProfile, 
     EventManager::Instance().Raise<ProfileResolvedEvent>(tookServerCopy);
     Answer(std::exchange(conflictResolvedCallback_, nullptr), true);
     inConflict_ = false;
+}
+
+bool StorageManager::IsSave(std::string_view json) const
+{
+    try {
+        ParseSave(json);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile)

@@ -25,6 +25,8 @@ constexpr char kRefreshTokenKey[] = "refreshToken";
 constexpr char kTokenExpireKey[] = "tokenExpire";
 /// The device id that the server last saw proven with this login: it finds the account by that id as well.
 constexpr char kDeviceOfLoginKey[] = "LoginDeviceId";
+/// The account that the stored login is of, as the server last said: the save's record of it follows.
+constexpr char kPlayerOfLoginKey[] = "LoginPlayerId";
 constexpr float kAutoLoginIntervalSeconds = 30;
 
 void Answer(const AccountManager::Callback& callback, bool succeeded)
@@ -99,6 +101,8 @@ std::string AccountManager::GetFacebookId() const
 void AccountManager::Login(Callback callback)
 {
     loginCalled_ = true;
+    if (HasLogin())
+        AccountRecord::KeepPlayerOfLogin(Preferences::GetString(kPlayerOfLoginKey));
     if (HasLogin() && IsDeviceUnknownToLogin())
         TieDevice(callback);
     else if (HasLogin() && StorageManager::Instance().Unconfirmed())
@@ -340,6 +344,7 @@ void AccountManager::OnLoginSuccess(const proto::SLogin& reply)
 
     loginStatus_ = LoginStatus::LOGIN;
     loginResult_ = std::make_shared<proto::SLogin>(reply);
+    Preferences::SetString(kPlayerOfLoginKey, std::to_string(reply.player_id()));
     AccountRecord::UpdateStorageAfterLogin(reply);
     EventManager::Instance().Raise<LoginEvent>();
 
@@ -360,7 +365,7 @@ void AccountManager::WithFacebookToken(Callback callback, std::function<void(con
 
 void AccountManager::ForgetStoredLogin()
 {
-    for (const char* key : {kTokenKey, kTokenExpireKey, kRefreshTokenKey, kDeviceOfLoginKey})
+    for (const char* key : {kTokenKey, kTokenExpireKey, kRefreshTokenKey, kDeviceOfLoginKey, kPlayerOfLoginKey})
         Preferences::DeleteKey(key);
 }
 

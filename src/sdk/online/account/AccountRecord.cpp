@@ -1,5 +1,7 @@
 #include "sdk/online/account/AccountRecord.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/http/PeerLimits.h"
 #include "protocol/account.pb.h"
 #include "sdk/core/device/SystemInfomation.h"
@@ -73,6 +75,17 @@ void UpdateStorageAfterLogin(const proto::SLogin& reply)
     FillIfEmpty(common->region, reply.region().region_code());
     FillIfEmpty(common->timeZone, reply.region().time_zone());
     UpdateTests(*common, reply);
+}
+
+void KeepPlayerOfLogin(std::string_view player)
+{
+    const auto common = Find();
+    const std::optional<std::uint64_t> number = ParseNumber<std::uint64_t>(player);
+    if (!common || !number || *number == 0 || common->playerId == *number)
+        return;
+    Log::Warning("The save names account {}, and its login is of account {}: the save follows the login",
+                 common->playerId.Get(), *number);
+    common->playerId = *number;
 }
 
 void UpdateAfterBinding(const proto::SBindFacebook& reply)

@@ -244,18 +244,18 @@ TEST_F(CloudSaveTest, ALateConfirmationDoesNotVouchForASaveWipedMeanwhile)
     EXPECT_FALSE(Storage().SyncLock());
 }
 
-TEST_F(CloudSaveTest, AnUnreadableServerCopyNeverWipesTheSave)
+TEST_F(CloudSaveTest, AnUnreadableServerCopyIsReplacedByTheSaveWithoutAsking)
 {
     std::uint64_t version = 0;
     for (const char* json :
-         {"{\"StorageMain\":", R"({"StorageDeco":{"aubrellCommonProtect":{"coin":1,"goods":[]}}})"}) {
+         {"{\"StorageMain\":", R"({"StorageDeco":{"aubrellCommonProtect":{"coin":1,"goods":[]}}})", "7"}) {
         AnotherDeviceUploads(version += 500, json);
         LogIn();
-        Storage().ResolveProfileConfict(*offered, true);
 
-        EXPECT_EQ(answer, true);
-        EXPECT_THAT(std::exchange(events, {}), ElementsAre("conflict", "local won"));
+        EXPECT_EQ(answer, true) << json;
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("local won")) << json;
         EXPECT_EQ(Goods().coin, 100);
+        EXPECT_THAT(ServerCopy().json(), HasSubstr(R"("coin":100)")) << json;
     }
 }
 

@@ -164,6 +164,9 @@ TEST_F(LocalSaveTest, ADamagedSaveIsKeptAndTheGameStartsFromDefaults)
         enciphered(R"({"StorageCommon":{"playerId":7)"),
         enciphered("[1]"),
         enciphered(R"({"StorageCommon":{"playerId":7},"StorageDeco":{"aubrellCommonProtect":{"coin":"many"}}})"),
+        // Whole but for a record: the player would be taken for a new one.
+        enciphered(R"({"StorageCommon":{"playerId":7},"StorageDeco":{"aubrellCommonProtect":{"coin":50}},)"
+                   R"("StorageCatData":{}})"),
     };
     for (const std::string& damage : kDamage) {
         Goods().coin = 50;

@@ -16,4 +16,7 @@ void RemoveStalePartialFiles(std::filesystem::path folder, std::unordered_set<st
 /// Waits for the walk under way, if any.
 void FinishRemovingStalePartialFiles();
 
+/// Stops the walk under way where it is, and waits for that. A walk asked for later goes through the whole folder.
+void StopRemovingStalePartialFiles();
+
 } // namespace lorimel

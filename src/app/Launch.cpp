@@ -8,6 +8,7 @@
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
 #include "framework/routines/RoutineManager.h"
+#include "sdk/online/download/StalePartialFiles.h"
 
 #include <chrono>
 
@@ -50,6 +51,8 @@ Launch::Launch(const ServerChoice& server)
 
 Launch::~Launch()
 {
+    // A quit does not wait for the sweep of the download folder, which goes on at the next start.
+    StopRemovingStalePartialFiles();
     // The world goes first: it saves as it does.
     engine_.reset();
     Preferences::Close();

@@ -7,6 +7,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 namespace lorimel {
 namespace {
@@ -15,21 +16,35 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPartialExtension = ".temp";
 
-std::mutex walking;
-std::future<void> walk;
-/// What the latest walk counted, and of which folder.
-fs::path walkedFolder;
-std::atomic<std::int64_t> walkedBytes = 0;
+/// The walk under way. A game that quits stops it where it is, rather than wait for it beside a folder of a million
+/// pictures: what it has not reached is looked at again at the next start.
+struct Walking {
+    std::mutex mutex;
+    std::stop_source stop;
+    std::future<void> walk;
+    /// What the latest walk counted, and of which folder.
+    fs::path folder;
+    std::atomic<std::int64_t> bytes = 0;
+
+    ~Walking() { stop.request_stop(); }
+};
+
+Walking& TheWalk()
+{
+    static Walking walking;
+    return walking;
+}
 
 /// Counts the plain files below `folder`, and removes the partial files that `listed` leaves out or that are empty.
 /// With no list, it only counts.
-void Walk(const fs::path& folder, const std::unordered_set<std::string>* listed)
+void Walk(const fs::path& folder, const std::unordered_set<std::string>* listed, const std::stop_token& stop,
+          std::atomic<std::int64_t>& counted)
 {
     const fs::file_time_type began = fs::file_time_type::clock::now();
     std::int64_t bytes = 0;
     std::error_code error;
     for (fs::recursive_directory_iterator entry{folder, fs::directory_options::skip_permission_denied, error}, end;
-         !error && entry != end; entry.increment(error)) {
+         !error && !stop.stop_requested() && entry != end; entry.increment(error)) {
         std::error_code ignored;
         if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored))
             continue;
@@ -51,18 +66,19 @@ void Walk(const fs::path& folder, const std::unordered_set<std::string>* listed)
         if (!fs::remove(path, ignored))
             bytes += held;
     }
-    walkedBytes = bytes;
+    counted = bytes;
 }
 
-/// Runs `Walk` in the background; the caller holds `walking`.
-void StartWalk(fs::path folder, std::optional<std::unordered_set<std::string>> listed)
+/// Runs `Walk` in the background; the caller holds the walk's mutex.
+void StartWalk(Walking& walking, fs::path folder, std::optional<std::unordered_set<std::string>> listed)
 {
-    walkedFolder = folder;
+    walking.folder = folder;
     // Nothing is logged from the walk: the log's handlers belong to the main thread. What cannot be removed now is
     // tried again at the next start.
-    walk = Background::Run([folder = std::move(folder), listed = std::move(listed)] {
+    walking.walk = Background::Run([folder = std::move(folder), listed = std::move(listed),
+                                    stop = walking.stop.get_token(), &counted = walking.bytes] {
         try {
-            Walk(folder, listed ? &*listed : nullptr);
+            Walk(folder, listed ? &*listed : nullptr, stop, counted);
         } catch (const std::exception&) {
         }
     });
@@ -72,29 +88,44 @@ void StartWalk(fs::path folder, std::optional<std::unordered_set<std::string>> l
 
 void RemoveStalePartialFiles(fs::path folder, std::unordered_set<std::string> listed)
 {
-    const std::lock_guard lock{walking};
-    if (walk.valid() && walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    Walking& walking = TheWalk();
+    const std::lock_guard lock{walking.mutex};
+    if (walking.walk.valid() && walking.walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
         return;
-    StartWalk(std::move(folder), std::move(listed));
+    StartWalk(walking, std::move(folder), std::move(listed));
 }
 
 void FinishRemovingStalePartialFiles()
 {
-    const std::lock_guard lock{walking};
-    if (walk.valid())
-        walk.wait();
+    Walking& walking = TheWalk();
+    const std::lock_guard lock{walking.mutex};
+    if (walking.walk.valid())
+        walking.walk.wait();
+}
+
+void StopRemovingStalePartialFiles()
+{
+    Walking& walking = TheWalk();
+    walking.stop.request_stop();
+    const std::lock_guard lock{walking.mutex};
+    if (walking.walk.valid())
+        walking.walk.wait();
+    // What a stopped walk counted is not the whole folder: the next count walks it again.
+    walking.folder.clear();
+    walking.stop = {};
 }
 
 std::int64_t WalkedFolderBytes(const fs::path& folder)
 {
-    const std::lock_guard lock{walking};
-    if (!walk.valid() || walkedFolder != folder) {
-        if (walk.valid())
-            walk.wait();
-        StartWalk(folder, std::nullopt);
+    Walking& walking = TheWalk();
+    const std::lock_guard lock{walking.mutex};
+    if (!walking.walk.valid() || walking.folder != folder) {
+        if (walking.walk.valid())
+            walking.walk.wait();
+        StartWalk(walking, folder, std::nullopt);
     }
-    walk.wait();
-    return walkedBytes;
+    walking.walk.wait();
+    return walking.bytes;
 }
 
 } // namespace lorimel

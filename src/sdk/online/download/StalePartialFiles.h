@@ -22,4 +22,7 @@ void FinishRemovingStalePartialFiles();
 /// walks the folder now, removing nothing, where no walk has counted it yet.
 std::int64_t WalkedFolderBytes(const std::filesystem::path& folder);
 
+/// Stops the walk under way where it is, and waits for that. A walk asked for later goes through the whole folder.
+void StopRemovingStalePartialFiles();
+
 } // namespace lorimel

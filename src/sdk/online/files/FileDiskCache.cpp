@@ -80,26 +80,35 @@ bool IsOpenable(const fs::path& path)
 
 } // namespace
 
-void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxBytes) const
+void FileDiskCache::Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxBytes, const std::stop_token& stop) const
 {
+    const fs::file_time_type began = fs::file_time_type::clock::now();
+    // A file stored, or being stored, since then is in use.
+    const auto isNew = [began](const fs::path& path) {
+        std::error_code ignored;
+        return fs::last_write_time(path, ignored) >= began;
+    };
     std::error_code error;
     std::multimap<std::int64_t, fs::path, std::greater<>> newestFirst;
-    for (const fs::directory_entry& entry : fs::directory_iterator{folder_, error}) {
+    for (auto entry = fs::directory_iterator{folder_, error};
+         !error && !stop.stop_requested() && entry != fs::directory_iterator{}; entry.increment(error)) {
         // What was set aside is kept, and a FIFO is not waited on.
-        if (IsSetAside(entry.path().filename().string()) || !IsOpenable(entry.path()))
+        if (IsSetAside(entry->path().filename().string()) || isNew(entry->path()) || !IsOpenable(entry->path()))
             continue;
-        std::ifstream file{entry.path(), std::ios::binary};
+        std::ifstream file{entry->path(), std::ios::binary};
         if (const std::optional<Label> label = ReadLabel(file))
-            newestFirst.emplace(label->stored, entry.path());
+            newestFirst.emplace(label->stored, entry->path());
         else
-            SetAsideUnusable(entry.path(), "no label of the cache's");
+            SetAsideUnusable(entry->path(), "no label of the cache's");
     }
 
     std::uintmax_t total = 0;
     for (const auto& [stored, path] : newestFirst) {
+        if (stop.stop_requested())
+            return;
         const std::uintmax_t size = fs::file_size(path, error);
         total += error ? 0 : size;
-        if (total > maxBytes || Time::UtcMillis() - stored > maxAge.count())
+        if ((total > maxBytes || Time::UtcMillis() - stored > maxAge.count()) && !isNew(path))
             fs::remove(path, error);
     }
 }
@@ -119,6 +128,10 @@ std::optional<FileDiskCache::Entry> FileDiskCache::Find(const std::string& key) 
                        });
     if (!bytes)
         return std::nullopt;
+    if (std::error_code ignored; Time::UtcMillis() - label->stored > maxAge_.count()) {
+        fs::remove(folder_ / key, ignored);
+        return std::nullopt;
+    }
     return Entry{bytes->substr(bytes->find('\n') + 1), Time::UtcMillis() < label->freshUntil, label->conditions};
 }
 

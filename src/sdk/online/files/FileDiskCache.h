@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stop_token>
 
 namespace lorimel {
 
@@ -18,10 +19,16 @@ public:
         HttpHeaders conditions;
     };
 
-    explicit FileDiskCache(std::filesystem::path folder) : folder_{std::move(folder)} {}
+    /// A file stored longer ago than `maxAge` is never used, whether or not a trim has deleted it yet.
+    explicit FileDiskCache(std::filesystem::path folder,
+                           std::chrono::milliseconds maxAge = std::chrono::milliseconds::max())
+        : folder_{std::move(folder)}, maxAge_{maxAge}
+    {
+    }
 
-    /// Deletes what is older than `maxAge`, and then the oldest files until the rest fit.
-    void Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxBytes) const;
+    /// Deletes what is older than `maxAge`, and then the oldest files until the rest fit. What was written since the
+    /// trim began is left alone, so that it may go on beside the cache's use; it ends early once `stop` is asked.
+    void Trim(std::chrono::milliseconds maxAge, std::uintmax_t maxBytes, const std::stop_token& stop = {}) const;
 
     std::optional<Entry> Find(const std::string& key) const;
     /// Keeps nothing that the response forbids to keep, or that could never be used again.
@@ -29,6 +36,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::chrono::milliseconds maxAge_;
 };
 
 } // namespace lorimel

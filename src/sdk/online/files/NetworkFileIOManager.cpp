@@ -1,5 +1,6 @@
 #include "sdk/online/files/NetworkFileIOManager.h"
 
+#include "engine/core/Background.h"
 #include "engine/host/Application.h"
 #include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
@@ -16,7 +17,14 @@ constexpr int kNotModified = 304;
 
 } // namespace
 
-NetworkFileIOManager::NetworkFileIOManager() : diskCache_{Application::DataFolder() / "HTTPCache"} {}
+NetworkFileIOManager::NetworkFileIOManager() : diskCache_{Application::DataFolder() / "HTTPCache", kMaxCacheDays} {}
+
+NetworkFileIOManager::~NetworkFileIOManager()
+{
+    stopTrimming_.request_stop();
+    if (trimmed_.valid())
+        trimmed_.wait();
+}
 
 FileBytes NetworkFileIOManager::GetFileBytesWithUrl(const std::string& url, OnResponse onResponse)
 {
@@ -52,7 +60,13 @@ std::string NetworkFileIOManager::Url2Key(const std::string& url)
 
 void NetworkFileIOManager::OnCreate()
 {
-    diskCache_.Trim(kMaxCacheDays, kMaxCacheSize);
+    trimmed_ = Background::Run([cache = diskCache_, stop = stopTrimming_.get_token()] {
+        try {
+            cache.Trim(kMaxCacheDays, kMaxCacheSize, stop);
+        } catch (const std::exception&) {
+            // Tried again at the next start.
+        }
+    });
 }
 
 Routine NetworkFileIOManager::Download(std::string url, std::string key)

@@ -4,7 +4,9 @@
 #include "sdk/online/files/FileDiskCache.h"
 #include "sdk/online/files/FileMemoryCacheManager.h"
 
+#include <future>
 #include <map>
+#include <stop_token>
 #include <vector>
 
 namespace lorimel {
@@ -19,6 +21,8 @@ public:
     using OnResponse = std::function<void(bool succeeded, const FileBytes& bytes, int status)>;
 
     NetworkFileIOManager();
+    /// Stops the trim of the disk cache where it is, and waits for that.
+    ~NetworkFileIOManager() override;
 
     /// A file in memory is reported and returned at once. Otherwise this gives null, and reports on a later frame;
     /// for an empty URL, never.
@@ -36,6 +40,9 @@ private:
     void Deliver(const std::string& key, bool succeeded, std::string bytes, int status);
 
     FileDiskCache diskCache_;
+    /// The disk cache is trimmed in the background: it grows with what the player has seen, and the start must not.
+    std::stop_source stopTrimming_;
+    std::future<void> trimmed_;
     /// An entry for each running download.
     std::map<std::string, std::vector<OnResponse>> downloadingActions_;
 };

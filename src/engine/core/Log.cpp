@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace lorimel {
 
@@ -28,7 +29,10 @@ void WriteToConsole(LogLevel level, std::string_view line)
     Immortal<Console>().logger.log(kLevels[static_cast<int>(level)], line);
 }
 
+/// Lines come from background work too (the data folder's checks, the trims of caches): one at a time reaches the
+/// handler, which may be replaced meanwhile, and a handler that logs in turn does not wait on itself.
 struct Destination {
+    std::recursive_mutex mutex;
     Log::Handler handler = WriteToConsole;
 };
 
@@ -36,13 +40,17 @@ struct Destination {
 
 void Log::Write(LogLevel level, std::string_view line)
 {
-    if (const Handler& handler = Immortal<Destination>().handler)
-        handler(level, line);
+    Destination& destination = Immortal<Destination>();
+    const std::lock_guard lock{destination.mutex};
+    if (destination.handler)
+        destination.handler(level, line);
 }
 
 Log::Handler Log::SetHandler(Handler handler)
 {
-    return std::exchange(Immortal<Destination>().handler, std::move(handler));
+    Destination& destination = Immortal<Destination>();
+    const std::lock_guard lock{destination.mutex};
+    return std::exchange(destination.handler, std::move(handler));
 }
 
 void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args)

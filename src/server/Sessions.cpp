@@ -13,8 +13,15 @@
 namespace lorimel::server {
 namespace {
 
-/// How many logins that were taken over are remembered for each player.
+/// How many logins that were taken over are remembered for each player, at least.
 constexpr std::size_t kEndedLoginsKept = 64;
+
+/// Cut back to the number kept only once twice as many have gathered, so that a login seldom pays for the delete.
+void ForgetOldestEndedLogins(Call& call)
+{
+    if (CountOwn(call, "ended_logins", "1") > 2 * kEndedLoginsKept)
+        KeepNewest(call, "ended_logins", "1", kEndedLoginsKept);
+}
 
 /// Remembers the refresh tokens of the logins in `rows` as taken over by another.
 void EndLogins(Call& call, Rows rows)
@@ -23,7 +30,7 @@ void EndLogins(Call& call, Rows rows)
     for (; rows.Next(); ended = true)
         call.database.Run("INSERT OR IGNORE INTO ended_logins VALUES (?, ?)", rows.Text(0), call.player);
     if (ended)
-        KeepNewest(call, "ended_logins", "1", kEndedLoginsKept);
+        ForgetOldestEndedLogins(call);
 }
 
 void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& reply)
@@ -41,7 +48,7 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
                       "AND device = ? AND refresh_token != ?",
                       call.player, call.device, refreshDigest);
     if (call.database.Changes() > 0)
-        KeepNewest(call, "ended_logins", "1", kEndedLoginsKept);
+        ForgetOldestEndedLogins(call);
     call.database.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?, ?)", call.player, call.device,
                       Sha1::HashEx(reply.token()), refreshDigest, expires);
     // A login replaces the one of its device, so each row's place in the table is when it was last issued.

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace lorimel::server {
 namespace {
@@ -157,41 +158,76 @@ void CreateForOwnerOnly(const std::filesystem::path& file)
 
 } // namespace
 
-Rows::Rows(sqlite3* database, std::string_view sql) : statement_{nullptr, sqlite3_finalize}
+Rows::Rows(Rows&& other) noexcept
+    : statement_{std::exchange(other.statement_, nullptr)}, kept_{std::exchange(other.kept_, nullptr)}
 {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
-    statement_.reset(statement);
+}
+
+Rows& Rows::operator=(Rows&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        statement_ = std::exchange(other.statement_, nullptr);
+        kept_ = std::exchange(other.kept_, nullptr);
+    }
+    return *this;
+}
+
+Rows::~Rows()
+{
+    Release();
+}
+
+void Rows::Release() noexcept
+{
+    if (!statement_)
+        return;
+    if (!kept_) {
+        sqlite3_finalize(statement_);
+    } else if (kept_->stale) {
+        sqlite3_finalize(statement_);
+        *kept_ = {};
+    } else {
+        // Reset, so that it holds no read of the database open, and its bound values go.
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        kept_->busy = false;
+    }
+    statement_ = nullptr;
+    kept_ = nullptr;
 }
 
 bool Rows::Next()
 {
-    const int status = sqlite3_step(statement_.get());
+    const int status = sqlite3_step(statement_);
+    // One that failed, as on a table taken away, is prepared anew the next time rather than trusted.
+    if (kept_ && status != SQLITE_ROW && status != SQLITE_DONE)
+        kept_->stale = true;
     Check(status);
     return status == SQLITE_ROW;
 }
 
 std::int64_t Rows::Number(int column) const
 {
-    return sqlite3_column_int64(statement_.get(), column);
+    return sqlite3_column_int64(statement_, column);
 }
 
 std::string Rows::Text(int column) const
 {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
-    return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
 }
 
 void Rows::Bind(int index, std::int64_t value)
 {
-    Check(sqlite3_bind_int64(statement_.get(), index, value));
+    Check(sqlite3_bind_int64(statement_, index, value));
 }
 
 void Rows::Bind(int index, std::string_view value)
 {
     // A null pointer would bind NULL rather than an empty value.
     const char* bytes = value.empty() ? "" : value.data();
-    Check(sqlite3_bind_blob64(statement_.get(), index, bytes, value.size(), SQLITE_TRANSIENT));
+    Check(sqlite3_bind_blob64(statement_, index, bytes, value.size(), SQLITE_TRANSIENT));
 }
 
 /// A second connection to the file, which copies the journal into it whenever a commit has left it long, without
@@ -297,7 +333,36 @@ private:
     std::thread thread_;
 };
 
-Database::~Database() = default;
+Database::~Database()
+{
+    for (auto& [sql, kept] : kept_)
+        sqlite3_finalize(kept->statement);
+}
+
+Rows Database::Prepare(std::string_view sql)
+{
+    // Texts are the code's own, and few; a bound keeps a mistake from growing the map without end.
+    constexpr std::size_t kMostKept = 256;
+    auto found = kept_.find(sql);
+    if (found == kept_.end() && kept_.size() < kMostKept)
+        found = kept_.emplace(std::string{sql}, std::make_unique<KeptStatement>()).first;
+    KeptStatement* kept = found == kept_.end() || found->second->busy ? nullptr : found->second.get();
+    if (kept && kept->statement) {
+        kept->busy = true;
+        return Rows{kept->statement, kept};
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int status = sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (status != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Check(status);
+    }
+    if (kept) {
+        kept->statement = statement;
+        kept->busy = true;
+    }
+    return Rows{statement, kept};
+}
 
 void Database::AwaitCheckpoint()
 {
@@ -361,11 +426,10 @@ void Database::Open(const std::filesystem::path& file)
         throw Damage{text ? text : "no verdict"};
 }
 
-void Database::Script(const char* sql)
+namespace {
+
+void CheckScript(sqlite3* handle, int status, int lastErrno)
 {
-    sqlite3* handle = handle_.get();
-    const int status = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
-    const int lastErrno = errno;
     const int primary = status & 0xff;
     // Making the tables is the first write, and the first to meet a full disk.
     if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY)
@@ -374,14 +438,37 @@ void Database::Script(const char* sql)
     Check(status);
 }
 
+} // namespace
+
+void Database::Script(const char* sql)
+{
+    const int status = sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr);
+    CheckScript(handle_.get(), status, errno);
+}
+
+void Database::Step(std::string_view sql)
+{
+    Rows rows = Prepare(sql);
+    const int status = sqlite3_step(rows.statement_);
+    const int lastErrno = errno;
+    if (status != SQLITE_ROW && status != SQLITE_DONE && rows.kept_)
+        rows.kept_->stale = true;
+    CheckScript(handle_.get(), status, lastErrno);
+}
+
 std::int64_t Database::LastInsertedId() const
 {
     return sqlite3_last_insert_rowid(handle_.get());
 }
 
+std::int64_t Database::Changes() const
+{
+    return sqlite3_changes64(handle_.get());
+}
+
 Transaction::Transaction(Database& database) : database_{database}
 {
-    database_.Script("BEGIN IMMEDIATE");
+    database_.Step("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()
@@ -397,7 +484,7 @@ void Transaction::Commit()
     // folder's place while the server ran.
     if (const char* file = sqlite3_db_filename(database_.handle_.get(), "main"); file && *file)
         SetAsideUnlessAFolder(fs::path{file}.parent_path());
-    database_.Script("COMMIT");
+    database_.Step("COMMIT");
 }
 
 } // namespace lorimel::server

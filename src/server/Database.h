@@ -13,15 +13,29 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace lorimel::server {
 
+/// A statement kept prepared for the next query of the same text.
+struct KeptStatement {
+    sqlite3_stmt* statement = nullptr;
+    /// A query is reading its rows: a query of the same text meanwhile prepares one of its own.
+    bool busy = false;
+    /// It failed, and is prepared again for its next query.
+    bool stale = false;
+};
+
 /// The rows of a query, read one at a time.
 class Rows {
 public:
+    Rows(Rows&& other) noexcept;
+    Rows& operator=(Rows&& other) noexcept;
+    ~Rows();
+
     /// Moves to the next row; false after the last.
     bool Next();
     std::int64_t Number(int column) const;
@@ -30,11 +44,14 @@ public:
 private:
     friend class Database;
 
-    Rows(sqlite3* database, std::string_view sql);
+    /// Reads `kept`'s statement, or one of its own when `kept` is null.
+    Rows(sqlite3_stmt* statement, KeptStatement* kept) : statement_{statement}, kept_{kept} {}
     void Bind(int index, std::int64_t value);
     void Bind(int index, std::string_view value);
+    void Release() noexcept;
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    sqlite3_stmt* statement_ = nullptr;
+    KeptStatement* kept_ = nullptr;
 };
 
 class Database {
@@ -59,7 +76,7 @@ public:
     template <class... Values>
     [[nodiscard]] Rows Query(std::string_view sql, const Values&... values)
     {
-        Rows rows{handle_.get(), sql};
+        Rows rows = Prepare(sql);
         [[maybe_unused]] int index = 0;
         (rows.Bind(++index, values), ...);
         return rows;
@@ -72,6 +89,8 @@ public:
     }
 
     std::int64_t LastInsertedId() const;
+    /// Rows that the last statement inserted, changed or deleted.
+    std::int64_t Changes() const;
 
     /// Waits, for a second or two at most, until the journal has been copied into the file. A large write that waits
     /// first lets the copy finish between writes, so that the journal begins anew instead of growing. Safe to call
@@ -84,10 +103,21 @@ private:
     class Checkpointer;
 
     void Open(const std::filesystem::path& file);
+    /// The statement kept for `sql`, prepared once: a login runs a dozen, and preparing them took as long as running.
+    Rows Prepare(std::string_view sql);
+    /// Runs one statement that takes no parameters and returns no rows, with Script's failures.
+    void Step(std::string_view sql);
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     /// Goes before the handle, which deletes the journal as the last connection closes.
     std::unique_ptr<Checkpointer> checkpointer_;
+    /// Goes before both: its statements are finalized before the connection closes.
+    std::unordered_map<std::string, std::unique_ptr<KeptStatement>, TextHash, std::equal_to<>> kept_;
 };
 
 /// Undoes every change made during its life unless it is committed.

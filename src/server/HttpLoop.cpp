@@ -5,6 +5,7 @@
 
 #include <future>
 #include <mutex>
+#include <optional>
 
 namespace lorimel::server {
 namespace {
@@ -66,6 +67,7 @@ HttpServer::Loop::Loop(const ServerLimits& limits, Handler handler, int port)
       work_{context_.get_executor()},
       acceptor_{context_},
       acceptPause_{context_},
+      shedding_{context_},
       handlers_{limits.handlerThreads},
       largeHandlers_{kLargeBodyThreads}
 {
@@ -93,6 +95,7 @@ HttpServer::Loop::~Loop()
         boost::system::error_code ignored;
         acceptor_.close(ignored);
         acceptPause_.cancel();
+        shedding_.cancel();
         while (!connections_.empty())
             connections_.front()->Close();
         closed.set_value();
@@ -170,8 +173,14 @@ bool HttpServer::Loop::HoldBody(Connection& connection, std::size_t bytes)
     if (!Fits(bytes)) {
         connection.waiting = true;
         connection.waitingPlace = waiting_.insert(waiting_.end(), &connection);
+        // After this turn, since closing a connection lets waiting ones in, this one among them.
+        if (!shedArmed_) {
+            shedArmed_ = true;
+            asio::post(context_, [this] { ShedSlowBodies(); });
+        }
         return false;
     }
+    connection.heldSince = std::chrono::steady_clock::now();
     bodyBytesHeld_ += bytes;
     if (bytes > limits_.smallBody)
         largeBodyBytesHeld_ += bytes;
@@ -208,6 +217,37 @@ void HttpServer::Loop::LetIn()
         HoldBody(connection, connection.bodyHeld);
         connection.LetIn();
     }
+}
+
+void HttpServer::Loop::ShedSlowBodies()
+{
+    shedArmed_ = false;
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> nextDue;
+    while (!waiting_.empty()) {
+        Connection* slowest = nullptr;
+        for (Connection* connection : connections_) {
+            if (connection->ArrivingBody() && (!slowest || connection->heldSince < slowest->heldSince))
+                slowest = connection;
+        }
+        if (!slowest)
+            break;
+        if (now - slowest->heldSince < limits_.slowBodyTime) {
+            nextDue = slowest->heldSince + limits_.slowBodyTime;
+            break;
+        }
+        // Its room goes to those that wait, the longest waiting first.
+        slowest->Close();
+    }
+    if (waiting_.empty() || !nextDue)
+        return;
+    shedArmed_ = true;
+    shedding_.expires_at(*nextDue);
+    shedding_.async_wait([this](boost::system::error_code error) {
+        shedArmed_ = false;
+        if (!error)
+            ShedSlowBodies();
+    });
 }
 
 void HttpServer::Loop::HoldReply(Connection& connection, std::size_t bytes)

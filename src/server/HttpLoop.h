@@ -56,6 +56,9 @@ private:
     bool Fits(std::size_t bytes) const;
     /// Lets in the waiting bodies that fit now, the longest waiting first.
     void LetIn();
+    /// While a body waits for room, closes the connections whose bodies have held theirs for longer than
+    /// `ServerLimits::slowBodyTime` and still arrive, the oldest first; then looks again once the next may be due.
+    void ShedSlowBodies();
     /// Hands the next request to a handler thread, when one is free and the replies leave room.
     void HandleNext();
 
@@ -67,6 +70,9 @@ private:
     boost::asio::ip::tcp::acceptor acceptor_;
     /// For a pause in accepting when the process has no descriptor left.
     boost::asio::steady_timer acceptPause_;
+    /// For the next look at slow bodies, while bodies wait.
+    boost::asio::steady_timer shedding_;
+    bool shedArmed_ = false;
     /// Quietest first.
     std::list<Connection*> connections_;
     /// Those whose bodies wait for room, in the order they came.
@@ -112,6 +118,10 @@ public:
     std::size_t bodyHeld = 0;
     bool waiting = false;
     std::list<Connection*>::iterator waitingPlace;
+    /// When its body was given its room.
+    std::chrono::steady_clock::time_point heldSince;
+    /// Its body holds room and is still arriving.
+    bool ArrivingBody() const { return phase_ == Phase::Body && !waiting && bodyHeld > 0; }
     /// What the loop counts of its reply as held.
     std::size_t replyHeld = 0;
     std::list<Connection*>::iterator replyingPlace;

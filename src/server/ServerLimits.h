@@ -41,6 +41,10 @@ struct ServerLimits {
     /// `heldForSmallBodies`, so that no upload of a save or of a large batch holds a login back.
     std::size_t smallBody = std::size_t{64} << 10;
     std::size_t heldForSmallBodies = std::size_t{4} << 20;
+    /// A body that has held its room for longer than this, and is still arriving, gives it up to one that waits: its
+    /// connection is closed. A client on any working link sends the largest body in far less, so that clients which
+    /// announce bodies and send them slowly hold the room only for this long, never a save's upload for `bodyTime`.
+    std::chrono::milliseconds slowBodyTime{2000};
     /// Connections held at once. A new one beyond this closes the one that has been quiet the longest. The process's
     /// limit of open files is raised at start so that this decides; where that limit is lower, it decides instead.
     std::size_t connections = 2048;
@@ -68,6 +72,11 @@ struct ServerLimits {
     /// Purchases closed without a receipt, kept for each player so that closing one again still answers; the oldest
     /// beyond these are forgotten. Delivered paid ones are the record of what was bought, and stay.
     std::size_t closedUnpaidPaymentsPerPlayer = 32;
+    /// Past this much of the database in use, no new player is made: anyone who knows the game's secret can make
+    /// players, each by the first login of a new device or Facebook account, and the rest of the database's bound is
+    /// kept for the players who exist, so that they can still back up their saves. A login that would make one more
+    /// is refused.
+    std::uint64_t newPlayersBytes = std::uint64_t{384} << 20;
     /// The database file, well below the size at which it would be taken for damaged and set aside with every
     /// player's data. Past it every write is refused, and reading goes on.
     std::uint64_t databaseBytes = std::uint64_t{768} << 20;

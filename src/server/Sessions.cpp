@@ -13,15 +13,24 @@
 namespace lorimel::server {
 namespace {
 
-/// How many logins that were taken over are remembered for each player.
+/// How many logins that were taken over are remembered for each player, at least.
 constexpr std::size_t kEndedLoginsKept = 64;
+
+/// Cut back to the number kept only once twice as many have gathered, so that a login seldom pays for the delete.
+void ForgetOldestEndedLogins(Call& call)
+{
+    if (CountOwn(call, "ended_logins", "1") > 2 * kEndedLoginsKept)
+        KeepNewest(call, "ended_logins", "1", kEndedLoginsKept);
+}
 
 /// Remembers the refresh tokens of the logins in `rows` as taken over by another.
 void EndLogins(Call& call, Rows rows)
 {
-    while (rows.Next())
+    bool ended = false;
+    for (; rows.Next(); ended = true)
         call.database.Run("INSERT OR IGNORE INTO ended_logins VALUES (?, ?)", rows.Text(0), call.player);
-    KeepNewest(call, "ended_logins", "1", kEndedLoginsKept);
+    if (ended)
+        ForgetOldestEndedLogins(call);
 }
 
 void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& reply)
@@ -34,18 +43,22 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
     // A clock at the end of time gives a session that never ends, not one that ended long ago.
     const std::int64_t latest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t expires = call.now > latest - lifetime ? latest : call.now + lifetime;
-    EndLogins(call, call.database.Query("SELECT refresh_token FROM sessions WHERE player = ? AND device = ? AND "
-                                        "refresh_token != ?",
-                                        call.player, call.device, refreshDigest));
+    // The device's earlier login, which this one takes over.
+    call.database.Run("INSERT OR IGNORE INTO ended_logins SELECT refresh_token, player FROM sessions WHERE player = ? "
+                      "AND device = ? AND refresh_token != ?",
+                      call.player, call.device, refreshDigest);
+    if (call.database.Changes() > 0)
+        ForgetOldestEndedLogins(call);
     call.database.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?, ?)", call.player, call.device,
                       Sha1::HashEx(reply.token()), refreshDigest, expires);
     // A login replaces the one of its device, so each row's place in the table is when it was last issued.
     const auto kept = static_cast<std::int64_t>(call.options.limits.sessionsPerPlayer);
-    if (CountOwn(call, "sessions", "1") > call.options.limits.sessionsPerPlayer)
+    if (CountOwn(call, "sessions", "1") > call.options.limits.sessionsPerPlayer) {
         EndLogins(call, call.database.Query("SELECT refresh_token FROM sessions WHERE player = ? ORDER BY rowid DESC "
                                             "LIMIT -1 OFFSET ?",
                                             call.player, kept));
-    KeepNewest(call, "sessions", "1", call.options.limits.sessionsPerPlayer);
+        KeepNewest(call, "sessions", "1", call.options.limits.sessionsPerPlayer);
+    }
 }
 
 bool ReadOwner(Call& call, Rows rows)

@@ -13,7 +13,8 @@ public:
         CREATE TABLE IF NOT EXISTS sessions (
             player INTEGER, device BLOB, token BLOB UNIQUE, refresh_token BLOB UNIQUE, expires INTEGER,
             PRIMARY KEY (player, device));
-        CREATE TABLE IF NOT EXISTS ended_logins (refresh_token BLOB PRIMARY KEY, player INTEGER);)";
+        CREATE TABLE IF NOT EXISTS ended_logins (refresh_token BLOB PRIMARY KEY, player INTEGER);
+        CREATE INDEX IF NOT EXISTS ended_logins_by_player ON ended_logins (player);)";
 
     /// Starts a login of `call.player` on `call.device`, and puts its tokens into the reply.
     static void Open(Call& call, proto::SLogin& reply);

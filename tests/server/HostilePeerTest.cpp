@@ -308,6 +308,56 @@ TEST_F(HostilePeerTest, AnswersABodyThatFindsNoRoomThatItIsBusy)
     EXPECT_TRUE(LogIn());
 }
 
+TEST_F(HostilePeerTest, TakesTheRoomOfBodiesThatArriveSlowlyForThoseThatWait)
+{
+    StopServer();
+    server::ServerLimits& limits = serverOptions.limits;
+    limits.bodyBytes = std::size_t{256} << 10;
+    limits.heldBodies = std::size_t{1} << 20;
+    limits.smallBody = std::size_t{16} << 10;
+    limits.heldForSmallBodies = std::size_t{256} << 10;
+    limits.bodyTime = 30s;
+    limits.slowBodyTime = 500ms;
+    StartServer();
+
+    // Clients that announce bodies, large or small, and send them a byte at a time, so that all the room is theirs.
+    struct Case {
+        const char* name;
+        std::size_t bodyBytes;
+        int holders;
+    };
+    for (const Case& each : {Case{"large", limits.bodyBytes, 3}, Case{"small", limits.smallBody, 64}}) {
+        std::vector<std::unique_ptr<RawPeer>> holders;
+        for (int holder = 0; holder < each.holders; ++holder) {
+            holders.push_back(std::make_unique<RawPeer>(Server().Port()));
+            holders.back()->Send("POST /bi HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\nContent-Length: " +
+                                 std::to_string(each.bodyBytes) + "\r\n\r\nx");
+        }
+        std::atomic<bool> done = false;
+        std::jthread dripping{[&] {
+            while (!done) {
+                for (auto& holder : holders)
+                    holder->Send("x");
+                std::this_thread::sleep_for(100ms);
+            }
+        }};
+
+        // A body that waits gets its room well before its own time runs out, whatever the holders do.
+        const auto start = std::chrono::steady_clock::now();
+        if (each.bodyBytes > limits.smallBody) {
+            RawPeer upload{Server().Port()};
+            upload.Send("POST /bi HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\nContent-Length: " +
+                        std::to_string(each.bodyBytes) + "\r\n\r\n" + std::string(each.bodyBytes, 'x'));
+            EXPECT_EQ(StatusOf(upload.Reply()), "200") << each.name;
+        } else {
+            StartDevice();
+            EXPECT_TRUE(LogIn()) << each.name;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, limits.bodyTime / 2) << each.name;
+        done = true;
+    }
+}
+
 TEST_F(HostilePeerTest, LetsALoginPastClientsThatTakeTheirRepliesSlowly)
 {
     StopServer();

@@ -326,5 +326,30 @@ TEST_F(HostileValuesTest, AFullDatabaseRefusesWritesAndKeepsWhatItHolds)
     EXPECT_EQ(StoredSave(), save);
 }
 
+TEST_F(HostileValuesTest, NewPlayersPastTheirShareOfTheDatabaseAreRefusedAndThoseWhoExistGoOn)
+{
+    server::ServerLimits limits;
+    limits.databaseBytes = std::uint64_t{8} << 20;
+    limits.newPlayersBytes = std::uint64_t{1} << 20;
+    Restart(limits);
+    EXPECT_EQ(Exchange(DeviceLogin("second")).code, ErrorCode::Success);
+    const std::string save = "\"" + kMegabyte + "\"";
+    EXPECT_EQ(UpdateProfile(save), ErrorCode::Success);
+
+    // Neither a device nor a Facebook account makes one more, however often it asks.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(Exchange(DeviceLogin("third")).code, ErrorCode::UnknownError);
+        EXPECT_EQ(FacebookLogin("third").code, ErrorCode::UnknownError);
+    }
+
+    // The players who exist still log in and back up their saves, larger ones too.
+    EXPECT_EQ(Exchange(DeviceLogin("second")).code, ErrorCode::Success);
+    StartDevice("first");
+    EXPECT_TRUE(LogIn());
+    const std::string larger = "\"" + kMegabyte + kMegabyte + "\"";
+    EXPECT_EQ(UpdateProfile(larger), ErrorCode::Success);
+    EXPECT_EQ(StoredSave(), larger);
+}
+
 } // namespace
 } // namespace lorimel

@@ -57,6 +57,12 @@ constexpr char kNamedPlayers[] =
 /// hand its id, and with it another's save, to a newcomer. `device` is the guest's device that made it, if any.
 std::int64_t NewPlayer(Call& call, const std::string& device)
 {
+    const auto pagesInUse = FirstNumber(
+        call.database.Query("SELECT page_count - freelist_count FROM pragma_page_count, pragma_freelist_count"));
+    const auto pageBytes = FirstNumber(call.database.Query("SELECT page_size FROM pragma_page_size"));
+    if (static_cast<std::uint64_t>(pagesInUse.value_or(0) * pageBytes.value_or(0)) >
+        call.options.limits.newPlayersBytes)
+        throw Refusal{ErrorCode::UnknownError, "this server keeps no more players"};
     call.database.Run(fmt::format("INSERT INTO players (id, created, device) VALUES ((SELECT 1 + coalesce(max(player), "
                                   "0) FROM ({})), ?, ?)",
                                   kNamedPlayers),
@@ -70,18 +76,31 @@ constexpr char kOwnerOfDevice[] =
     "player_devices WHERE device = ? AND typeof(player) = 'integer' UNION ALL SELECT id FROM players WHERE device = ? "
     "LIMIT 1";
 
-/// The device leads to the calling player unless it leads to another already. Each tie is kept twice, in `devices` and
-/// in `player_devices`, and the player's first device in its own row too, so that each copy makes the others again: a
-/// player whose device drew a new id is still found by it when one copy is lost.
-void ClaimDeviceIfFree(Call& call)
+/// Whether some copy of the tie between a device (1) and its player (2) is missing: a login's device is nearly always
+/// tied already, and one look is cheaper than three writes.
+constexpr char kTieIncomplete[] =
+    "SELECT NOT EXISTS (SELECT 1 FROM devices WHERE id = ?1 AND player = ?2) OR NOT EXISTS (SELECT 1 FROM "
+    "player_devices WHERE device = ?1 AND player = ?2) OR EXISTS (SELECT 1 FROM players WHERE id = ?2 AND "
+    "length(coalesce(device, '')) = 0)";
+
+/// The device leads to the calling player unless it leads to `owner`, another, already. Each tie is kept twice, in
+/// `devices` and in `player_devices`, and the player's first device in its own row too, so that each copy makes the
+/// others again: a player whose device drew a new id is still found by it when one copy is lost.
+void TieDeviceUnlessOwned(Call& call, std::optional<std::int64_t> owner)
 {
-    const auto owner = FirstNumber(call.database.Query(kOwnerOfDevice, call.device, call.device, call.device));
     if (owner.value_or(call.player) != call.player)
+        return;
+    if (!FirstNumber(call.database.Query(kTieIncomplete, call.device, call.player)).value_or(1))
         return;
     call.database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", call.device, call.player);
     call.database.Run("INSERT OR IGNORE INTO player_devices VALUES (?, ?)", call.device, call.player);
     call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0", call.device,
                       call.player);
+}
+
+void ClaimDeviceIfFree(Call& call)
+{
+    TieDeviceUnlessOwned(call, FirstNumber(call.database.Query(kOwnerOfDevice, call.device, call.device, call.device)));
 }
 
 void Bind(Call& call, const std::string& facebookId)
@@ -107,6 +126,8 @@ void FindByDevice(Call& call, const std::string& checksum)
             "SELECT player FROM sessions WHERE device = ? AND typeof(player) = 'integer' ORDER BY expires DESC LIMIT 1",
             call.device));
     call.player = known ? *known : NewPlayer(call, call.device);
+    // A player just made, or found by its last login alone, lacks the ties that lead the device to it.
+    TieDeviceUnlessOwned(call, known);
 }
 
 /// A renewed login that proves its device's id leads to its player by that id too, unless the id is another's: a
@@ -146,7 +167,6 @@ void Login(Call& call, const proto::CLogin& request, proto::SLogin& reply)
         Sessions::Open(call, reply);
     } else {
         FindByDevice(call, request.checksum());
-        ClaimDeviceIfFree(call);
         Sessions::Open(call, reply);
     }
 

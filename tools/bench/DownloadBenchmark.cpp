@@ -183,7 +183,11 @@ void MeasureManySmallBundles()
     const fs::path packaged = FilePathTools::PackagedAssetsPathPlatform();
     const ScriptedPeer host{[&](ScriptedPeer::Connection& client) {
         const std::string request = client.ReadRequest();
-        const std::string path = Split(request, ' ').at(1);
+        // A connection that the game let go of before its request says nothing.
+        const std::vector<std::string> words = Split(request, ' ');
+        if (words.size() < 2)
+            return;
+        const std::string path = words[1];
         if (path.starts_with("/assets/android/Version."))
             return void(client.Write(ScriptedPeer::Response(200, "", text)));
         // Bundles are asked for below the manifest's version.

@@ -1,6 +1,5 @@
 #include "sdk/online/download/DownloadManager.h"
 
-#include "engine/core/Background.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/http/PeerLimits.h"
@@ -10,9 +9,6 @@
 #include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/DownloadingTask.h"
 #include "sdk/online/download/StalePartialFiles.h"
-
-#include <chrono>
-#include <future>
 
 namespace lorimel {
 namespace {
@@ -35,14 +31,9 @@ std::optional<FileFailure> SubCopy(const std::string& name, const std::string& s
 }
 
 Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::vector<std::string> names,
-                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError,
-                std::future<std::string> emptied)
+                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError)
 {
     co_yield NextFrame{};
-    while (emptied.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
-        co_yield NextFrame{};
-    if (const std::string why = emptied.get(); !why.empty())
-        DebugUtil::LogError("cannot empty {}: {}", destinationFolder, why);
     std::optional<FileFailure> first;
     for (const std::string& name : names) {
         std::optional<FileFailure> failure = SubCopy(name, sourceFolder, destinationFolder);
@@ -108,19 +99,15 @@ void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, s
                                                  std::function<void(std::optional<FileFailure>)> onComplete,
                                                  std::function<void()> onError, bool clearDir)
 {
-    // What cannot be emptied is written over, or fails to be, and the copy says so. A folder of many files takes
-    // long to empty, so it is emptied in the background, and the copy waits for it frame by frame.
-    std::future<std::string> emptied = Background::Run([clearDir, folder = desFolderName]() -> std::string {
-        try {
-            if (std::error_code ignored; clearDir && std::filesystem::is_directory(folder, ignored))
-                AssetUtils::Empty(folder);
-        } catch (const std::filesystem::filesystem_error& error) {
-            return error.what();
-        }
-        return {};
-    });
+    // What cannot be emptied is written over, or fails to be, and the copy says so.
+    try {
+        if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored))
+            AssetUtils::Empty(desFolderName);
+    } catch (const std::filesystem::filesystem_error& error) {
+        DebugUtil::LogError("cannot empty {}: {}", desFolderName, error.what());
+    }
     StartRoutine(CopyAll(std::move(sourceFolderName), std::move(desFolderName), std::move(fileNames),
-                         std::move(onComplete), std::move(onError), std::move(emptied)));
+                         std::move(onComplete), std::move(onError)));
 }
 
 void DownloadManager::OnUpdate()

@@ -27,6 +27,8 @@ void MeasureBareFirstFrame();
 void FillLogsTo200000();
 void FillLogsTo1000000();
 void FillGrowingFolders();
+/// A million files among the downloads, where the room pictures are kept.
+void FillRoomPictures();
 void MeasureStartBesideNoFiles();
 void MeasureStartBesideLogs();
 void MeasureStartBesideGrowingFolders();

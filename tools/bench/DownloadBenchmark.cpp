@@ -171,10 +171,23 @@ void MeasureManySmallBundles()
         files[name] = bytes;
     }
     const std::string text = ToText(manifest);
+    // What one writing of the local manifest costs the main thread once it lists them all.
+    const VersionInfo local = VersionInfo::FromText(text).value();
+    const fs::path written = fs::path{Application::DataFolder()} / "local-manifest.txt";
+    Report(
+        "local_manifest_write_ms_at_4096_bundles",
+        Percentile(
+            TimeEach(5, [&] { VersionManager::CreateFile(written.parent_path(), written.filename(), local.ToText()); }),
+            50));
+    fs::remove(written);
     const fs::path packaged = FilePathTools::PackagedAssetsPathPlatform();
     const ScriptedPeer host{[&](ScriptedPeer::Connection& client) {
         const std::string request = client.ReadRequest();
-        const std::string path = Split(request, ' ').at(1);
+        // A connection that the game let go of before its request says nothing.
+        const std::vector<std::string> words = Split(request, ' ');
+        if (words.size() < 2)
+            return;
+        const std::string path = words[1];
         if (path.starts_with("/assets/android/Version."))
             return void(client.Write(ScriptedPeer::Response(200, "", text)));
         // Bundles are asked for below the manifest's version.

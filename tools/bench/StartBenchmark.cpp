@@ -143,6 +143,11 @@ void FillGrowingFolders()
         Fill(DataFolderEntries::PathOf(folder), pattern, 0, kFilesInEachGrowingFolder);
 }
 
+void FillRoomPictures()
+{
+    Fill(DataFolderEntries::PathOf("DownLoad/android/room_img"), "{:032x}", 0, kFilesInEachGrowingFolder);
+}
+
 void MeasureStartBesideNoFiles()
 {
     ReportBeside("no_files", Start());

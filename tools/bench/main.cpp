@@ -33,6 +33,7 @@ const std::map<std::string, Runs> kBenchmarks = {
       MeasureSilentFileHost}},
     {"replies", {MeasureHostileReplies}},
     {"small-bundles", {LogInForRefusingPeers, MeasureManySmallBundles}},
+    {"small-bundles-beside-files", {LogInForRefusingPeers, FillRoomPictures, MeasureManySmallBundles}},
     {"server", {MeasureServer}},
     {"sprites", {MeasureSprites}},
     {"start", {{MeasureBareFirstFrame, false}, {MeasureFirstStart}, {MeasureSecondStart, false}}},

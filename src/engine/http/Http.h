@@ -32,6 +32,9 @@ struct HttpRequest {
     /// Both in real seconds; `timeout` covers the whole exchange.
     float connectTimeout = 20;
     float timeout = 60;
+    /// When above 0, an exchange during which nothing arrives for this many seconds ends as timed out, however much of
+    /// `timeout` is left: a host that falls silent mid-way is given up on as soon as one that never answered.
+    float stallTimeout = 0;
     /// A longer body ends the exchange as an `Error` as soon as it shows, before it is all in memory. A body that goes
     /// to a `sink` is not held, and the sink bounds it.
     std::size_t maxBodyBytes = peer_limits::kMaxHeldBodyBytes;

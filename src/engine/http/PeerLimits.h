@@ -47,7 +47,8 @@ inline constexpr std::int64_t kMaxUnlistedDownloadBytes = kMaxManifestTotalBytes
 inline constexpr std::int64_t kMaxDownloadFolderBytes = std::int64_t{512} << 20;
 /// The failed attempts of one start's downloads that are tried again, over all its bundles. A manifest of 4,096
 /// bundles that no host has would otherwise be tried 16,384 times before the first of them gave up; past it the next
-/// failure ends that bundle's download, and the start shows the failed-download box.
+/// failure ends that bundle's download, and the start shows the failed-download box. A host that falls silent ends the
+/// batch at its first wait: another attempt would wait as long again.
 inline constexpr int kMaxRetriesPerStart = 8;
 /// How long the downloads of one start may take in all, in seconds: a manifest of 4,096 bundles, each given 200
 /// seconds, could keep the loading bar still for days. At the bound the failed-download box ends them; what has

@@ -248,6 +248,7 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
     co_yield AwaitDownloads(
         [update, count = needDownloadFiles.size()] { return update->arrived >= count; },
         [this, update, start, end] { SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio()))); });
+    VersionManager::Instance().FinishSavingVersionFile();
 }
 
 void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, const std::string& name,

@@ -426,6 +426,41 @@ TEST_F(DownloadTotalsTest, TheRetriesOfABatchAreBoundedWhateverItHolds)
     EXPECT_EQ(*retries, 0);
 }
 
+/// A host that falls silent, before the reply or in the middle of the body, is given up on after one wait for the
+/// whole batch: the retries are spent, and the jobs that wait behind those under way end with them, instead of each
+/// retry and each of them waiting as long again.
+TEST_F(DownloadTotalsTest, ABatchWhoseHostFallsSilentEndsAfterOneWait)
+{
+    for (const bool answersTheHead : {false, true}) {
+        SCOPED_TRACE(answersTheHead ? "silent in the body" : "silent from the first request");
+        std::atomic<int> heads = 0;
+        const ScriptedPeer peer{[&](ScriptedPeer::Connection& client) {
+            const std::string request = client.ReadRequest();
+            if (request.starts_with("HEAD"))
+                ++heads;
+            const std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", bundle.size());
+            if (answersTheHead && request.starts_with("HEAD"))
+                return void(client.Write(head));
+            if (answersTheHead)
+                client.Write(head + bundle.substr(0, 100));
+            client.WaitForHangUp();
+        }};
+        RestartAgainst(peer.Url());
+        constexpr int kBundles = 12;
+        const auto retries = std::make_shared<int>(kMaxRetriesPerStart);
+        std::vector<DownloadManager::Job> jobs;
+        for (int index = 0; index < kBundles; ++index) {
+            jobs.push_back(
+                DownloadManager::Instance().DownloadInSeconds("v2", fmt::format("s/{}.ab", index), md5, {}, {}));
+            jobs.back()->sharedRetries = retries;
+        }
+        for (const DownloadManager::Job& job : jobs)
+            EXPECT_EQ(Download(job), DownloadResult::ServerUnreachable);
+        EXPECT_LT(heads, kBundles);
+        EXPECT_EQ(*retries, 0);
+    }
+}
+
 /// The folder as a whole: what it holds already, and what the run's downloads were let in with, whatever their kind.
 /// A file that would take it past its budget is refused before it is asked for; one that fits, or that is asked for
 /// again at the same size, is let in.

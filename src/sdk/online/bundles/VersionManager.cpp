@@ -18,6 +18,8 @@
 namespace lorimel {
 namespace {
 
+constexpr double kSaveSpacingSeconds = 1;
+
 constexpr double kDaySeconds = 86'400;
 /// Protect mode counts its day from this moment of the run.
 constexpr double kProtectStartSeconds = 900;
@@ -77,6 +79,7 @@ void VersionManager::LoadVersionFile(std::function<void(bool)> onComplete)
 
 Routine VersionManager::LoadLocalVersionFile(std::function<void()> onComplete)
 {
+    FinishSavingVersionFile();
     localVersionFile_ = LoadVersionFileInDownloadPath();
     if (!localVersionFile_)
         localVersionFile_ = PackagedManifest();
@@ -163,7 +166,7 @@ void VersionManager::RefreshRemoteToLocal(const std::vector<std::string>& files)
             localVersionFile_->ResGroups[groupName].Refresh(name, bundle);
         }
     }
-    SaveVersionFile();
+    SaveVersionFileSoon();
 }
 
 void VersionManager::RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName)
@@ -184,8 +187,34 @@ void VersionManager::RefreshRemoteToLocal(const std::string& groupName, const st
     SaveVersionFile();
 }
 
+void VersionManager::SaveVersionFileSoon()
+{
+    saveDue_ = true;
+    if (!lastSave_ || Time::UnscaledNow() - *lastSave_ >= kSaveSpacingSeconds)
+        SaveVersionFile();
+}
+
+void VersionManager::FinishSavingVersionFile()
+{
+    if (saveDue_)
+        SaveVersionFile();
+}
+
+void VersionManager::OnUpdate()
+{
+    if (saveDue_ && (!lastSave_ || Time::UnscaledNow() - *lastSave_ >= kSaveSpacingSeconds))
+        SaveVersionFile();
+}
+
+void VersionManager::OnDestroy()
+{
+    FinishSavingVersionFile();
+}
+
 void VersionManager::SaveVersionFile() const
 {
+    saveDue_ = false;
+    lastSave_ = Time::UnscaledNow();
     CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
 }
 

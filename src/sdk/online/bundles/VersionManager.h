@@ -61,6 +61,8 @@ public:
     std::int64_t ForgetDownloadsThatNoManifestLists();
 
     void SaveVersionFile() const;
+    /// Writes what the downloads of the last moments changed, if it has not been written yet.
+    void FinishSavingVersionFile();
     void SaveInitialVersionFileToDownloadPath() const;
     static void CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info);
     /// Nothing when the file is missing or invalid.
@@ -87,6 +89,11 @@ public:
 
 private:
     Routine ShouldQuiteOffline();
+    void OnUpdate() override;
+    void OnDestroy() override;
+    /// The local manifest is written whole, so a start that downloads thousands of bundles writes it no more than
+    /// once in `kSaveSpacingSeconds`, not once for each. What a crash loses of it is only fetched again.
+    void SaveVersionFileSoon();
 
     std::optional<VersionInfo> localVersionFile_;
     std::optional<VersionInfo> remoteVersionFile_;
@@ -97,6 +104,9 @@ private:
     bool offlineMode_ = false;
     bool remoteFetched_ = false;
     bool protectMode_ = false;
+    /// Whether the local manifest has changed since it was written, and when it last was, in real seconds.
+    mutable bool saveDue_ = false;
+    mutable std::optional<double> lastSave_;
 };
 
 } // namespace lorimel

@@ -15,6 +15,9 @@ namespace lorimel {
 namespace {
 
 constexpr float kConnectTimeoutSeconds = 5;
+/// A transfer may take long on a slow network, but not stand still: a host that stops sending is given up on as soon
+/// as one that does not answer the request for the size.
+constexpr float kStallSeconds = 10;
 constexpr int kRangeNotSatisfiable = 416;
 
 } // namespace
@@ -27,7 +30,10 @@ BreakPointDownloader::BreakPointDownloader(std::shared_ptr<DownloadInfo> info, O
 void BreakPointDownloader::StartDownload()
 {
     partialFile_.open(info_->tempPath, std::ios::binary | std::ios::app);
-    HttpRequest request{.url = info_->url, .connectTimeout = kConnectTimeoutSeconds, .timeout = info_->timeout};
+    HttpRequest request{.url = info_->url,
+                        .connectTimeout = kConnectTimeoutSeconds,
+                        .timeout = info_->timeout,
+                        .stallTimeout = kStallSeconds};
     request.headers = {{"Range", fmt::format("bytes={0}-{1}", info_->downloadedSize, info_->downloadSize)}};
     const auto self = shared_from_this();
     request.sink = [self](const HttpResponse& head, std::string_view bytes) { return self->Store(head, bytes); };
@@ -125,6 +131,7 @@ void BreakPointDownloader::OnTransferEnded(const HttpCall& call)
         onEnded_(DownloadResult::Md5Error);
         info_->Announce("finish", info_->downloadedSize);
     } else if (call.State() != HttpState::Finished) {
+        info_->hostFellSilent = call.State() == HttpState::TimedOut || call.State() == HttpState::ConnectionTimedOut;
         info_->Announce("failure", 0);
         onEnded_(DownloadResult::ServerUnreachable);
     } else if (!call.Response().IsSuccess()) {

@@ -56,6 +56,9 @@ struct DownloadInfo {
     /// The retries that the jobs of one batch share, such as one start's, besides each job's own; none for a job on
     /// its own.
     std::shared_ptr<int> sharedRetries;
+    /// Whether the last attempt ended because the file host said nothing for as long as a request waits. A batch is
+    /// not tried again after that: each of its attempts would wait as long, and the host is no nearer to answering.
+    bool hostFellSilent = false;
     /// From 0 to 1.
     float currProgress = 0;
     bool isFinished = false;

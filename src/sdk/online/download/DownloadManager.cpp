@@ -118,6 +118,10 @@ void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, s
 
 void DownloadManager::OnUpdate()
 {
+    // Each download is measured against what the folder holds, and a walk of a folder of many files takes long: the
+    // jobs wait for its count here, frame by frame, so that none waits for it on the main thread.
+    if (!pendingDownloads_.empty() && !CountedFolderBytes(FilePathTools::PersistentFolderPathPlatform()))
+        return;
     for (int free = maxDownloads_ - DownloadThreads(); free > 0 && !pendingDownloads_.empty(); --free) {
         const Job job = pendingDownloads_.front();
         pendingDownloads_.pop_front();
@@ -159,12 +163,33 @@ void DownloadManager::OnAttemptEnded(const DownloadingTask& task)
 
 void DownloadManager::RetryDownload(const Job& job)
 {
+    if (job->hostFellSilent && job->sharedRetries)
+        return GiveUpBatch(job);
     if (job->retry < 1 || (job->sharedRetries && *job->sharedRetries < 1))
         return FinishDownloadTask(job);
     --job->retry;
     if (job->sharedRetries)
         --*job->sharedRetries;
     pendingDownloads_.push_back(job);
+}
+
+void DownloadManager::GiveUpBatch(const Job& job)
+{
+    *job->sharedRetries = 0;
+    std::vector<Job> waiting;
+    std::erase_if(pendingDownloads_, [&](const Job& pending) {
+        if (pending->sharedRetries != job->sharedRetries)
+            return false;
+        waiting.push_back(pending);
+        return true;
+    });
+    FinishDownloadTask(job);
+    // What is under way ends in the same wait; what is waiting would only wait as long again, one after another.
+    for (const Job& pending : waiting) {
+        pending->result = DownloadResult::ServerUnreachable;
+        pending->retry = 0;
+        FinishDownloadTask(pending);
+    }
 }
 
 bool DownloadManager::AdmitUnlisted(const std::string& fileName, std::int64_t bytes)

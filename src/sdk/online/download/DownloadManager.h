@@ -63,6 +63,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Ends `job`, whose host fell silent, and every other of its batch that has not begun, without retries.
+    void GiveUpBatch(const Job& job);
 
     Routine StopAll();
     Job Enqueue(DownloadInfo info);

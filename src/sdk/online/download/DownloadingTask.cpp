@@ -114,6 +114,7 @@ void DownloadingTask::HttpDownload()
 void DownloadingTask::OnHeadEnded(const HttpCall& head)
 {
     headRequest_.reset();
+    info_->hostFellSilent = head.State() == HttpState::TimedOut || head.State() == HttpState::ConnectionTimedOut;
     info_->Announce(StageOf(head), 0, std::to_string(info_->retry));
     if (aborted_ || head.State() != HttpState::Finished)
         return End(DownloadResult::ServerUnreachable);

@@ -115,6 +115,17 @@ void StopRemovingStalePartialFiles()
     walking.stop = {};
 }
 
+std::optional<std::int64_t> CountedFolderBytes(const fs::path& folder)
+{
+    const std::lock_guard lock{walking};
+    const bool running = walk.valid() && walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
+    if (!running && (!walk.valid() || walkedFolder != folder))
+        StartWalk(folder, std::nullopt);
+    if (running || walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready || walkedFolder != folder)
+        return std::nullopt;
+    return walkedBytes.load();
+}
+
 std::int64_t WalkedFolderBytes(const fs::path& folder)
 {
     Walking& walking = TheWalk();

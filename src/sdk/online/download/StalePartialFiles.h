@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -18,7 +19,11 @@ void RemoveStalePartialFiles(std::filesystem::path folder, std::unordered_set<st
 /// Waits for the walk under way, if any.
 void FinishRemovingStalePartialFiles();
 
-/// The bytes of the plain files below `folder`, as the latest walk of it left them. Waits for a walk under way, and
+/// The bytes of the plain files below `folder`, as the latest walk of it left them, or nothing while that walk is
+/// under way. Where no walk has counted the folder yet, one is begun, which removes nothing. It never waits.
+std::optional<std::int64_t> CountedFolderBytes(const std::filesystem::path& folder);
+
+/// As `CountedFolderBytes`, but waits for a walk under way, and
 /// walks the folder now, removing nothing, where no walk has counted it yet.
 std::int64_t WalkedFolderBytes(const std::filesystem::path& folder);
 

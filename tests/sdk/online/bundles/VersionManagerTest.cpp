@@ -76,8 +76,11 @@ TEST_F(VersionManagerTest, ListsWhatDiffersAndRecordsWhatWasDownloaded)
     EXPECT_THAT(versions.GetUpdateFiles("Scene"), IsEmpty());
     EXPECT_THAT(versions.GetUpdateFiles("Scene", "room1.ab"), ElementsAre("room1.ab"));
 
-    versions.RefreshRemoteToLocal({"changed.ab", "new.ab", "configs.ab"});
+    // Downloads that arrive one after another are written together, and none of them is lost.
     versions.RefreshRemoteToLocal("Scene", "room1.ab");
+    versions.RefreshRemoteToLocal({"changed.ab"});
+    versions.RefreshRemoteToLocal({"new.ab", "configs.ab"});
+    versions.FinishSavingVersionFile();
     const VersionInfo saved = VersionManager::LoadVersionFileInDownloadPath().value();
     EXPECT_EQ(saved.Version, "v1_0_0");
     EXPECT_THAT(saved.GetAssetBundlesByKey("UI"), ElementsAre("same.ab", "changed.ab", "dropped.ab", "new.ab"));

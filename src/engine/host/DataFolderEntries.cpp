@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/http/PeerLimits.h"
 
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -69,6 +70,11 @@ constexpr DataFolderEntry kEntries[] = {
      true, false, "nothing: they are fetched again", "home"},
     {"DownLoad/android/room_img/*", File, "a picture of a room fetched from the server", true, false,
      "nothing: it is fetched again", "home", 64 * kMiB},
+    {"DownLoad/android/*/remotedyn", Folder,
+     "the decorations fetched one by one as pathfile.json lists them, emptied at each start", true, false,
+     "nothing: they are fetched again", "home"},
+    {"DownLoad/android/*/remotedyn/*", File, "a decoration fetched as pathfile.json lists it: a picture or a bundle",
+     true, false, "nothing: it is fetched again when it is shown", "home", peer_limits::kMaxFetchedFileBytes},
     {"DownLoad/android/*.png", File, "a picture that development tools save", true, false, "that picture", "home"},
     {"DownLoad/android/**/*.ab", File, "the bundles in use, copied from the package or downloaded", true, true,
      kDownloadLoss, "room", 2 * kGiB},

@@ -64,6 +64,8 @@ const std::map<std::string, std::string> kReadElsewhere = {
     {"DownLoad/android/**/*.ab", "checked against the manifest's digest as it is opened (DownloadedBundles)"},
     {"DownLoad/android/**/*.temp", "a download's bytes so far, checked by the digest once whole"},
     {"DownLoad/android/room_img/*", "read through the same helper, but only in the run that fetched it"},
+    {"DownLoad/android/*/remotedyn/*", "a picture read through the same helper (AssetCacheTest), or a bundle opened as "
+                                       "the others are; the folder is emptied at each start"},
     {"lock", "written only"},
     {"measurement.log", "written only"},
     {"DownLoad/android/Share/*.jpg", "written only, and copied as it is"},

@@ -21,6 +21,8 @@ const std::map<std::string_view, std::string> kSamples = {
     {"DownLoad/android/Share/*.jpg", "DownLoad/android/Share/shared_img1.jpg"},
     {"DownLoad/android/room_img/*", "DownLoad/android/room_img/5d41402abc4b2a76b9719d911017c592"},
     {"DownLoad/android/*.png", "DownLoad/android/picture.png"},
+    {"DownLoad/android/*/remotedyn", "DownLoad/android/ui/remotedyn"},
+    {"DownLoad/android/*/remotedyn/*", "DownLoad/android/ui/remotedyn/sofa.jpg"},
     {"Shared/*", "Shared/Lorimel 1.png"},
     {"Logs/*.txt", "Logs/report.txt"},
     {"HTTPCache/*", "HTTPCache/5d41402abc4b2a76b9719d911017c592"},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
+#include "engine/http/PeerLimits.h"
 
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -54,11 +55,11 @@ constexpr DataFolderEntry kEntries[] = {
     {"server/server.db-shm", File, "the index of the server database's journal, while the game runs", true, false,
      "nothing", "home", 64 * kMiB},
     {"DownLoad", Folder, "the bundles' download folder, which holds one folder for the platform", true, true,
-     kDownloadLoss, "shop"},
+     kDownloadLoss, "room"},
     {"DownLoad/android", Folder, "the download folder: the bundles in use and the local manifest", true, true,
-     kDownloadLoss, "shop"},
+     kDownloadLoss, "room"},
     {"DownLoad/android/Version.txt", File, "the local manifest: which bundles the folder holds, and their digests",
-     true, true, kDownloadLoss, "shop", 64 * kMiB},
+     true, true, kDownloadLoss, "room", 64 * kMiB},
     {"DownLoad/android/Share", Folder, "a picture that the player shares, on its way to the share sheet", true, false,
      "nothing", "home"},
     {"DownLoad/android/Share/*.jpg", File, "a picture that the player shares, on its way to the share sheet", true,
@@ -69,13 +70,18 @@ constexpr DataFolderEntry kEntries[] = {
      true, false, "nothing: they are fetched again", "home"},
     {"DownLoad/android/room_img/*", File, "a picture of a room fetched from the server", true, false,
      "nothing: it is fetched again", "home", 64 * kMiB},
+    {"DownLoad/android/*/remotedyn", Folder,
+     "the decorations fetched one by one as pathfile.json lists them, emptied at each start", true, false,
+     "nothing: they are fetched again", "home"},
+    {"DownLoad/android/*/remotedyn/*", File, "a decoration fetched as pathfile.json lists it: a picture or a bundle",
+     true, false, "nothing: it is fetched again when it is shown", "home", peer_limits::kMaxFetchedFileBytes},
     {"DownLoad/android/*.png", File, "a picture that development tools save", true, false, "that picture", "home"},
     {"DownLoad/android/**/*.ab", File, "the bundles in use, copied from the package or downloaded", true, true,
-     kDownloadLoss, "shop", 2 * kGiB},
+     kDownloadLoss, "room", 2 * kGiB},
     {"DownLoad/android/**/*.temp", File, "a download in progress, resumed where it stopped", true, false,
      "the bytes of that download so far", "home"},
     {"DownLoad/android/**/+([a-z0-9_-])", Folder, "the folders of the bundles' names", true, true, kDownloadLoss,
-     "shop"},
+     "room"},
     {"Shared", Folder, "the simulated share sheet", true, false, "the copies of pictures that were shared", "home"},
     {"Shared/*", File, "the simulated share sheet: a copy of each picture shared", false, false,
      "that copy of a picture that was shared", "home"},

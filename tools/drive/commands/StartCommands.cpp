@@ -12,13 +12,14 @@ namespace {
 
 /// What a new player taps on the way from a start to the home, in the order in which they may show. Where the game
 /// offers the server's copy of the save, it is taken; where it offers a room's download again on the map of rooms, the
-/// room is downloaded and entered.
+/// room is downloaded and entered; where a win on the way filled the piggy bank, its notice is passed.
 constexpr const char* kWayToHome[] = {
     "PrivacyDialog/Panel/AgreeButton",
     "UILogin/BtnPlaygame",
     "ProfileSelectPanel/BgImage0",
     "GameLevelSelection/**/DownloadState/DownloadButton",
     "GameLevelSelection/**/GameLevelSelectionItem(Clone)/Background/MainGroup/SelectButton",
+    "GamePigBankEndGamePanel/content1/ContinueButton/GreenImage",
 };
 constexpr const char* kHome = "UIDecorationMain/**/BtnNextGoToLevel";
 constexpr const char* kBoxMessage = "CommonDialogPanel/**/Message";

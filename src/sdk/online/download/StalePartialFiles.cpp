@@ -117,13 +117,17 @@ void StopRemovingStalePartialFiles()
 
 std::optional<std::int64_t> CountedFolderBytes(const fs::path& folder)
 {
-    const std::lock_guard lock{walking};
-    const bool running = walk.valid() && walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
-    if (!running && (!walk.valid() || walkedFolder != folder))
-        StartWalk(folder, std::nullopt);
-    if (running || walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready || walkedFolder != folder)
+    Walking& walking = TheWalk();
+    const std::lock_guard lock{walking.mutex};
+    const auto underWay = [&walking] {
+        return walking.walk.valid() && walking.walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
+    };
+    const bool running = underWay();
+    if (!running && (!walking.walk.valid() || walking.folder != folder))
+        StartWalk(walking, folder, std::nullopt);
+    if (running || underWay() || walking.folder != folder)
         return std::nullopt;
-    return walkedBytes.load();
+    return walking.bytes.load();
 }
 
 std::int64_t WalkedFolderBytes(const fs::path& folder)

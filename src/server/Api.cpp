@@ -50,6 +50,7 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
     Transaction transaction{database_};
     startedAfresh_ = !database_.Query("SELECT 1 FROM sqlite_master").Next();
     CreateTables(Sessions::kTables);
+    MendWith(Sessions::Mend);
     ServeAccounts(*this);
     ServeActivities(*this);
     ServeAnalytics(*this);

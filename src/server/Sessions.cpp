@@ -43,14 +43,12 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
     // A clock at the end of time gives a session that never ends, not one that ended long ago.
     const std::int64_t latest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t expires = call.now > latest - lifetime ? latest : call.now + lifetime;
-    // The device's earlier login, which this one takes over.
-    call.database.Run("INSERT OR IGNORE INTO ended_logins SELECT refresh_token, player FROM sessions WHERE player = ? "
-                      "AND device = ? AND refresh_token != ?",
-                      call.player, call.device, refreshDigest);
-    if (call.database.Changes() > 0)
-        ForgetOldestEndedLogins(call);
-    call.database.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?, ?)", call.player, call.device,
-                      Sha1::HashEx(reply.token()), refreshDigest, expires);
+    // The row keeps the refresh token of the device's earlier login, which this one takes over, so that a login
+    // writes no more than its own row.
+    call.database.Run("INSERT OR REPLACE INTO sessions (player, device, token, refresh_token, expires, replaced) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5, (SELECT CASE WHEN refresh_token = ?4 THEN replaced ELSE "
+                      "refresh_token END FROM sessions WHERE player = ?1 AND device = ?2))",
+                      call.player, call.device, Sha1::HashEx(reply.token()), refreshDigest, expires);
     // A login replaces the one of its device, so each row's place in the table is when it was last issued.
     const auto kept = static_cast<std::int64_t>(call.options.limits.sessionsPerPlayer);
     if (CountOwn(call, "sessions", "1") > call.options.limits.sessionsPerPlayer) {
@@ -85,7 +83,12 @@ void Sessions::Renew(Call& call, const std::string& refreshToken, proto::SLogin&
         IssueTokens(call, refreshToken, reply);
         return;
     }
-    if (call.database.Query("SELECT 1 FROM ended_logins WHERE refresh_token = ?", digest).Next())
+    // Only a failed renewal looks through the replaced logins, so their column needs no index of its own.
+    if (call.database
+            .Query("SELECT 1 FROM ended_logins WHERE refresh_token = ?1 UNION ALL SELECT 1 FROM sessions WHERE "
+                   "replaced = ?1 LIMIT 1",
+                   digest)
+            .Next())
         throw Refusal{ErrorCode::RefreshTokenExpireError, "refresh token expired"};
     throw Refusal{ErrorCode::TokenExpireError, "this login is not known: log in again"};
 }
@@ -95,6 +98,15 @@ void Sessions::Identify(Call& call, const std::string& token)
     constexpr char kSql[] = "SELECT player, device FROM sessions WHERE token = ? AND expires > ?";
     if (!ReadOwner(call, call.database.Query(kSql, Sha1::HashEx(token), call.now)))
         throw Refusal{ErrorCode::TokenExpireError, "token expired"};
+}
+
+void Sessions::Mend(Database& database)
+{
+    for (Rows rows = database.Query("PRAGMA table_info(sessions)"); rows.Next();) {
+        if (rows.Text(1) == "replaced")
+            return;
+    }
+    database.Script("ALTER TABLE sessions ADD COLUMN replaced BLOB");
 }
 
 std::string RandomToken()

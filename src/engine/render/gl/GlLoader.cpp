@@ -1,0 +1,215 @@
+#include "engine/render/gl/GlLoader.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/render/gl/GlObject.h"
+
+#include <EGL/egl.h>
+#include <dlfcn.h>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+namespace lorimel {
+namespace {
+
+/// The EGL calls that the loader needs, from the library that made the window's context.
+struct Egl {
+    decltype(&eglGetCurrentDisplay) getCurrentDisplay = nullptr;
+    decltype(&eglGetCurrentContext) getCurrentContext = nullptr;
+    decltype(&eglQueryString) queryString = nullptr;
+    decltype(&eglQueryContext) queryContext = nullptr;
+    decltype(&eglChooseConfig) chooseConfig = nullptr;
+    decltype(&eglBindAPI) bindApi = nullptr;
+    decltype(&eglCreateContext) createContext = nullptr;
+    decltype(&eglDestroyContext) destroyContext = nullptr;
+    decltype(&eglMakeCurrent) makeCurrent = nullptr;
+
+    /// Null unless the library is loaded already: a window made through another interface has no EGL context to share.
+    static const Egl* Loaded()
+    {
+        static const std::optional<Egl> loaded = []() -> std::optional<Egl> {
+            void* library = ::dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+            if (!library)
+                return std::nullopt;
+            Egl egl;
+            const auto load = [library](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(library, name));
+                return function != nullptr;
+            };
+            if (!load(egl.getCurrentDisplay, "eglGetCurrentDisplay") ||
+                !load(egl.getCurrentContext, "eglGetCurrentContext") || !load(egl.queryString, "eglQueryString") ||
+                !load(egl.queryContext, "eglQueryContext") || !load(egl.chooseConfig, "eglChooseConfig") ||
+                !load(egl.bindApi, "eglBindAPI") || !load(egl.createContext, "eglCreateContext") ||
+                !load(egl.destroyContext, "eglDestroyContext") || !load(egl.makeCurrent, "eglMakeCurrent"))
+                return std::nullopt;
+            return egl;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
+/// The loader's own context, made current on its thread without a surface, sharing the objects of `target`'s.
+class OwnContext {
+public:
+    /// False where none can be made. The one made before must have been dropped.
+    bool MakeFor(const GlLoader::Target& target)
+    {
+        const Egl& egl = *Egl::Loaded();
+        display_ = target.display;
+        EGLint id = 0;
+        EGLint count = 0;
+        EGLConfig config = nullptr;
+        if (egl.queryContext(display_, target.context, EGL_CONFIG_ID, &id) != EGL_TRUE)
+            return false;
+        const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, id, EGL_NONE};
+        if (egl.chooseConfig(display_, wanted.data(), &config, 1, &count) != EGL_TRUE || count != 1 ||
+            egl.bindApi(EGL_OPENGL_ES_API) != EGL_TRUE)
+            return false;
+        constexpr EGLint kMajorVersion = 3;
+        const std::array<EGLint, 3> version{EGL_CONTEXT_CLIENT_VERSION, kMajorVersion, EGL_NONE};
+        context_ = egl.createContext(display_, config, target.context, version.data());
+        return context_ != EGL_NO_CONTEXT &&
+               egl.makeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
+    }
+
+    /// Lets go of the game's objects that only this context still shares, once the game's context has gone.
+    void Drop()
+    {
+        if (context_ == EGL_NO_CONTEXT)
+            return;
+        const Egl& egl = *Egl::Loaded();
+        egl.makeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        egl.destroyContext(display_, context_);
+        context_ = EGL_NO_CONTEXT;
+    }
+
+private:
+    EGLDisplay display_ = EGL_NO_DISPLAY;
+    EGLContext context_ = EGL_NO_CONTEXT;
+};
+
+class Loader {
+public:
+    void Start(const GlLoader::Target& target)
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            target_ = target;
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { Work(); });
+        }
+        changed_.notify_all();
+    }
+
+    void Stop()
+    {
+        std::unique_lock lock(mutex_);
+        if (!thread_.joinable())
+            return;
+        target_ = {};
+        changed_.notify_all();
+        settled_.wait(lock, [this] { return current_ == target_; });
+    }
+
+    std::future<GLuint> Make(const GlLoader::Target& target, std::function<GLuint()> work)
+    {
+        Job job{std::move(work), {}};
+        std::future<GLuint> made = job.made.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!thread_.joinable() || target_ != target) {
+                job.made.set_value(0);
+                return made;
+            }
+            jobs_.push_back(std::move(job));
+        }
+        changed_.notify_one();
+        return made;
+    }
+
+private:
+    struct Job {
+        std::function<GLuint()> work;
+        std::promise<GLuint> made;
+    };
+
+    [[noreturn]] void Work()
+    {
+        OwnContext own;
+        bool usable = false;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return !jobs_.empty() || current_ != target_; });
+                if (current_ != target_) {
+                    const GlLoader::Target target = target_;
+                    lock.unlock();
+                    own.Drop();
+                    usable = target.context != nullptr && own.MakeFor(target);
+                    lock.lock();
+                    current_ = target;
+                    settled_.notify_all();
+                    continue;
+                }
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            GLuint made = 0;
+            if (usable) {
+                made = job.work();
+                // Whole before the game's context may use it.
+                glFinish();
+            }
+            job.made.set_value(made);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::condition_variable settled_;
+    /// The game's context that the loader is asked to share, and the one that its own context shares.
+    GlLoader::Target target_;
+    GlLoader::Target current_;
+    std::deque<Job> jobs_;
+    std::thread thread_;
+};
+
+} // namespace
+
+void GlLoader::Start()
+{
+    if (const std::optional<Target> target = Current())
+        Immortal<Loader>().Start(*target);
+}
+
+void GlLoader::Stop()
+{
+    Immortal<Loader>().Stop();
+}
+
+std::optional<GlLoader::Target> GlLoader::Current()
+{
+    const Egl* egl = Egl::Loaded();
+    if (!egl)
+        return std::nullopt;
+    const Target current{egl->getCurrentDisplay(), egl->getCurrentContext(), GlObject::CurrentContext()};
+    if (current.display == EGL_NO_DISPLAY || current.context == EGL_NO_CONTEXT)
+        return std::nullopt;
+    const char* extensions = egl->queryString(current.display, EGL_EXTENSIONS);
+    if (!extensions || std::string_view(extensions).find("EGL_KHR_surfaceless_context") == std::string_view::npos)
+        return std::nullopt;
+    return current;
+}
+
+std::future<GLuint> GlLoader::Make(const Target& target, std::function<GLuint()> work)
+{
+    return Immortal<Loader>().Make(target, std::move(work));
+}
+
+} // namespace lorimel

@@ -6,6 +6,7 @@
 #include <EGL/egl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace lorimel {
 namespace {
@@ -93,6 +95,7 @@ private:
     EGLContext context_ = EGL_NO_CONTEXT;
 };
 
+/// Two threads, so that one large picture does not hold up the rest while the first screen waits for them.
 class Loader {
 public:
     void Start(const GlLoader::Target& target)
@@ -100,8 +103,11 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             target_ = target;
-            if (!thread_.joinable())
-                thread_ = std::thread([this] { Work(); });
+            constexpr std::size_t kThreads = 2;
+            while (threads_.size() < kThreads) {
+                shared_.emplace_back();
+                threads_.emplace_back([this, index = threads_.size()] { Work(index); });
+            }
         }
         changed_.notify_all();
     }
@@ -109,11 +115,9 @@ public:
     void Stop()
     {
         std::unique_lock lock(mutex_);
-        if (!thread_.joinable())
-            return;
         target_ = {};
         changed_.notify_all();
-        settled_.wait(lock, [this] { return current_ == target_; });
+        settled_.wait(lock, [this] { return std::ranges::all_of(shared_, [this](auto& s) { return s == target_; }); });
     }
 
     std::future<GLuint> Make(const GlLoader::Target& target, std::function<GLuint()> work)
@@ -122,7 +126,7 @@ public:
         std::future<GLuint> made = job.made.get_future();
         {
             const std::scoped_lock lock(mutex_);
-            if (!thread_.joinable() || target_ != target) {
+            if (threads_.empty() || target_ != target) {
                 job.made.set_value(0);
                 return made;
             }
@@ -138,7 +142,7 @@ private:
         std::promise<GLuint> made;
     };
 
-    [[noreturn]] void Work()
+    [[noreturn]] void Work(std::size_t index)
     {
         OwnContext own;
         bool usable = false;
@@ -146,14 +150,14 @@ private:
             Job job;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return !jobs_.empty() || current_ != target_; });
-                if (current_ != target_) {
+                changed_.wait(lock, [&] { return !jobs_.empty() || shared_[index] != target_; });
+                if (shared_[index] != target_) {
                     const GlLoader::Target target = target_;
                     lock.unlock();
                     own.Drop();
                     usable = target.context != nullptr && own.MakeFor(target);
                     lock.lock();
-                    current_ = target;
+                    shared_[index] = target;
                     settled_.notify_all();
                     continue;
                 }
@@ -173,38 +177,49 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::condition_variable settled_;
-    /// The game's context that the loader is asked to share, and the one that its own context shares.
+    /// The game's context that the loader is asked to share, and the one that each thread's own context shares.
     GlLoader::Target target_;
-    GlLoader::Target current_;
+    std::vector<GlLoader::Target> shared_;
     std::deque<Job> jobs_;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
+
+/// The game's context that the loader was started for, on the game's thread.
+std::optional<GlLoader::Target>& Served()
+{
+    static std::optional<GlLoader::Target> served;
+    return served;
+}
 
 } // namespace
 
 void GlLoader::Start()
 {
-    if (const std::optional<Target> target = Current())
-        Immortal<Loader>().Start(*target);
+    Served() = std::nullopt;
+    const Egl* egl = Egl::Loaded();
+    if (!egl)
+        return;
+    const Target current{egl->getCurrentDisplay(), egl->getCurrentContext(), GlObject::CurrentContext()};
+    if (current.display == EGL_NO_DISPLAY || current.context == EGL_NO_CONTEXT)
+        return;
+    const char* extensions = egl->queryString(current.display, EGL_EXTENSIONS);
+    if (!extensions || std::string_view(extensions).find("EGL_KHR_surfaceless_context") == std::string_view::npos)
+        return;
+    Served() = current;
+    Immortal<Loader>().Start(current);
 }
 
 void GlLoader::Stop()
 {
+    Served() = std::nullopt;
     Immortal<Loader>().Stop();
 }
 
 std::optional<GlLoader::Target> GlLoader::Current()
 {
-    const Egl* egl = Egl::Loaded();
-    if (!egl)
-        return std::nullopt;
-    const Target current{egl->getCurrentDisplay(), egl->getCurrentContext(), GlObject::CurrentContext()};
-    if (current.display == EGL_NO_DISPLAY || current.context == EGL_NO_CONTEXT)
-        return std::nullopt;
-    const char* extensions = egl->queryString(current.display, EGL_EXTENSIONS);
-    if (!extensions || std::string_view(extensions).find("EGL_KHR_surfaceless_context") == std::string_view::npos)
-        return std::nullopt;
-    return current;
+    // Asked for each picture: asking EGL would wait for the display while the loader makes its context.
+    const std::optional<Target>& served = Served();
+    return served && served->generation == GlObject::CurrentContext() ? served : std::nullopt;
 }
 
 std::future<GLuint> GlLoader::Make(const Target& target, std::function<GLuint()> work)

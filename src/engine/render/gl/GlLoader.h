@@ -30,7 +30,7 @@ public:
     /// Lets go of the loader's context, before the game's goes.
     static void Stop();
 
-    /// The game's context, as the loader shares it; none where it cannot.
+    /// The game's context that the loader was started for, while it is current; none where the loader cannot share it.
     static std::optional<Target> Current();
 
     /// Runs `work`, which makes one object and gives its name, on the loader's thread with its context current, and

@@ -9,6 +9,7 @@
 #include "engine/preferences/Preferences.h"
 #include "framework/routines/RoutineManager.h"
 #include "sdk/online/download/StalePartialFiles.h"
+#include "ui/window/UISubSystem.h"
 
 #include <chrono>
 
@@ -41,6 +42,7 @@ Launch::Launch(const ServerChoice& server)
     times_.engine = millisOf([&] {
         engine_.emplace();
         RegisterModules();
+        UISubSystem::PrepareLoadingScreen();
         Preferences::Open(DataFolderEntries::PathOf("preferences.db"));
     });
     times_.dataFolder = engine_->CheckMillis();

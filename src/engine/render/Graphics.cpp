@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/GlLoader.h"
 #include "engine/render/gl/GlTexture.h"
 
 #include <map>
@@ -124,6 +125,7 @@ void Graphics::Close()
     state.prepared = 0;
     state.shown = 0;
     state.device.reset();
+    GlLoader::Stop();
     GlObject::AbandonAll();
     state.offscreenContext.reset();
 }

@@ -42,6 +42,16 @@ void RemoveLoadingScreen(const Handle<SceneObject>& screen)
 
 } // namespace
 
+void UISubSystem::PrepareLoadingScreen()
+{
+    try {
+        if (const Handle<SceneObject> screen = Resources::Load<SceneObject>(kLoadingScreen))
+            PreparePicturesOf(*screen);
+    } catch (const std::exception&) {
+        // Told when the screen is shown.
+    }
+}
+
 void UISubSystem::Init()
 {
     UIManager::Instance();

@@ -9,6 +9,10 @@ namespace lorimel {
 /// front window when nothing on the screen took it first and the busy overlay does not cover it.
 class UISubSystem final : public GlobalSystem<UISubSystem>, public IInitable {
 public:
+    /// Has the loading screen's pictures decoded while the game starts up, before anything shows the screen: its
+    /// first frame, which is the game's, need not wait for them.
+    static void PrepareLoadingScreen();
+
     void Init() override;
     void Release() override;
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include "engine/render/CameraView.h"
+#include "engine/render/gl/GlLoader.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
 
 #include <set>
@@ -23,6 +25,8 @@ bool IsSoftwareRenderer()
 GlDevice::GlDevice(RenderStats& stats) : stats_(stats), isSoftware_(IsSoftwareRenderer()), flat_(stats), solid_(stats)
 {
     glDisable(GL_DITHER);
+    GlLoader::Start();
+    GlProgram::LinkAhead();
 }
 
 bool GlDevice::DrawFrame(std::span<CameraView* const> views, const GlTarget& screen, Detail detail)

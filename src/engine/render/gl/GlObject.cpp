@@ -26,7 +26,19 @@ GlObject::GlObject(Kind kind) : kind_(kind)
     }
 }
 
+void GlObject::Replace(GLuint name)
+{
+    Free();
+    name_ = name;
+    context_ = currentContext_;
+}
+
 GlObject::~GlObject()
+{
+    Free();
+}
+
+void GlObject::Free()
 {
     if (context_ != currentContext_)
         return;

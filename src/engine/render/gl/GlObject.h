@@ -18,6 +18,8 @@ public:
     GlObject& operator=(const GlObject&) = delete;
 
     operator GLuint() const { return name_; }
+    /// Frees the object and owns `name`, of the same kind, from now on.
+    void Replace(GLuint name);
 
     /// To be called when the context is about to go.
     static void AbandonAll() { ++currentContext_; }
@@ -25,6 +27,8 @@ public:
 
 private:
     static inline int currentContext_ = 0;
+
+    void Free();
 
     Kind kind_;
     GLuint name_ = 0;

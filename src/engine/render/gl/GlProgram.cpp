@@ -1,12 +1,14 @@
 #include "engine/render/gl/GlProgram.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/render/gl/GlLoader.h"
 #include "engine/render/gl/GlTexture.h"
 #include "engine/time/Time.h"
 
 #include <fmt/format.h>
 
 #include <array>
+#include <future>
 #include <map>
 
 namespace lorimel {
@@ -57,6 +59,46 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source)
     return log.data();
 }
 
+/// Compiles the shader's stages into `program` and links it, and gives the compiler's complaints.
+std::string LinkInto(GLuint program, const Shader& shader, ShaderFeatures features)
+{
+    std::string complaints = Attach(program, GL_VERTEX_SHADER, VertexShaderSource(features));
+    complaints += Attach(program, GL_FRAGMENT_SHADER, FragmentShaderSource(features, shader.Source()));
+    glLinkProgram(program);
+    // Linked, the program needs its stages no more, and they hold the compiler's work on them.
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, stages.size(), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i)
+        glDetachShader(program, stages[i]);
+    return complaints;
+}
+
+/// Programs being linked on the loader's thread, for the context that was current when they were asked for.
+struct Ahead {
+    struct Program {
+        const Shader* shader;
+        ShaderFeatures features;
+        int context;
+        std::future<GLuint> name;
+    };
+    std::vector<Program> programs;
+
+    /// The program's name, linked or not, where it was linked ahead for the current context.
+    std::optional<GLuint> Take(const Shader& shader, ShaderFeatures features)
+    {
+        const auto found = std::ranges::find_if(programs, [&](const Program& program) {
+            return program.shader == &shader && program.features == features &&
+                   program.context == GlObject::CurrentContext();
+        });
+        if (found == programs.end())
+            return std::nullopt;
+        const GLuint name = found->name.get();
+        programs.erase(found);
+        return name == 0 ? std::nullopt : std::optional(name);
+    }
+};
+
 } // namespace
 
 const GlProgram* GlProgram::Use(const Paint& paint, ShaderFeatures features)
@@ -75,9 +117,31 @@ const GlProgram* GlProgram::Use(const Paint& paint, ShaderFeatures features)
     return &program;
 }
 
+void GlProgram::LinkAhead()
+{
+    const std::optional<GlLoader::Target> target = GlLoader::Current();
+    if (!target)
+        return;
+    const Defaults& defaults = Immortal<Defaults>();
+    auto& ahead = Immortal<Ahead>().programs;
+    std::erase_if(ahead, [](const Ahead::Program& program) { return program.context != GlObject::CurrentContext(); });
+    // What almost every sprite and text is drawn with.
+    for (const Shader* shader : {&defaults.textured, &defaults.plain}) {
+        auto name = GlLoader::Make(*target, [shader] {
+            const GLuint program = glCreateProgram();
+            LinkInto(program, *shader, {});
+            return program;
+        });
+        ahead.push_back({shader, {}, GlObject::CurrentContext(), std::move(name)});
+    }
+}
+
 GlProgram::GlProgram(const Shader& shader, ShaderFeatures features)
 {
-    linked_ = Guard([&] { Link(shader, features); });
+    const std::optional<GLuint> linkedAhead = Immortal<Ahead>().Take(shader, features);
+    if (linkedAhead)
+        name_.Replace(*linkedAhead);
+    linked_ = Guard([&] { Link(shader, features, linkedAhead.has_value()); });
     if (!linked_)
         return;
     ListUniforms();
@@ -102,18 +166,9 @@ void GlProgram::Set(std::string_view name, const Mat4& value) const
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
 }
 
-void GlProgram::Link(const Shader& shader, ShaderFeatures features)
+void GlProgram::Link(const Shader& shader, ShaderFeatures features, bool linkedAhead)
 {
-    std::string complaints = Attach(name_, GL_VERTEX_SHADER, VertexShaderSource(features));
-    complaints += Attach(name_, GL_FRAGMENT_SHADER, FragmentShaderSource(features, shader.Source()));
-    glLinkProgram(name_);
-    // Linked, the program needs its stages no more, and they hold the compiler's work on them.
-    std::array<GLuint, 2> stages{};
-    GLsizei count = 0;
-    glGetAttachedShaders(name_, stages.size(), &count, stages.data());
-    for (GLsizei i = 0; i < count; ++i)
-        glDetachShader(name_, stages[i]);
-
+    const std::string complaints = linkedAhead ? std::string() : LinkInto(name_, shader, features);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (!linked) {

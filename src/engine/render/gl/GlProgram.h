@@ -20,6 +20,9 @@ public:
     /// its shader does not compile, which is reported once.
     static const GlProgram* Use(const Paint& paint, ShaderFeatures features);
 
+    /// Has the programs that almost everything is drawn with linked on the loader's thread, while the game starts.
+    static void LinkAhead();
+
     GlProgram(const Shader& shader, ShaderFeatures features);
 
     /// These set the engine's own uniforms, and ignore those that the program does without.
@@ -37,7 +40,8 @@ private:
         GLenum type;
     };
 
-    void Link(const Shader& shader, ShaderFeatures features);
+    /// Compiles and links the program here, unless it was `linkedAhead`, and throws where it did not link.
+    void Link(const Shader& shader, ShaderFeatures features, bool linkedAhead);
     void ListUniforms();
     void SetProperties(const Paint& paint) const;
     GLint Location(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlLoader.h"
 #include "engine/time/Time.h"
 
 #include <sys/mman.h>
@@ -95,14 +96,30 @@ Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int 
     return converted;
 }
 
+/// Copies the pixels to a new texture of the context current on this thread. 0 where the device could not take them.
+GLuint UploadHere(const GlTexture::DevicePixels& pixels, int width, int height)
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (glGetError() == GL_NO_ERROR)
+        return texture;
+    glDeleteTextures(1, &texture);
+    return 0;
+}
+
 /// A few threads that each decode one picture at a time: a screen that opens with several large pictures, as the
 /// loading screen does, waits for the largest rather than for all of them one after another, and preparing many takes
 /// no more memory than drawing that few at once.
 class Decoder {
 public:
-    using Job = std::packaged_task<GlTexture::DevicePixels()>;
+    using Job = std::packaged_task<GlTexture::Prepared()>;
 
-    std::future<GlTexture::DevicePixels> Add(Job job)
+    std::future<GlTexture::Prepared> Add(Job job)
     {
         auto result = job.get_future();
         {
@@ -175,13 +192,25 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
     auto& preparations = Preparations();
     if (current || std::ranges::any_of(preparations, [&](const Preparation& p) { return p.texture == texture; }))
         return;
-    Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink] {
-        return DecodeForDevice<DevicePixels>(source, width, height, shrink);
+    // Copied over on the decoder's thread too, where it can be, so that the game's thread only takes the texture.
+    Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink,
+                      target = GlLoader::Current()] {
+        Prepared prepared{DecodeForDevice<DevicePixels>(source, width, height, shrink)};
+        if (target) {
+            prepared.texture =
+                GlLoader::Make(*target, [&] {
+                    return UploadHere(prepared.pixels, (width + shrink) >> shrink, (height + shrink) >> shrink);
+                }).get();
+            // Freed here, where unmapping them keeps nobody waiting.
+            if (prepared.texture != 0)
+                prepared.pixels = DevicePixels();
+        }
+        return prepared;
     });
     // Time enough to decode the largest atlas several times over.
     constexpr int kFramesToAdoption = 12;
-    preparations.push_back(
-        {texture, texture->Revision(), shrink, Immortal<Decoder>().Add(std::move(job)), kFramesToAdoption});
+    preparations.push_back({texture, texture->Revision(), shrink, GlObject::CurrentContext(),
+                            Immortal<Decoder>().Add(std::move(job)), kFramesToAdoption});
 }
 
 void GlTexture::AdoptPrepared()
@@ -215,23 +244,33 @@ std::optional<GlTexture::Preparation> GlTexture::TakePreparation(const Texture& 
 
 bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
 {
-    DevicePixels pixels;
+    Prepared done;
     try {
-        pixels = prepared.pixels.get();
+        done = prepared.pixels.get();
     } catch (...) {
         // Decoded again here, the picture reports its fault as it would have without preparing.
         return false;
     }
-    if (prepared.revision != texture.Revision() || prepared.shrink != ShrinkFor(texture))
+    // A context that has gone took its textures with it.
+    if (prepared.context != GlObject::CurrentContext())
         return false;
+    if (prepared.revision != texture.Revision() || prepared.shrink != ShrinkFor(texture)) {
+        glDeleteTextures(1, &done.texture);
+        return false;
+    }
 
     revision = texture.Revision();
-    SetParameters(texture);
     texture.TakePaintedRows();
     shrink_ = prepared.shrink;
     width_ = (texture.Width() + shrink_) >> shrink_;
     height_ = (texture.Height() + shrink_) >> shrink_;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (done.texture != 0) {
+        name_.Replace(done.texture);
+        glBindTexture(GL_TEXTURE_2D, name_);
+    }
+    SetParameters(texture);
+    if (done.texture == 0)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, done.pixels.data());
     if (texture.HasMipmaps())
         glGenerateMipmap(GL_TEXTURE_2D);
     evictable_ = &texture;

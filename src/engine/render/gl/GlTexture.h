@@ -63,17 +63,25 @@ public:
         bool operator==(const PageAllocator&) const = default;
     };
     using DevicePixels = std::vector<Color32, PageAllocator<Color32>>;
+    /// A picture decoded for the device: its texture, where the decoder's thread could copy it over in a context of its
+    /// own, or else its pixels as the copy stores them.
+    struct Prepared {
+        DevicePixels pixels;
+        GLuint texture = 0;
+    };
 
     GlTexture() { All().insert(this); }
     ~GlTexture() override { All().erase(this); }
 
 private:
-    /// A picture being decoded for the device: its pixels as the copy stores them.
+    /// A picture being decoded for the device.
     struct Preparation {
         AssetRef<Texture> texture;
         std::uint64_t revision = 0;
         int shrink = 0;
-        std::future<DevicePixels> pixels;
+        /// The context that it was prepared for.
+        int context = 0;
+        std::future<Prepared> pixels;
         /// Drawn frames until it is copied over, unless drawn before.
         int framesLeft = 0;
     };

@@ -1,6 +1,8 @@
 #include "sdk/online/download/DownloadManager.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Files.h"
+#include "engine/core/FolderSweep.h"
 #include "engine/core/Log.h"
 #include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
@@ -10,19 +12,28 @@
 #include "sdk/online/download/DownloadingTask.h"
 #include "sdk/online/download/StalePartialFiles.h"
 
+#include <chrono>
+#include <future>
+
 namespace lorimel {
 namespace {
 
+/// What a copy from the package met, to be written to the log by the main thread.
+struct Copied {
+    std::vector<std::string> notPackaged;
+    std::vector<FileFailure> failures;
+};
+
 /// Why the copy could not be written. A bundle that the package lacks is no failure.
 std::optional<FileFailure> SubCopy(const std::string& name, const std::string& sourceFolder,
-                                   const std::string& destinationFolder)
+                                   const std::string& destinationFolder, Copied& copied)
 {
     const std::filesystem::path copy = fmt::format("{0}/{1}.ab", destinationFolder, name);
     if (!FilePathTools::IsSafeBundleName(name))
         return FileFailure{copy, std::make_error_code(std::errc::invalid_argument)};
     const auto bytes = ReadFile(fmt::format("{0}/{1}.ab", sourceFolder, name));
     if (!bytes) {
-        DebugUtil::Log("{} is not in the package", name);
+        copied.notPackaged.push_back(name);
         return std::nullopt;
     }
     if (std::optional<FileFailure> inTheWay = MakeWayFor(copy, EntryKind::File, destinationFolder))
@@ -30,16 +41,42 @@ std::optional<FileFailure> SubCopy(const std::string& name, const std::string& s
     return WriteWholeFile(copy, *bytes);
 }
 
+Copied CopyEach(const std::string& sourceFolder, const std::string& destinationFolder,
+                const std::vector<std::string>& names)
+{
+    Copied copied;
+    for (const std::string& name : names) {
+        if (std::optional<FileFailure> failure = SubCopy(name, sourceFolder, destinationFolder, copied))
+            copied.failures.push_back(std::move(*failure));
+    }
+    return copied;
+}
+
+/// The copies are written in the background, once a folder that could only be emptied where it lies is empty; the
+/// log and the callbacks hear of them here, on the main thread.
 Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::vector<std::string> names,
-                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError)
+                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError,
+                BackgroundJob<std::optional<FileFailure>> emptied)
 {
     co_yield NextFrame{};
+    while (emptied.valid() && !emptied.IsReady())
+        co_yield NextFrame{};
+    if (emptied.valid()) {
+        if (const std::optional<FileFailure> failure = emptied.get())
+            DebugUtil::LogError("cannot empty {}: {}", failure->path.string(), failure->error.message());
+    }
+    BackgroundJob<Copied> copying =
+        Background::Run([source = sourceFolder, destination = destinationFolder, names = std::move(names)] {
+            return CopyEach(source, destination, names);
+        });
+    while (!copying.IsReady())
+        co_yield NextFrame{};
+    Copied copied = copying.get();
+    for (const std::string& name : copied.notPackaged)
+        DebugUtil::Log("{} is not in the package", name);
     std::optional<FileFailure> first;
-    for (const std::string& name : names) {
-        std::optional<FileFailure> failure = SubCopy(name, sourceFolder, destinationFolder);
-        if (!failure)
-            continue;
-        DebugUtil::LogError("cannot copy {} from the package: {}", failure->path.string(), failure->error.message());
+    for (FileFailure& failure : copied.failures) {
+        DebugUtil::LogError("cannot copy {} from the package: {}", failure.path.string(), failure.error.message());
         if (!first)
             first = std::move(failure);
         if (onError)
@@ -105,15 +142,20 @@ void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, s
                                                  std::function<void(std::optional<FileFailure>)> onComplete,
                                                  std::function<void()> onError, bool clearDir)
 {
-    // What cannot be emptied is written over, or fails to be, and the copy says so.
-    try {
-        if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored))
-            AssetUtils::Empty(desFolderName);
-    } catch (const std::filesystem::filesystem_error& error) {
-        DebugUtil::LogError("cannot empty {}: {}", desFolderName, error.what());
+    // A folder of many files takes long to empty, so it is moved aside at once and emptied in the background; one
+    // that cannot be moved is emptied where it lies, in the background too, and the copy waits for that. What cannot
+    // be emptied is written over, or fails to be, and the copy says so.
+    BackgroundJob<std::optional<FileFailure>> emptied;
+    if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored)) {
+        if (const std::optional<FileFailure> failure =
+                FolderSweep::Clear(desFolderName, FilePathTools::RemovedFolderPath(), true)) {
+            DebugUtil::LogWarning("{} cannot be moved aside to be emptied: {}", failure->path.string(),
+                                  failure->error.message());
+            emptied = FolderSweep::EmptyInPlace(desFolderName);
+        }
     }
     StartRoutine(CopyAll(std::move(sourceFolderName), std::move(desFolderName), std::move(fileNames),
-                         std::move(onComplete), std::move(onError)));
+                         std::move(onComplete), std::move(onError), std::move(emptied)));
 }
 
 void DownloadManager::OnUpdate()

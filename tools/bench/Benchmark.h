@@ -32,6 +32,12 @@ void FillRoomPictures();
 void MeasureStartBesideNoFiles();
 void MeasureStartBesideLogs();
 void MeasureStartBesideGrowingFolders();
+/// A start beside a million files in the download folder, a million in one bundle's folder and a million fetched
+/// decorations; then the same with a new package, whose bundles are copied into that folder, emptied first.
+void FillDownloadFolder();
+void MeasureStartBesideDownloads();
+void ForgetPackagedCopy();
+void MeasureStartCopyingBesideDownloads();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();
@@ -72,6 +78,10 @@ double Percentile(std::vector<double> samples, double percent);
 
 /// Steps the world by a sixtieth of a second, and draws and finishes the frame unless it looks like the last.
 void RunWholeFrame();
+/// The longest that a whole frame took since the last call.
+double TakeLongestFrameMillis();
+/// Runs whole frames at the pace of a display for so long.
+void RunFramesFor(double millis);
 
 /// At the pace of a display, since the loading bar moves by frames. Gives the time at which the state was entered.
 double RunUntilIn(const FSMState<Game>& state);

@@ -38,6 +38,9 @@ void FillDownloadFolder();
 void MeasureStartBesideDownloads();
 void ForgetPackagedCopy();
 void MeasureStartCopyingBesideDownloads();
+/// The way home beside a million decorations that were fetched one by one, which the game clears as it starts.
+void FillDecorations();
+void MeasureHomeBesideDecorations();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();

@@ -44,6 +44,7 @@ const std::map<std::string, Runs> kBenchmarks = {
       {MeasureStartBesideDownloads, false},
       {ForgetPackagedCopy},
       {MeasureStartCopyingBesideDownloads, false}}},
+    {"home-beside-decorations", {{FillDecorations}, {MeasureHomeBesideDecorations}}},
     {"start-beside-logs",
      {{MeasureFirstStart},
       {MeasureStartBesideNoFiles, false},

@@ -218,8 +218,12 @@ void NewDecoAssetManager::ClearDownloadDir()
     for (const char* folder : kDynamicFolders) {
         const std::string path = FilePathTools::GetBundleLoadPath(folder);
         if (const std::optional<FileFailure> failure =
-                FolderSweep::Clear(path, FilePathTools::RemovedFolderPath(), false))
-            Log::Warning("{} cannot be cleared: {}", failure->path.string(), failure->error.message());
+                FolderSweep::Clear(path, FilePathTools::RemovedFolderPath(), false)) {
+            // What is left of them would be shown in place of what is fetched, so they go now, however long it takes.
+            Log::Warning("{} cannot be moved aside to be cleared: {}", failure->path.string(),
+                         failure->error.message());
+            Attempt([&path] { fs::remove_all(path); });
+        }
     }
     allRes_.clear();
 }

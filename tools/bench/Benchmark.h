@@ -40,6 +40,8 @@ void ForgetPackagedCopy();
 void MeasureStartCopyingBesideDownloads();
 /// The way home beside a million decorations that were fetched one by one, which the game clears as it starts.
 void FillDecorations();
+/// A share beside a million copies shared before.
+void MeasureShareBesideCopies();
 void MeasureHomeBesideDecorations();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();

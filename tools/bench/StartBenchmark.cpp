@@ -8,6 +8,7 @@
 #include "engine/host/Window.h"
 #include "framework/states/StateLoading.h"
 #include "framework/states/StateLogout.h"
+#include "platform/ShareSheet.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -217,6 +218,16 @@ void MeasureStartCopyingBesideDownloads()
                  Start());
     if (std::filesystem::exists(DownloadFolder() / "stale-0.ab"))
         throw std::runtime_error("the start did not empty the download folder for the package's copy");
+}
+
+void MeasureShareBesideCopies()
+{
+    Fill(DataFolderEntries::PathOf("Shared"), "Lorimel {}.jpg", 1, kFilesInEachGrowingFolder + 1);
+    const std::filesystem::path picture = Application::DataFolder() / "picture.jpg";
+    if (!WriteFile(picture, "a picture"))
+        throw std::runtime_error("cannot write " + picture.string());
+    Report(fmt::format("share_ms_beside_{}_shared_copies", kFilesInEachGrowingFolder),
+           MillisOf([&] { ShareSheet::Show({.file = picture, .title = "My room"}); }));
 }
 
 void MeasureStartBesideGrowingFolders()

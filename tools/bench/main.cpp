@@ -35,6 +35,7 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"small-bundles", {LogInForRefusingPeers, MeasureManySmallBundles}},
     {"small-bundles-beside-files", {LogInForRefusingPeers, FillRoomPictures, MeasureManySmallBundles}},
     {"server", {MeasureServer}},
+    {"share-beside-copies", {{MeasureShareBesideCopies, false}}},
     {"sprites", {MeasureSprites}},
     {"start", {{MeasureBareFirstFrame, false}, {MeasureFirstStart}, {MeasureSecondStart, false}}},
     {"start-beside-downloads",

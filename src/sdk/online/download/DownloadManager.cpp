@@ -12,44 +12,49 @@
 #include "sdk/online/download/DownloadingTask.h"
 #include "sdk/online/download/StalePartialFiles.h"
 
-#include <chrono>
-#include <future>
-
 namespace lorimel {
 namespace {
 
-/// What a copy from the package met, to be written to the log by the main thread.
-struct Copied {
-    std::vector<std::string> notPackaged;
-    std::vector<FileFailure> failures;
+/// One bundle to copy from the package: what stands in its way is cleared on the main thread, which may write to the
+/// log as it sets something aside, and only the reading and writing of the bytes are left to the background.
+struct Copy {
+    std::string name;
+    std::filesystem::path source;
+    std::filesystem::path target;
+    /// A bundle that the package lacks is no failure.
+    bool packaged = true;
+    std::optional<FileFailure> failure;
 };
 
-/// Why the copy could not be written. A bundle that the package lacks is no failure.
-std::optional<FileFailure> SubCopy(const std::string& name, const std::string& sourceFolder,
-                                   const std::string& destinationFolder, Copied& copied)
+std::vector<Copy> Plan(const std::string& sourceFolder, const std::string& destinationFolder,
+                       const std::vector<std::string>& names)
 {
-    const std::filesystem::path copy = fmt::format("{0}/{1}.ab", destinationFolder, name);
-    if (!FilePathTools::IsSafeBundleName(name))
-        return FileFailure{copy, std::make_error_code(std::errc::invalid_argument)};
-    const auto bytes = ReadFile(fmt::format("{0}/{1}.ab", sourceFolder, name));
-    if (!bytes) {
-        copied.notPackaged.push_back(name);
-        return std::nullopt;
+    std::vector<Copy> copies;
+    for (const std::string& name : names) {
+        Copy& copy = copies.emplace_back(name, fmt::format("{0}/{1}.ab", sourceFolder, name),
+                                         fmt::format("{0}/{1}.ab", destinationFolder, name));
+        std::error_code missing;
+        if (!FilePathTools::IsSafeBundleName(name))
+            copy.failure = FileFailure{copy.target, std::make_error_code(std::errc::invalid_argument)};
+        else if (!std::filesystem::is_regular_file(copy.source, missing))
+            copy.packaged = false;
+        else
+            copy.failure = MakeWayFor(copy.target, EntryKind::File, destinationFolder);
     }
-    if (std::optional<FileFailure> inTheWay = MakeWayFor(copy, EntryKind::File, destinationFolder))
-        return inTheWay;
-    return WriteWholeFile(copy, *bytes);
+    return copies;
 }
 
-Copied CopyEach(const std::string& sourceFolder, const std::string& destinationFolder,
-                const std::vector<std::string>& names)
+std::vector<Copy> Write(std::vector<Copy> copies)
 {
-    Copied copied;
-    for (const std::string& name : names) {
-        if (std::optional<FileFailure> failure = SubCopy(name, sourceFolder, destinationFolder, copied))
-            copied.failures.push_back(std::move(*failure));
+    for (Copy& copy : copies) {
+        if (copy.failure || !copy.packaged)
+            continue;
+        const std::optional<std::string> bytes = ReadFile(copy.source);
+        copy.packaged = bytes.has_value();
+        if (bytes)
+            copy.failure = WriteWholeFile(copy.target, *bytes);
     }
-    return copied;
+    return copies;
 }
 
 /// The copies are written in the background, once a folder that could only be emptied where it lies is empty; the
@@ -65,20 +70,20 @@ Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::ve
         if (const std::optional<FileFailure> failure = emptied.get())
             DebugUtil::LogError("cannot empty {}: {}", failure->path.string(), failure->error.message());
     }
-    BackgroundJob<Copied> copying =
-        Background::Run([source = sourceFolder, destination = destinationFolder, names = std::move(names)] {
-            return CopyEach(source, destination, names);
-        });
-    while (!copying.IsReady())
+    BackgroundJob<std::vector<Copy>> writing = Background::Run(
+        [copies = Plan(sourceFolder, destinationFolder, names)]() mutable { return Write(std::move(copies)); });
+    while (!writing.IsReady())
         co_yield NextFrame{};
-    Copied copied = copying.get();
-    for (const std::string& name : copied.notPackaged)
-        DebugUtil::Log("{} is not in the package", name);
     std::optional<FileFailure> first;
-    for (FileFailure& failure : copied.failures) {
-        DebugUtil::LogError("cannot copy {} from the package: {}", failure.path.string(), failure.error.message());
+    for (Copy& copy : writing.get()) {
+        if (!copy.packaged)
+            DebugUtil::Log("{} is not in the package", copy.name);
+        if (!copy.failure)
+            continue;
+        DebugUtil::LogError("cannot copy {} from the package: {}", copy.failure->path.string(),
+                            copy.failure->error.message());
         if (!first)
-            first = std::move(failure);
+            first = std::move(copy.failure);
         if (onError)
             onError();
     }

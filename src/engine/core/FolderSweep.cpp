@@ -148,7 +148,25 @@ std::optional<FileFailure> MoveInto(const fs::path& folder, const fs::path& asid
     }
 }
 
+void StartRemoving(Sweeping& sweeping)
+{
+    if (!std::exchange(sweeping.running, true))
+        sweeping.removal =
+            Background::Run([&sweeping, stop = sweeping.stop.get_token()] { RemoveAll(sweeping, stop); });
+}
+
 } // namespace
+
+void FolderSweep::TakeUp(const fs::path& aside)
+{
+    Sweeping& sweeping = TheSweep();
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(aside, error)))
+        return;
+    const std::lock_guard lock{sweeping.mutex};
+    sweeping.asides.push_back(aside);
+    StartRemoving(sweeping);
+}
 
 std::optional<FileFailure> FolderSweep::Clear(const fs::path& folder, const fs::path& aside, bool remake)
 {
@@ -162,9 +180,7 @@ std::optional<FileFailure> FolderSweep::Clear(const fs::path& folder, const fs::
         return failure;
     sweeping.waiting.push_back({moved, folder});
     sweeping.asides.push_back(aside);
-    if (!std::exchange(sweeping.running, true))
-        sweeping.removal =
-            Background::Run([&sweeping, stop = sweeping.stop.get_token()] { RemoveAll(sweeping, stop); });
+    StartRemoving(sweeping);
     if (remake) {
         fs::create_directory(folder, error);
         if (error)

@@ -20,6 +20,9 @@ public:
     static std::optional<FileFailure> Clear(const std::filesystem::path& folder, const std::filesystem::path& aside,
                                             bool remake);
 
+    /// Starts removing what a removal that was stopped left in `aside`, if anything.
+    static void TakeUp(const std::filesystem::path& aside);
+
     /// Removes everything in `folder` but what was set aside, where it lies, in the background; the folder stays. For a
     /// folder that cannot be moved aside. Gives the first entry that could not be removed.
     static BackgroundJob<std::optional<FileFailure>> EmptyInPlace(std::filesystem::path folder);

@@ -225,6 +225,8 @@ void NewDecoAssetManager::ClearDownloadDir()
             Attempt([&path] { fs::remove_all(path); });
         }
     }
+    // What an earlier run cleared and quit before removing goes now too.
+    FolderSweep::TakeUp(FilePathTools::RemovedFolderPath());
     allRes_.clear();
 }
 

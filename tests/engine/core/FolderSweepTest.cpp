@@ -35,6 +35,11 @@ TEST(FolderSweepTest, AClearedFolderIsEmptyAtOnceAndOnlyWhatWasSetAsideComesBack
         EXPECT_FALSE(fs::exists(aside / "2"));
         fs::remove(cleared / "ui/new.ab");
     }
+    // What a stopped removal left is taken up without anything new to clear.
+    folder.Write("removed/3/older.ab", "older");
+    FolderSweep::TakeUp(aside);
+    Background::Settle();
+    EXPECT_FALSE(fs::exists(aside / "3"));
     // A folder that is not there is left so.
     fs::remove_all(cleared);
     EXPECT_FALSE(FolderSweep::Clear(cleared, aside, true));

@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "app/RegisterModules.h"
+#include "engine/core/FolderSweep.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/DataFolderLock.h"
@@ -55,6 +56,7 @@ Launch::~Launch()
 {
     // A quit does not wait for the sweep of the download folder, which goes on at the next start.
     StopRemovingStalePartialFiles();
+    FolderSweep::Stop();
     // The world goes first: it saves as it does.
     engine_.reset();
     Preferences::Close();

@@ -101,6 +101,28 @@ double ThreadCpuMillis()
     return static_cast<double>(used.tv_sec) * kMillisPerSecond + static_cast<double>(used.tv_nsec) / kNanosPerMilli;
 }
 
+namespace {
+
+double longestFrame = 0;
+
+} // namespace
+
+double TakeLongestFrameMillis()
+{
+    return std::exchange(longestFrame, 0);
+}
+
+void RunFramesFor(double millis)
+{
+    constexpr std::chrono::microseconds kFrame{16'667};
+    const double until = MillisSinceStart() + millis;
+    while (MillisSinceStart() < until) {
+        const auto due = std::chrono::steady_clock::now() + kFrame;
+        RunWholeFrame();
+        std::this_thread::sleep_until(due);
+    }
+}
+
 double RunUntilIn(const FSMState<Game>& state)
 {
     constexpr double kPatienceMillis = 30'000;
@@ -118,11 +140,14 @@ double RunUntilIn(const FSMState<Game>& state)
 
 void RunWholeFrame()
 {
+    const auto start = std::chrono::steady_clock::now();
     FrameLoop::Step(1.0f / 60);
     if (Graphics::PrepareFrame()) {
         Graphics::DrawFrame();
         Graphics::Finish();
     }
+    longestFrame = std::max(
+        longestFrame, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 } // namespace lorimel::bench

@@ -32,6 +32,17 @@ void FillRoomPictures();
 void MeasureStartBesideNoFiles();
 void MeasureStartBesideLogs();
 void MeasureStartBesideGrowingFolders();
+/// A start beside a million files in the download folder, a million in one bundle's folder and a million fetched
+/// decorations; then the same with a new package, whose bundles are copied into that folder, emptied first.
+void FillDownloadFolder();
+void MeasureStartBesideDownloads();
+void ForgetPackagedCopy();
+void MeasureStartCopyingBesideDownloads();
+/// The way home beside a million decorations that were fetched one by one, which the game clears as it starts.
+void FillDecorations();
+/// A share beside a million copies shared before.
+void MeasureShareBesideCopies();
+void MeasureHomeBesideDecorations();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();
@@ -72,6 +83,10 @@ double Percentile(std::vector<double> samples, double percent);
 
 /// Steps the world by a sixtieth of a second, and draws and finishes the frame unless it looks like the last.
 void RunWholeFrame();
+/// The longest that a whole frame took since the last call.
+double TakeLongestFrameMillis();
+/// Runs whole frames at the pace of a display for so long.
+void RunFramesFor(double millis);
 
 /// At the pace of a display, since the loading bar moves by frames. Gives the time at which the state was entered.
 double RunUntilIn(const FSMState<Game>& state);

@@ -8,9 +8,11 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <time.h>
+#include <unistd.h>
 
 namespace lorimel::bench {
 namespace {
@@ -217,6 +219,34 @@ void MeasureMemory(Player& player)
 }
 
 } // namespace
+
+void FillDecorations()
+{
+    constexpr int kDecorations = 1'000'000;
+    for (const char* folder : {"DownLoad/android/ui/remotedyn", "DownLoad/android/scene/remotedyn"}) {
+        const std::filesystem::path path = Application::DataFolder() / folder;
+        std::filesystem::create_directories(path);
+        for (int number = 0; number < kDecorations / 2; ++number) {
+            const std::string name = (path / fmt::format("{:032x}.png", number)).string();
+            const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (file < 0)
+                throw std::runtime_error("cannot write " + name);
+            ::close(file);
+        }
+    }
+    ::sync();
+}
+
+void MeasureHomeBesideDecorations()
+{
+    const double began = MillisSinceStart();
+    Player player;
+    Report("launch_ms_beside_1000000_fetched_decorations", MillisSinceStart() - began);
+    Frames frames;
+    player.Watch(frames, {"wait-for PrivacyDialog", "tap PrivacyDialog/Panel/AgreeButton", "skip-tutorials",
+                          "wait-for UILogin", "tap UILogin/BtnPlaygame", "wait-for UIDecorationMain", "wait 2"});
+    Report("longest_frame_ms_to_home_beside_1000000_fetched_decorations", std::ranges::max(frames.updateMillis));
+}
 
 void MeasurePlay()
 {

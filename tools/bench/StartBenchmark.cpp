@@ -1,11 +1,14 @@
 #include "app/Launch.h"
 #include "bench/Benchmark.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/Window.h"
 #include "framework/states/StateLoading.h"
 #include "framework/states/StateLogout.h"
+#include "platform/ShareSheet.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -40,7 +43,13 @@ struct Phases {
     /// The main thread's processor time until then.
     double firstFrameCpu = 0;
     double loginScreen = 0;
+    /// The longest frame until the first frame, and until a few seconds after the login screen.
+    double longestFirstFrames = 0;
+    double longestFrame = 0;
 };
+
+/// Long enough for what the start left to the background to have begun and been met.
+constexpr double kSecondsAfterLoginScreen = 3;
 
 /// A start as the game makes it: the data folder checked, then the window opened, then the game started in it.
 Phases Start()
@@ -55,10 +64,15 @@ Phases Start()
     phases.dataFolder += game.StartTimes().dataFolder;
     phases.engine = game.StartTimes().engine;
     phases.server = game.StartTimes().server;
+    TakeLongestFrameMillis();
     phases.firstFrame = RunUntilIn(StateLoading::Instance());
+    phases.longestFirstFrames = TakeLongestFrameMillis();
     phases.firstFrameCpu = ThreadCpuMillis();
     phases.toFirstFrame = phases.firstFrame - started;
     phases.loginScreen = RunUntilIn(StateLogout::Instance());
+    constexpr double kMillisPerSecond = 1000;
+    RunFramesFor(kSecondsAfterLoginScreen * kMillisPerSecond);
+    phases.longestFrame = std::max(phases.longestFirstFrames, TakeLongestFrameMillis());
     return phases;
 }
 
@@ -87,6 +101,23 @@ void ReportBeside(std::string_view what, const Phases& phases)
 {
     Report(fmt::format("start_data_folder_check_ms_beside_{}", what), phases.dataFolder);
     Report(fmt::format("first_frame_ms_beside_{}", what), phases.firstFrame);
+    Report(fmt::format("longest_frame_ms_beside_{}", what), phases.longestFrame);
+    Report(fmt::format("login_screen_ms_beside_{}", what), phases.loginScreen);
+}
+
+std::filesystem::path DownloadFolder()
+{
+    return DataFolderEntries::PathOf("DownLoad/android");
+}
+
+/// The folder of a bundle that the package copied there.
+std::filesystem::path ABundlesFolder()
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{DownloadFolder()}) {
+        if (entry.path().extension() == ".ab" && entry.path().parent_path() != DownloadFolder())
+            return entry.path().parent_path();
+    }
+    throw std::runtime_error("the download folder holds no bundle in a folder");
 }
 
 } // namespace
@@ -156,6 +187,47 @@ void MeasureStartBesideNoFiles()
 void MeasureStartBesideLogs()
 {
     ReportBeside(fmt::format("{}_logs", static_cast<int>(Handed(kLogsFilled))), Start());
+}
+
+void FillDownloadFolder()
+{
+    Fill(ABundlesFolder(), "old-{}.ab", 0, kFilesInEachGrowingFolder);
+    Fill(DownloadFolder(), "stale-{}.ab", 0, kFilesInEachGrowingFolder);
+    Fill(DownloadFolder() / "ui/remotedyn", "{:032x}.png", 0, kFilesInEachGrowingFolder);
+}
+
+void MeasureStartBesideDownloads()
+{
+    ReportBeside(fmt::format("{}_files_in_the_download_folder", kFilesInEachGrowingFolder), Start());
+}
+
+void ForgetPackagedCopy()
+{
+    // A manifest of another version: the package's bundles are copied again, into an emptied folder.
+    const std::filesystem::path manifest = DownloadFolder() / "Version.txt";
+    Json local = ParseJson(ReadFile(manifest).value());
+    local["Version"] = "v0_0_1";
+    if (!WriteFile(manifest, ToText(local)))
+        throw std::runtime_error("cannot write the local manifest");
+    Fill(DownloadFolder() / "ui/remotedyn", "{:032x}.png", 0, kFilesInEachGrowingFolder);
+}
+
+void MeasureStartCopyingBesideDownloads()
+{
+    ReportBeside(fmt::format("{}_files_in_the_download_folder_copying_the_package", kFilesInEachGrowingFolder),
+                 Start());
+    if (std::filesystem::exists(DownloadFolder() / "stale-0.ab"))
+        throw std::runtime_error("the start did not empty the download folder for the package's copy");
+}
+
+void MeasureShareBesideCopies()
+{
+    Fill(DataFolderEntries::PathOf("Shared"), "Lorimel {}.jpg", 1, kFilesInEachGrowingFolder + 1);
+    const std::filesystem::path picture = Application::DataFolder() / "picture.jpg";
+    if (!WriteFile(picture, "a picture"))
+        throw std::runtime_error("cannot write " + picture.string());
+    Report(fmt::format("share_ms_beside_{}_shared_copies", kFilesInEachGrowingFolder),
+           MillisOf([&] { ShareSheet::Show({.file = picture, .title = "My room"}); }));
 }
 
 void MeasureStartBesideGrowingFolders()

@@ -15,7 +15,7 @@ struct Package {
     std::filesystem::path folder;
     std::shared_ptr<AssetBundle> bundle;
     /// Begun by `StartReading`, for the folder of that moment.
-    std::future<std::shared_ptr<AssetBundle>> reading;
+    BackgroundJob<std::shared_ptr<AssetBundle>> reading;
     std::filesystem::path readingFolder;
 };
 
@@ -34,7 +34,7 @@ std::shared_ptr<AssetBundle> ReadPackage(const std::filesystem::path& folder)
 std::shared_ptr<AssetBundle> TakePackage(Package& package, const std::filesystem::path& folder)
 {
     if (package.reading.valid()) {
-        std::future<std::shared_ptr<AssetBundle>> reading = std::move(package.reading);
+        BackgroundJob<std::shared_ptr<AssetBundle>> reading = std::move(package.reading);
         if (package.readingFolder == folder)
             return reading.get();
         reading.wait();

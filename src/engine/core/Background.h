@@ -3,8 +3,11 @@
 /// waits for a request in flight (`Http::Settle`), so that a run goes the same however busy the machine is.
 #pragma once
 
+#include "engine/core/BackgroundJob.h"
+
 #include <cstddef>
 #include <future>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -12,14 +15,25 @@ namespace lorimel {
 
 class Background {
 public:
+    /// Starts `work` on a thread of its own. It counts as running until its result, or what it threw, is stored.
     template <class Work>
-    static std::future<std::invoke_result_t<Work>> Run(Work work)
+    static BackgroundJob<std::invoke_result_t<Work>> Run(Work work)
     {
+        using Result = std::invoke_result_t<Work>;
+        std::packaged_task<Result()> task{std::move(work)};
+        std::future<Result> result = task.get_future();
         Begin();
-        return std::async(std::launch::async, [work = std::move(work)]() mutable {
-            const Finisher finisher;
-            return work();
-        });
+        try {
+            std::thread thread{[task = std::move(task)]() mutable {
+                // The task stores what the work returns or throws; only then does the work end.
+                task();
+                End();
+            }};
+            return {std::move(result), std::move(thread)};
+        } catch (...) {
+            End();
+            throw;
+        }
     }
 
     static std::size_t InFlight();
@@ -27,10 +41,6 @@ public:
     static void Settle();
 
 private:
-    struct Finisher {
-        ~Finisher() { End(); }
-    };
-
     static void Begin();
     static void End();
 };

@@ -58,6 +58,10 @@ constexpr DataFolderEntry kEntries[] = {
      kDownloadLoss, "room"},
     {"DownLoad/android", Folder, "the download folder: the bundles in use and the local manifest", true, true,
      kDownloadLoss, "room"},
+    {"DownLoad/removed", Folder,
+     "what is cleared from the download folder, moved here at once and removed in the background; gone once it is "
+     "empty",
+     true, false, "nothing: it was on its way out", "home"},
     {"DownLoad/android/Version.txt", File, "the local manifest: which bundles the folder holds, and their digests",
      true, true, kDownloadLoss, "room", 64 * kMiB},
     {"DownLoad/android/Share", Folder, "a picture that the player shares, on its way to the share sheet", true, false,

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Files.h"
+#include "engine/core/FolderSweep.h"
 #include "engine/core/Strings.h"
 #include "engine/core/UsableFile.h"
 #include "engine/host/DataFolderEntries.h"
@@ -213,11 +214,20 @@ void NewDecoAssetManager::CleanUnusedAsset(std::size_t saveCount)
 
 void NewDecoAssetManager::ClearDownloadDir()
 {
-    Attempt([this] {
-        for (const char* folder : kDynamicFolders)
-            fs::remove_all(FilePathTools::GetBundleLoadPath(folder));
-        allRes_.clear();
-    });
+    // They grow with what the player has seen, so they are moved aside and removed in the background.
+    for (const char* folder : kDynamicFolders) {
+        const std::string path = FilePathTools::GetBundleLoadPath(folder);
+        if (const std::optional<FileFailure> failure =
+                FolderSweep::Clear(path, FilePathTools::RemovedFolderPath(), false)) {
+            // What is left of them would be shown in place of what is fetched, so they go now, however long it takes.
+            Log::Warning("{} cannot be moved aside to be cleared: {}", failure->path.string(),
+                         failure->error.message());
+            Attempt([&path] { fs::remove_all(path); });
+        }
+    }
+    // What an earlier run cleared and quit before removing goes now too.
+    FolderSweep::TakeUp(FilePathTools::RemovedFolderPath());
+    allRes_.clear();
 }
 
 void NewDecoAssetManager::LoadDummyMaterialAssetBundle() const

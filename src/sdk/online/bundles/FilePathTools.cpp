@@ -27,6 +27,11 @@ std::string FilePathTools::PersistentFolderPathPlatform()
     return DataFolderEntries::PathOf(fmt::format("DownLoad/{}", kTargetName));
 }
 
+std::filesystem::path FilePathTools::RemovedFolderPath()
+{
+    return DataFolderEntries::PathOf("DownLoad/removed");
+}
+
 std::string FilePathTools::PersistentFolderPathPlatformForWebLoad()
 {
     return kFileScheme + PersistentFolderPathPlatform();

@@ -15,6 +15,8 @@ public:
     /// The download folder, which holds the bundles in use and the local manifest.
     static std::string PersistentFolderPathPlatform();
     static std::string PersistentFolderPathPlatformForWebLoad();
+    /// Where what is cleared from the download folder waits to be removed, in the background.
+    static std::filesystem::path RemovedFolderPath();
     /// The bundles that ship with the game. They are plain files here, so both forms are the same path.
     static std::string PackagedAssetsPathPlatform();
     static std::string PackagedAssetsPathPlatformForWebLoad();

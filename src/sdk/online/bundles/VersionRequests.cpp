@@ -90,8 +90,8 @@ Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
     }
     // A long one is read as JSON in the background, which is where its time goes; its entries are judged here, where
     // the log may be written, and only so many of them as the manifest may hold.
-    std::future<ReadText> reading = Background::Run([body = std::move(body)] { return Read(body); });
-    while (reading.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    BackgroundJob<ReadText> reading = Background::Run([body = std::move(body)] { return Read(body); });
+    while (!reading.IsReady())
         co_yield EndOfFrame{};
     ReadText read = reading.get();
     if (read.json)
@@ -99,7 +99,7 @@ Routine FetchManifest(std::string url, std::optional<VersionInfo>* manifest)
     else
         Log::Warning("invalid manifest: {}", read.error);
     // Letting go of it takes a while too.
-    static std::future<void> freeing;
+    static BackgroundJob<void> freeing;
     freeing = Background::Run([json = std::move(read.json)]() mutable { const auto dropped = std::move(json); });
 }
 

@@ -1,6 +1,8 @@
 #include "sdk/online/download/DownloadManager.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Files.h"
+#include "engine/core/FolderSweep.h"
 #include "engine/core/Log.h"
 #include "engine/http/PeerLimits.h"
 #include "sdk/core/DebugUtil.h"
@@ -13,35 +15,75 @@
 namespace lorimel {
 namespace {
 
-/// Why the copy could not be written. A bundle that the package lacks is no failure.
-std::optional<FileFailure> SubCopy(const std::string& name, const std::string& sourceFolder,
-                                   const std::string& destinationFolder)
+/// One bundle to copy from the package: what stands in its way is cleared on the main thread, which may write to the
+/// log as it sets something aside, and only the reading and writing of the bytes are left to the background.
+struct Copy {
+    std::string name;
+    std::filesystem::path source;
+    std::filesystem::path target;
+    /// A bundle that the package lacks is no failure.
+    bool packaged = true;
+    std::optional<FileFailure> failure;
+};
+
+std::vector<Copy> Plan(const std::string& sourceFolder, const std::string& destinationFolder,
+                       const std::vector<std::string>& names)
 {
-    const std::filesystem::path copy = fmt::format("{0}/{1}.ab", destinationFolder, name);
-    if (!FilePathTools::IsSafeBundleName(name))
-        return FileFailure{copy, std::make_error_code(std::errc::invalid_argument)};
-    const auto bytes = ReadFile(fmt::format("{0}/{1}.ab", sourceFolder, name));
-    if (!bytes) {
-        DebugUtil::Log("{} is not in the package", name);
-        return std::nullopt;
+    std::vector<Copy> copies;
+    for (const std::string& name : names) {
+        Copy& copy = copies.emplace_back(name, fmt::format("{0}/{1}.ab", sourceFolder, name),
+                                         fmt::format("{0}/{1}.ab", destinationFolder, name));
+        std::error_code missing;
+        if (!FilePathTools::IsSafeBundleName(name))
+            copy.failure = FileFailure{copy.target, std::make_error_code(std::errc::invalid_argument)};
+        else if (!std::filesystem::is_regular_file(copy.source, missing))
+            copy.packaged = false;
+        else
+            copy.failure = MakeWayFor(copy.target, EntryKind::File, destinationFolder);
     }
-    if (std::optional<FileFailure> inTheWay = MakeWayFor(copy, EntryKind::File, destinationFolder))
-        return inTheWay;
-    return WriteWholeFile(copy, *bytes);
+    return copies;
 }
 
+std::vector<Copy> Write(std::vector<Copy> copies)
+{
+    for (Copy& copy : copies) {
+        if (copy.failure || !copy.packaged)
+            continue;
+        const std::optional<std::string> bytes = ReadFile(copy.source);
+        copy.packaged = bytes.has_value();
+        if (bytes)
+            copy.failure = WriteWholeFile(copy.target, *bytes);
+    }
+    return copies;
+}
+
+/// The copies are written in the background, once a folder that could only be emptied where it lies is empty; the
+/// log and the callbacks hear of them here, on the main thread.
 Routine CopyAll(std::string sourceFolder, std::string destinationFolder, std::vector<std::string> names,
-                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError)
+                std::function<void(std::optional<FileFailure>)> onComplete, std::function<void()> onError,
+                BackgroundJob<std::optional<FileFailure>> emptied)
 {
     co_yield NextFrame{};
+    while (emptied.valid() && !emptied.IsReady())
+        co_yield NextFrame{};
+    if (emptied.valid()) {
+        if (const std::optional<FileFailure> failure = emptied.get())
+            DebugUtil::LogError("cannot empty {}: {}", failure->path.string(), failure->error.message());
+    }
+    BackgroundJob<std::vector<Copy>> writing = Background::Run(
+        [copies = Plan(sourceFolder, destinationFolder, names)]() mutable { return Write(std::move(copies)); });
+    while (!writing.IsReady())
+        co_yield NextFrame{};
     std::optional<FileFailure> first;
-    for (const std::string& name : names) {
-        std::optional<FileFailure> failure = SubCopy(name, sourceFolder, destinationFolder);
-        if (!failure)
+    for (Copy& copy : writing.get()) {
+        if (!copy.packaged)
+            DebugUtil::Log("{} is not in the package", copy.name);
+        if (!copy.failure)
             continue;
-        DebugUtil::LogError("cannot copy {} from the package: {}", failure->path.string(), failure->error.message());
+        DebugUtil::LogError("cannot copy {} from the package: {}", copy.failure->path.string(),
+                            copy.failure->error.message());
         if (!first)
-            first = std::move(failure);
+            first = std::move(copy.failure);
         if (onError)
             onError();
     }
@@ -105,15 +147,20 @@ void DownloadManager::CopyBundleToDownloadFolder(std::string sourceFolderName, s
                                                  std::function<void(std::optional<FileFailure>)> onComplete,
                                                  std::function<void()> onError, bool clearDir)
 {
-    // What cannot be emptied is written over, or fails to be, and the copy says so.
-    try {
-        if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored))
-            AssetUtils::Empty(desFolderName);
-    } catch (const std::filesystem::filesystem_error& error) {
-        DebugUtil::LogError("cannot empty {}: {}", desFolderName, error.what());
+    // A folder of many files takes long to empty, so it is moved aside at once and emptied in the background; one
+    // that cannot be moved is emptied where it lies, in the background too, and the copy waits for that. What cannot
+    // be emptied is written over, or fails to be, and the copy says so.
+    BackgroundJob<std::optional<FileFailure>> emptied;
+    if (std::error_code ignored; clearDir && std::filesystem::is_directory(desFolderName, ignored)) {
+        if (const std::optional<FileFailure> failure =
+                FolderSweep::Clear(desFolderName, FilePathTools::RemovedFolderPath(), true)) {
+            DebugUtil::LogWarning("{} cannot be moved aside to be emptied: {}", failure->path.string(),
+                                  failure->error.message());
+            emptied = FolderSweep::EmptyInPlace(desFolderName);
+        }
     }
     StartRoutine(CopyAll(std::move(sourceFolderName), std::move(desFolderName), std::move(fileNames),
-                         std::move(onComplete), std::move(onError)));
+                         std::move(onComplete), std::move(onError), std::move(emptied)));
 }
 
 void DownloadManager::OnUpdate()

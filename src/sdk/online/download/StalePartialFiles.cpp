@@ -21,7 +21,7 @@ constexpr std::string_view kPartialExtension = ".temp";
 struct Walking {
     std::mutex mutex;
     std::stop_source stop;
-    std::future<void> walk;
+    BackgroundJob<void> walk;
     /// What the latest walk counted, and of which folder.
     fs::path folder;
     std::atomic<std::int64_t> bytes = 0;
@@ -90,7 +90,7 @@ void RemoveStalePartialFiles(fs::path folder, std::unordered_set<std::string> li
 {
     Walking& walking = TheWalk();
     const std::lock_guard lock{walking.mutex};
-    if (walking.walk.valid() && walking.walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    if (walking.walk.valid() && !walking.walk.IsReady())
         return;
     StartWalk(walking, std::move(folder), std::move(listed));
 }
@@ -119,9 +119,7 @@ std::optional<std::int64_t> CountedFolderBytes(const fs::path& folder)
 {
     Walking& walking = TheWalk();
     const std::lock_guard lock{walking.mutex};
-    const auto underWay = [&walking] {
-        return walking.walk.valid() && walking.walk.wait_for(std::chrono::seconds{0}) != std::future_status::ready;
-    };
+    const auto underWay = [&walking] { return walking.walk.valid() && !walking.walk.IsReady(); };
     const bool running = underWay();
     if (!running && (!walking.walk.valid() || walking.folder != folder))
         StartWalk(walking, folder, std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BackgroundJob.h"
 #include "sdk/core/Manager.h"
 #include "sdk/online/files/FileDiskCache.h"
 #include "sdk/online/files/FileMemoryCacheManager.h"
@@ -42,7 +43,7 @@ private:
     FileDiskCache diskCache_;
     /// The disk cache is trimmed in the background: it grows with what the player has seen, and the start must not.
     std::stop_source stopTrimming_;
-    std::future<void> trimmed_;
+    BackgroundJob<void> trimmed_;
     /// An entry for each running download.
     std::map<std::string, std::vector<OnResponse>> downloadingActions_;
 };

@@ -108,6 +108,9 @@ AssetRef<Asset> AssetBundle::Decode(const Entry& entry, const AssetKind& kind) c
         const AssetRef<Asset> asset = kind.decode({bytes, context, later});
         asset->SetName(std::string(AssetPath::Name(entry.path)));
         return asset;
+    } catch (const BundleChanged&) {
+        // Whichever bundle changed is mended by its name.
+        throw;
     } catch (const std::exception& error) {
         throw AssetError(entry.path + ": " + error.what());
     }
@@ -125,10 +128,10 @@ LateBytes AssetBundle::Later(const Entry& entry) const
         try {
             bytes = std::make_shared<const std::string>(readAgain(offset, size));
         } catch (const std::exception& error) {
-            throw AssetError(path + ": " + error.what());
+            throw BundleChanged(path, path + ": " + error.what());
         }
         if (bytes->size() != size || Crc32(*bytes) != checksum)
-            throw AssetError(path + ": its bundle has changed since it was opened");
+            throw BundleChanged(path, path + ": its bundle has changed since it was opened");
         return SharedBytes{bytes, *bytes};
     };
 }

@@ -19,6 +19,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An asset's bytes that its bundle's file no longer holds as it held them when it was opened: the file was cut,
+/// overwritten or taken while the game ran.
+class BundleChanged : public AssetError {
+public:
+    BundleChanged(std::string assetPath, const std::string& what) : AssetError(what), assetPath_(std::move(assetPath))
+    {
+    }
+
+    /// The asset's path, which names its bundle.
+    const std::string& AssetPath() const { return assetPath_; }
+
+private:
+    std::string assetPath_;
+};
+
 /// A stretch of a buffer that keeps the buffer alive, so that an asset can put off decoding without a copy.
 struct SharedBytes {
     std::shared_ptr<const std::string> owner;

@@ -102,6 +102,25 @@ std::shared_ptr<AssetBundle> OpenDownloadedBundle(const std::string& name)
     }
 }
 
+std::shared_ptr<AssetBundle> ReopenChangedBundle(const std::string& name, std::string_view why)
+{
+    const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(name);
+    Log::Error("the bundle {} changed while the game ran ({}){}", name, why,
+               neededToStart ? "; it is replaced by the packaged copy" : "");
+    if (!neededToStart) {
+        // A room's is offered for download again, once what went wrong is kept aside.
+        SetAsideDamaged(name);
+        return nullptr;
+    }
+    try {
+        Repair(name);
+        return Open(name);
+    } catch (const std::exception& error) {
+        Log::Error("cannot open the packaged copy of the bundle {}: {}", name, error.what());
+        return nullptr;
+    }
+}
+
 void LinkPackagedBundles()
 {
     const fs::path package = fs::absolute(FilePathTools::PackagedAssetsPathPlatform());

@@ -32,6 +32,8 @@ public:
 
     /// Takes one from its count, and closes it when none is left.
     void Unload(const std::string& assetBundleName);
+    /// Closes it whatever its count: its file is no longer what it read.
+    void Forget(const std::string& assetBundleName) { bundles_.erase(assetBundleName); }
     void Clear() { bundles_.clear(); }
 
 private:

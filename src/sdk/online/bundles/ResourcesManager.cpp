@@ -69,7 +69,7 @@ AssetRef<Asset> ResourcesManager::SubLoadResource(const std::string& path, const
     }
     if (!alwaysCache_ && !opened.empty())
         StartRoutine(UnloadAssetbundle(std::move(opened)));
-    const AssetRef<Asset> asset = bundle->Load(path, kind);
+    const AssetRef<Asset> asset = LoadMending(bundle, path, kind);
     AddCache(path, kind, asset);
     return asset;
 }
@@ -93,6 +93,31 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
             LoadBundle(dependency, bundles, depth + 1);
     }
     return bundle;
+}
+
+AssetRef<Asset> ResourcesManager::LoadMending(std::shared_ptr<AssetBundle> bundle, const std::string& path,
+                                              const AssetKind& kind)
+{
+    std::vector<std::string> mended;
+    for (;;) {
+        try {
+            return bundle->Load(path, kind);
+        } catch (const BundleChanged& changed) {
+            // The asset, or one it refers to, lay in a bundle whose file changed since it was opened: that bundle is
+            // mended as a start would mend it, and the asset loaded again, once for each bundle.
+            const std::string name = AssetPath::BundleName(changed.AssetPath());
+            if (std::ranges::find(mended, name) != mended.end() || mended.size() > kMaxDependencyDeep)
+                throw;
+            mended.push_back(name);
+            bundles_.Forget(name);
+            const std::shared_ptr<AssetBundle> reopened = ReopenChangedBundle(name, changed.what());
+            if (!reopened)
+                throw;
+            bundles_.AddAssetBundle(reopened, VersionManager::Instance().GetAssetBundleInfo(name));
+            if (name == AssetPath::BundleName(path))
+                bundle = reopened;
+        }
+    }
 }
 
 Routine ResourcesManager::UnloadAssetbundle(std::vector<std::string> list)
@@ -125,7 +150,7 @@ void ResourcesManager::LoadResourceAsync(std::string_view name, const AssetKind&
 Routine ResourcesManager::LoadFromAssetBundle(std::shared_ptr<AssetBundle> bundle, std::string path,
                                               const AssetKind* kind, AssetCallback onFinished)
 {
-    const AssetRef<Asset> asset = bundle ? OrNothing(path, [&] { return bundle->Load(path, *kind); }) : nullptr;
+    const AssetRef<Asset> asset = bundle ? OrNothing(path, [&] { return LoadMending(bundle, path, *kind); }) : nullptr;
     AddCache(path, *kind, asset);
     co_yield NextFrame{};
     onFinished(asset);

@@ -70,6 +70,8 @@ private:
     AssetRef<Asset> SubLoadResource(const std::string& path, const AssetKind& kind);
     /// Adds the name of each bundle that it had to open to `bundles`.
     std::shared_ptr<AssetBundle> LoadBundle(const std::string& path, std::vector<std::string>& bundles, int depth);
+    /// Loads from `bundle`, mending any bundle that turns out to have changed since it was opened.
+    AssetRef<Asset> LoadMending(std::shared_ptr<AssetBundle> bundle, const std::string& path, const AssetKind& kind);
     Routine UnloadAssetbundle(std::vector<std::string> list);
 
     void LoadResourceAsync(std::string_view name, const AssetKind& kind, AssetCallback onFinished);

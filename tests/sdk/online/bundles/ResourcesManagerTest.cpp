@@ -6,6 +6,8 @@
 #include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 
+#include <fstream>
+
 namespace lorimel {
 namespace {
 
@@ -88,6 +90,62 @@ TEST_F(ResourcesManagerTest, GivesNothingForWhatIsMissingDamagedOrOfAnotherKind)
         EXPECT_FALSE(resources.LoadResource<TextAsset>(path)) << path;
     EXPECT_FALSE(resources.LoadResource<Sprite>("a/one"));
     EXPECT_TRUE(resources.LoadResource<TextAsset>("a/one"));
+}
+
+TEST_F(ResourcesManagerTest, ABundleThatChangesWhileOpenGivesWayToItsPackagedCopyOrIsSetAside)
+{
+    // Each bundle is opened by loading its first text, then its file is damaged as the game runs. One changed where
+    // it lies no longer holds the next text that the bundle has not read yet: that comes from the packaged copy where
+    // the start brings its group up to date, and a room's bundle, which is downloaded again, is set aside and gives
+    // nothing. One replaced or removed leaves the open file as it was, which still gives the text.
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* next;
+    } kDamages[] = {
+        {"cut.ab", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 64); }, "packaged 2"},
+        {"emptied.ab", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }, "packaged 2"},
+        {"scribbled.ab",
+         [](const std::filesystem::path& file) {
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(4096, 'x');
+         },
+         "packaged 2"},
+        {"replaced.ab", [](const std::filesystem::path& file) { ASSERT_TRUE(WriteFile(file, "garbage")); }, "2"},
+        {"removed.ab", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "2"},
+    };
+    const auto folderOf = [](std::string_view name) { return std::string(name.substr(0, name.find('.'))); };
+    VersionInfo manifest{"v1"};
+    manifest.ResGroups["Data"].UpdateWholeGroup = true;
+    for (const auto& damaged : kDamages) {
+        manifest.ResGroups["Data"].Add(damaged.name, {damaged.name, {}, kAnyDigest});
+        const std::string folder = folderOf(damaged.name);
+        Download({damaged.name, {{folder + "/one", kTextKind, "1"}, {folder + "/two", kTextKind, "2"}}});
+    }
+    manifest.ResGroups["Rooms"].Add("room.ab", {"room.ab", {}, kAnyDigest});
+    Download({"room.ab", {{"room/one", kTextKind, "1"}, {"room/two", kTextKind, "2"}}});
+    Package(manifest);
+    for (const auto& damaged : kDamages) {
+        const std::string folder = folderOf(damaged.name);
+        const BundleFile packaged{
+            damaged.name, {{folder + "/one", kTextKind, "packaged 1"}, {folder + "/two", kTextKind, "packaged 2"}}};
+        ASSERT_TRUE(WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / damaged.name,
+                              EncryptDecrypt::EncryptBytes(packaged.Serialize())));
+    }
+
+    ResourcesManager& resources = ResourcesManager::Instance();
+    for (const auto& damaged : kDamages) {
+        const std::string folder = folderOf(damaged.name);
+        ASSERT_EQ(resources.LoadResource<TextAsset>(folder + "/one")->Text(), "1") << damaged.name;
+        damaged.damage(FilePathTools::GetBundleLoadPath(damaged.name));
+        const AssetRef<TextAsset> two = resources.LoadResource<TextAsset>(folder + "/two");
+        ASSERT_TRUE(two) << damaged.name;
+        EXPECT_EQ(two->Text(), damaged.next) << damaged.name;
+    }
+
+    ASSERT_TRUE(resources.LoadResource<TextAsset>("room/one"));
+    std::filesystem::resize_file(FilePathTools::GetBundleLoadPath("room.ab"), 64);
+    EXPECT_FALSE(resources.LoadResource<TextAsset>("room/two"));
+    EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("room.ab")));
 }
 
 TEST_F(ResourcesManagerTest, SearchesTheAtlasPrefixesAndKeepsTheDefinitionsApart)

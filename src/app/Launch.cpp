@@ -1,6 +1,8 @@
 #include "app/Launch.h"
 
 #include "app/RegisterModules.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/DataFolderLock.h"
@@ -8,6 +10,9 @@
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
 #include "framework/routines/RoutineManager.h"
+#include "protocol/MessageTypeRegistry.h"
+#include "sdk/core/crypto/Aes.h"
+#include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/StalePartialFiles.h"
 
 #include <chrono>
@@ -29,6 +34,17 @@ void Launch::CheckDataFolder()
 {
     const DataFolderLock probe(Application::DataFolder());
     Preferences::Probe(DataFolderEntries::PathOf("preferences.db"));
+}
+
+void Launch::StartReading()
+{
+    Resources::StartReading();
+    VersionManager::StartReadingLocalManifest();
+    // Once for the run: what it loads is kept, by whichever thread gets there first.
+    static const std::shared_future<void> loading = Background::Run([] {
+        Aes::Prepare();
+        proto::MessageTypeRegistry::Prepare();
+    });
 }
 
 Launch::Launch(const ServerChoice& server)

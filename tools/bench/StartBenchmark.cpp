@@ -1,6 +1,5 @@
 #include "app/Launch.h"
 #include "bench/Benchmark.h"
-#include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/host/Window.h"
@@ -47,7 +46,7 @@ Phases Start()
 {
     Phases phases;
     phases.dataFolder = MillisOf(Launch::CheckDataFolder);
-    Resources::StartReading();
+    Launch::StartReading();
     Window window;
     phases.window = MillisSinceStart() - phases.dataFolder;
     const Launch game;

@@ -115,6 +115,8 @@ std::optional<Parser> MessageTypeRegistry::FindByName(std::string_view qualified
 void MessageTypeRegistry::Prepare()
 {
     TheTable();
+    // Its first use builds the descriptions of descriptions, which reflection needs.
+    google::protobuf::DescriptorPool::generated_pool();
 }
 
 } // namespace lorimel::proto

@@ -1,6 +1,8 @@
 #include "app/Launch.h"
 
 #include "app/RegisterModules.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/core/FolderSweep.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
@@ -9,6 +11,9 @@
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
 #include "framework/routines/RoutineManager.h"
+#include "protocol/MessageTypeRegistry.h"
+#include "sdk/core/crypto/Aes.h"
+#include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/StalePartialFiles.h"
 #include "ui/window/UISubSystem.h"
 
@@ -31,6 +36,17 @@ void Launch::CheckDataFolder()
 {
     const DataFolderLock probe(Application::DataFolder());
     Preferences::Probe(DataFolderEntries::PathOf("preferences.db"));
+}
+
+void Launch::StartReading()
+{
+    Resources::StartReading();
+    VersionManager::StartReadingLocalManifest();
+    // Once for the run: what it loads is kept, by whichever thread gets there first.
+    static BackgroundJob<void> loading = Background::Run([] {
+        Aes::Prepare();
+        proto::MessageTypeRegistry::Prepare();
+    });
 }
 
 Launch::Launch(const ServerChoice& server)

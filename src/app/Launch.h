@@ -26,6 +26,11 @@ public:
     /// any window is.
     static void CheckDataFolder();
 
+    /// Begins on other threads what the boot reads and builds and that needs no window: the package read and checked,
+    /// the local manifest parsed, the ciphers and the messages' descriptions loaded. A start calls it as the window
+    /// opens, which takes as long again; without it, the boot does the same on the main thread.
+    static void StartReading();
+
     /// Throws, in words meant for the player, when the data folder cannot be used.
     explicit Launch(const ServerChoice& server = {});
 

@@ -1,7 +1,6 @@
 #include "app/Launch.h"
 #include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
-#include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
@@ -64,7 +63,7 @@ int Play(int argc, char** argv)
 
     // A second copy, or a data folder that cannot be used, is told before any window opens.
     Launch::CheckDataFolder();
-    Resources::StartReading();
+    Launch::StartReading();
     // The window comes first, so that the game starts up knowing the screen's size.
     Window window(windowOptions);
     const Launch game(server);

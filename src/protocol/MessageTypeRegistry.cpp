@@ -72,6 +72,12 @@ Table MakeTable()
     return table;
 }
 
+const Table& TheTable()
+{
+    static const Table table = MakeTable();
+    return table;
+}
+
 } // namespace
 
 std::unique_ptr<Message> Parser::CreateEmpty() const
@@ -99,11 +105,18 @@ std::unique_ptr<Message> Parser::ParseFrom(std::string_view bytes, std::vector<s
 
 std::optional<Parser> MessageTypeRegistry::FindByName(std::string_view qualifiedName)
 {
-    static const Table table = MakeTable();
+    const Table& table = TheTable();
     const auto found = table.find(qualifiedName);
     if (found == table.end())
         return std::nullopt;
     return found->second;
+}
+
+void MessageTypeRegistry::Prepare()
+{
+    TheTable();
+    // Its first use builds the descriptions of descriptions, which reflection needs.
+    google::protobuf::DescriptorPool::generated_pool();
 }
 
 } // namespace lorimel::proto

@@ -31,6 +31,10 @@ public:
 
     /// Takes `kPrefix` followed by the bare name. Nested messages and enums are not found.
     static std::optional<Parser> FindByName(std::string_view qualifiedName);
+
+    /// Builds the table, and with it the descriptions of every message, which the first use of any would otherwise
+    /// do: for a thread with time to spare before that use. Safe beside any other use.
+    static void Prepare();
 };
 
 } // namespace lorimel::proto

@@ -56,7 +56,7 @@ Phases Start()
 {
     Phases phases;
     phases.dataFolder = MillisOf(Launch::CheckDataFolder);
-    Resources::StartReading();
+    Launch::StartReading();
     Window window;
     phases.window = MillisSinceStart() - phases.dataFolder;
     const Launch game;

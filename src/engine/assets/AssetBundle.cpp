@@ -103,7 +103,7 @@ AssetRef<Asset> AssetBundle::Decode(const Entry& entry, const AssetKind& kind) c
         return LoadReference(AssetLinks::Follow(entry.links, wanted.name, name), wanted);
     });
     const LateBytes later = Later(entry);
-    const SharedBytes bytes = later();
+    const SharedBytes bytes = kind.head > 0 && kind.head < entry.size && readAgain_ ? Head(entry, kind.head) : later();
     try {
         const AssetRef<Asset> asset = kind.decode({bytes, context, later});
         asset->SetName(std::string(AssetPath::Name(entry.path)));
@@ -114,6 +114,20 @@ AssetRef<Asset> AssetBundle::Decode(const Entry& entry, const AssetKind& kind) c
     } catch (const std::exception& error) {
         throw AssetError(entry.path + ": " + error.what());
     }
+}
+
+SharedBytes AssetBundle::Head(const Entry& entry, std::size_t size) const
+{
+    // The checksum covers the whole entry: the decoder's later reading checks these bytes with the rest.
+    std::shared_ptr<const std::string> bytes;
+    try {
+        bytes = std::make_shared<const std::string>(readAgain_(entry.offset, size));
+    } catch (const std::exception& error) {
+        throw AssetError(entry.path + ": " + error.what());
+    }
+    if (bytes->size() != size)
+        throw AssetError(entry.path + ": its bundle has changed since it was opened");
+    return SharedBytes{bytes, *bytes};
 }
 
 LateBytes AssetBundle::Later(const Entry& entry) const

@@ -52,6 +52,8 @@ private:
 
     AssetRef<Asset> Decode(const Entry& entry, const AssetKind& kind) const;
     LateBytes Later(const Entry& entry) const;
+    /// The first `size` of its bytes, read again.
+    SharedBytes Head(const Entry& entry, std::size_t size) const;
     AssetRef<Asset> LoadReference(std::string_view path, const AssetKind& kind) const;
 
     /// Null when they can be read again.

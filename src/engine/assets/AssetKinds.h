@@ -17,6 +17,7 @@ struct AssetSource {
     /// Fills a described value from the bytes, which are JSON.
     void ReadInto(const TypeInfo& type, void* value) const;
 
+    /// All of them, or only the kind's `head` where its bundle can read them again later.
     SharedBytes bytes;
     /// Finds the assets and templates that it refers to.
     const ReadContext& context;
@@ -38,6 +39,9 @@ struct AssetKind {
     Decoder decode;
     /// Whether it is stored as JSON, and written as "Name.KIND.json".
     bool isDocument = false;
+    /// How many of its first bytes the decoder needs at once, when it takes the rest through `later`; 0 for all. A
+    /// picture of megabytes is then read, and checked, once, when it is drawn, and not also when it is loaded.
+    std::size_t head = 0;
 };
 
 /// The table of kinds. Those of the engine's objects and renderer are always in it.

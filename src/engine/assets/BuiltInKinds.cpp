@@ -28,10 +28,14 @@ AssetRef<Asset> DecodeTemplate(const AssetSource& source)
 
 AssetRef<Asset> DecodeTexture(const AssetSource& source)
 {
-    const StoredTexture stored = StoredTexture::Parse(source.bytes.view);
+    const StoredTexture stored = source.bytes.view.size() > StoredTexture::kHeadSize
+                                     ? StoredTexture::Parse(source.bytes.view)
+                                     : StoredTexture::ParseHead(source.bytes.view);
     const Texture::PixelSource decode = [later = source.later, width = stored.width, height = stored.height] {
         const SharedBytes bytes = later();
         const StoredTexture again = StoredTexture::Parse(bytes.view);
+        if (again.width != width || again.height != height)
+            throw AssetError("the picture's size has changed since it was loaded");
         return [keep = bytes.owner, reader = std::make_shared<PixelCodec::RowReader>(again.pixels, width, height)](
                    std::span<Color32> rows) {
             reader->Read({reinterpret_cast<std::uint8_t*>(rows.data()), rows.size() * sizeof(Color32)});
@@ -85,7 +89,7 @@ std::vector<AssetKind> BuiltInKinds()
     return {
         {kTextKind, &typeid(TextAsset), DecodeText<TextAsset>, true},
         {kTemplateKind, &typeid(TemplateAsset), DecodeTemplate, true},
-        {kTextureKind, &typeid(Texture), DecodeTexture},
+        {kTextureKind, &typeid(Texture), DecodeTexture, false, StoredTexture::kHeadSize},
         {kSpriteKind, &typeid(Sprite), DecodeSprite},
         {kAtlasKind, &typeid(SpriteAtlas), DecodeAtlas},
         {kMeshKind, &typeid(Mesh), DecodeMesh},

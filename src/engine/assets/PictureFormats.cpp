@@ -11,9 +11,16 @@ constexpr int kLargestSide = 8192;
 
 StoredTexture StoredTexture::Parse(std::string_view bytes)
 {
+    StoredTexture stored = ParseHead(bytes);
+    ByteReader reader(bytes.substr(kHeadSize));
+    stored.pixels = reader.ReadText();
+    return stored;
+}
+
+StoredTexture StoredTexture::ParseHead(std::string_view bytes)
+{
     ByteReader reader(bytes);
-    const StoredTexture stored{reader.Read<int>(), reader.Read<int>(), reader.Read<std::uint8_t>() != 0,
-                               reader.ReadText()};
+    const StoredTexture stored{reader.Read<int>(), reader.Read<int>(), reader.Read<std::uint8_t>() != 0};
     if (stored.width < 1 || stored.height < 1 || stored.width > kLargestSide || stored.height > kLargestSide)
         throw AssetError("the picture has an impossible size");
     return stored;

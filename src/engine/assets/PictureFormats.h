@@ -13,7 +13,12 @@ inline constexpr const char* kSpriteKind = "sprite";
 inline constexpr const char* kAtlasKind = "atlas";
 
 struct StoredTexture {
+    /// The bytes before the pixels: the size and the wrap, which are all that a texture needs until it is drawn.
+    static constexpr std::size_t kHeadSize = 2 * sizeof(int) + sizeof(std::uint8_t);
+
     static StoredTexture Parse(std::string_view bytes);
+    /// The size and the wrap from the first `kHeadSize` bytes, without the pixels.
+    static StoredTexture ParseHead(std::string_view bytes);
     std::string Serialize() const;
 
     int width = 0;

@@ -26,6 +26,9 @@ struct Store {
     bool failing = false;
     Preferences::Failure failure;
     int framesUntilRetry = 0;
+    /// Set as the file opens. The next frame is the one in which the game boots: its changes go with those of the
+    /// frame after, so that its picture does not wait for the disk to begin the file's journal.
+    bool leavesNextFrame = false;
 };
 
 Store& TheStore()
@@ -105,6 +108,8 @@ std::runtime_error Unusable(const std::filesystem::path& file, const PreferenceF
 /// Costs nothing without changes, and leaves a failing disk alone for a while.
 void SaveAtEndOfFrame()
 {
+    if (std::exchange(TheStore().leavesNextFrame, false))
+        return;
     if (TheStore().framesUntilRetry > 0)
         --TheStore().framesUntilRetry;
     else
@@ -123,6 +128,7 @@ void Preferences::Open(const std::filesystem::path& file)
     TheStore().path = file;
     try {
         LoadOrSetAside(file);
+        TheStore().leavesNextFrame = true;
     } catch (const PreferenceFile::Error& error) {
         if (error.fault != PreferenceFile::Fault::Circumstances) {
             // Nothing may be written over a newer version's file, not even after this store was read.

@@ -10,7 +10,8 @@
 namespace lorimel {
 
 /// The key-value store that outlives a run. Values are read from memory; changes reach the disk together, in one
-/// transaction, at the end of their frame or on `Save`. Until a file is opened the store lives in memory only.
+/// transaction, at the end of their frame or on `Save`; those of the first frame after the file opened, in which the
+/// game boots, at the end of the next. Until a file is opened the store lives in memory only.
 ///
 /// A key holds one value of one kind: asked for as another kind, it gives the fallback.
 class Preferences {

@@ -52,21 +52,28 @@ TEST(AssetBundle, DecodesPixelsOnlyWhenTheyAreWantedAlsoAfterItClosed)
 TEST(AssetBundle, ReadsAssetsAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
 {
     const std::vector<std::uint8_t> pixels{1, 2, 3, 4, 250, 6, 7, 8};
-    const std::string whole =
-        BundleWith(kTextureKind, StoredTexture{1, 2, false, PixelCodec::Encode(pixels, 1)}.Serialize());
+    const std::string stored = StoredTexture{1, 2, false, PixelCodec::Encode(pixels, 1)}.Serialize();
+    const std::string whole = BundleWith(kTextureKind, stored);
     std::string onDisk = whole;
     int reads = 0;
+    std::size_t bytesRead = 0;
     const auto readAgain = [&](std::size_t offset, std::size_t size) {
         ++reads;
+        bytesRead += size;
         if (offset + size > onDisk.size())
             throw std::runtime_error("the file is shorter");
         return onDisk.substr(offset, size);
     };
+    // Loading needs the picture's size, not its pixels, which are read once, when they are decoded.
     const AssetRef<Texture> texture = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(bytesRead, StoredTexture::kHeadSize);
+    EXPECT_EQ(texture->Width(), 1);
+    EXPECT_EQ(texture->Height(), 2);
 
     EXPECT_EQ(texture->Pixels()[1], Color32(250, 6, 7, 8));
     EXPECT_EQ(reads, 2);
+    EXPECT_EQ(bytesRead, StoredTexture::kHeadSize + stored.size());
 
     const struct {
         const char* what;
@@ -75,6 +82,7 @@ TEST(AssetBundle, ReadsAssetsAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
         // The entry ends with its links, empty, and its checksum.
         {"an altered byte", std::string(whole).replace(whole.size() - 9, 1, "?")},
         {"cut short", whole.substr(0, whole.size() - 9)},
+        {"another size", std::string(whole).replace(whole.find(stored), 1, 1, '\2')},
     };
     for (const auto& [what, changed] : kChanged) {
         onDisk = changed;

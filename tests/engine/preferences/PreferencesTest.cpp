@@ -90,8 +90,14 @@ TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrameAndOnPauseForTheOwner
 {
     Preferences::Open(file);
     Preferences::SetInt("level", 3);
+    // The first frame after the file opened is the one in which the game boots: its changes go with the next one's.
+    RunFrames();
+    EXPECT_THAT(OnDisk(), testing::IsEmpty());
     RunFrames();
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("level", PreferenceValue{3})));
+    Preferences::SetInt("level", 2);
+    RunFrames();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("level", PreferenceValue{2})));
 
     Preferences::SetInt("level", 4);
     restore.Keep(Application::IsPaused, Application::SetPaused);

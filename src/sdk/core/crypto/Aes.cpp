@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 
@@ -17,10 +19,27 @@ const unsigned char* Bytes(std::string_view text)
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+constexpr std::array kModes = {Mode::Ecb, Mode::Cbc, Mode::Cfb};
+constexpr std::array<std::size_t, 3> kKeySizes = {16, 24, 32};
+
+/// Fetched once for the run: one named at each use is fetched again each time, at more cost than a short text's work.
 const EVP_CIPHER* FindCipher(Mode mode, std::size_t keySize)
 {
-    const char* modeName = mode == Mode::Ecb ? "-ECB" : mode == Mode::Cbc ? "-CBC" : "-CFB";
-    const EVP_CIPHER* cipher = EVP_get_cipherbyname(("AES-" + std::to_string(keySize * CHAR_BIT) + modeName).c_str());
+    static const auto kCiphers = [] {
+        std::array<std::array<EVP_CIPHER*, kKeySizes.size()>, kModes.size()> ciphers{};
+        for (std::size_t m = 0; m < kModes.size(); ++m) {
+            const char* modeName = kModes[m] == Mode::Ecb ? "-ECB" : kModes[m] == Mode::Cbc ? "-CBC" : "-CFB";
+            for (std::size_t k = 0; k < kKeySizes.size(); ++k)
+                ciphers[m][k] = EVP_CIPHER_fetch(
+                    nullptr, ("AES-" + std::to_string(kKeySizes[k] * CHAR_BIT) + modeName).c_str(), nullptr);
+        }
+        return ciphers;
+    }();
+    const auto modeAt = std::ranges::find(kModes, mode);
+    const auto sizeAt = std::ranges::find(kKeySizes, keySize);
+    const EVP_CIPHER* cipher = modeAt == kModes.end() || sizeAt == kKeySizes.end()
+                                   ? nullptr
+                                   : kCiphers[modeAt - kModes.begin()][sizeAt - kKeySizes.begin()];
     if (!cipher)
         throw std::invalid_argument("An AES key has 16, 24 or 32 bytes");
     return cipher;
@@ -79,6 +98,11 @@ std::string DecryptBlocks(std::string_view key, std::string_view blocks)
     std::string plain{blocks};
     Transform(Direction::Decrypt, Mode::Ecb, key, {}, plain);
     return plain;
+}
+
+void Prepare()
+{
+    FindCipher(Mode::Ecb, kKeySizes.front());
 }
 
 std::string RandomIv()

@@ -32,6 +32,10 @@ std::string DecryptBlocks(std::string_view key, std::string_view blocks);
 
 std::string RandomIv();
 
+/// Loads the cipher library and its ciphers, which the first use would otherwise do: for a thread with time to spare
+/// before that use. Safe beside any other use.
+void Prepare();
+
 } // namespace Aes
 
 } // namespace lorimel

@@ -1,8 +1,10 @@
 #include "sdk/online/bundles/VersionManager.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Background.h"
 #include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/SetAside.h"
 #include "engine/core/Strings.h"
@@ -31,10 +33,58 @@ bool IsWithinADay(std::optional<double> time)
     return time && Time::Now() - *time < kDaySeconds;
 }
 
+/// The packaged manifest as it was last read, with the asset it was read from.
+struct PackagedRead {
+    AssetRef<TextAsset> file;
+    std::optional<VersionInfo> manifest;
+};
+
 std::optional<VersionInfo> PackagedManifest()
 {
+    // Read once for each package: the boot asks for it several times in its first frame.
+    PackagedRead& read = Immortal<PackagedRead>();
     const AssetRef<TextAsset> file = Resources::Load<TextAsset>(VersionManager::kPackagedManifestPath);
-    return file ? VersionInfo::FromText(file->Text()) : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    if (file.Get() != read.file.Get()) {
+        read.manifest = VersionInfo::FromText(file->Text());
+        read.file = file;
+    }
+    return read.manifest;
+}
+
+/// The local manifest's path, and the most that it may hold.
+std::filesystem::path LocalManifestPath()
+{
+    return FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName);
+}
+
+std::uintmax_t LargestLocalManifest()
+{
+    return DataFolderEntries::Named(
+               fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, VersionManager::kVersionFileName))
+        .largest;
+}
+
+/// The local manifest's JSON as read on another thread, and what was last made of its text: the boot reads it twice
+/// in its first frame.
+struct LocalRead {
+    BackgroundJob<std::optional<std::pair<std::string, Json>>> ahead;
+    std::string text;
+    std::optional<VersionInfo> manifest;
+};
+
+std::optional<VersionInfo> LocalManifestOf(std::string_view text)
+{
+    LocalRead& read = Immortal<LocalRead>();
+    if (read.manifest && read.text == text)
+        return read.manifest;
+    std::optional<std::pair<std::string, Json>> ahead;
+    if (read.ahead.valid())
+        ahead = read.ahead.get();
+    read.manifest = ahead && ahead->first == text ? VersionInfo::FromJson(ahead->second) : VersionInfo::FromText(text);
+    read.text = text;
+    return read.manifest;
 }
 
 } // namespace
@@ -302,16 +352,33 @@ void VersionManager::CreateFile(const std::filesystem::path& path, const std::st
         Log::Error("cannot write {}", (path / filename).string());
 }
 
+void VersionManager::StartReadingLocalManifest()
+{
+    LocalRead& read = Immortal<LocalRead>();
+    if (read.ahead.valid())
+        return;
+    read.ahead = Background::Run([file = LocalManifestPath(),
+                                  largest = LargestLocalManifest()]() -> std::optional<std::pair<std::string, Json>> {
+        std::optional<std::string> text = ReadFile(file, largest);
+        if (!text)
+            return std::nullopt;
+        try {
+            Json json = ParseJson(*text);
+            return std::pair{std::move(*text), std::move(json)};
+        } catch (const std::exception&) {
+            // Read again where it is used, which says what is wrong with it.
+            return std::nullopt;
+        }
+    });
+}
+
 std::optional<VersionInfo> VersionManager::LoadVersionFileInDownloadPath()
 {
-    const std::filesystem::path file = FilePathTools::GetBundleLoadPath(kVersionFileName);
-    const std::uintmax_t largest =
-        DataFolderEntries::Named(fmt::format("DownLoad/{}/{}", FilePathTools::kTargetName, kVersionFileName)).largest;
     // Kept for a look at what went wrong; the packaged manifest takes its place.
     std::optional<VersionInfo> manifest;
-    ReadUsableFile(file, largest, [&manifest](std::string_view text, std::string& why) {
+    ReadUsableFile(LocalManifestPath(), LargestLocalManifest(), [&manifest](std::string_view text, std::string& why) {
         // The game writes the version of every manifest it keeps; one without it says nothing of the folder.
-        manifest = VersionInfo::FromText(text);
+        manifest = LocalManifestOf(text);
         why = "no manifest";
         if (manifest && manifest->Version.empty())
             manifest.reset();

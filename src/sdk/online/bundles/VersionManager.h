@@ -67,6 +67,9 @@ public:
     static void CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info);
     /// Nothing when the file is missing or invalid.
     static std::optional<VersionInfo> LoadVersionFileInDownloadPath();
+    /// Reads the local manifest's JSON on another thread, for its first reading to take up if the file still holds the
+    /// same: a start calls it as the window opens.
+    static void StartReadingLocalManifest();
     /// Whether the download folder was filled from another package than this one, or not at all.
     static bool IsNeedCopyFilesToDownloadPath();
 

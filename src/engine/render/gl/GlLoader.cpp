@@ -95,7 +95,8 @@ private:
     EGLContext context_ = EGL_NO_CONTEXT;
 };
 
-/// Two threads, so that one large picture does not hold up the rest while the first screen waits for them.
+/// One thread: a second context takes the device as long again to make, and the two would be made side by side with the
+/// first screen's own work, which then waits for both.
 class Loader {
 public:
     void Start(const GlLoader::Target& target)
@@ -103,7 +104,7 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             target_ = target;
-            constexpr std::size_t kThreads = 2;
+            constexpr std::size_t kThreads = 1;
             while (threads_.size() < kThreads) {
                 shared_.emplace_back();
                 threads_.emplace_back([this, index = threads_.size()] { Work(index); });

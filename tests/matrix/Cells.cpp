@@ -23,11 +23,13 @@ const std::map<std::string_view, std::string> kSamples = {
     {"DownLoad/android/*.png", "DownLoad/android/picture.png"},
     {"DownLoad/android/*/remotedyn", "DownLoad/android/ui/remotedyn"},
     {"DownLoad/android/*/remotedyn/*", "DownLoad/android/ui/remotedyn/sofa.jpg"},
-    {"Shared/*", "Shared/Lorimel 1.png"},
+    {"Shared/*", "Shared/Lorimel 1.jpg"},
     {"Logs/*.txt", "Logs/report.txt"},
     {"HTTPCache/*", "HTTPCache/5d41402abc4b2a76b9719d911017c592"},
-    {"TestConfig/*.json", "TestConfig/level.json"},
-    {"Export/**/*.json", "Export/UI/Match3Submodule/Export/levels/Design/level1.json"},
+    // The table of the debug panel's buttons, which the reader's journey shows.
+    {"TestConfig/*.json", "TestConfig/global_debug.json"},
+    // The design of the first level, which the reader's journey exports again.
+    {"Export/**/*.json", "Export/UI/Match3Submodule/Export/levels/Design/LevelItem_1.json"},
     {"Export/**/+([A-Za-z0-9_-])", "Export/UI"},
     // As long as a name may be, so that what is set aside must be named anew.
     {"**/*.part", "DownLoad/android/ui/kit-of-a-very-long-name-" + std::string(218, 'x') + ".ab.part"},
@@ -52,14 +54,17 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape}},
+    {"TestConfig/*.json", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
-/// purchases charged and not yet delivered, here with none, and a tester's remote configuration, with no values.
+/// purchases charged and not yet delivered, here with none, a tester's remote configuration, with no values, and a
+/// tester's table of a development build, with one row.
 const std::map<std::string_view, std::string_view> kContents = {
     {"owned-purchases.json", "[]"},
     {"remote-config.json", "{}"},
+    {"TestConfig/*.json", R"([{"ID": 1, "ButtonText": "A tester's"}])"},
 };
 
 bool IsContentHarm(Harm harm)
@@ -180,6 +185,11 @@ std::vector<std::string> JourneyLines(std::string_view name, const Player& playe
 std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& player)
 {
     return entry.proof == "home" ? std::vector<std::string>{} : JourneyLines(entry.proof, player);
+}
+
+bool IsOfDevelopment(const DataFolderEntry& entry)
+{
+    return entry.proof.starts_with("dev-");
 }
 
 std::span<const std::string_view> IdentityDamages()

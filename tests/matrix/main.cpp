@@ -357,6 +357,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       "tap GameWinPanel/**/ContinueButton",
                       // On the way home the player may find a room to download again, as a start does.
                       fmt::format("start-up {}", kStartSeconds), fmt::format("wait {}", kPlayOnSeconds)};
+        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, true)), std::back_inserter(firstLines));
     } else if (cell.moment == Moment::DuringADownload) {
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("outdate {}", kDownloaded),

@@ -6,7 +6,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/core/UsableFile.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -76,15 +75,13 @@ void TestConfigController::BindControls()
 void TestConfigController::SetContent(const std::string& configName)
 {
     std::vector<std::string> rows;
-    // Read as the game reads it: a file that is no table, or too long to be one, is set aside.
-    const std::optional<Json> table = ReadUsableJson(
-        TableLoader::TestConfigFolder() / configName, DataFolderEntries::Named("TestConfig/*.json").largest,
-        [](const Json& table, std::string& why) {
-            why = "no list of rows";
-            return table.is_array() || (table.is_object() && table.contains("v") && table.at("v").is_array());
-        });
-    if (table) {
-        for (const Json& row : table->is_array() ? *table : table->at("v"))
+    // No longer than a table may be, so that a file of gigabytes in its place is not read at all. What gives no rows is
+    // left as it is, for the game's own reader to set aside.
+    const std::optional<Json> table = TryParse(
+        ReadFile(TableLoader::TestConfigFolder() / configName, DataFolderEntries::Named("TestConfig/*.json").largest)
+            .value_or(""));
+    if (table && table->is_array()) {
+        for (const Json& row : *table)
             rows.push_back(ToText(row, kIndent));
     }
     m_CurrentConfigName = configName;

@@ -217,8 +217,11 @@ std::optional<FileFailure> DataFolderEntries::MakeFoldersFor(const fs::path& fil
     const fs::path folder = file.parent_path().lexically_normal();
     const fs::path& data = Application::DataFolder();
     const fs::path inData = folder.lexically_relative(data);
-    const bool within = !data.empty() && !inData.empty() && *inData.begin() != "..";
-    return MakeFolder(folder, within ? data : folder.parent_path());
+    if (!data.empty() && !inData.empty() && *inData.begin() != "..")
+        return MakeFolder(folder, data);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return error ? std::optional{FileFailure{folder, error}} : std::nullopt;
 }
 
 void DataFolderEntries::MendListed(const fs::path& folder)

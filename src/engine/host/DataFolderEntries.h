@@ -52,7 +52,7 @@ public:
 
     /// Makes the folders that a file of the data folder lies in, as its writer needs them while the game runs: what
     /// stands in their way (a file, a FIFO, a link to nowhere) is set aside first, as a start would. Outside the data
-    /// folder only the file's own folder is cleared. Gives what could not be made.
+    /// folder nothing is set aside. Gives what could not be made.
     static std::optional<FileFailure> MakeFoldersFor(const std::filesystem::path& file);
 
     /// Whether an entry's path stands for many, rather than naming one.

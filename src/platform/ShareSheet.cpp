@@ -16,6 +16,8 @@ std::filesystem::path ShareSheet::Show(const ShareRequest& request)
     const auto numbered = [&](std::uint64_t number) {
         return folder / fmt::format("{} {}{}", Application::ProductName(), number, request.file.extension().string());
     };
+    // Whatever stands at a name, a link to nowhere or round in a loop too, keeps it: the copy is never written
+    // through it.
     const auto taken = [&](std::uint64_t number) {
         std::error_code ignored;
         return std::filesystem::exists(std::filesystem::symlink_status(numbered(number), ignored));

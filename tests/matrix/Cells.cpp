@@ -3,6 +3,7 @@
 #include "drive/MeaningHarms.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
@@ -23,11 +24,13 @@ const std::map<std::string_view, std::string> kSamples = {
     {"DownLoad/android/*.png", "DownLoad/android/picture.png"},
     {"DownLoad/android/*/remotedyn", "DownLoad/android/ui/remotedyn"},
     {"DownLoad/android/*/remotedyn/*", "DownLoad/android/ui/remotedyn/sofa.jpg"},
-    {"Shared/*", "Shared/Lorimel 1.png"},
+    {"Shared/*", "Shared/Lorimel 1.jpg"},
     {"Logs/*.txt", "Logs/report.txt"},
     {"HTTPCache/*", "HTTPCache/5d41402abc4b2a76b9719d911017c592"},
-    {"TestConfig/*.json", "TestConfig/level.json"},
-    {"Export/**/*.json", "Export/UI/Match3Submodule/Export/levels/Design/level1.json"},
+    // The table of the debug panel's buttons, which the reader's journey shows.
+    {"TestConfig/*.json", "TestConfig/global_debug.json"},
+    // The design of the first level, which the reader's journey exports again.
+    {"Export/**/*.json", "Export/UI/Match3Submodule/Export/levels/Design/LevelItem_1.json"},
     {"Export/**/+([A-Za-z0-9_-])", "Export/UI"},
     // As long as a name may be, so that what is set aside must be named anew.
     {"**/*.part", "DownLoad/android/ui/kit-of-a-very-long-name-" + std::string(218, 'x') + ".ab.part"},
@@ -52,15 +55,35 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape}},
+    {"TestConfig/*.json", {Harm::WrongShape}},
+    {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
     {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
-/// purchases charged and not yet delivered, here with none, and a tester's remote configuration, with no values.
+/// purchases charged and not yet delivered, here with none, a tester's remote configuration, with no values, a tester's
+/// table of a development build, with one row, and a level drawn in the editor, of one cell.
 const std::map<std::string_view, std::string_view> kContents = {
     {"owned-purchases.json", "[]"},
     {"remote-config.json", "{}"},
+    {"TestConfig/*.json", R"([{"ID": 1, "ButtonText": "A tester's"}])"},
+    {"Export/**/*.json",
+     R"json({"ID": 1, "colorCount": 4, "movesCount": 30, "width": 9, "height": 9, "goals": [],
+         "slots": [{"position": "(0, 0)", "content": []}]})json"},
 };
+
+/// The parts of a content that a damage spoils: each key of its object where a key is left out or given another type,
+/// else the whole.
+std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
+{
+    const Json json = ParseJson(content);
+    if ((harm != Harm::KeyMissing && harm != Harm::WrongType) || !json.is_object())
+        return {""};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items())
+        keys.push_back(key);
+    return keys;
+}
 
 bool IsContentHarm(Harm harm)
 {
@@ -182,6 +205,11 @@ std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& pl
     return entry.proof == "home" ? std::vector<std::string>{} : JourneyLines(entry.proof, player);
 }
 
+bool IsOfDevelopment(const DataFolderEntry& entry)
+{
+    return entry.proof.starts_with("dev-");
+}
+
 std::span<const std::string_view> IdentityDamages()
 {
     return kIdentityDamages;
@@ -238,9 +266,10 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         for (const HarmInfo& harm : AllHarms()) {
             if (!IsMeantFor(harm.harm, entry))
                 continue;
-            // What the folder lacks is written with its content first, as one part.
-            const std::vector<std::string> parts =
-                ContentOf(entry) ? std::vector<std::string>{""} : drive::PartsOf(harm.harm, folder / instances.front());
+            // What the folder lacks is written with its content first.
+            const std::vector<std::string> parts = ContentOf(entry)
+                                                       ? PartsOfContent(harm.harm, *ContentOf(entry))
+                                                       : drive::PartsOf(harm.harm, folder / instances.front());
             for (const std::string& part : parts) {
                 Cell cell{&entry, harm.harm, instances.front(), Moment::BetweenRuns, part};
                 if (std::ranges::find(kIndistinguishable, cell.Name()) == std::end(kIndistinguishable))

@@ -89,6 +89,9 @@ std::vector<std::string> JourneyLines(std::string_view name, const Player& playe
 /// as the entry names it. Empty for an entry that the home proves, as every start after a cell does.
 std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& player);
 
+/// Whether the entry's reader is a tool of development builds, so that its journey runs in one ("dev-NAME").
+bool IsOfDevelopment(const DataFolderEntry& entry);
+
 /// The damages that could each cost the player the account or the save. Each pair of them, one after the other with a
 /// run between, is a cell.
 std::span<const std::string_view> IdentityDamages();

@@ -100,10 +100,12 @@ std::string Read(const fs::path& file)
 
 /// Plays lines on the folder, as somebody else where `asSomebodyElse` says so; killed when it takes too long.
 Run Drive(const Options& options, const fs::path& folder, const std::vector<std::string>& lines, bool asSomebodyElse,
-          const fs::path& log)
+          const fs::path& log, bool development = false)
 {
     std::vector<std::string> words = {options.drive.string(), "--data-dir", folder.string(), "--shots",
                                       (log.parent_path() / "shots").string()};
+    if (development)
+        words.emplace_back("--dev");
     for (const std::string& line : lines) {
         words.push_back("-e");
         words.push_back(line);
@@ -313,7 +315,8 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
     DamageBetweenRuns(cell, folder);
     if (const Run run = Drive(options, folder, playOn(cell), false, work / "first.log"); !run.passed)
         return "the damaged start: " + Tail(run.output);
-    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log");
+    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log",
+                              IsOfDevelopment(*cell.entry));
         !run.passed)
         return "the start after: " + Tail(run.output);
     return ServerServes(options, folder);
@@ -345,6 +348,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
+        // The feature that reads the entry, used in the run that met the damage, before a start could mend it.
+        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, false)), std::back_inserter(firstLines));
     } else if (cell.moment == Moment::InALevel) {
         firstLines = {fmt::format("start-up {}", kStartSeconds), "tap UIDecorationMain/**/BtnNextGoToLevel",
                       "include " + (Steps() / "press-play.drive").string(),
@@ -352,6 +357,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       "tap GameWinPanel/**/ContinueButton",
                       // On the way home the player may find a room to download again, as a start does.
                       fmt::format("start-up {}", kStartSeconds), fmt::format("wait {}", kPlayOnSeconds)};
+        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, true)), std::back_inserter(firstLines));
     } else if (cell.moment == Moment::DuringADownload) {
         firstLines = {fmt::format("start-up {}", kStartSeconds),
                       fmt::format("outdate {}", kDownloaded),
@@ -373,7 +379,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     }
     if (options.shoot)
         firstLines.insert(firstLines.end(), {"wait 1", "shot damaged-start"});
-    const Run first = Drive(options, given, firstLines, denied, work / "first.log");
+    const Run first = Drive(options, given, firstLines, denied, work / "first.log", IsOfDevelopment(*cell.entry));
     if (itself) {
         if (std::string refused = RefusedInABox(first, given); !refused.empty())
             return "the damaged start: " + refused;
@@ -387,7 +393,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
         !reader.empty() && first.output.find("box: ") == std::string::npos) {
         std::vector<std::string> lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
         std::ranges::copy(reader, std::back_inserter(lines));
-        if (const Run run = Drive(options, folder, lines, denied, work / "reader.log"); !run.passed)
+        if (const Run run = Drive(options, folder, lines, denied, work / "reader.log", IsOfDevelopment(*cell.entry));
+            !run.passed)
             return "the entry's reader: " + Tail(run.output);
     }
 

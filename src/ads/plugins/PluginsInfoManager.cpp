@@ -2,13 +2,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/RunSingletons.h"
-#include "engine/host/Application.h"
+#include "engine/host/DataFolderEntries.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
-
-#include <fstream>
 
 namespace lorimel {
 
@@ -43,11 +42,14 @@ std::string PluginsInfoManager::Encipher(const PluginConfigInfo& config)
 
 void PluginsInfoManager::SaveToResourceJson(const PluginConfigInfo& config)
 {
-    const std::filesystem::path folder = Application::DataFolder() / "Resources";
-    std::filesystem::create_directories(folder);
-    std::ofstream file{folder / "PluginsConfig.txt"};
-    if (!(file << Encipher(config) << std::flush))
-        throw std::runtime_error("The plug-in configuration could not be written to " + folder.string());
+    // Written whole, so that a FIFO in its place cannot hold the game up nor a link send it elsewhere.
+    const std::filesystem::path file = DataFolderEntries::PathOf("Resources/PluginsConfig.txt");
+    std::optional<FileFailure> failure = DataFolderEntries::MakeFoldersFor(file);
+    if (!failure)
+        failure = WriteWholeFile(file, Encipher(config));
+    if (failure)
+        throw std::runtime_error(fmt::format("The plug-in configuration could not be written to {}: {}",
+                                             failure->path.string(), failure->error.message()));
 }
 
 const PluginsInfoBase* PluginsInfoManager::Find(const std::string& pluginName) const

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/LabelBase.h"
@@ -25,7 +26,8 @@ std::set<std::string> FileNames()
     std::set<std::string> names;
     std::error_code countsAsEmpty;
     for (const auto& entry : std::filesystem::directory_iterator(TableLoader::TestConfigFolder(), countsAsEmpty)) {
-        if (entry.is_regular_file())
+        // A link round in a loop, or one that leads nowhere, is no table, and asking what it is must not throw.
+        if (std::error_code none; entry.is_regular_file(none))
             names.insert(entry.path().filename().string());
     }
     return names;
@@ -73,7 +75,11 @@ void TestConfigController::BindControls()
 void TestConfigController::SetContent(const std::string& configName)
 {
     std::vector<std::string> rows;
-    const std::optional<Json> table = TryParse(ReadFile(TableLoader::TestConfigFolder() / configName).value_or(""));
+    // No longer than a table may be, so that a file of gigabytes in its place is not read at all. What gives no rows is
+    // left as it is, for the game's own reader to set aside.
+    const std::optional<Json> table = TryParse(
+        ReadFile(TableLoader::TestConfigFolder() / configName, DataFolderEntries::Named("TestConfig/*.json").largest)
+            .value_or(""));
     if (table && table->is_array()) {
         for (const Json& row : *table)
             rows.push_back(ToText(row, kIndent));
@@ -127,7 +133,8 @@ void TestConfigController::OnSave()
         }
         table.push_back(std::move(*row));
     }
-    const bool written = WriteFile(TableLoader::TestConfigFolder() / m_CurrentConfigName, ToText(table));
+    const std::filesystem::path file = TableLoader::TestConfigFolder() / m_CurrentConfigName;
+    const bool written = !DataFolderEntries::MakeFoldersFor(file) && WriteFile(file, ToText(table));
     ToastManager::Instance().ShowMessage((written ? "Saved " : "Cannot write ") + m_CurrentConfigName);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
+#include "engine/host/Application.h"
 #include "sdk/core/TableLoader.h"
 #include "sdk/online/bundles/AssetUtils.h"
 #include "sdk/online/bundles/FilePathTools.h"
@@ -45,7 +47,14 @@ void DebugModel::ShowTextConfigPanel() const
 bool DebugModel::CheckTestConfigDir() const
 {
     const std::filesystem::path folder = TableLoader::TestConfigFolder();
-    if (std::filesystem::exists(folder))
+    // What stands in the folder's place and is none (a file, a FIFO, a link to nowhere) is set aside, not taken for it.
+    if (const std::optional<FileFailure> failure = MakeWayFor(folder, EntryKind::Folder, Application::DataFolder())) {
+        Log::Error("{} cannot be used as the test tables' folder: {}", failure->path.string(),
+                   failure->error.message());
+        return false;
+    }
+    std::error_code none;
+    if (std::filesystem::is_directory(folder, none))
         return true;
 
     ResourcesManager::Instance().Clear();
@@ -56,7 +65,7 @@ bool DebugModel::CheckTestConfigDir() const
         DeleteTestConfigDir();
         Log::Error("The test tables were not extracted: {}", error.what());
     }
-    return std::filesystem::exists(folder);
+    return std::filesystem::is_directory(folder, none);
 }
 
 void DebugModel::DeleteTestConfigDir() const

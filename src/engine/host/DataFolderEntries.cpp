@@ -45,9 +45,9 @@ constexpr DataFolderEntry kEntries[] = {
     {"owned-purchases.json", File, "the test store: purchases charged and not yet consumed", true, false,
      "purchases charged and not yet delivered", "ledger", 16 * kMiB},
     {"measurement.log", File, "the simulated attribution and analytics services, begun anew by each run and at 1 MiB",
-     true, true, "nothing", "home"},
+     true, true, "nothing", "analytics"},
     {"remote-config.json", File, "nobody: a tester puts it there in place of the remote configuration service", false,
-     false, "nothing: the defaults apply", "home", 16 * kMiB},
+     false, "nothing: the defaults apply", "remote-config", 16 * kMiB},
     {"server", Folder, "the built-in server", true, true, kServerLoss, "home"},
     {"server/server.db", File, "the built-in server's database", true, true, kServerLoss, "home", 4 * kGiB},
     {"server/server.db-wal", File, "the server database's journal, while the game runs", true, false,
@@ -65,9 +65,9 @@ constexpr DataFolderEntry kEntries[] = {
     {"DownLoad/android/Version.txt", File, "the local manifest: which bundles the folder holds, and their digests",
      true, true, kDownloadLoss, "room", 64 * kMiB},
     {"DownLoad/android/Share", Folder, "a picture that the player shares, on its way to the share sheet", true, false,
-     "nothing", "home"},
+     "nothing", "share"},
     {"DownLoad/android/Share/*.jpg", File, "a picture that the player shares, on its way to the share sheet", true,
-     false, "nothing: it is drawn again at the next share", "home", 64 * kMiB},
+     false, "nothing: it is drawn again at the next share", "share", 64 * kMiB},
     {"DownLoad/android/pathfile.json", File, "the list of the decoration bundles that are fetched one by one", true,
      false, "nothing: it is fetched again", "home", 64 * kMiB},
     {"DownLoad/android/room_img", Folder, "pictures of rooms fetched from the server, named by their address's digest",
@@ -79,34 +79,36 @@ constexpr DataFolderEntry kEntries[] = {
      "nothing: they are fetched again", "home"},
     {"DownLoad/android/*/remotedyn/*", File, "a decoration fetched as pathfile.json lists it: a picture or a bundle",
      true, false, "nothing: it is fetched again when it is shown", "home", peer_limits::kMaxFetchedFileBytes},
-    {"DownLoad/android/*.png", File, "a picture that development tools save", true, false, "that picture", "home"},
+    {"DownLoad/android/*.png", File, "a picture that development tools save", true, false, "that picture", "picture",
+     64 * kMiB},
     {"DownLoad/android/**/*.ab", File, "the bundles in use, copied from the package or downloaded", true, true,
      kDownloadLoss, "room", 2 * kGiB},
     {"DownLoad/android/**/*.temp", File, "a download in progress, resumed where it stopped", true, false,
      "the bytes of that download so far", "home"},
     {"DownLoad/android/**/+([a-z0-9_-])", Folder, "the folders of the bundles' names", true, true, kDownloadLoss,
      "room"},
-    {"Shared", Folder, "the simulated share sheet", true, false, "the copies of pictures that were shared", "home"},
+    {"Shared", Folder, "the simulated share sheet", true, false, "the copies of pictures that were shared", "share"},
     {"Shared/*", File, "the simulated share sheet: a copy of each picture shared", false, false,
-     "that copy of a picture that was shared", "home"},
-    {"Logs", Folder, "logs that the game exports for its developers", true, false, "those logs", "home"},
+     "that copy of a picture that was shared", "share"},
+    {"Logs", Folder, "logs that the game exports for its developers", true, false, "those logs", "logs"},
     {"Logs/*.txt", File, "a log that the game exports for its developers, one line at a time", true, false, "that log",
-     "home"},
+     "logs"},
     {"HTTPCache", Folder, "the network file cache", true, false, "nothing: files are fetched again", "home"},
     {"HTTPCache/*", File, "a file fetched by the network file cache", true, false, "nothing: it is fetched again",
      "home"},
-    {"Resources", Folder, "the plug-in configuration that development tools write", true, false, "nothing", "home"},
+    {"Resources", Folder, "the plug-in configuration that development tools write", true, false, "nothing", "plugins"},
     {"Resources/PluginsConfig.txt", File, "the plug-in configuration that development tools write", true, false,
-     "nothing: the packaged one applies", "home", 16 * kMiB},
+     "nothing: the packaged one applies", "plugins", 16 * kMiB},
     {"TestConfig", Folder, "nobody: a tester's tables for development builds", false, false,
-     "nothing: the packaged tables apply", "home"},
+     "nothing: the packaged tables apply", "dev-tables"},
     {"TestConfig/*.json", File, "nobody: a tester's table for development builds", false, false,
-     "nothing: the packaged table applies", "home", 64 * kMiB},
-    {"Export", Folder, "the level editor of development builds", true, false, "the levels drawn in the editor", "home"},
-    {"Export/**/*.json", File, "the level editor of development builds: a level", true, false, "that level", "home",
+     "nothing: the packaged table applies", "dev-tables", 64 * kMiB},
+    {"Export", Folder, "the level editor of development builds", true, false, "the levels drawn in the editor",
+     "editor"},
+    {"Export/**/*.json", File, "the level editor of development builds: a level", true, false, "that level", "editor",
      64 * kMiB},
     {"Export/**/+([A-Za-z0-9_-])", Folder, "the level editor of development builds", true, false,
-     "the levels drawn in the editor", "home"},
+     "the levels drawn in the editor", "editor"},
     {"**/*.part", File, "a file being written, which replaces the file of its name once it is whole", true, false,
      "nothing: the file of its name stays as it was", "home"},
 };
@@ -212,6 +214,18 @@ const DataFolderEntry& DataFolderEntries::Named(std::string_view path)
 fs::path DataFolderEntries::PathOf(std::string_view path)
 {
     return Application::DataFolder() / Named(path).path;
+}
+
+std::optional<FileFailure> DataFolderEntries::MakeFoldersFor(const fs::path& file)
+{
+    const fs::path folder = file.parent_path().lexically_normal();
+    const fs::path& data = Application::DataFolder();
+    const fs::path inData = folder.lexically_relative(data);
+    if (!data.empty() && !inData.empty() && *inData.begin() != "..")
+        return MakeFolder(folder, data);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return error ? std::optional{FileFailure{folder, error}} : std::nullopt;
 }
 
 void DataFolderEntries::MendListed(const fs::path& folder)

@@ -50,6 +50,11 @@ public:
     /// The full path of a listed entry of that exact name in the data folder.
     static std::filesystem::path PathOf(std::string_view path);
 
+    /// Makes the folders that a file of the data folder lies in, as its writer needs them while the game runs: what
+    /// stands in their way (a file, a FIFO, a link to nowhere) is set aside first, as a start would. Outside the data
+    /// folder nothing is set aside. Gives what could not be made.
+    static std::optional<FileFailure> MakeFoldersFor(const std::filesystem::path& file);
+
     /// Whether an entry's path stands for many, rather than naming one.
     static bool IsPattern(std::string_view path);
 

@@ -8,6 +8,8 @@
 
 #include <boost/locale/encoding_utf.hpp>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace lorimel {
@@ -70,14 +72,17 @@ bool AssetUtil::FileExistAtPersistent(const Path& filePath)
 
 void AssetUtil::SaveBytesToPersistent(const Path& filePath, std::string_view bytes)
 {
-    if (!WriteFile(filePath, bytes))
-        throw std::runtime_error("cannot write " + filePath.string());
+    std::optional<FileFailure> failure = DataFolderEntries::MakeFoldersFor(filePath);
+    if (!failure)
+        failure = WriteWholeFile(filePath, bytes);
+    if (failure)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", failure->path.string(), failure->error.message()));
 }
 
 void AssetUtil::AppendTextToPersistent(const Path& filePath, std::string_view text)
 {
-    if (filePath.has_parent_path())
-        fs::create_directories(filePath.parent_path());
+    if (const std::optional<FileFailure> failure = DataFolderEntries::MakeFoldersFor(filePath))
+        throw std::runtime_error("cannot append to " + filePath.string() + ": " + failure->error.message());
     // A FIFO in its place would hold the game up, and a second name would take the lines elsewhere.
     if (const std::optional<FileFailure> failure = MakeWayFor(filePath, EntryKind::File, filePath.parent_path()))
         throw std::runtime_error("cannot append to " + filePath.string() + ": " + failure->error.message());

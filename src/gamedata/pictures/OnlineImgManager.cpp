@@ -89,7 +89,7 @@ bool OnlineImgManager::Store(const std::string& url, const std::string& bytes)
     // Named by a hash, so that no URL can choose the path or take another's file.
     const auto path =
         std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / kFolder / Digest::Md5Hex(url);
-    if (!WriteFile(path, bytes))
+    if (DataFolderEntries::MakeFoldersFor(path) || !WriteFile(path, bytes))
         return false;
     onlineImgs_[url] = path;
     DebugUtil::Log("file saved, url = {}, file = {}", url, path.string());

@@ -35,8 +35,11 @@ void ShareUtils::ShareImg(Texture& picture, const std::string& shareTitle, const
 
         const std::vector<std::uint8_t> jpeg = picture.EncodeToJpeg(kJpegQuality);
         const std::filesystem::path file = NextFile();
-        if (!WriteFile(file, std::string{jpeg.begin(), jpeg.end()})) {
-            DebugUtil::LogError("{} cannot be written", file.string());
+        std::optional<FileFailure> failure = DataFolderEntries::MakeFoldersFor(file);
+        if (!failure)
+            failure = WriteWholeFile(file, std::string{jpeg.begin(), jpeg.end()});
+        if (failure) {
+            DebugUtil::LogError("{} cannot be written: {}", failure->path.string(), failure->error.message());
             return;
         }
         DebugUtil::Log("file saved : {}", file.string());

@@ -45,6 +45,7 @@ std::vector<Command> InputCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> PlayerCommands();
+std::vector<Command> ReaderCommands();
 std::vector<Command> StoryCommands();
 std::vector<Command> PlayCommands();
 std::vector<Command> ServerCommands();

@@ -24,7 +24,7 @@ const std::vector<Command>& AllCommands()
         const std::vector<Command> lists[] = {
             InputCommands(), LevelCommands(), ServiceCommands(), StoreCommands(),  LookCommands(),  PlayerCommands(),
             HomeCommands(),  StoryCommands(), PlayCommands(),    ServerCommands(), StageCommands(), TimeCommands(),
-            ToolCommands(),  TreatCommands(), WindowCommands(),  DiskCommands(),   StartCommands(),
+            ToolCommands(),  TreatCommands(), WindowCommands(),  DiskCommands(),   StartCommands(), ReaderCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

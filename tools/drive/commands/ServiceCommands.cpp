@@ -1,7 +1,9 @@
 #include "drive/commands/Command.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "platform/SocialLogin.h"
 #include "platform/adverts/AdExchange.h"
+#include "platform/measurement/MeasurementLog.h"
 
 #include "protocol/Wire.h"
 #include "protocol/bi.pb.h"
@@ -65,6 +67,20 @@ void ExpectReport(Driver& driver, const Arguments& arguments)
     throw Failure(fmt::format("the server has only:\n{}", fmt::join(ReceivedEvents(*driver.server), "\n")));
 }
 
+/// What the simulated outside services were sent in this run, as the measurement log holds it.
+void ExpectMeasured(Driver& driver, const Arguments& arguments)
+{
+    std::string wanted = arguments.Text(0);
+    for (std::size_t index = 1; arguments.Has(index); ++index)
+        wanted += " " + arguments.Text(index);
+    driver.Insist([&]() -> std::string {
+        const std::string log = ReadFile(MeasurementLog::File()).value_or("");
+        if (log.find(wanted) != std::string::npos)
+            return {};
+        return fmt::format("{} does not hold \"{}\"; it holds:\n{}", MeasurementLog::File().string(), wanted, log);
+    });
+}
+
 } // namespace
 
 std::vector<Command> ServiceCommands()
@@ -72,6 +88,8 @@ std::vector<Command> ServiceCommands()
     return {
         {"adverts SUPPLY", "sets what the networks do from now on: fill, no-fill, or fail when showing", Adverts},
         {"expect-report FIELD:VALUE...", "an analytics event with all these reaches the server", ExpectReport},
+        {"expect-measured TEXT",
+         "the measurement log of this run holds the text: a line that an outside service was sent", ExpectMeasured},
         {"social-token TOKEN", "lets the social login succeed, as the person that the token stands for", SocialToken},
     };
 }

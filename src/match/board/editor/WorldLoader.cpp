@@ -53,8 +53,11 @@ fs::path WorldLevelFile(int world, int level)
 
 void Write(const fs::path& file, std::string_view text)
 {
-    if (!WriteFile(file, text))
-        throw std::runtime_error("Cannot write " + file.string());
+    std::optional<FileFailure> failure = DataFolderEntries::MakeFoldersFor(file);
+    if (!failure)
+        failure = WriteWholeFile(file, text);
+    if (failure)
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", failure->path.string(), failure->error.message()));
 }
 
 } // namespace

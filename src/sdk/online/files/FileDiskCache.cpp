@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/core/UsableFile.h"
+#include "engine/host/DataFolderEntries.h"
 #include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
 #include "sdk/core/DebugUtil.h"
@@ -148,7 +149,8 @@ void FileDiskCache::Store(const std::string& key, const HttpResponse& response) 
     const bool reusable = label.freshUntil > now || !label.conditions.empty();
     if (std::error_code ignored; !reusable || cacheControl.find("no-store") != std::string::npos)
         fs::remove(folder_ / key, ignored);
-    else if (!WriteFile(folder_ / key, ToText(nlohmann::json(label)) + '\n' + response.body))
+    else if (DataFolderEntries::MakeFoldersFor(folder_ / key) ||
+             !WriteFile(folder_ / key, ToText(nlohmann::json(label)) + '\n' + response.body))
         DebugUtil::LogWarning("a fetched file could not be cached");
 }
 

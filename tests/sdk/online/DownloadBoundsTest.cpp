@@ -484,6 +484,9 @@ TEST_F(DownloadTotalsTest, TheDownloadFolderAsAWholeHasABudget)
     std::filesystem::create_directories(downloads / "old");
     ASSERT_TRUE(WriteFile(downloads / "old/left.ab", ""));
     std::filesystem::resize_file(downloads / "old/left.ab", kMaxDownloadFolderBytes - kHeavy - kHeavy / 2);
+    // A copy set aside as damaged is kept to be looked at, whatever its length, and leaves the budget to downloads.
+    ASSERT_TRUE(WriteFile(downloads / "old/huge.ab.damaged-1", ""));
+    std::filesystem::resize_file(downloads / "old/huge.ab.damaged-1", 10 * kMaxDownloadFolderBytes);
     RemoveStalePartialFiles(downloads, {});
 
     const struct {

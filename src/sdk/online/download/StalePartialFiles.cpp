@@ -1,6 +1,7 @@
 #include "sdk/online/download/StalePartialFiles.h"
 
 #include "engine/core/Background.h"
+#include "engine/core/SetAside.h"
 
 #include <atomic>
 #include <chrono>
@@ -52,6 +53,10 @@ void Walk(const fs::path& folder, const std::unordered_set<std::string>* listed,
         const std::int64_t held = ignored ? 0 : static_cast<std::int64_t>(size);
         const fs::path& path = entry->path();
         const std::string name = path.filename().string();
+        // What was set aside as damaged is kept to be looked at, not downloaded: counted, a huge one would leave no
+        // room for any download again.
+        if (IsSetAside(name))
+            continue;
         if (!listed || !name.ends_with(kPartialExtension)) {
             bytes += held;
             continue;

@@ -19,8 +19,9 @@ void RemoveStalePartialFiles(std::filesystem::path folder, std::unordered_set<st
 /// Waits for the walk under way, if any.
 void FinishRemovingStalePartialFiles();
 
-/// The bytes of the plain files below `folder`, less those set aside as damaged, as the latest walk of it left them, or nothing while that walk is
-/// under way. Where no walk has counted the folder yet, one is begun, which removes nothing. It never waits.
+/// The bytes of the plain files below `folder`, less those set aside as damaged, as the latest walk of it left them, or
+/// nothing while that walk is under way. Where no walk has counted the folder yet, one is begun, which removes nothing.
+/// It never waits.
 std::optional<std::int64_t> CountedFolderBytes(const std::filesystem::path& folder);
 
 /// As `CountedFolderBytes`, but waits for a walk under way, and

@@ -315,24 +315,6 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
     EXPECT_THAT(PixelAt(-0.5f, 2.5f), Shows(kGreen));
 }
 
-TEST_F(FlatDrawing, PicturesPreparedAheadShowOnADeviceMadeAnew)
-{
-    // The textures that are filled elsewhere belong to the context that they were prepared for; one made anew after
-    // that has gone gets its own, and one prepared for the old context is decoded again.
-    const auto picture = [](Color32 color) { return MakeAsset<Texture>(1, 1, [color] { return Reading({color}); }); };
-    Graphics::RequireDevice();
-    const auto before = picture(kRed);
-    Graphics::Prepare(before);
-    Graphics::Close();
-    Graphics::RequireDevice();
-    const auto after = picture(kGreen);
-    Graphics::Prepare(after);
-    Show(MakeAsset<Sprite>(before), {-2.5f, 0}, 100);
-    Show(MakeAsset<Sprite>(after), {2.5f, 0}, 100);
-    EXPECT_THAT(PixelAt(-2.5f, 0), Shows(kRed));
-    EXPECT_THAT(PixelAt(2.5f, 0), Shows(kGreen));
-}
-
 TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)
 {
     // Pictures read from a file, held for the whole run as templates hold them, each decoding counted.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlContext.h"
 
+#include "engine/render/gl/GlLoader.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -37,6 +39,8 @@ std::unique_ptr<GlContext> GlContext::Offscreen()
 
 GlContext::~GlContext()
 {
+    // The loader's context shares this one's objects, and goes first.
+    GlLoader::Stop();
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)

@@ -30,6 +30,7 @@ struct Egl {
     decltype(&eglCreateContext) createContext = nullptr;
     decltype(&eglDestroyContext) destroyContext = nullptr;
     decltype(&eglMakeCurrent) makeCurrent = nullptr;
+    decltype(&eglReleaseThread) releaseThread = nullptr;
 
     /// Null unless the library is loaded already: a window made through another interface has no EGL context to share.
     static const Egl* Loaded()
@@ -47,7 +48,8 @@ struct Egl {
                 !load(egl.getCurrentContext, "eglGetCurrentContext") || !load(egl.queryString, "eglQueryString") ||
                 !load(egl.queryContext, "eglQueryContext") || !load(egl.chooseConfig, "eglChooseConfig") ||
                 !load(egl.bindApi, "eglBindAPI") || !load(egl.createContext, "eglCreateContext") ||
-                !load(egl.destroyContext, "eglDestroyContext") || !load(egl.makeCurrent, "eglMakeCurrent"))
+                !load(egl.destroyContext, "eglDestroyContext") || !load(egl.makeCurrent, "eglMakeCurrent") ||
+                !load(egl.releaseThread, "eglReleaseThread"))
                 return std::nullopt;
             return egl;
         }();
@@ -58,7 +60,7 @@ struct Egl {
 /// The loader's own context, made current on its thread without a surface, sharing the objects of `target`'s.
 class OwnContext {
 public:
-    /// False where none can be made. The one made before must have been dropped.
+    /// False where none can be made.
     bool MakeFor(const GlLoader::Target& target)
     {
         const Egl& egl = *Egl::Loaded();
@@ -79,15 +81,17 @@ public:
                egl.makeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
     }
 
-    /// Lets go of the game's objects that only this context still shares, once the game's context has gone.
+    /// Lets go of the game's objects that only this context still shares, and of what EGL keeps for this thread, before
+    /// the game's context goes.
     void Drop()
     {
-        if (context_ == EGL_NO_CONTEXT)
-            return;
         const Egl& egl = *Egl::Loaded();
-        egl.makeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        egl.destroyContext(display_, context_);
-        context_ = EGL_NO_CONTEXT;
+        if (context_ != EGL_NO_CONTEXT) {
+            egl.makeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            egl.destroyContext(display_, context_);
+            context_ = EGL_NO_CONTEXT;
+        }
+        egl.releaseThread();
     }
 
 private:
@@ -96,29 +100,34 @@ private:
 };
 
 /// One thread: a second context takes the device as long again to make, and the two would be made side by side with the
-/// first screen's own work, which then waits for both.
+/// first screen's own work, which then waits for both. It ends when the game's context is about to go, so that nothing
+/// of the device is left to it, and begins again with the next.
 class Loader {
 public:
+    ~Loader() { Stop(); }
+
     void Start(const GlLoader::Target& target)
     {
-        {
-            const std::scoped_lock lock(mutex_);
-            target_ = target;
-            constexpr std::size_t kThreads = 1;
-            while (threads_.size() < kThreads) {
-                shared_.emplace_back();
-                threads_.emplace_back([this, index = threads_.size()] { Work(index); });
-            }
-        }
-        changed_.notify_all();
+        Stop();
+        const std::scoped_lock lock(mutex_);
+        target_ = target;
+        thread_ = std::thread([this, target] { Work(target); });
     }
 
     void Stop()
     {
-        std::unique_lock lock(mutex_);
-        target_ = {};
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!thread_.joinable())
+                return;
+            target_ = {};
+        }
         changed_.notify_all();
-        settled_.wait(lock, [this] { return std::ranges::all_of(shared_, [this](auto& s) { return s == target_; }); });
+        thread_.join();
+        // What the thread did not take can no longer be made.
+        const std::scoped_lock lock(mutex_);
+        for (Job& job : std::exchange(jobs_, {}))
+            job.made.set_value(0);
     }
 
     std::future<GLuint> Make(const GlLoader::Target& target, std::function<GLuint()> work)
@@ -127,7 +136,7 @@ public:
         std::future<GLuint> made = job.made.get_future();
         {
             const std::scoped_lock lock(mutex_);
-            if (threads_.empty() || target_ != target) {
+            if (!thread_.joinable() || target_ != target) {
                 job.made.set_value(0);
                 return made;
             }
@@ -143,25 +152,17 @@ private:
         std::promise<GLuint> made;
     };
 
-    [[noreturn]] void Work(std::size_t index)
+    void Work(const GlLoader::Target& target)
     {
         OwnContext own;
-        bool usable = false;
+        const bool usable = own.MakeFor(target);
         for (;;) {
             Job job;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return !jobs_.empty() || shared_[index] != target_; });
-                if (shared_[index] != target_) {
-                    const GlLoader::Target target = target_;
-                    lock.unlock();
-                    own.Drop();
-                    usable = target.context != nullptr && own.MakeFor(target);
-                    lock.lock();
-                    shared_[index] = target;
-                    settled_.notify_all();
-                    continue;
-                }
+                changed_.wait(lock, [&] { return !jobs_.empty() || target_ != target; });
+                if (target_ != target)
+                    break;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
@@ -173,16 +174,15 @@ private:
             }
             job.made.set_value(made);
         }
+        own.Drop();
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::condition_variable settled_;
-    /// The game's context that the loader is asked to share, and the one that each thread's own context shares.
+    /// The game's context that the thread is asked to share; none once it is to end.
     GlLoader::Target target_;
-    std::vector<GlLoader::Target> shared_;
     std::deque<Job> jobs_;
-    std::vector<std::thread> threads_;
+    std::thread thread_;
 };
 
 /// The game's context that the loader was started for, on the game's thread.

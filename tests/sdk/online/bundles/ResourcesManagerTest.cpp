@@ -126,8 +126,10 @@ TEST_F(ResourcesManagerTest, ABundleThatChangesWhileOpenGivesWayToItsPackagedCop
     Package(manifest);
     for (const auto& damaged : kDamages) {
         const std::string folder = folderOf(damaged.name);
-        const BundleFile packaged{
-            damaged.name, {{folder + "/one", kTextKind, "packaged 1"}, {folder + "/two", kTextKind, "packaged 2"}}};
+        // The entries see their paths, which must outlive them.
+        const std::string one = folder + "/one";
+        const std::string two = folder + "/two";
+        const BundleFile packaged{damaged.name, {{one, kTextKind, "packaged 1"}, {two, kTextKind, "packaged 2"}}};
         ASSERT_TRUE(WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / damaged.name,
                               EncryptDecrypt::EncryptBytes(packaged.Serialize())));
     }

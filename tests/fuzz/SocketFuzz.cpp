@@ -1,6 +1,7 @@
 // Frames of the socket channel, sent by a peer that accepts the WebSocket and then says whatever the fuzzer wrote.
 #include "FuzzInput.h"
 
+#include "engine/http/PeerLimits.h"
 #include "sdk/online/api/SocketIOClient.h"
 #include "support/ScriptedPeer.h"
 
@@ -12,8 +13,9 @@ namespace {
 using namespace lorimel;
 
 constexpr std::size_t kMostFrames = 64;
-/// Generous, since a loaded machine may leave the peer's thread waiting.
-constexpr auto kLongestConversation = std::chrono::seconds{15};
+/// Longer than the client waits for a channel to open, with some to spare for a loaded machine.
+constexpr auto kLongestConversation =
+    std::chrono::seconds{static_cast<int>(peer_limits::kMaxSocketOpeningSeconds)} + std::chrono::seconds{5};
 
 struct Frame {
     std::string bytes;

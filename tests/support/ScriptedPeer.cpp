@@ -9,6 +9,7 @@
 #include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <netinet/tcp.h>
 #include <unistd.h>
@@ -24,6 +25,18 @@ constexpr std::size_t kLongFrame = 126;
 constexpr std::size_t kVeryLongFrame = 127;
 constexpr std::size_t kMaxMediumFrame = 0xFFFF;
 constexpr std::size_t kMaskBytes = 4;
+
+/// A signal that lands on the thread breaks off a wait (a fuzzer's timer lands on any thread, now and then); the wait
+/// is taken up again.
+template <class Call>
+auto Uninterrupted(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -76,7 +89,13 @@ std::string ScriptedPeer::Connection::ReadRequest()
 
 bool ScriptedPeer::Connection::Write(std::string_view bytes)
 {
-    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    while (!bytes.empty()) {
+        const ssize_t sent = Uninterrupted([&] { return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
 }
 
 void ScriptedPeer::Connection::WaitForHangUp()
@@ -138,8 +157,13 @@ bool ScriptedPeer::Connection::OfferTls(const TlsIdentity& identity)
 std::string ScriptedPeer::Connection::Read(std::size_t count)
 {
     std::string bytes(count, '\0');
-    if (count > 0 && recv(socket_, bytes.data(), count, MSG_WAITALL) != std::ssize(bytes))
-        return {};
+    for (std::size_t filled = 0; filled < count;) {
+        const ssize_t got =
+            Uninterrupted([&] { return recv(socket_, bytes.data() + filled, count - filled, MSG_WAITALL); });
+        if (got <= 0)
+            return {};
+        filled += static_cast<std::size_t>(got);
+    }
     return bytes;
 }
 
@@ -189,7 +213,13 @@ std::string ScriptedPeer::HeaderOf(const std::string& request, const std::string
 
 void ScriptedPeer::Accept()
 {
-    for (int socket = 0; (socket = accept(listener_, nullptr, nullptr)) >= 0;) {
+    for (;;) {
+        const int socket = Uninterrupted([this] { return accept(listener_, nullptr, nullptr); });
+        // A client that gave up while waiting in the queue is no reason to stop serving the others.
+        if (socket < 0 && errno == ECONNABORTED)
+            continue;
+        if (socket < 0)
+            return;
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         ForgetEnded();

@@ -114,6 +114,10 @@ constexpr std::string_view kIdentityDamages[] = {
 /// whole on the device, and goes up as that player's.
 constexpr std::string_view kIndistinguishable[] = {"server/server.db:foreign(sessions)"};
 
+/// What the preferences hold in a level in place of a part that they hold at the home: the time at which the level
+/// in play was entered, which replaces that of the level before.
+const std::map<std::string, std::string, std::less<>> kInALevel = {{"EnterTime_Level1", "EnterTime_Level2"}};
+
 /// What the tools that drive the game keep beside it.
 constexpr std::string_view kNotTheGames = "published";
 
@@ -271,9 +275,18 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                                                        ? PartsOfContent(harm.harm, *ContentOf(entry))
                                                        : drive::PartsOf(harm.harm, folder / instances.front());
             for (const std::string& part : parts) {
-                Cell cell{&entry, harm.harm, instances.front(), Moment::BetweenRuns, part};
-                if (std::ranges::find(kIndistinguishable, cell.Name()) == std::end(kIndistinguishable))
+                const Cell between{&entry, harm.harm, instances.front(), Moment::BetweenRuns, part};
+                if (std::ranges::find(kIndistinguishable, between.Name()) != std::end(kIndistinguishable))
+                    continue;
+                // Also while the game holds what the file said, at the home and in a level.
+                for (const Moment moment : {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel}) {
+                    Cell cell = between;
+                    cell.moment = moment;
+                    if (const auto inALevel = kInALevel.find(part);
+                        moment == Moment::InALevel && inALevel != kInALevel.end())
+                        cell.part = inALevel->second;
                     cells.push_back(std::move(cell));
+                }
             }
         }
     }
@@ -337,7 +350,7 @@ std::string Table()
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms()) {
             const bool between = Applies(harm.harm, entry) || IsMeantFor(harm.harm, entry);
-            const bool running = AppliesWhileRunning(harm.harm, entry);
+            const bool running = AppliesWhileRunning(harm.harm, entry) || IsMeantFor(harm.harm, entry);
             const bool downloading = AppliesDuringADownload(harm.harm, entry);
             table += downloading && running ? " ◉ |"
                      : downloading          ? " ◌ |"

@@ -91,11 +91,16 @@ TEST(AssetBundle, ReadsAssetsAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
         onDisk = changed;
         const AssetRef<Texture> again = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
         // The device asks for the rows afresh each time it decodes the picture.
-        EXPECT_THROW(again->Source()(), AssetError) << what;
+        EXPECT_THROW(again->Source()(), BundleChanged) << what;
         const std::string text = BundleWith(kTextKind, "fresh");
         onDisk = text.substr(0, text.size() - 9);
-        EXPECT_THROW(AssetBundle::Open(text, readAgain)->Load<TextAsset>("Notes/First"), AssetError) << what;
+        EXPECT_THROW(AssetBundle::Open(text, readAgain)->Load<TextAsset>("Notes/First"), BundleChanged) << what;
     }
+    // A picture loaded first once its file was cut, which reads only the head that gives its size.
+    const std::string other = StoredTexture{2, 1, false, PixelCodec::Encode(pixels, 2)}.Serialize();
+    const std::string unseen = BundleWith(kTextureKind, other);
+    onDisk = unseen.substr(0, unseen.find(other) + 4);
+    EXPECT_THROW(AssetBundle::Open(unseen, readAgain)->Load<Texture>("Notes/First"), BundleChanged);
 }
 
 TEST(AssetBundle, DecodesAPictureAgainFromItsBundleMendedOnceWhenItsFileChangedWhileTheGameRan)

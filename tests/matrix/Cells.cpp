@@ -54,18 +54,19 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
-    {"remote-config.json", {Harm::WrongShape}},
+    {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
     {"TestConfig/*.json", {Harm::WrongShape}},
     {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
     {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
-/// purchases charged and not yet delivered, here with none, a tester's remote configuration, with no values, a tester's
+/// purchases charged and not yet delivered, here with none, a tester's remote configuration, with the value that its
+/// reader's journey asks for (which a damage takes away, so that the default stands in), a tester's
 /// table of a development build, with one row, and a level drawn in the editor, of one cell.
 const std::map<std::string_view, std::string_view> kContents = {
     {"owned-purchases.json", "[]"},
-    {"remote-config.json", "{}"},
+    {"remote-config.json", R"({"lorimel_matrix_value": "a tester's"})"},
     {"TestConfig/*.json", R"([{"ID": 1, "ButtonText": "A tester's"}])"},
     {"Export/**/*.json",
      R"json({"ID": 1, "colorCount": 4, "movesCount": 30, "width": 9, "height": 9, "goals": [],

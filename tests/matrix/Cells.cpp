@@ -133,9 +133,6 @@ constexpr std::size_t kSampledTriples = 120;
 /// whole on the device, and goes up as that player's.
 constexpr std::string_view kIndistinguishable[] = {"server/server.db:foreign(sessions)"};
 
-/// What the tools that drive the game keep beside it.
-constexpr std::string_view kNotTheGames = "published";
-
 bool IsPattern(std::string_view path)
 {
     return path.find_first_of("*+") != std::string_view::npos;

@@ -50,6 +50,9 @@ struct Cell {
     std::string Name() const;
 };
 
+/// What the tools that drive the game keep beside it in the data folder.
+constexpr std::string_view kNotTheGames = "published";
+
 /// The bundle that a start downloads in the cells of a download; the server has it anew.
 constexpr std::string_view kDownloaded = "matchcommon/matchcommon.ab";
 

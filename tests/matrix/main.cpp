@@ -321,6 +321,33 @@ struct SetAsideCopy {
     std::string content;
 };
 
+/// What a regular file holds; nothing for anything else, which reading could wait on.
+std::string ContentOfFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error)) ? Read(path) : std::string{};
+}
+
+/// Everything set aside in the data folder, as it stands now.
+std::vector<SetAsideCopy> SetAsideIn(const fs::path& folder)
+{
+    std::vector<SetAsideCopy> found;
+    std::error_code error;
+    for (auto walk = fs::recursive_directory_iterator(folder, error); walk != fs::recursive_directory_iterator();
+         walk.increment(error)) {
+        if (error)
+            break;
+        const fs::path& path = walk->path();
+        if (path.lexically_relative(folder) == kNotTheGames || IsSetAside(path.filename().string()))
+            walk.disable_recursion_pending();
+        if (IsSetAside(path.filename().string())) {
+            if (const std::optional<Identity> identity = Identity::Of(path))
+                found.push_back({path, *identity, ContentOfFile(path)});
+        }
+    }
+    return found;
+}
+
 /// The cells of a sequence, the first damage first.
 std::vector<const Cell*> InOrder(const Cell& cell)
 {
@@ -355,7 +382,6 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
                                                InfoOf(step.harm).name, step.part.empty() ? "" : ":", step.part);
         std::vector<std::string> lines;
         std::optional<Identity> damaged;
-        std::string content;
         if (step.moment == Moment::WhileRunning) {
             lines = {fmt::format("start-up {}", kStartSeconds), damage, fmt::format("wait {}", kPlayOnSeconds)};
         } else if (step.moment == Moment::InALevel) {
@@ -369,10 +395,8 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
             won = true;
         } else {
             DamageBetweenRuns(step, folder);
-            if (IsSetAsideWhenMet(step)) {
+            if (IsSetAsideWhenMet(step))
                 damaged = Identity::Of(path);
-                content = Read(path);
-            }
             lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, step.instance.string())};
         }
         // The feature that reads the entry, so that what it cannot use is met in the run that the damage is done in.
@@ -386,21 +410,20 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
             return which + ": " + Tail(run.output);
         if (std::string moved = stillSetAside(); !moved.empty())
             return which + ": " + moved;
-        if (!damaged)
-            continue;
-        if (Identity::Of(path) == damaged)
-            continue;
-        std::error_code error;
-        bool found = false;
-        for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-            if (IsSetAside(entry.path().filename().string()) && Identity::Of(entry.path()) == damaged &&
-                std::ranges::none_of(setAside, [&](const SetAsideCopy& copy) { return copy.name == entry.path(); })) {
-                setAside.push_back({entry.path(), *damaged, content});
-                found = true;
-            }
+        if (damaged && Identity::Of(path) != damaged) {
+            std::error_code error;
+            const bool found = std::ranges::any_of(
+                fs::directory_iterator(path.parent_path(), error), [&](const fs::directory_entry& entry) {
+                    return IsSetAside(entry.path().filename().string()) && Identity::Of(entry.path()) == damaged;
+                });
+            if (!found)
+                return which + ": what was damaged is gone: it was deleted or written over, not set aside";
         }
-        if (!found)
-            return which + ": what was damaged is gone: it was deleted or written over, not set aside";
+        // Whatever this start set aside, of this damage or of any other that it met, is kept from now on.
+        for (SetAsideCopy& copy : SetAsideIn(folder)) {
+            if (std::ranges::none_of(setAside, [&](const SetAsideCopy& kept) { return kept.name == copy.name; }))
+                setAside.push_back(std::move(copy));
+        }
     }
     if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell, won), false, work / "after.log",
                               IsOfDevelopment(*cell.entry));

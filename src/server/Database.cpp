@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -378,7 +379,10 @@ void Database::KeepInPlace()
         CheckOpening(target, copy, stepped == SQLITE_DONE ? finished : stepped);
     }
     // The old file's journals go with its connection, which deletes them by name as it closes.
-    checkpointer_.reset();
+    {
+        const std::unique_lock lock{checkpointerMutex_};
+        checkpointer_.reset();
+    }
     for (auto& [sql, kept] : kept_)
         sqlite3_finalize(kept->statement);
     kept_.clear();
@@ -424,6 +428,7 @@ Rows Database::Prepare(std::string_view sql)
 
 void Database::AwaitCheckpoint()
 {
+    const std::shared_lock lock{checkpointerMutex_};
     if (checkpointer_)
         checkpointer_->AwaitIdle();
 }
@@ -445,6 +450,7 @@ Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKe
 
 void Database::StartCheckpointer(const std::filesystem::path& file)
 {
+    const std::unique_lock lock{checkpointerMutex_};
     try {
         checkpointer_ = std::make_unique<Checkpointer>(file);
         sqlite3_wal_hook(handle_.get(), Checkpointer::AfterCommit, checkpointer_.get());

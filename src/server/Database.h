@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     /// Goes before the handle, which deletes the journal as the last connection closes.
     std::unique_ptr<Checkpointer> checkpointer_;
+    /// A request waits for the checkpointer outside the server's lock, while another may replace it.
+    std::shared_mutex checkpointerMutex_;
     /// Goes before both: its statements are finalized before the connection closes.
     std::unordered_map<std::string, std::unique_ptr<KeptStatement>, TextHash, std::equal_to<>> kept_;
 };

@@ -123,10 +123,10 @@ SharedBytes AssetBundle::Head(const Entry& entry, std::size_t size) const
     try {
         bytes = std::make_shared<const std::string>(readAgain_(entry.offset, size));
     } catch (const std::exception& error) {
-        throw AssetError(entry.path + ": " + error.what());
+        throw BundleChanged(entry.path, entry.path + ": " + error.what());
     }
     if (bytes->size() != size)
-        throw AssetError(entry.path + ": its bundle has changed since it was opened");
+        throw BundleChanged(entry.path, entry.path + ": its bundle has changed since it was opened");
     return SharedBytes{bytes, *bytes};
 }
 

@@ -162,6 +162,7 @@ ApiReply Api::Handle(const ApiRequest& request)
 void Api::Transact(const std::function<void(Call&)>& work)
 {
     const std::lock_guard lock{mutex_};
+    database_.KeepInPlace();
     Transaction transaction{database_};
     Call call{database_, options_, options_.clock ? options_.clock() : SystemTime()};
     work(call);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -335,8 +336,69 @@ private:
 
 Database::~Database()
 {
+    try {
+        KeepInPlace();
+    } catch (const std::exception&) {
+        // Then what it held stays where it was written.
+    }
     for (auto& [sql, kept] : kept_)
         sqlite3_finalize(kept->statement);
+}
+
+bool Database::IsInPlace() const
+{
+    struct stat now{};
+    return ::stat(path_.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == device_ && now.st_ino == inode_;
+}
+
+void Database::KeepInPlace()
+{
+    if (!handle_ || path_.empty() || IsInPlace())
+        return;
+    const fs::path file = path_;
+    // Written beside the path first, whole, so that a failure leaves nothing half made where the database belongs.
+    const fs::path copy = file.string() + ".part";
+    const fs::path folder = FileIn(file.parent_path()).parent_path();
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(copy, ignored)))
+        SetAside(copy, true);
+    std::int64_t pages = 0;
+    if (Rows cap = Query("PRAGMA max_page_count"); cap.Next())
+        pages = cap.Number(0);
+    {
+        CreateForOwnerOnly(copy);
+        sqlite3* target = nullptr;
+        const int opened = sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing{target, sqlite3_close_v2};
+        CheckOpening(target, copy, opened);
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", handle_.get(), "main");
+        if (!backup)
+            CheckOpening(target, copy, sqlite3_errcode(target));
+        const int stepped = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        CheckOpening(target, copy, stepped == SQLITE_DONE ? finished : stepped);
+    }
+    // The old file's journals go with its connection, which deletes them by name as it closes.
+    {
+        const std::unique_lock lock{checkpointerMutex_};
+        checkpointer_.reset();
+    }
+    for (auto& [sql, kept] : kept_)
+        sqlite3_finalize(kept->statement);
+    kept_.clear();
+    handle_.reset();
+    if (fs::exists(fs::symlink_status(file, ignored)))
+        SetAside(file, true);
+    // A connection whose file went away may leave its journals behind: they would be read as the new file's.
+    for (const char* journal : kJournals) {
+        if (const fs::path left = file.string() + journal; fs::exists(fs::symlink_status(left, ignored)))
+            SetAside(left, false);
+    }
+    fs::rename(copy, folder / file.filename());
+    Open(file);
+    if (pages > 0)
+        Run("PRAGMA max_page_count = " + std::to_string(pages));
+    StartCheckpointer(file);
 }
 
 Rows Database::Prepare(std::string_view sql)
@@ -366,6 +428,7 @@ Rows Database::Prepare(std::string_view sql)
 
 void Database::AwaitCheckpoint()
 {
+    const std::shared_lock lock{checkpointerMutex_};
     if (checkpointer_)
         checkpointer_->AwaitIdle();
 }
@@ -382,6 +445,12 @@ Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKe
         SetAside(file, true);
         Open(file);
     }
+    StartCheckpointer(file);
+}
+
+void Database::StartCheckpointer(const std::filesystem::path& file)
+{
+    const std::unique_lock lock{checkpointerMutex_};
     try {
         checkpointer_ = std::make_unique<Checkpointer>(file);
         sqlite3_wal_hook(handle_.get(), Checkpointer::AfterCommit, checkpointer_.get());
@@ -424,6 +493,11 @@ void Database::Open(const std::filesystem::path& file)
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
     if (status != SQLITE_ROW || !text || std::string_view{text} != "ok")
         throw Damage{text ? text : "no verdict"};
+    path_ = file;
+    if (struct stat opened{}; ::stat(file.c_str(), &opened) == 0) {
+        device_ = opened.st_dev;
+        inode_ = opened.st_ino;
+    }
 }
 
 namespace {

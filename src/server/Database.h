@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <sys/types.h>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -92,6 +95,12 @@ public:
     /// Rows that the last statement inserted, changed or deleted.
     std::int64_t Changes() const;
 
+    /// Where the file was deleted, moved or replaced while the server ran, writes all that the database holds to a new
+    /// file at its path, setting aside what stands there, and goes on with that one: otherwise every write would reach
+    /// a file that no start finds again. Call outside a transaction; the database's destruction does it too. Throws
+    /// std::filesystem::filesystem_error where no new file can be made, and the database goes on as it was.
+    void KeepInPlace();
+
     /// Waits, for a second or two at most, until the journal has been copied into the file. A large write that waits
     /// first lets the copy finish between writes, so that the journal begins anew instead of growing. Safe to call
     /// from any thread, outside a transaction.
@@ -103,6 +112,9 @@ private:
     class Checkpointer;
 
     void Open(const std::filesystem::path& file);
+    /// Whether the file at the path is the one open.
+    bool IsInPlace() const;
+    void StartCheckpointer(const std::filesystem::path& file);
     /// The statement kept for `sql`, prepared once: a login runs a dozen, and preparing them took as long as running.
     Rows Prepare(std::string_view sql);
     /// Runs one statement that takes no parameters and returns no rows, with Script's failures.
@@ -113,9 +125,14 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
+    std::filesystem::path path_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     /// Goes before the handle, which deletes the journal as the last connection closes.
     std::unique_ptr<Checkpointer> checkpointer_;
+    /// A request waits for the checkpointer outside the server's lock, while another may replace it.
+    std::shared_mutex checkpointerMutex_;
     /// Goes before both: its statements are finalized before the connection closes.
     std::unordered_map<std::string, std::unique_ptr<KeptStatement>, TextHash, std::equal_to<>> kept_;
 };

@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 
 namespace lorimel::matrix {
 namespace {
@@ -110,6 +112,23 @@ constexpr std::string_view kIdentityDamages[] = {
     "server/server.db:dropped(profiles)",
 };
 
+/// Copies of one kind of identity, of which the game keeps four or three: three of them lost one after the other, with
+/// play between, still leave one from which the others are mended. The device's id is in its file, in the save's
+/// record of the account, in the row of the device that the login was last proven with, and on the server; the save
+/// here and on the server; the login here and on the server, whose player the device finds again; the three counters
+/// that date the save.
+constexpr std::array<std::array<std::string_view, 3>, 5> kCopiesOfOneKind = {{
+    {"device-id:garbage", "preferences.db:key(StorageData>StorageCommon)", "preferences.db:row(LoginDeviceId)"},
+    {"device-id:foreign", "preferences.db:row(LoginDeviceId)", "server/server.db:dropped(devices)"},
+    {"preferences.db:row(StorageData)", "server/server.db:dropped(profiles)", "preferences.db:missing"},
+    {"preferences.db:row(refreshToken)", "server/server.db:dropped(sessions)", "server/server.db:dropped(players)"},
+    {"preferences.db:row(StorageVersion)", "preferences.db:row(RemoteStorageVersion)",
+     "preferences.db:row(RemoteVersionLocal)"},
+}};
+
+/// Of the other triples of identity damages, how many a run tries, chosen by its seed.
+constexpr std::size_t kSampledTriples = 120;
+
 /// Damages of meaning that no game could tell from what it meant: a login that the server holds for another player on
 /// this device is what a Facebook login there looks like, so the server serves it as that player's. The save stays
 /// whole on the device, and goes up as that player's.
@@ -118,9 +137,6 @@ constexpr std::string_view kIndistinguishable[] = {"server/server.db:foreign(ses
 /// What the preferences hold in a level in place of a part that they hold at the home: the time at which the level
 /// in play was entered, which replaces that of the level before.
 const std::map<std::string, std::string, std::less<>> kInALevel = {{"EnterTime_Level1", "EnterTime_Level2"}};
-
-/// What the tools that drive the game keep beside it.
-constexpr std::string_view kNotTheGames = "published";
 
 bool IsPattern(std::string_view path)
 {
@@ -299,16 +315,93 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
             throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
         identity.push_back(std::make_shared<const Cell>(*found));
     }
+    const auto after = [](const std::shared_ptr<const Cell>& first, const Cell& then) {
+        Cell sequence = then;
+        sequence.earlier = first;
+        return sequence;
+    };
+    // Every ordered pair, each damage after itself too.
     for (const auto& first : identity) {
-        for (const auto& second : identity) {
-            if (first == second)
-                continue;
-            Cell pair = *second;
-            pair.earlier = first;
-            cells.push_back(std::move(pair));
+        for (const auto& second : identity)
+            cells.push_back(after(first, *second));
+    }
+
+    // Each entry that is set aside when it cannot be used, damaged so twice: the second copy set aside must find a name
+    // of its own beside the first.
+    for (const auto& [entry, harm] : TwiceDamages()) {
+        const auto found = std::ranges::find_if(cells, [&](const Cell& cell) {
+            return cell.entry == entry && cell.harm == harm && cell.moment == Moment::BetweenRuns && !cell.earlier &&
+                   cell.part.empty();
+        });
+        if (found == cells.end() && InstancesOf(*entry, folder).empty())
+            continue;
+        if (found == cells.end())
+            throw std::logic_error(
+                fmt::format("the logged-in folder gives no cell {}:{}", entry->path, InfoOf(harm).name));
+        const auto first = std::make_shared<const Cell>(*found);
+        if (std::ranges::find(kIdentityDamages, first->Name()) == std::end(kIdentityDamages))
+            cells.push_back(after(first, *first));
+    }
+
+    // The first damage done while the game runs, at the home or in a level that it then wins, and the second between
+    // two runs.
+    for (const Moment moment : {Moment::WhileRunning, Moment::InALevel}) {
+        for (const auto& damage : identity) {
+            Cell running = *damage;
+            running.moment = moment;
+            const auto first = std::make_shared<const Cell>(std::move(running));
+            for (const auto& second : identity)
+                cells.push_back(after(first, *second));
         }
     }
+
+    // Three in sequence: each copy of one kind of identity lost in turn, in every order, and a sample of the rest.
+    std::set<std::array<std::size_t, 3>> triples;
+    const auto indexOf = [](std::string_view name) {
+        return static_cast<std::size_t>(std::ranges::find(kIdentityDamages, name) - std::begin(kIdentityDamages));
+    };
+    for (const auto& copies : kCopiesOfOneKind) {
+        std::array<std::size_t, 3> order = {indexOf(copies[0]), indexOf(copies[1]), indexOf(copies[2])};
+        std::ranges::sort(order);
+        do
+            triples.insert(order);
+        while (std::ranges::next_permutation(order).found);
+    }
+    std::vector<std::array<std::size_t, 3>> others;
+    for (std::size_t first = 0; first < identity.size(); ++first) {
+        for (std::size_t second = 0; second < identity.size(); ++second) {
+            for (std::size_t third = 0; third < identity.size(); ++third) {
+                if (!triples.contains({first, second, third}))
+                    others.push_back({first, second, third});
+            }
+        }
+    }
+    std::ranges::shuffle(others, chance);
+    others.resize(std::min(others.size(), kSampledTriples));
+    std::vector<std::array<std::size_t, 3>> ordered{triples.begin(), triples.end()};
+    ordered.insert(ordered.end(), others.begin(), others.end());
+    for (const auto& [first, second, third] : ordered) {
+        const auto pair = std::make_shared<const Cell>(after(identity[first], *identity[second]));
+        cells.push_back(after(pair, *identity[third]));
+    }
     return cells;
+}
+
+std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages()
+{
+    std::vector<std::pair<const DataFolderEntry*, Harm>> damages;
+    for (const DataFolderEntry& entry : DataFolderEntries::All()) {
+        // What the game cannot read, and what is of the wrong kind.
+        if (Applies(Harm::Garbage, entry) || IsMeantFor(Harm::Garbage, entry))
+            damages.emplace_back(&entry, Harm::Garbage);
+        if (const Harm kind = entry.kind == EntryKind::File ? Harm::FolderForFile : Harm::FileForFolder;
+            Applies(kind, entry))
+            damages.emplace_back(&entry, kind);
+        // JSON that reads, and is of no shape that its reader takes.
+        if (IsMeantFor(Harm::WrongShape, entry) && entry.path != "preferences.db")
+            damages.emplace_back(&entry, Harm::WrongShape);
+    }
+    return damages;
 }
 
 std::vector<std::string> Unlisted(const fs::path& folder)
@@ -366,15 +459,22 @@ std::string Table()
 
 std::string PairTable()
 {
-    std::string table = "| first | then |\n|---|---|\n";
-    for (const std::string_view first : kIdentityDamages) {
-        std::vector<std::string> seconds;
-        for (const std::string_view second : kIdentityDamages) {
-            if (second != first)
-                seconds.push_back(fmt::format("`{}`", second));
-        }
-        table += fmt::format("| `{}` | {} |\n", first, fmt::join(seconds, ", "));
-    }
+    const auto quoted = [](const auto& names) {
+        std::vector<std::string> each;
+        for (const auto& name : names)
+            each.push_back(fmt::format("`{}`", name));
+        return fmt::format("{}", fmt::join(each, ", "));
+    };
+    std::string table = fmt::format("| first | then |\n|---|---|\n| each of {} | each of them, itself too |\n",
+                                    quoted(kIdentityDamages));
+    table += "| each of them at the home (`:running`) or in a level that is then won (`:playing`) | each of them |\n";
+    std::vector<std::string> twice;
+    for (const auto& [entry, harm] : TwiceDamages())
+        twice.push_back(fmt::format("{}:{}", entry->path, InfoOf(harm).name));
+    table += fmt::format("| each of {} | itself |\n", quoted(twice));
+    table += "\nThe triples, each copy of one kind of identity lost in turn, in every order:\n\n";
+    for (const auto& copies : kCopiesOfOneKind)
+        table += fmt::format("- {}\n", quoted(copies));
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lorimel::matrix {
@@ -39,14 +40,18 @@ struct Cell {
     Moment moment = Moment::BetweenRuns;
     /// What a damage of meaning spoils: a table or a key. Empty for the file as a whole.
     std::string part;
-    /// Of a pair: the damage done first, after which the player plays on, before this one is done.
+    /// Of a sequence: the damage done before, itself perhaps after another, after which the player plays on before this
+    /// one is done.
     std::shared_ptr<const Cell> earlier;
 
     bool WhileRunning() const { return moment != Moment::BetweenRuns; }
     bool OfMeaning() const;
-    /// ENTRY:KIND, with the part in brackets and the moment after; a pair joins its two names with "+".
+    /// ENTRY:KIND, with the part in brackets and the moment after; a sequence joins its names with "+".
     std::string Name() const;
 };
+
+/// What the tools that drive the game keep beside it in the data folder.
+constexpr std::string_view kNotTheGames = "published";
 
 /// The bundle that a start downloads in the cells of a download; the server has it anew.
 constexpr std::string_view kDownloaded = "matchcommon/matchcommon.ab";
@@ -69,7 +74,8 @@ std::optional<std::string_view> ContentOf(const DataFolderEntry& entry);
 bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
 
 /// Every cell that applies, in the order of the entries, then of the harms, between two runs before at the home before
-/// in a level before during a download, then the pairs. An entry that is a pattern stands for one of its matches in
+/// in a level before during a download, then the sequences: the pairs, each entry's damage twice, the pairs begun while
+/// the game runs, and the triples. An entry that is a pattern stands for one of its matches in
 /// the folder, chosen by `chance`, or for a sample of its own where the folder holds none. A damage of meaning gives a
 /// cell for each part of the file that it can spoil.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);
@@ -93,8 +99,11 @@ std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& pl
 bool IsOfDevelopment(const DataFolderEntry& entry);
 
 /// The damages that could each cost the player the account or the save. Each pair of them, one after the other with a
-/// run between, is a cell.
+/// run between, is a cell, and so is a sample of their triples.
 std::span<const std::string_view> IdentityDamages();
+
+/// What each entry comes to twice, with a run between: a damage after which the game sets it aside.
+std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages();
 
 /// What in a logged-in folder the list of entries does not name, and what it names as kept that the folder lacks.
 std::vector<std::string> Unlisted(const std::filesystem::path& folder);
@@ -103,7 +112,7 @@ std::vector<std::string> Unlisted(const std::filesystem::path& folder);
 /// two runs, while the game runs (at the home and in a level) and during a download, ● between two runs and while the
 /// game runs, ○ between two runs only, ◌ during a download only.
 std::string Table();
-/// The pairs that the matrix tries, as a list for docs/faults.md.
+/// The damages in sequence that the matrix tries, as a list for docs/faults.md.
 std::string PairTable();
 
 } // namespace lorimel::matrix

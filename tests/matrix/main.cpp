@@ -2,8 +2,10 @@
 // it, on a copy of a logged-in folder. A cell passes when the damaged start reaches a working home, or a message box
 // that names the entry and offers a way on; when what the game could not use was set aside, not deleted, and nothing
 // set aside earlier was touched; when the next start, the damage undone, reaches the home with the progress intact, and
-// the journey that the entry names proves its reader. A damage of meaning, or two in sequence, is not undone, and the
-// server must still serve the same account with its progress. Nothing may hang, and no exception may reach the engine.
+// the journey that the entry names proves its reader. A damage of meaning, or two or three in sequence (the first of a
+// pair also while the game runs), is not undone, and the server must still serve the same account with its progress;
+// what each damage of a sequence left and the game set aside must stay, under a name of its own, through the later
+// ones. Nothing may hang, and no exception may reach the engine.
 //
 //     data-folder-matrix --drive build/bin/lorimel-drive             # a sample, by a seed that changes each run
 //     data-folder-matrix --drive build/bin/lorimel-drive --long      # every cell
@@ -41,7 +43,7 @@ using namespace lorimel::matrix;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSampleCells = 30;
+constexpr int kSampleCells = 36;
 constexpr std::chrono::seconds kLongestRun{120};
 /// Of game time, from the start to the home or a message box.
 constexpr int kStartSeconds = 30;
@@ -251,9 +253,8 @@ fs::path Steps()
 }
 
 /// The start after a cell, and the journey that proves the entry's reader.
-std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell)
+std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell, bool won)
 {
-    const bool won = cell.moment == Moment::InALevel;
     std::vector<std::string> lines = ProgressLines(options, won);
     std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, won)), std::back_inserter(lines));
     return lines;
@@ -279,6 +280,13 @@ void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
 {
     const fs::path path = folder / cell.instance;
     GiveContent(cell, folder);
+    // What a damage takes away may still be away, where the game has had no cause to write it again since the same
+    // damage: the file is then as this one would leave it.
+    if ((cell.harm == Harm::DeletedRow || cell.harm == Harm::DroppedTable) && cell.earlier) {
+        if (const std::vector<std::string> parts = drive::PartsOf(cell.harm, path);
+            std::ranges::find(parts, cell.part) == parts.end())
+            return;
+    }
     if (cell.OfMeaning())
         drive::InflictOnPart(cell.harm, path, cell.part);
     else
@@ -286,8 +294,9 @@ void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
 }
 
 /// Empty when the server, after the cells's last start, still serves the player: every login that it knows is theirs,
-/// and its copy of their save holds at least the coins and the level of the logged-in folder.
-std::string ServerServes(const Options& options, const fs::path& folder)
+/// and its copy of their save holds at least the coins and the level of the logged-in folder, or those after the win
+/// where the cell won a level.
+std::string ServerServes(const Options& options, const fs::path& folder, bool won)
 {
     const fs::path database = folder / "server/server.db";
     const std::vector<std::string> players =
@@ -299,10 +308,11 @@ std::string ServerServes(const Options& options, const fs::path& folder)
         drive::QueryColumn(database, "SELECT json FROM profiles WHERE player = " + options.player);
     if (copies.size() != 1)
         return "the server holds no copy of the player's save";
+    const Player player = PlayerAfter(options, won);
     try {
         const Json copy = ParseJson(copies.front());
         const Json& held = copy.at("StorageDeco").at("aubrellCommonProtect");
-        if (held.at("coin").get<int>() < std::stoi(kCoins) || held.at("level").get<int>() < std::stoi(kLevel))
+        if (held.at("coin").get<int>() < player.coins || held.at("level").get<int>() < player.level)
             return fmt::format("the server's copy went back to level {} and {} coins", held.at("level").dump(),
                                held.at("coin").dump());
     } catch (const std::exception& error) {
@@ -311,55 +321,140 @@ std::string ServerServes(const Options& options, const fs::path& folder)
     return {};
 }
 
-/// A damage of meaning, or two damages one after the other. The game has to mend by itself what it meets, so nothing
-/// is undone between the runs; each damaged start plays on until the save has gone up, which is where a save of less
-/// progress would replace the server's copy.
+/// Whether the game is to set aside what the damage leaves, rather than mend it where it lies: it cannot be read, it
+/// is of the wrong kind, or it is JSON of no shape that its reader takes.
+bool IsSetAsideWhenMet(const Cell& cell)
+{
+    return (!cell.OfMeaning() && cell.harm != Harm::Missing) || cell.harm == Harm::WrongShape;
+}
+
+/// What a damage left, once the game has set it aside.
+struct SetAsideCopy {
+    fs::path name;
+    Identity identity;
+    std::string content;
+};
+
+/// What a regular file holds; nothing for anything else, which reading could wait on.
+std::string ContentOfFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(path, error)) ? Read(path) : std::string{};
+}
+
+/// Everything set aside in the data folder, as it stands now.
+std::vector<SetAsideCopy> SetAsideIn(const fs::path& folder)
+{
+    std::vector<SetAsideCopy> found;
+    std::error_code error;
+    for (auto walk = fs::recursive_directory_iterator(folder, error); walk != fs::recursive_directory_iterator();
+         walk.increment(error)) {
+        if (error)
+            break;
+        const fs::path& path = walk->path();
+        if (path.lexically_relative(folder) == kNotTheGames || IsSetAside(path.filename().string()))
+            walk.disable_recursion_pending();
+        if (IsSetAside(path.filename().string())) {
+            if (const std::optional<Identity> identity = Identity::Of(path))
+                found.push_back({path, *identity, ContentOfFile(path)});
+        }
+    }
+    return found;
+}
+
+/// The cells of a sequence, the first damage first.
+std::vector<const Cell*> InOrder(const Cell& cell)
+{
+    std::vector<const Cell*> order;
+    for (const Cell* step = &cell; step; step = step->earlier.get())
+        order.insert(order.begin(), step);
+    return order;
+}
+
+/// A damage of meaning, or damages one after the other. The game has to mend by itself what it meets, so nothing is
+/// undone between the runs; each damaged start uses the entry's reader and plays on until the save has gone up, which
+/// is where a save of less progress would replace the server's copy. What each damage left and the game set aside must
+/// stay as it was, under a name of its own, through every later damage and start.
 std::string TryInSequence(const Options& options, const Cell& cell, const fs::path& base, const fs::path& work)
 {
     const fs::path folder = work / "data";
     CopyFolder(base, folder);
-    const auto playOn = [](const Cell& damaged) {
-        return std::vector<std::string>{fmt::format("start-up {} \"{}\"", kStartSeconds, damaged.instance.string()),
-                                        fmt::format("wait {}", kUploadSeconds)};
+    const std::vector<const Cell*> steps = InOrder(cell);
+    std::vector<SetAsideCopy> setAside;
+    const auto stillSetAside = [&]() -> std::string {
+        for (const SetAsideCopy& copy : setAside) {
+            if (Identity::Of(copy.name) != copy.identity || Read(copy.name) != copy.content)
+                return fmt::format("{}, set aside after an earlier damage, was moved or changed", copy.name.string());
+        }
+        return {};
     };
-    if (cell.earlier) {
-        DamageBetweenRuns(*cell.earlier, folder);
-        if (const Run run = Drive(options, folder, playOn(*cell.earlier), false, work / "earlier.log"); !run.passed)
-            return "the start after the first damage: " + Tail(run.output);
+    bool won = false;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Cell& step = *steps[index];
+        const fs::path path = folder / step.instance;
+        std::vector<std::string> lines;
+        std::optional<Identity> damaged;
+        if (step.moment == Moment::WhileRunning) {
+            // Done to what the game holds in memory at the home; its next writes, and the entry's reader in the same
+            // run, meet it before any start could mend it. The home still plays once the save has gone up: no box
+            // says that progress cannot be saved.
+            GiveContent(step, folder);
+            lines = {fmt::format("start-up {}", kStartSeconds), DamageNow(step), fmt::format("wait {}", kUploadSeconds),
+                     fmt::format("start-up {}", kStartSeconds)};
+        } else if (step.moment == Moment::InALevel) {
+            GiveContent(step, folder);
+            lines = {fmt::format("start-up {}", kStartSeconds),
+                     "tap UIDecorationMain/**/BtnNextGoToLevel",
+                     "include " + (Steps() / "press-play.drive").string(),
+                     DamageNow(step),
+                     "play-level",
+                     "tap GameWinPanel/**/ContinueButton",
+                     fmt::format("start-up {}", kStartSeconds),
+                     fmt::format("wait {}", kUploadSeconds)};
+            won = true;
+        } else {
+            DamageBetweenRuns(step, folder);
+            if (IsSetAsideWhenMet(step))
+                damaged = Identity::Of(path);
+            lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, step.instance.string())};
+        }
+        // The feature that reads the entry, so that what it cannot use is met in the run that the damage is done in;
+        // after a damage between runs the game then plays on until the save has gone up.
+        std::ranges::copy(ReaderOf(*step.entry, PlayerAfter(options, won)), std::back_inserter(lines));
+        if (step.moment == Moment::BetweenRuns)
+            lines.push_back(fmt::format("wait {}", kUploadSeconds));
+        const std::string which =
+            steps.size() == 1 ? "the damaged start" : fmt::format("the start after damage {}", index + 1);
+        if (const Run run = Drive(options, folder, lines, false, work / fmt::format("damaged-{}.log", index + 1),
+                                  IsOfDevelopment(*step.entry));
+            !run.passed)
+            return which + ": " + Tail(run.output);
+        if (std::string moved = stillSetAside(); !moved.empty())
+            return which + ": " + moved;
+        if (damaged && Identity::Of(path) != damaged) {
+            std::error_code error;
+            const bool found = std::ranges::any_of(
+                fs::directory_iterator(path.parent_path(), error), [&](const fs::directory_entry& entry) {
+                    return IsSetAside(entry.path().filename().string()) && Identity::Of(entry.path()) == damaged;
+                });
+            if (!found)
+                return which + ": what was damaged is gone: it was deleted or written over, not set aside";
+        }
+        // Whatever this start set aside, of this damage or of any other that it met, is kept from now on.
+        for (SetAsideCopy& copy : SetAsideIn(folder)) {
+            if (std::ranges::none_of(setAside, [&](const SetAsideCopy& kept) { return kept.name == copy.name; }))
+                setAside.push_back(std::move(copy));
+        }
     }
-    std::vector<std::string> firstLines;
-    if (cell.moment == Moment::WhileRunning) {
-        // Done to what the game holds in memory at the home; its next writes, and the entry's reader in the same run,
-        // meet it before any start could mend it.
-        GiveContent(cell, folder);
-        // The home still plays once the save has gone up: no box says that progress cannot be saved.
-        firstLines = {fmt::format("start-up {}", kStartSeconds), DamageNow(cell),
-                      fmt::format("wait {}", kUploadSeconds), fmt::format("start-up {}", kStartSeconds)};
-        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, false)), std::back_inserter(firstLines));
-    } else if (cell.moment == Moment::InALevel) {
-        GiveContent(cell, folder);
-        firstLines = {fmt::format("start-up {}", kStartSeconds),
-                      "tap UIDecorationMain/**/BtnNextGoToLevel",
-                      "include " + (Steps() / "press-play.drive").string(),
-                      DamageNow(cell),
-                      "play-level",
-                      "tap GameWinPanel/**/ContinueButton",
-                      fmt::format("start-up {}", kStartSeconds),
-                      fmt::format("wait {}", kUploadSeconds)};
-        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, true)), std::back_inserter(firstLines));
-    } else {
-        DamageBetweenRuns(cell, folder);
-        firstLines = playOn(cell);
-    }
-    if (const Run run = Drive(options, folder, firstLines, false, work / "first.log",
-                              cell.WhileRunning() && IsOfDevelopment(*cell.entry));
-        !run.passed)
-        return "the damaged start: " + Tail(run.output);
-    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log",
+    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell, won), false, work / "after.log",
                               IsOfDevelopment(*cell.entry));
         !run.passed)
         return "the start after: " + Tail(run.output);
-    return ServerServes(options, folder);
+    if (std::string moved = stillSetAside(); !moved.empty())
+        return "the start after: " + moved;
+    if (!IsUsableAs(folder / cell.instance, cell.entry->kind, cell.entry->largest))
+        return fmt::format("the start after left {} as nothing that the game can use", cell.instance.string());
+    return ServerServes(options, folder, won);
 }
 
 /// Empty when the cell holds; else why not.
@@ -476,11 +571,21 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     return {};
 }
 
-/// The forms of cell that a sample takes in turn: one for each moment, one for damage of meaning, one for pairs.
+/// The forms of cell that a sample takes in turn: one for each moment, one for damage of meaning, and of sequences one
+/// for pairs, one for the same damage twice, one for pairs begun while the game runs and one for triples.
 int FormOf(const Cell& cell)
 {
     constexpr int kMoments = static_cast<int>(Moment::DuringADownload) + 1;
-    return cell.earlier ? kMoments + 1 : cell.OfMeaning() ? kMoments : static_cast<int>(cell.moment);
+    if (!cell.earlier)
+        return cell.OfMeaning() ? kMoments : static_cast<int>(cell.moment);
+    if (cell.earlier->earlier)
+        return kMoments + 4;
+    if (cell.earlier->WhileRunning())
+        return kMoments + 3;
+    if (const Cell& first = *cell.earlier;
+        first.entry == cell.entry && first.harm == cell.harm && first.part == cell.part && first.moment == cell.moment)
+        return kMoments + 2;
+    return kMoments + 1;
 }
 
 /// `count` cells chosen by chance, taking each form in turn so that a small sample still has some of each.

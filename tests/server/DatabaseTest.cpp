@@ -126,6 +126,41 @@ TEST_F(DatabaseTest, ASecondDamageIsSetAsideBesideTheFirstAndAWholeDatabaseIsKep
     EXPECT_FALSE(Exists(server / "server.db.damaged-3"));
 }
 
+TEST_F(DatabaseTest, AFileDeletedMovedOrReplacedWhileOpenIsWrittenAnewInItsPlace)
+{
+    const fs::path moved = folder / "elsewhere.db";
+    const std::function<void()> harms[] = {
+        [&] { fs::remove(file); },
+        [&] { fs::rename(file, moved); },
+        [&] { fs::remove_all(server); },
+        [&] { ASSERT_TRUE(WriteFile(file, "a file of somebody else's")); },
+    };
+    for (const auto& harm : harms) {
+        fs::remove_all(server);
+        fs::remove(moved);
+        fs::create_directories(server);
+        {
+            Database database{file};
+            database.Script("CREATE TABLE saves (json BLOB)");
+            database.Run("INSERT INTO saves VALUES (?)", std::string{"before"});
+            harm();
+            // The next write, as a request makes it, reaches the file at the path.
+            database.KeepInPlace();
+            database.Run("INSERT INTO saves VALUES (?)", std::string{"after"});
+            EXPECT_EQ(Count(database), 2);
+            harm();
+            // And what was written since, as the server closes.
+            database.Run("INSERT INTO saves VALUES (?)", std::string{"last"});
+        }
+        Database again{file};
+        EXPECT_EQ(Count(again), 3);
+        EXPECT_FALSE(Exists(file.string() + ".part"));
+    }
+    // What took the file's place, each time, is set aside, not written over.
+    for (const char* aside : {".damaged-1", ".damaged-2"})
+        EXPECT_EQ(ReadFile(file.string() + aside), "a file of somebody else's");
+}
+
 TEST_F(DatabaseTest, AnythingButAFolderInTheFoldersPlaceIsSetAside)
 {
     const std::function<void()> kCases[] = {

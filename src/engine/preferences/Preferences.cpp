@@ -161,6 +161,11 @@ void Preferences::Probe(const std::filesystem::path& file)
 
 void Preferences::Close()
 {
+    // A file that went while the game ran, with nothing changed since, would otherwise take every value with it.
+    if (Store& store = TheStore(); store.file && !store.file->IsInPlace()) {
+        for (const auto& [key, value] : store.values)
+            store.changed.insert(key);
+    }
     Save();
     TheStore() = {};
 }

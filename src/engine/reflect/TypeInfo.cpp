@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeInfo.h"
 
+#include "engine/assets/Bytes.h"
 #include "engine/core/Color.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -64,6 +65,10 @@ const Member* FindByName(const std::vector<Member>& members, std::string_view na
 
 ReadError ReadError::Within(const std::string& step, const std::exception& inner)
 {
+    // Not the description's fault: the bundle whose file changed is mended by its name further up, so the error keeps
+    // its kind on the way there.
+    if (const auto* changed = dynamic_cast<const BundleChanged*>(&inner))
+        throw BundleChanged(*changed);
     const auto* innerRead = dynamic_cast<const ReadError*>(&inner);
     ReadError error{step + (innerRead && innerRead->hasPath_ ? "." : ": ") + inner.what()};
     error.hasPath_ = true;

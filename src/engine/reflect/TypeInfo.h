@@ -21,7 +21,8 @@ class ReadError : public std::runtime_error {
 public:
     explicit ReadError(const std::string& reason) : std::runtime_error(reason) {}
 
-    /// `inner`, with one more step in front of its path.
+    /// `inner`, with one more step in front of its path. A bundle's file that changed while it was open is thrown on
+    /// as it is, for what mends it to find.
     static ReadError Within(const std::string& step, const std::exception& inner);
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/animation/clip/Animator.h"
 #include "engine/animation/clip/ClipPlayer.h"
 #include "engine/animation/clip/SkeletonPlayer.h"
+#include "engine/assets/Bytes.h"
 #include "engine/core/Json.h"
 #include "engine/host/RegisterEngine.h"
 #include "engine/object/TemplateBuilder.h"
@@ -190,6 +191,17 @@ TEST_F(ClipTest, FaultyContentIsRefusedWithItsField)
             EXPECT_NE(std::string_view{error.what()}.find(complaint), std::string_view::npos) << error.what();
         }
     }
+}
+
+TEST_F(ClipTest, AClipOfABundleThatChangedWhileOpenIsNotTakenForFaultyContent)
+{
+    // A window's animator that takes a clip of another bundle, whose file was emptied while the game ran: what mends
+    // that bundle must learn so, however many steps of the description lie between.
+    const Json json = ParseJson(R"({"name": "Box", "Animator": {"clips": {"appear": {"like": "FadeIn"}}}})");
+    const ReadContext context{.loadAsset = [](std::string_view name, const std::type_info&) -> AssetRef<Asset> {
+        throw BundleChanged(std::string{name}, std::string{name} + ": cannot read common.ab");
+    }};
+    EXPECT_THROW(TemplateBuilder::Build(json, context), BundleChanged);
 }
 
 } // namespace

@@ -213,17 +213,24 @@ TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableWhileTheGameRuns
         [&] { Sql("DROP TABLE preferences; CREATE TABLE preferences (name TEXT)"); },
     };
     for (const auto& damage : kDamage) {
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
-        Preferences::Open(file);
-        Preferences::SetInt("level", 7);
-        ASSERT_TRUE(Preferences::Save());
+        // With a change after the damage, and with none before the game closes.
+        for (const bool changed : {true, false}) {
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directories(folder.Path());
+            Preferences::Open(file);
+            Preferences::SetInt("level", 7);
+            Preferences::SetInt("coins", 30);
+            ASSERT_TRUE(Preferences::Save());
 
-        damage();
-        Preferences::SetInt("coins", 30);
-        EXPECT_TRUE(Preferences::Save());
-        Preferences::Close();
-        EXPECT_THAT(OnDisk(), ElementsAre(Pair("coins", PreferenceValue{30}), Pair("level", PreferenceValue{7})));
+            damage();
+            if (changed) {
+                Preferences::SetInt("coins", 31);
+                EXPECT_TRUE(Preferences::Save());
+            }
+            Preferences::Close();
+            EXPECT_THAT(OnDisk(), ElementsAre(Pair("coins", PreferenceValue{changed ? 31 : 30}),
+                                              Pair("level", PreferenceValue{7})));
+        }
     }
 }
 

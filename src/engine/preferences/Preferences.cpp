@@ -105,6 +105,19 @@ std::runtime_error Unusable(const std::filesystem::path& file, const PreferenceF
                                           PreferenceFile::LongestPath()));
 }
 
+/// Whether the file still holds, in its place, what the game holds: read again whole, as only the close does. A file
+/// that cannot be read for its circumstances (a lock, a full disk) is left to them.
+bool HoldsWhatIsKept(Store& store)
+{
+    if (!store.file->IsInPlace())
+        return false;
+    try {
+        return store.file->ReadAll() == store.values;
+    } catch (const PreferenceFile::Error& error) {
+        return !error.Damaged();
+    }
+}
+
 /// Costs nothing without changes, and leaves a failing disk alone for a while.
 void SaveAtEndOfFrame()
 {
@@ -161,8 +174,9 @@ void Preferences::Probe(const std::filesystem::path& file)
 
 void Preferences::Close()
 {
-    // A file that went while the game ran, with nothing changed since, would otherwise take every value with it.
-    if (Store& store = TheStore(); store.file && !store.file->IsInPlace()) {
+    // A file that went while the game ran, or that lost rows or its table then, with nothing changed since, would
+    // otherwise keep what it lacks lost: it is written anew with every value.
+    if (Store& store = TheStore(); store.file && store.changed.empty() && !HoldsWhatIsKept(store)) {
         for (const auto& [key, value] : store.values)
             store.changed.insert(key);
     }

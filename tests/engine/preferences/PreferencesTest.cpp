@@ -195,7 +195,7 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
 }
 
 // Otherwise the changes would go to a file that is no longer there, and be lost with it.
-TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableWhileTheGameRunsIsWrittenAnewWithEverything)
+TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableOrARowWhileTheGameRunsIsWrittenAnewWithEverything)
 {
     const auto removeAll = [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -211,6 +211,8 @@ TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableWhileTheGameRuns
         // In place, the file still open: its table dropped, or its rows given a table of another layout.
         [&] { Sql("DROP TABLE preferences"); },
         [&] { Sql("DROP TABLE preferences; CREATE TABLE preferences (name TEXT)"); },
+        // Or only a row of it deleted.
+        [&] { Sql("DELETE FROM preferences WHERE key = 'coins'"); },
     };
     for (const auto& damage : kDamage) {
         // With a change after the damage, and with none before the game closes.

@@ -57,7 +57,9 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"remote-config.json", {Harm::WrongShape}},
     {"TestConfig/*.json", {Harm::WrongShape}},
     {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
-    {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
+    {"DownLoad/android/Version.txt",
+     {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice}},
+    {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of

@@ -1,5 +1,6 @@
 #include "matrix/Cells.h"
 
+#include "drive/DownloadHarms.h"
 #include "drive/MeaningHarms.h"
 
 #include "engine/core/Files.h"
@@ -150,6 +151,15 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
     return {fs::path{sample->second}};
 }
 
+/// The file that a damage of meaning spoils: the instance, but for a bundle of the download folder, which the part
+/// names.
+fs::path InstanceOfPart(Harm harm, const fs::path& instance, const std::string& part)
+{
+    if (!drive::IsOfTheDownloads(harm) || instance.extension() != ".ab")
+        return instance;
+    return fs::path{"DownLoad/android"} / part;
+}
+
 } // namespace
 
 std::string Cell::Name() const
@@ -273,7 +283,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                                                        ? PartsOfContent(harm.harm, *ContentOf(entry))
                                                        : drive::PartsOf(harm.harm, folder / instances.front());
             for (const std::string& part : parts) {
-                Cell cell{&entry, harm.harm, instances.front(), Moment::BetweenRuns, part};
+                Cell cell{&entry, harm.harm, InstanceOfPart(harm.harm, instances.front(), part), Moment::BetweenRuns,
+                          part};
                 if (std::ranges::find(kIndistinguishable, cell.Name()) == std::end(kIndistinguishable))
                     cells.push_back(std::move(cell));
             }

@@ -23,13 +23,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The entry of the bundle in the local manifest; an empty one where it lists none. Until the start reads that manifest
+/// the packaged one stands in for it, whose lengths are not those of the bundles downloaded since, so the one that the
+/// download folder holds is asked then.
+AssetBundleInfo ListedEntryOf(const std::string& name)
+{
+    const VersionManager& versions = VersionManager::Instance();
+    if (versions.IsLocalVersionRead())
+        return versions.GetAssetBundleInfo(name);
+    const std::optional<VersionInfo> held = VersionManager::LoadVersionFileInDownloadPath();
+    if (!held)
+        return {};
+    for (const auto& [groupName, group] : held->ResGroups) {
+        if (const Checked<const AssetBundleInfo> bundle = group.AssetBundles.Find(name))
+            return *bundle;
+    }
+    return {};
+}
+
 /// Throws unless the file is the bundle that the local manifest lists under that name. Another bundle's bytes, an older
 /// version of it or one short of an asset are whole bundles, and would be used as this one: a level would meet tables
 /// that are not there, a room furniture of another. They show in the name that the bundle gives itself, or in a length
-/// other than the manifest's, which costs nothing to read; one that the manifest does not list is not checked.
+/// other than the manifest's, which cost nothing to read; one that the manifest does not list is not checked.
 void CheckIsAsListed(const std::string& name, const fs::path& path, std::string_view bytes)
 {
-    const AssetBundleInfo& listed = VersionManager::Instance().GetAssetBundleInfo(name);
+    const AssetBundleInfo listed = ListedEntryOf(name);
     if (listed.AssetBundleName.empty())
         return;
     if (const std::string_view own = BundleFile::NameOf(bytes); own != name)

@@ -189,6 +189,8 @@ TEST_F(ResourcesManagerTest, AWholeBundleThatIsNotTheOneListedGivesWayToItsPacka
             bundle.name, EncryptDecrypt::EncryptBytes(BundleFile{bundle.name, {{path, kTextKind, "P"}}}.Serialize()));
     }
     Package(manifest);
+    // The download folder's own manifest, as the copy of the package left it.
+    ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName), manifest.ToText()));
     for (const auto& [name, bytes] : packaged)
         ASSERT_TRUE(WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / name, bytes));
 

@@ -23,22 +23,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The entry of the bundle in the local manifest; an empty one where it lists none. Until the start reads that manifest
-/// the packaged one stands in for it, whose lengths are not those of the bundles downloaded since, so the one that the
-/// download folder holds is asked then.
-AssetBundleInfo ListedEntryOf(const std::string& name)
+/// An empty entry where the manifest lists no such bundle.
+AssetBundleInfo EntryIn(const VersionInfo& manifest, const std::string& name)
 {
-    const VersionManager& versions = VersionManager::Instance();
-    if (versions.IsLocalVersionRead())
-        return versions.GetAssetBundleInfo(name);
-    const std::optional<VersionInfo> held = VersionManager::LoadVersionFileInDownloadPath();
-    if (!held)
-        return {};
-    for (const auto& [groupName, group] : held->ResGroups) {
+    for (const auto& [groupName, group] : manifest.ResGroups) {
         if (const Checked<const AssetBundleInfo> bundle = group.AssetBundles.Find(name))
             return *bundle;
     }
     return {};
+}
+
+/// Why the file is not the bundle that the entry lists; nothing where it is, or where no entry lists it.
+std::optional<std::string> NotAsListed(const AssetBundleInfo& listed, const std::string& name, const fs::path& path,
+                                       std::string_view bytes)
+{
+    if (listed.AssetBundleName.empty())
+        return std::nullopt;
+    if (const std::string_view own = BundleFile::NameOf(bytes); own != name)
+        return fmt::format("it is the bundle {}", own);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (listed.Size && !error && std::cmp_not_equal(size, *listed.Size))
+        return fmt::format("it is {} bytes long, and the local manifest lists {}", size, *listed.Size);
+    return std::nullopt;
 }
 
 /// Throws unless the file is the bundle that the local manifest lists under that name. Another bundle's bytes, an older
@@ -47,15 +54,16 @@ AssetBundleInfo ListedEntryOf(const std::string& name)
 /// other than the manifest's, which cost nothing to read; one that the manifest does not list is not checked.
 void CheckIsAsListed(const std::string& name, const fs::path& path, std::string_view bytes)
 {
-    const AssetBundleInfo listed = ListedEntryOf(name);
-    if (listed.AssetBundleName.empty())
-        return;
-    if (const std::string_view own = BundleFile::NameOf(bytes); own != name)
-        throw AssetError(fmt::format("it is the bundle {}", own));
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (listed.Size && !error && std::cmp_not_equal(size, *listed.Size))
-        throw AssetError(fmt::format("it is {} bytes long, and the local manifest lists {}", size, *listed.Size));
+    const VersionManager& versions = VersionManager::Instance();
+    std::optional<std::string> why = NotAsListed(versions.GetAssetBundleInfo(name), name, path, bytes);
+    // Until the start reads the local manifest, the packaged one stands in for it, which does not know the bundles
+    // downloaded since: the one that the download folder holds has the last word then.
+    if (why && !versions.IsLocalVersionRead()) {
+        const std::optional<VersionInfo> held = VersionManager::LoadVersionFileInDownloadPath();
+        why = held ? NotAsListed(EntryIn(*held, name), name, path, bytes) : std::nullopt;
+    }
+    if (why)
+        throw AssetError(*why);
 }
 
 /// Its pictures read their bytes again from the file, held open, when they are decoded again, rather than keep them;

@@ -87,11 +87,13 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
             return nullptr;
         bundles.push_back(path);
     }
-    // A copy, taken once the bundle is open: mending it there may change the local manifest.
-    const AssetBundleInfo info = VersionManager::Instance().GetAssetBundleInfo(path);
+    // Taken once the bundle is open, and its dependencies copied: mending a bundle as it opens may change the local
+    // manifest.
+    const AssetBundleInfo& info = VersionManager::Instance().GetAssetBundleInfo(path);
     if (opened)
         bundles_.AddAssetBundle(bundle, info);
-    for (const std::string& dependency : info.DependenciesBundleNames) {
+    const std::vector<std::string> dependencies = info.DependenciesBundleNames;
+    for (const std::string& dependency : dependencies) {
         if (std::ranges::find(bundles, dependency) == bundles.end())
             LoadBundle(dependency, bundles, depth + 1);
     }

@@ -55,7 +55,7 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
-    {"remote-config.json", {Harm::WrongShape}},
+    {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
     {"TestConfig/*.json", {Harm::WrongShape}},
     {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
     {"DownLoad/android/Version.txt",
@@ -64,11 +64,12 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
-/// purchases charged and not yet delivered, here with none, a tester's remote configuration, with no values, a tester's
+/// purchases charged and not yet delivered, here with none, a tester's remote configuration, with the value that its
+/// reader's journey asks for (which a damage takes away, so that the default stands in), a tester's
 /// table of a development build, with one row, and a level drawn in the editor, of one cell.
 const std::map<std::string_view, std::string_view> kContents = {
     {"owned-purchases.json", "[]"},
-    {"remote-config.json", "{}"},
+    {"remote-config.json", R"({"lorimel_matrix_value": "a tester's"})"},
     {"TestConfig/*.json", R"([{"ID": 1, "ButtonText": "A tester's"}])"},
     {"Export/**/*.json",
      R"json({"ID": 1, "colorCount": 4, "movesCount": 30, "width": 9, "height": 9, "goals": [],
@@ -116,6 +117,10 @@ constexpr std::string_view kIdentityDamages[] = {
 /// this device is what a Facebook login there looks like, so the server serves it as that player's. The save stays
 /// whole on the device, and goes up as that player's.
 constexpr std::string_view kIndistinguishable[] = {"server/server.db:foreign(sessions)"};
+
+/// What the preferences hold in a level in place of a part that they hold at the home: the time at which the level
+/// in play was entered, which replaces that of the level before.
+const std::map<std::string, std::string, std::less<>> kInALevel = {{"EnterTime_Level1", "EnterTime_Level2"}};
 
 /// What the tools that drive the game keep beside it.
 constexpr std::string_view kNotTheGames = "published";
@@ -283,10 +288,19 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                                                        ? PartsOfContent(harm.harm, *ContentOf(entry))
                                                        : drive::PartsOf(harm.harm, folder / instances.front());
             for (const std::string& part : parts) {
-                Cell cell{&entry, harm.harm, InstanceOfPart(harm.harm, instances.front(), part), Moment::BetweenRuns,
-                          part};
-                if (std::ranges::find(kIndistinguishable, cell.Name()) == std::end(kIndistinguishable))
+                const Cell between{&entry, harm.harm, InstanceOfPart(harm.harm, instances.front(), part),
+                                   Moment::BetweenRuns, part};
+                if (std::ranges::find(kIndistinguishable, between.Name()) != std::end(kIndistinguishable))
+                    continue;
+                // Also while the game holds what the file said, at the home and in a level.
+                for (const Moment moment : {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel}) {
+                    Cell cell = between;
+                    cell.moment = moment;
+                    if (const auto inALevel = kInALevel.find(part);
+                        moment == Moment::InALevel && inALevel != kInALevel.end())
+                        cell.part = inALevel->second;
                     cells.push_back(std::move(cell));
+                }
             }
         }
     }
@@ -350,7 +364,7 @@ std::string Table()
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms()) {
             const bool between = Applies(harm.harm, entry) || IsMeantFor(harm.harm, entry);
-            const bool running = AppliesWhileRunning(harm.harm, entry);
+            const bool running = AppliesWhileRunning(harm.harm, entry) || IsMeantFor(harm.harm, entry);
             const bool downloading = AppliesDuringADownload(harm.harm, entry);
             table += downloading && running ? " ◉ |"
                      : downloading          ? " ◌ |"

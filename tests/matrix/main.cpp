@@ -253,17 +253,32 @@ fs::path Steps()
 /// The start after a cell, and the journey that proves the entry's reader.
 std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell)
 {
-    std::vector<std::string> lines = ProgressLines(options, false);
-    std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, false)), std::back_inserter(lines));
+    const bool won = cell.moment == Moment::InALevel;
+    std::vector<std::string> lines = ProgressLines(options, won);
+    std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, won)), std::back_inserter(lines));
     return lines;
 }
 
-void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
+/// What the folder lacks of an entry whose content is damaged is written first.
+void GiveContent(const Cell& cell, const fs::path& folder)
 {
     const fs::path path = folder / cell.instance;
     if (const std::optional<std::string_view> content = ContentOf(*cell.entry);
         content && !fs::exists(fs::symlink_status(path)) && !WriteFile(path, *content))
         throw std::runtime_error("cannot write " + path.string());
+}
+
+/// The drive's line that does the cell's damage at once, to its part.
+std::string DamageNow(const Cell& cell)
+{
+    return fmt::format("damage \"{}\" \"{}{}\" now", cell.instance.string(), InfoOf(cell.harm).name,
+                       cell.part.empty() ? "" : ":" + cell.part);
+}
+
+void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
+{
+    const fs::path path = folder / cell.instance;
+    GiveContent(cell, folder);
     if (cell.OfMeaning())
         drive::InflictOnPart(cell.harm, path, cell.part);
     else
@@ -312,8 +327,33 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
         if (const Run run = Drive(options, folder, playOn(*cell.earlier), false, work / "earlier.log"); !run.passed)
             return "the start after the first damage: " + Tail(run.output);
     }
-    DamageBetweenRuns(cell, folder);
-    if (const Run run = Drive(options, folder, playOn(cell), false, work / "first.log"); !run.passed)
+    std::vector<std::string> firstLines;
+    if (cell.moment == Moment::WhileRunning) {
+        // Done to what the game holds in memory at the home; its next writes, and the entry's reader in the same run,
+        // meet it before any start could mend it.
+        GiveContent(cell, folder);
+        // The home still plays once the save has gone up: no box says that progress cannot be saved.
+        firstLines = {fmt::format("start-up {}", kStartSeconds), DamageNow(cell),
+                      fmt::format("wait {}", kUploadSeconds), fmt::format("start-up {}", kStartSeconds)};
+        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, false)), std::back_inserter(firstLines));
+    } else if (cell.moment == Moment::InALevel) {
+        GiveContent(cell, folder);
+        firstLines = {fmt::format("start-up {}", kStartSeconds),
+                      "tap UIDecorationMain/**/BtnNextGoToLevel",
+                      "include " + (Steps() / "press-play.drive").string(),
+                      DamageNow(cell),
+                      "play-level",
+                      "tap GameWinPanel/**/ContinueButton",
+                      fmt::format("start-up {}", kStartSeconds),
+                      fmt::format("wait {}", kUploadSeconds)};
+        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, true)), std::back_inserter(firstLines));
+    } else {
+        DamageBetweenRuns(cell, folder);
+        firstLines = playOn(cell);
+    }
+    if (const Run run = Drive(options, folder, firstLines, false, work / "first.log",
+                              cell.WhileRunning() && IsOfDevelopment(*cell.entry));
+        !run.passed)
         return "the damaged start: " + Tail(run.output);
     if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell), false, work / "second.log",
                               IsOfDevelopment(*cell.entry));

@@ -6,6 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ScopeExit.h"
 
+#include <atomic>
+#include <thread>
 #include <unordered_set>
 
 namespace lorimel {
@@ -19,6 +21,9 @@ struct Library {
     std::vector<AssetRef<Asset>> templates;
     /// The bytes of bundles, by their size, while anything holds them.
     std::unordered_multimap<std::size_t, std::weak_ptr<const std::string>> bytes;
+    AssetBundle::Mender mender;
+    std::thread::id menderThread;
+    std::atomic<std::uint64_t> serials = 0;
 };
 
 std::string EntryKey(std::string_view kind, std::string_view path)
@@ -43,7 +48,8 @@ std::shared_ptr<const std::string> Share(std::string bytes)
 
 } // namespace
 
-AssetBundle::AssetBundle(std::string bytes, ReadAgain readAgain) : readAgain_(std::move(readAgain))
+AssetBundle::AssetBundle(std::string bytes, ReadAgain readAgain)
+    : readAgain_(std::move(readAgain)), serial_(++Immortal<Library>().serials)
 {
     const std::shared_ptr<const std::string> whole =
         readAgain_ ? std::make_shared<const std::string>(std::move(bytes)) : Share(std::move(bytes));
@@ -102,7 +108,7 @@ AssetRef<Asset> AssetBundle::Decode(const Entry& entry, const AssetKind& kind) c
     const ReadContext context = ContextOf([&](std::string_view name, const AssetKind& wanted) {
         return LoadReference(AssetLinks::Follow(entry.links, wanted.name, name), wanted);
     });
-    const LateBytes later = Later(entry);
+    const LateBytes later = Later(entry, kind.name);
     const SharedBytes bytes = kind.head > 0 && kind.head < entry.size && readAgain_ ? Head(entry, kind.head) : later();
     try {
         const AssetRef<Asset> asset = kind.decode({bytes, context, later});
@@ -123,30 +129,59 @@ SharedBytes AssetBundle::Head(const Entry& entry, std::size_t size) const
     try {
         bytes = std::make_shared<const std::string>(readAgain_(entry.offset, size));
     } catch (const std::exception& error) {
-        throw AssetError(entry.path + ": " + error.what());
+        throw BundleChanged(entry.path, entry.path + ": " + error.what());
     }
     if (bytes->size() != size)
-        throw AssetError(entry.path + ": its bundle has changed since it was opened");
+        throw BundleChanged(entry.path, entry.path + ": its bundle has changed since it was opened");
     return SharedBytes{bytes, *bytes};
 }
 
-LateBytes AssetBundle::Later(const Entry& entry) const
+SharedBytes AssetBundle::Reread(const ReadAgain& readAgain, const Entry& entry)
+{
+    std::shared_ptr<const std::string> bytes;
+    try {
+        bytes = std::make_shared<const std::string>(readAgain(entry.offset, entry.size));
+    } catch (const std::exception& error) {
+        throw BundleChanged(entry.path, entry.path + ": " + error.what());
+    }
+    if (bytes->size() != entry.size || Crc32(*bytes) != entry.checksum)
+        throw BundleChanged(entry.path, entry.path + ": its bundle has changed since it was opened");
+    return SharedBytes{bytes, *bytes};
+}
+
+SharedBytes AssetBundle::BytesOf(const std::string& key) const
+{
+    const auto found = entries_.find(key);
+    if (found == entries_.end())
+        throw AssetError(key + " is no longer in its bundle");
+    const Entry& entry = found->second;
+    return readAgain_ ? Reread(readAgain_, entry)
+                      : SharedBytes{bytes_, std::string_view(*bytes_).substr(entry.offset, entry.size)};
+}
+
+LateBytes AssetBundle::Later(const Entry& entry, std::string_view kind) const
 {
     if (!readAgain_)
         return [bytes = bytes_, view = std::string_view(*bytes_).substr(entry.offset, entry.size)] {
             return SharedBytes{bytes, view};
         };
-    return [readAgain = readAgain_, offset = entry.offset, size = entry.size, checksum = entry.checksum,
-            path = entry.path] {
-        std::shared_ptr<const std::string> bytes;
+    // The bundle is held only while it is open: a picture on the device outlives it.
+    return [readAgain = readAgain_, entry, key = EntryKey(kind, entry.path), serial = serial_] {
         try {
-            bytes = std::make_shared<const std::string>(readAgain(offset, size));
-        } catch (const std::exception& error) {
-            throw BundleChanged(path, path + ": " + error.what());
+            return Reread(readAgain, entry);
+        } catch (const BundleChanged& changed) {
+            Library& library = Immortal<Library>();
+            if (!library.mender || std::this_thread::get_id() != library.menderThread)
+                throw;
+            // Mended once, by whichever of its pictures met the change first; the others read the mended copy.
+            const std::string name(AssetPath::BundleName(entry.path));
+            std::shared_ptr<AssetBundle> mended = library.openBundles[name].lock();
+            if (!mended || mended->serial_ == serial)
+                mended = library.mender(name, changed.what());
+            if (!mended)
+                throw;
+            return mended->BytesOf(key);
         }
-        if (bytes->size() != size || Crc32(*bytes) != checksum)
-            throw BundleChanged(path, path + ": its bundle has changed since it was opened");
-        return SharedBytes{bytes, *bytes};
     };
 }
 
@@ -157,6 +192,13 @@ AssetRef<Asset> AssetBundle::LoadReference(std::string_view path, const AssetKin
     const std::shared_ptr<AssetBundle> home = Immortal<Library>().openBundles[AssetPath::BundleName(path)].lock();
     const AssetRef<Asset> bundled = home ? home->Load(path, kind) : nullptr;
     return bundled ? bundled : Resources::Load(path, kind);
+}
+
+void AssetBundle::SetMender(Mender mender)
+{
+    Library& library = Immortal<Library>();
+    library.mender = std::move(mender);
+    library.menderThread = std::this_thread::get_id();
 }
 
 void AssetBundle::ForgetUnusedAssets()

@@ -38,6 +38,12 @@ public:
     /// Drops what is remembered of assets that nothing holds any more.
     static void ForgetUnusedAssets();
 
+    /// Mends a bundle, by its name, whose file changed since it was opened, and opens it again; null when it cannot.
+    using Mender = std::function<std::shared_ptr<AssetBundle>(const std::string& name, std::string_view why)>;
+    /// What a picture decoded late calls when its bundle's file has changed, as a load would mend it: on the thread
+    /// that sets it, the main one, and never on a decoder's, whose decoding is done again on the main thread.
+    static void SetMender(Mender mender);
+
 private:
     struct Entry {
         std::string path;
@@ -51,7 +57,12 @@ private:
     AssetBundle(std::string bytes, ReadAgain readAgain);
 
     AssetRef<Asset> Decode(const Entry& entry, const AssetKind& kind) const;
-    LateBytes Later(const Entry& entry) const;
+    /// The entry's bytes, read again each time; from the bundle mended by its name where they changed.
+    LateBytes Later(const Entry& entry, std::string_view kind) const;
+    /// The entry's bytes as its bundle's file holds them now. Throws BundleChanged where they changed.
+    static SharedBytes Reread(const ReadAgain& readAgain, const Entry& entry);
+    /// The entry found under `key` in this bundle, as it holds it now.
+    SharedBytes BytesOf(const std::string& key) const;
     /// The first `size` of its bytes, read again.
     SharedBytes Head(const Entry& entry, std::size_t size) const;
     AssetRef<Asset> LoadReference(std::string_view path, const AssetKind& kind) const;
@@ -61,6 +72,8 @@ private:
     ReadAgain readAgain_;
     std::string name_;
     std::unordered_map<std::string, Entry> entries_;
+    /// Tells a bundle opened again from the one that it replaces.
+    std::uint64_t serial_ = 0;
 };
 
 } // namespace lorimel

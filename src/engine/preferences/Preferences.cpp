@@ -249,7 +249,22 @@ bool Preferences::Save()
         // The memory holds what the file held when it was read, and the changes since: those are all it lacks.
         if (!store.file)
             store.file.emplace(OpenOrSetAside(store.path));
-        store.file->Write(store.values, store.changed);
+        try {
+            store.file->Write(store.values, store.changed);
+        } catch (const PreferenceFile::Error& error) {
+            if (!error.Damaged())
+                throw;
+            // The file in place opens and can no longer be written, as when its table was dropped or its pages
+            // spoilt while the game ran: it is set aside, and what the memory holds goes to a new one.
+            store.file.reset();
+            const std::filesystem::path aside = PreferenceFile::SetAside(store.path);
+            Log::Warning("The preferences cannot be written ({}) and were set aside as {}", error.what(),
+                         aside.string());
+            for (const auto& [key, value] : store.values)
+                store.changed.insert(key);
+            store.file.emplace(OpenOrSetAside(store.path));
+            store.file->Write(store.values, store.changed);
+        }
     } catch (const PreferenceFile::Error& error) {
         Log::Error("The preferences could not be saved: {}", error.what());
         NoteFailure(error);

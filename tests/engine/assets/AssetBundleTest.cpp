@@ -3,7 +3,10 @@
 #include "engine/assets/PictureFormats.h"
 #include "engine/assets/PixelCodec.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/render/Texture.h"
+
+#include <thread>
 
 namespace lorimel {
 namespace {
@@ -88,11 +91,57 @@ TEST(AssetBundle, ReadsAssetsAgainFromWhereTheBundleLiesAndRefusesAChangedOne)
         onDisk = changed;
         const AssetRef<Texture> again = AssetBundle::Open(whole, readAgain)->Load<Texture>("Notes/First");
         // The device asks for the rows afresh each time it decodes the picture.
-        EXPECT_THROW(again->Source()(), AssetError) << what;
+        EXPECT_THROW(again->Source()(), BundleChanged) << what;
         const std::string text = BundleWith(kTextKind, "fresh");
         onDisk = text.substr(0, text.size() - 9);
-        EXPECT_THROW(AssetBundle::Open(text, readAgain)->Load<TextAsset>("Notes/First"), AssetError) << what;
+        EXPECT_THROW(AssetBundle::Open(text, readAgain)->Load<TextAsset>("Notes/First"), BundleChanged) << what;
     }
+    // A picture loaded first once its file was cut, which reads only the head that gives its size.
+    const std::string other = StoredTexture{2, 1, false, PixelCodec::Encode(pixels, 2)}.Serialize();
+    const std::string unseen = BundleWith(kTextureKind, other);
+    onDisk = unseen.substr(0, unseen.find(other) + 4);
+    EXPECT_THROW(AssetBundle::Open(unseen, readAgain)->Load<Texture>("Notes/First"), BundleChanged);
+}
+
+TEST(AssetBundle, DecodesAPictureAgainFromItsBundleMendedOnceWhenItsFileChangedWhileTheGameRan)
+{
+    const std::vector<std::uint8_t> pixels{1, 2, 3, 4, 250, 6, 7, 8};
+    const std::string stored = StoredTexture{1, 2, false, PixelCodec::Encode(pixels, 1)}.Serialize();
+    const std::string whole =
+        BundleFile{"notes.ab", {{"Notes/First", kTextureKind, stored}, {"Notes/Second", kTextureKind, stored}}}
+            .Serialize();
+    std::string onDisk = whole;
+    const auto readAgain = [&](std::size_t offset, std::size_t size) {
+        if (offset + size > onDisk.size())
+            throw std::runtime_error("the file is shorter");
+        return onDisk.substr(offset, size);
+    };
+    const std::shared_ptr<AssetBundle> opened = AssetBundle::Open(whole, readAgain);
+    const AssetRef<Texture> pictures[] = {opened->Load<Texture>("Notes/First"), opened->Load<Texture>("Notes/Second")};
+    // Cut while the game ran, after the pictures went to the device and their pixels were freed.
+    onDisk = whole.substr(0, whole.size() / 2);
+    const auto decode = [](const Texture& texture) {
+        std::vector<Color32> rows(2);
+        texture.Source()()(rows);
+        return rows[1];
+    };
+    EXPECT_THROW(decode(*pictures[0]), AssetError);
+
+    std::vector<std::string> mended;
+    std::shared_ptr<AssetBundle> packaged;
+    AssetBundle::SetMender([&](const std::string& name, std::string_view why) {
+        mended.push_back(name + ": " + std::string(why));
+        return packaged = AssetBundle::Open(whole);
+    });
+    const ScopeExit unset([] { AssetBundle::SetMender({}); });
+    // A decoder's thread leaves the mend to the main one.
+    std::thread([&] { EXPECT_THROW(decode(*pictures[0]), AssetError); }).join();
+    EXPECT_TRUE(mended.empty());
+
+    for (const AssetRef<Texture>& picture : pictures)
+        EXPECT_EQ(decode(*picture), Color32(250, 6, 7, 8));
+    ASSERT_EQ(mended.size(), 1U);
+    EXPECT_EQ(mended[0], "notes.ab: Notes/First: the file is shorter");
 }
 
 TEST(PixelCodec, ReadsAPictureInStripsAsItReadsItWhole)

@@ -32,6 +32,15 @@ protected:
 
     PreferenceMap OnDisk() const { return PreferenceFile{file}.ReadAll(); }
 
+    /// Changes the file as another program would, beside the game's own connection.
+    void Sql(const char* sql) const
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder / "preferences.db";
     std::string log;
@@ -186,7 +195,7 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
 }
 
 // Otherwise the changes would go to a file that is no longer there, and be lost with it.
-TEST_F(PreferencesTest, AFileTakenAwayOrReplacedWhileTheGameRunsIsWrittenAnewWithEverything)
+TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableWhileTheGameRunsIsWrittenAnewWithEverything)
 {
     const auto removeAll = [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -199,6 +208,9 @@ TEST_F(PreferencesTest, AFileTakenAwayOrReplacedWhileTheGameRunsIsWrittenAnewWit
             removeAll();
             ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
         },
+        // In place, the file still open: its table dropped, or its rows given a table of another layout.
+        [&] { Sql("DROP TABLE preferences"); },
+        [&] { Sql("DROP TABLE preferences; CREATE TABLE preferences (name TEXT)"); },
     };
     for (const auto& damage : kDamage) {
         std::filesystem::remove_all(folder.Path());

@@ -169,6 +169,53 @@ TEST_F(FlatDrawing, QuadsThatAreClearAllRoundAreLeftOut)
                 testing::ElementsAre(kRed, kBlack, kBlue));
 }
 
+TEST_F(FlatDrawing, APlainOpaqueBackdropOverTheWholeViewIsDrawnAsAClearAndLooksTheSame)
+{
+    const auto rectangle = [](Rect area, Color32 color) {
+        const Vec2 top = area.Max();
+        return std::array{Vertex{{area.x, area.y, 0}, {}, color}, Vertex{{area.x, top.y, 0}, {}, color},
+                          Vertex{{top.x, top.y, 0}, {}, color}, Vertex{{top.x, area.y, 0}, {}, color}};
+    };
+    const AssetRef<Texture> green = MakeAsset<Texture>(1, 1, std::vector{kGreen});
+    const AssetRef<Texture> blue = MakeAsset<Texture>(1, 1, std::vector{kBlue});
+    const Color32 halfRed{255, 0, 0, 128};
+    struct Case {
+        const char* backdrop;
+        Rect area;
+        Color32 color;
+        /// At the green square under it, at the left and at the top of the view.
+        std::array<Color32, 3> shown;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"opaque, over all", {-6, -6, 12, 12}, kRed, {kRed, kRed, kRed}, 2},
+        {"opaque, just the view", {-5, -5, 10, 10}, kRed, {kRed, kRed, kRed}, 2},
+        {"see-through, over all",
+         {-6, -6, 12, 12},
+         halfRed,
+         {Color32{128, 127, 0}, Color32{128, 0, 0}, Color32{128, 0, 0}},
+         3},
+        {"opaque, the left half", {-6, -6, 6, 12}, kRed, {kGreen, kRed, kBlack}, 3},
+        {"opaque, short of the top", {-6, -6, 12, 10}, kRed, {kRed, kRed, kBlack}, 3},
+    };
+    const auto under = rectangle({-1, -1, 2, 2}, kWhite);
+    const auto over = rectangle({2, 2, 2, 2}, kWhite);
+    std::array<Vertex, 4> backdrop{};
+    AddSketch([&](DrawList& shown) {
+        shown.AddQuads({.texture = green.Get()}, under);
+        shown.AddQuads({}, backdrop);
+        shown.AddQuads({.texture = blue.Get()}, over);
+    });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.backdrop);
+        backdrop = rectangle(test.area, test.color);
+        const auto [atSquare, atLeft, atTop] = test.shown;
+        EXPECT_THAT((std::array{PixelAt(0.5f, 0.5f), PixelAt(-4.5f, 0.5f), PixelAt(0.5f, 4.5f), PixelAt(3, 3)}),
+                    testing::ElementsAre(Shows(atSquare), Shows(atLeft), Shows(atTop), Shows(kBlue)));
+        EXPECT_EQ(Graphics::Stats().drawCalls, test.drawCalls);
+    }
+}
+
 TEST_F(FlatDrawing, AShaderTakesPropertiesByNameAndTheLocalPosition)
 {
     const auto material = MakeAsset<Material>(MakeAsset<Shader>(R"(

@@ -3,8 +3,11 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <optional>
 
 namespace lorimel {
 namespace {
@@ -16,6 +19,53 @@ int MaskSide(int pixels)
 {
     constexpr int kStep = 64;
     return (std::max(pixels, 0) + 2 * kMaskRim + kStep - 1) / kStep * kStep;
+}
+
+/// The colour of a batch that is one rectangle of opaque plain colour over all of its target, such as a window's
+/// backdrop: drawing it gives every pixel that colour, as clearing to it does. A clear needs no program, which the
+/// software renderer would otherwise compile for a first frame whose only plain shape is the backdrop, and it fills the
+/// screen faster than blending does.
+std::optional<Color32> OpaqueCover(const Batcher& shapes, const Batcher::Batch& batch)
+{
+    constexpr std::size_t kQuadIndices = 6;
+    const Batcher::State& state = batch.state;
+    const Blend blend = state.paint.FinalBlend();
+    if (batch.indexCount != kQuadIndices || state.mask != Batcher::kNoMask || state.maskCutoff > 0 ||
+        state.paint.MainTexture() || state.paint.CustomShader() || (blend != Blend::Alpha && blend != Blend::Opaque))
+        return std::nullopt;
+
+    std::array<Vec2, kQuadIndices> corners{};
+    const FlatVertex& first = shapes.Vertices()[shapes.Indices()[batch.firstIndex]];
+    for (std::size_t i = 0; i < kQuadIndices; ++i) {
+        const FlatVertex& vertex = shapes.Vertices()[shapes.Indices()[batch.firstIndex + i]];
+        if (vertex.color != first.color || vertex.color.a != 255 || vertex.position.z <= 0)
+            return std::nullopt;
+        corners[i] = Vec2{vertex.position.x, vertex.position.y} / vertex.position.z;
+    }
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    if (left.x > -1 || right.x < 1 || bottom.y > -1 || top.y < 1)
+        return std::nullopt;
+    // Two triangles of the rectangle's corners, each leaving out a corner opposite the other's: its two halves.
+    std::array<Vec2, 2> leftOut{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        const auto own = std::span(corners).subspan(3 * triangle, 3);
+        int mask = 0;
+        for (const Vec2& corner : own) {
+            const bool atSide = corner.x == left.x || corner.x == right.x;
+            const bool atEnd = corner.y == bottom.y || corner.y == top.y;
+            if (!atSide || !atEnd)
+                return std::nullopt;
+            mask |= 1 << ((corner.x == right.x ? 1 : 0) + (corner.y == top.y ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(mask)) != 3)
+            return std::nullopt;
+        const int missing = std::countr_zero(static_cast<unsigned>(~mask & 0xF));
+        leftOut[triangle] = {missing & 1 ? right.x : left.x, missing & 2 ? top.y : bottom.y};
+    }
+    if (leftOut[0].x == leftOut[1].x || leftOut[0].y == leftOut[1].y)
+        return std::nullopt;
+    return first.color;
 }
 
 } // namespace
@@ -75,9 +125,19 @@ void FlatPass::DrawMasks(const Batcher& shapes)
 void FlatPass::DrawBatches(const Batcher& shapes, int targetMask, const GlTarget& target)
 {
     target.Bind();
-    for (const auto& [state, covered, firstIndex, indexCount] : shapes.Batches()) {
+    for (const Batcher::Batch& batch : shapes.Batches()) {
+        const auto& [state, covered, firstIndex, indexCount] = batch;
         if (state.targetMask != targetMask)
             continue;
+        // What a batch covers already lies within its clip and its mask.
+        const PixelRect scissor = covered.Moved(target.area.left, target.area.bottom);
+        glScissor(scissor.left, scissor.bottom, scissor.Width(), scissor.Height());
+        if (const std::optional<Color32> cover = OpaqueCover(shapes, batch)) {
+            constexpr float kLevels = 255;
+            glClearColor(cover->r / kLevels, cover->g / kLevels, cover->b / kLevels, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
         const bool masked = state.mask != Batcher::kNoMask;
         const GlProgram* program = GlProgram::Use(state.paint, {.masked = masked, .cutout = state.maskCutoff > 0});
         if (!program)
@@ -93,9 +153,6 @@ void FlatPass::DrawBatches(const Batcher& shapes, int targetMask, const GlTarget
             program->Set("u_outsideMask", state.outsideMask ? 1.0f : 0.0f);
         }
 
-        // What a batch covers already lies within its clip and its mask.
-        const PixelRect scissor = covered.Moved(target.area.left, target.area.bottom);
-        glScissor(scissor.left, scissor.bottom, scissor.Width(), scissor.Height());
         Submit(firstIndex, indexCount);
     }
 }

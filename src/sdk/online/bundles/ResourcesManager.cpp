@@ -33,12 +33,17 @@ auto OrNothing(std::string_view name, const Load& load) -> decltype(load())
 
 ResourcesManager::ResourcesManager() : loadQueue_(std::make_unique<AssetBundleLoadQueue>(bundles_)) {}
 
-ResourcesManager::~ResourcesManager() = default;
+ResourcesManager::~ResourcesManager()
+{
+    AssetBundle::SetMender({});
+}
 
 void ResourcesManager::OnCreate()
 {
     Manager::OnCreate();
     AssetConfigController::Instance().UseAssetBundle = true;
+    // A picture decoded again after its copy on the device was freed reads its bundle's file anew.
+    AssetBundle::SetMender([this](const std::string& name, std::string_view why) { return MendBundle(name, why); });
 }
 
 void ResourcesManager::OnUpdate()
@@ -114,15 +119,22 @@ AssetRef<Asset> ResourcesManager::LoadMending(std::shared_ptr<AssetBundle> bundl
             if (std::ranges::find(mended, name) != mended.end() || mended.size() > kMaxDependencyDeep)
                 throw;
             mended.push_back(name);
-            bundles_.Forget(name);
-            const std::shared_ptr<AssetBundle> reopened = ReopenChangedBundle(name, changed.what());
+            const std::shared_ptr<AssetBundle> reopened = MendBundle(name, changed.what());
             if (!reopened)
                 throw;
-            bundles_.AddAssetBundle(reopened, VersionManager::Instance().GetAssetBundleInfo(name));
             if (name == AssetPath::BundleName(path))
                 bundle = reopened;
         }
     }
+}
+
+std::shared_ptr<AssetBundle> ResourcesManager::MendBundle(const std::string& name, std::string_view why)
+{
+    bundles_.Forget(name);
+    const std::shared_ptr<AssetBundle> reopened = ReopenChangedBundle(name, why);
+    if (reopened)
+        bundles_.AddAssetBundle(reopened, VersionManager::Instance().GetAssetBundleInfo(name));
+    return reopened;
 }
 
 Routine ResourcesManager::UnloadAssetbundle(std::vector<std::string> list)

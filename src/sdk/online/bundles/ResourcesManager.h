@@ -72,6 +72,8 @@ private:
     std::shared_ptr<AssetBundle> LoadBundle(const std::string& path, std::vector<std::string>& bundles, int depth);
     /// Loads from `bundle`, mending any bundle that turns out to have changed since it was opened.
     AssetRef<Asset> LoadMending(std::shared_ptr<AssetBundle> bundle, const std::string& path, const AssetKind& kind);
+    /// Mends a bundle whose file changed since it was opened, as a start would mend it, and opens it in its place.
+    std::shared_ptr<AssetBundle> MendBundle(const std::string& name, std::string_view why);
     Routine UnloadAssetbundle(std::vector<std::string> list);
 
     void LoadResourceAsync(std::string_view name, const AssetKind& kind, AssetCallback onFinished);

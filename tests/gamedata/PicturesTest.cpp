@@ -7,6 +7,7 @@
 #include "gamedata/pictures/FacebookPicMgr.h"
 #include "gamedata/pictures/OnlineImgManager.h"
 #include "gamedata/pictures/ShareUtils.h"
+#include "sdk/core/crypto/Digest.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 #include "server/LocalServer.h"
@@ -66,6 +67,17 @@ TEST_F(Pictures, EachUrlKeepsItsOwnCopyUntilItIsForced)
     Serve("a/room.png", 3);
     EXPECT_EQ(LoadWidth(first), 1);
     EXPECT_EQ(LoadWidth(first, true), 3);
+}
+
+TEST_F(Pictures, AnotherPictureInTheKeptFilesPlaceIsFetchedAgain)
+{
+    const std::string url = Serve("a/room.png", 1);
+    ASSERT_EQ(LoadWidth(url), 1);
+    const std::vector<std::uint8_t> other = Texture{5, 1}.EncodeToPng();
+    const std::filesystem::path kept =
+        std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / "room_img" / Digest::Md5Hex(url);
+    ASSERT_TRUE(WriteFile(kept, std::string{other.begin(), other.end()}));
+    EXPECT_EQ(LoadWidth(url), 1);
 }
 
 TEST_F(Pictures, EveryFailureCallsBack)

@@ -101,5 +101,21 @@ TEST_F(AssetCacheTest, APictureThatCannotBeUsedIsSetAsideAndFetchedAgain)
     }
 }
 
+TEST_F(AssetCacheTest, AnotherPictureInAFetchedFilesPlaceIsSetAsideAndFetchedAgain)
+{
+    const std::filesystem::path file = FilePathTools::GetBundleLoadPath("ui/remotedyn/b.jpg");
+    ASSERT_TRUE(Await([&](auto done) { cache.Download("b", done); }));
+    const std::vector<std::uint8_t> other = Texture{16, 2}.EncodeToJpeg();
+    const std::string another = EncryptDecrypt::EncryptBytes(std::string{other.begin(), other.end()});
+    ASSERT_TRUE(WriteFile(file, another));
+
+    std::optional<Resource> given;
+    const auto hold = cache.LoadJpeg("b", [&](const Resource& asset) { given = asset; });
+    RunUntil([&] { return given.has_value(); });
+    EXPECT_EQ(given->index(), 0u);
+    EXPECT_EQ(ReadFile(SetAsideName(file, 1)), another);
+    EXPECT_EQ(std::get<AssetRef<Asset>>(Fetch("b")->GetInstance()).As<Sprite>()->TextureRect(), (Rect{0, 0, 8, 4}));
+}
+
 } // namespace
 } // namespace lorimel

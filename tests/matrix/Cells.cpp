@@ -1,5 +1,6 @@
 #include "matrix/Cells.h"
 
+#include "drive/DownloadHarms.h"
 #include "drive/MeaningHarms.h"
 
 #include "engine/core/Files.h"
@@ -59,7 +60,9 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
     {"TestConfig/*.json", {Harm::WrongShape}},
     {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
-    {"DownLoad/android/Version.txt", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
+    {"DownLoad/android/Version.txt",
+     {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice}},
+    {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
@@ -167,6 +170,15 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
     if (DataFolderEntries::Find(fs::path{sample->second}) != &entry)
         throw std::logic_error(fmt::format("the sample {} is not named by {}", sample->second, entry.path));
     return {fs::path{sample->second}};
+}
+
+/// The file that a damage of meaning spoils: the instance, but for a bundle of the download folder, which the part
+/// names.
+fs::path InstanceOfPart(Harm harm, const fs::path& instance, const std::string& part)
+{
+    if (!drive::IsOfTheDownloads(harm) || instance.extension() != ".ab")
+        return instance;
+    return fs::path{"DownLoad/android"} / part;
 }
 
 } // namespace
@@ -292,7 +304,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                                                        ? PartsOfContent(harm.harm, *ContentOf(entry))
                                                        : drive::PartsOf(harm.harm, folder / instances.front());
             for (const std::string& part : parts) {
-                const Cell between{&entry, harm.harm, instances.front(), Moment::BetweenRuns, part};
+                const Cell between{&entry, harm.harm, InstanceOfPart(harm.harm, instances.front(), part),
+                                   Moment::BetweenRuns, part};
                 if (std::ranges::find(kIndistinguishable, between.Name()) != std::end(kIndistinguishable))
                     continue;
                 // Also while the game holds what the file said, at the home and in a level.

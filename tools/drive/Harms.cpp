@@ -55,6 +55,14 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Foreign, "foreign", "another player's id or version, well formed"},
     {Harm::WrongShape, "shape", "valid JSON of another shape"},
     {Harm::KeyMissing, "key", "valid JSON with a key missing"},
+    {Harm::Another, "another", "another whole bundle in its place"},
+    {Harm::Older, "older", "the bundle of an older version"},
+    {Harm::Lacking, "lacking", "the bundle without one of its assets"},
+    {Harm::Rehashed, "rehashed", "another bundle, and the manifest's digest rewritten to match it"},
+    {Harm::Ahead, "ahead", "a version past the server's"},
+    {Harm::Unheld, "unheld", "a bundle listed that the folder lacks"},
+    {Harm::Mismatch, "mismatch", "a size or digest that the file does not have"},
+    {Harm::Twice, "twice", "a group named twice"},
 };
 
 /// Longer than the path of a database may be, short of what the system allows.
@@ -142,6 +150,8 @@ fs::path AsMadeOf(const fs::path& path)
 bool Applies(Harm harm, const DataFolderEntry& entry)
 {
     const bool file = entry.kind == EntryKind::File;
+    if (IsOfMeaning(harm))
+        return false;
     // The folder itself can be given to the game wrongly, or be what no folder is; emptied or gone, it is a new
     // player's.
     if (&entry == &DataFolderEntries::Itself()) {
@@ -158,7 +168,7 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
         case Harm::DiskFull:
             return false;
         default:
-            return !IsOfMeaning(harm);
+            return true;
         }
     }
     switch (harm) {
@@ -181,13 +191,6 @@ bool Applies(Harm harm, const DataFolderEntry& entry)
     case Harm::BelowAFile:
     case Harm::PathTooLong:
     case Harm::DiskFull:
-    case Harm::DroppedTable:
-    case Harm::DeletedRow:
-    case Harm::WrongType:
-    case Harm::OutOfRange:
-    case Harm::Foreign:
-    case Harm::WrongShape:
-    case Harm::KeyMissing:
         return false;
     case Harm::FileForFolder:
         return !file;

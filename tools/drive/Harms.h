@@ -46,6 +46,24 @@ enum class Harm {
     Foreign,
     WrongShape,
     KeyMissing,
+    // Damage of the download folder's meaning: each bundle stays a whole bundle and the local manifest valid, and
+    // what they hold is not what the folder should (DownloadHarms.h).
+    /// Another bundle's bytes under this name.
+    Another,
+    /// The same bundle as an older version of the content had it.
+    Older,
+    /// The bundle without one of its assets.
+    Lacking,
+    /// Another bundle's bytes, and the local manifest's digest and size of it rewritten to match them.
+    Rehashed,
+    /// The local manifest's version past any that the server has.
+    Ahead,
+    /// The local manifest lists a bundle that the folder does not hold.
+    Unheld,
+    /// The local manifest gives a bundle a size or a digest that its file does not have.
+    Mismatch,
+    /// The local manifest names a group twice.
+    Twice,
 };
 
 struct HarmInfo {

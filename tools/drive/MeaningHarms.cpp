@@ -1,5 +1,7 @@
 #include "drive/MeaningHarms.h"
 
+#include "drive/DownloadHarms.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -394,7 +396,7 @@ bool IsOfMeaning(Harm harm)
     case Harm::KeyMissing:
         return true;
     default:
-        return false;
+        return IsOfTheDownloads(harm);
     }
 }
 
@@ -402,6 +404,8 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
 {
     if (!IsOfMeaning(harm) || !fs::is_regular_file(path))
         return {};
+    if (IsOfTheDownloads(harm))
+        return DownloadPartsOf(harm, path);
     if (IsPreferences(path))
         return PreferenceParts(harm, path);
     if (IsDatabase(path)) {
@@ -444,6 +448,8 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
 
 void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
 {
+    if (IsOfTheDownloads(harm))
+        return InflictOnDownload(harm, path, part);
     if (IsPreferences(path) && harm != Harm::DroppedTable)
         return SpoilPreference(harm, Open(path).get(), part);
     if (IsDatabase(path))

@@ -37,6 +37,15 @@ BundleFile BundleFile::Parse(std::string_view bytes)
     return file;
 }
 
+std::string_view BundleFile::NameOf(std::string_view bytes)
+{
+    if (!bytes.starts_with(kSignature))
+        throw AssetError("not a bundle");
+    ByteReader reader(bytes.substr(kSignature.size()));
+    reader.Read<std::uint32_t>();
+    return reader.ReadText();
+}
+
 std::string BundleFile::Serialize() const
 {
     ByteWriter body;

@@ -19,6 +19,8 @@ struct BundleEntry {
 struct BundleFile {
     /// The result points into `bytes`. Throws AssetError when they were cut short or altered.
     static BundleFile Parse(std::string_view bytes);
+    /// The name that the bundle gives itself, read without the rest. Throws AssetError when it is no bundle.
+    static std::string_view NameOf(std::string_view bytes);
 
     /// Works out the entries' checksums itself.
     std::string Serialize() const;

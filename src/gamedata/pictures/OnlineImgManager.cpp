@@ -70,11 +70,15 @@ AssetRef<Texture> OnlineImgManager::LocalLoad(const std::string& url) const
     const auto file = onlineImgs_.find(url);
     if (file == onlineImgs_.end())
         return nullptr;
-    // A picture that does not decode is set aside, and fetched again.
+    // A picture that does not decode, or is not the one fetched, is set aside, and fetched again.
     AssetRef<Texture> texture;
     const std::uintmax_t largest =
         DataFolderEntries::Named(fmt::format("DownLoad/{}/{}/*", FilePathTools::kTargetName, kFolder)).largest;
-    ReadUsableFile(file->second, largest, [&texture](std::string_view bytes, std::string& why) {
+    ReadUsableFile(file->second.file, largest, [&](std::string_view bytes, std::string& why) {
+        if (Digest::Md5Hex(bytes) != file->second.digest) {
+            why = "not the picture that was fetched";
+            return false;
+        }
         texture = Texture::FromImage(std::vector<std::uint8_t>{bytes.begin(), bytes.end()});
         why = "no picture";
         return texture != nullptr;
@@ -91,7 +95,7 @@ bool OnlineImgManager::Store(const std::string& url, const std::string& bytes)
         std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / kFolder / Digest::Md5Hex(url);
     if (DataFolderEntries::MakeFoldersFor(path) || !WriteFile(path, bytes))
         return false;
-    onlineImgs_[url] = path;
+    onlineImgs_[url] = {path, Digest::Md5Hex(bytes)};
     DebugUtil::Log("file saved, url = {}, file = {}", url, path.string());
     return true;
 }

@@ -1,4 +1,5 @@
-/// Loads pictures by URL. A download is kept as a file, and serves that URL for the rest of the run.
+/// Loads pictures by URL. A download is kept as a file, and serves that URL for the rest of the run, as long as the
+/// file holds what was fetched.
 #pragma once
 
 #include "engine/object/Asset.h"
@@ -29,7 +30,13 @@ private:
     AssetRef<Texture> LocalLoad(const std::string& url) const;
     bool Store(const std::string& url, const std::string& bytes);
 
-    std::map<std::string, std::filesystem::path> onlineImgs_;
+    struct Kept {
+        std::filesystem::path file;
+        /// Of the bytes that were fetched: another picture in the file's place, whole as it may be, is not this one.
+        std::string digest;
+    };
+
+    std::map<std::string, Kept> onlineImgs_;
 };
 
 } // namespace lorimel

@@ -60,20 +60,6 @@ void DownResources(const std::string& filePath, const std::string& md5, Done cal
     DownloadManager::Instance().DownloadInSeconds(PathManager::dynSubPath, filePath, md5, onComplete, {});
 }
 
-void DownloadIfMissing(const std::string& filePath, Done callback)
-{
-    if (FilePathTools::IsFileExists(filePath)) {
-        callback(true);
-        return;
-    }
-    FetchMd5(filePath, [filePath, callback](std::optional<std::string> md5) {
-        if (md5)
-            DownResources(filePath, *md5, callback);
-        else
-            callback(false);
-    });
-}
-
 /// The bundle "folder/name.ab" holds the asset "folder/name/name".
 Resource LoadAsset(const std::string& bundleFilePath, const AssetKind& kind)
 {
@@ -160,7 +146,8 @@ NewDecoAssetManager::Hold NewDecoAssetManager::Request(const std::string& resKey
             return;
         std::shared_ptr<AssetData>& entry = allRes_[resKey];
         if (!entry)
-            entry = std::make_shared<AssetData>(AssetData{resKey, Attempt([&] { return decode(filePath); })});
+            entry = std::make_shared<AssetData>(
+                AssetData{resKey, Attempt([&] { return IsAsFetched(filePath) ? decode(filePath) : Resource{}; })});
         const std::shared_ptr<AssetData> loaded = entry;
         // What could not be used is not kept: the next request fetches it again.
         if (std::holds_alternative<std::monostate>(loaded->asset))
@@ -191,6 +178,39 @@ void NewDecoAssetManager::DownPathFile(Done callback)
         else
             load(md5.has_value());
     });
+}
+
+void NewDecoAssetManager::DownloadIfMissing(const std::string& filePath, Done callback)
+{
+    if (FilePathTools::IsFileExists(filePath)) {
+        callback(true);
+        return;
+    }
+    FetchMd5(filePath, [this, filePath, callback](std::optional<std::string> md5) {
+        if (!md5) {
+            callback(false);
+            return;
+        }
+        DownResources(filePath, *md5, [this, filePath, digest = *md5, callback](bool downloaded) {
+            if (downloaded)
+                fetched_[filePath] = digest;
+            callback(downloaded);
+        });
+    });
+}
+
+bool NewDecoAssetManager::IsAsFetched(const std::string& filePath)
+{
+    const auto fetched = fetched_.find(filePath);
+    if (fetched == fetched_.end())
+        return true;
+    const std::filesystem::path file = FilePathTools::GetBundleLoadPath(filePath);
+    const std::optional<std::string> digest = AssetUtils::BuildFileMd5(file);
+    if (!digest || Trim(*digest) == Trim(fetched->second))
+        return true;
+    SetAsideUnusable(file, "it is not the file that was fetched");
+    fetched_.erase(fetched);
+    return false;
 }
 
 Routine NewDecoAssetManager::TimerCleanUnusedAsset()
@@ -228,6 +248,7 @@ void NewDecoAssetManager::ClearDownloadDir()
     // What an earlier run cleared and quit before removing goes now too.
     FolderSweep::TakeUp(FilePathTools::RemovedFolderPath());
     allRes_.clear();
+    fetched_.clear();
 }
 
 void NewDecoAssetManager::LoadDummyMaterialAssetBundle() const

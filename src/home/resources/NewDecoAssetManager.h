@@ -53,9 +53,14 @@ private:
 
     Hold LoadFromBundle(const std::string& resKey, const AssetKind& kind, ResObject::Callback callback);
     Hold Request(const std::string& resKey, Decoder decode, ResObject::Callback callback);
+    void DownloadIfMissing(const std::string& filePath, Done callback);
+    bool IsAsFetched(const std::string& filePath);
     Routine TimerCleanUnusedAsset();
 
     std::map<std::string, std::shared_ptr<AssetData>> allRes_;
+    /// The digest of each file fetched in this run, by its path. Another file in its place, a whole picture or bundle
+    /// as it may be, is not the decoration: it is set aside and the decoration fetched again.
+    std::map<std::string, std::string> fetched_;
     RoutineHandle cleaner_;
 };
 

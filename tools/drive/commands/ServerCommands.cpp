@@ -60,8 +60,10 @@ void Outdate(Driver&, const Arguments& arguments)
     const fs::path folder = FilePathTools::PersistentFolderPathPlatform();
     VersionInfo manifest = VersionManager::LoadVersionFileInDownloadPath().value();
     for (auto& [name, group] : manifest.ResGroups) {
-        if (group.AssetBundles.contains(bundle))
+        if (group.AssetBundles.contains(bundle)) {
             group.AssetBundles[bundle].HashString = Digest::Md5Hex(older);
+            group.AssetBundles[bundle].Size = static_cast<std::int64_t>(older.size());
+        }
     }
     Write(folder / VersionManager::kVersionFileName, manifest.ToText());
     Write(folder / bundle, older);

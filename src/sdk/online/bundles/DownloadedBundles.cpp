@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/OpenFile.h"
 #include "engine/core/SetAside.h"
@@ -11,13 +12,59 @@
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
+#include <utility>
 
 namespace lorimel {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// An empty entry where the manifest lists no such bundle.
+AssetBundleInfo EntryIn(const VersionInfo& manifest, const std::string& name)
+{
+    for (const auto& [groupName, group] : manifest.ResGroups) {
+        if (const Checked<const AssetBundleInfo> bundle = group.AssetBundles.Find(name))
+            return *bundle;
+    }
+    return {};
+}
+
+/// Why the file is not the bundle that the entry lists; nothing where it is, or where no entry lists it.
+std::optional<std::string> NotAsListed(const AssetBundleInfo& listed, const std::string& name, const fs::path& path,
+                                       std::string_view bytes)
+{
+    if (listed.AssetBundleName.empty())
+        return std::nullopt;
+    if (const std::string_view own = BundleFile::NameOf(bytes); own != name)
+        return fmt::format("it is the bundle {}", own);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (listed.Size && !error && std::cmp_not_equal(size, *listed.Size))
+        return fmt::format("it is {} bytes long, and the local manifest lists {}", size, *listed.Size);
+    return std::nullopt;
+}
+
+/// Throws unless the file is the bundle that the local manifest lists under that name. Another bundle's bytes, an older
+/// version of it or one short of an asset are whole bundles, and would be used as this one: a level would meet tables
+/// that are not there, a room furniture of another. They show in the name that the bundle gives itself, or in a length
+/// other than the manifest's, which cost nothing to read; one that the manifest does not list is not checked.
+void CheckIsAsListed(const std::string& name, const fs::path& path, std::string_view bytes)
+{
+    const VersionManager& versions = VersionManager::Instance();
+    std::optional<std::string> why = NotAsListed(versions.GetAssetBundleInfo(name), name, path, bytes);
+    // Until the start reads the local manifest, the packaged one stands in for it, which does not know the bundles
+    // downloaded since: the one that the download folder holds has the last word then.
+    if (why && !versions.IsLocalVersionRead()) {
+        const std::optional<VersionInfo> held = VersionManager::LoadVersionFileInDownloadPath();
+        why = held ? NotAsListed(EntryIn(*held, name), name, path, bytes) : std::nullopt;
+    }
+    if (why)
+        throw AssetError(*why);
+}
 
 /// Its pictures read their bytes again from the file, held open, when they are decoded again, rather than keep them;
 /// a download that replaces the file leaves the open one as it was.
@@ -28,6 +75,7 @@ std::shared_ptr<AssetBundle> Open(const std::string& name)
     std::optional<std::string> bytes = AssetUtils::RijndaelDecryptFile(path);
     if (!bytes)
         return nullptr;
+    CheckIsAsListed(name, path, *bytes);
     if (!file)
         return AssetBundle::Open(std::move(*bytes));
     return AssetBundle::Open(std::move(*bytes), [file](std::size_t offset, std::size_t size) {

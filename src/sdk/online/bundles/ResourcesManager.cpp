@@ -85,15 +85,20 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
     if (depth > kMaxDependencyDeep)
         return nullptr;
     std::shared_ptr<AssetBundle> bundle = bundles_.GetAssetBundle(path);
-    const AssetBundleInfo& info = VersionManager::Instance().GetAssetBundleInfo(path);
-    if (!bundle) {
+    const bool opened = !bundle;
+    if (opened) {
         bundle = OpenDownloadedBundle(path);
         if (!bundle)
             return nullptr;
         bundles.push_back(path);
-        bundles_.AddAssetBundle(bundle, info);
     }
-    for (const std::string& dependency : info.DependenciesBundleNames) {
+    // Taken once the bundle is open, and its dependencies copied: mending a bundle as it opens may change the local
+    // manifest.
+    const AssetBundleInfo& info = VersionManager::Instance().GetAssetBundleInfo(path);
+    if (opened)
+        bundles_.AddAssetBundle(bundle, info);
+    const std::vector<std::string> dependencies = info.DependenciesBundleNames;
+    for (const std::string& dependency : dependencies) {
         if (std::ranges::find(bundles, dependency) == bundles.end())
             LoadBundle(dependency, bundles, depth + 1);
     }

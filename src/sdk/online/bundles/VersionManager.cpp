@@ -133,6 +133,7 @@ Routine VersionManager::LoadLocalVersionFile(std::function<void()> onComplete)
     localVersionFile_ = LoadVersionFileInDownloadPath();
     if (!localVersionFile_)
         localVersionFile_ = PackagedManifest();
+    localVersionRead_ = true;
     if (onComplete)
         onComplete();
     co_return;
@@ -279,6 +280,12 @@ bool VersionManager::IsUpdatedWithItsGroup(const std::string& assetBundleName) c
 
 void VersionManager::RecordPackagedCopy(const std::string& assetBundleName)
 {
+    // Before the start reads the local manifest, the packaged one stands in for it: the record goes into the one that
+    // the folder holds, or what it lists of the downloads since would be written over.
+    if (!localVersionRead_) {
+        if (std::optional<VersionInfo> held = LoadVersionFileInDownloadPath())
+            localVersionFile_ = std::move(held);
+    }
     if (!localVersionFile_)
         return;
     const std::optional<VersionInfo> packaged = PackagedManifest();

@@ -22,6 +22,9 @@ public:
     static int GetVersionCode();
 
     Checked<const VersionInfo> GetLocalVersion() const { return localVersionFile_ ? &*localVersionFile_ : nullptr; }
+    /// Whether the local manifest has been read from the download folder in this run: until then the packaged one
+    /// stands in for it.
+    bool IsLocalVersionRead() const { return localVersionRead_; }
     Checked<const VersionInfo> GetRemoteVersion() const { return remoteVersionFile_ ? &*remoteVersionFile_ : nullptr; }
     /// Throws until a remote manifest is loaded.
     const std::string& GetResRootVersion() const { return GetRemoteVersion()->Version; }
@@ -105,6 +108,7 @@ private:
     std::optional<double> lastDownloadRemoteVersionTime_;
     AppUpdateResult versionStatus_{};
     bool offlineMode_ = false;
+    bool localVersionRead_ = false;
     bool remoteFetched_ = false;
     bool protectMode_ = false;
     /// Whether the local manifest has changed since it was written, and when it last was, in real seconds.

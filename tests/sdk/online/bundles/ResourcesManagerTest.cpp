@@ -150,6 +150,61 @@ TEST_F(ResourcesManagerTest, ABundleThatChangesWhileOpenGivesWayToItsPackagedCop
     EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("room.ab")));
 }
 
+TEST_F(ResourcesManagerTest, AWholeBundleThatIsNotTheOneListedGivesWayToItsPackagedCopyOrIsSetAside)
+{
+    // Each file is a whole bundle, and not the one that the local manifest lists: another bundle's under its name, or
+    // this one with an asset more or less than the listed length holds. Where the start brings its group up to date
+    // the packaged copy takes its place; a room's, which is downloaded again, is set aside and gives nothing.
+    const struct {
+        const char* name;
+        const char* group;
+        std::vector<std::string> held;
+        const char* text;
+    } kCases[] = {
+        {"other.ab", "Data", {"elsewhere.ab", "1"}, "P"}, {"older.ab", "Data", {"older.ab", "1", "gone since"}, "P"},
+        {"lacking.ab", "Data", {"lacking.ab"}, "P"},      {"room.ab", "Rooms", {"elsewhere.ab", "1"}, nullptr},
+        {"listed.ab", "Data", {"listed.ab", "1"}, "1"},
+    };
+    VersionInfo manifest{"v1"};
+    manifest.ResGroups["Data"].UpdateWholeGroup = true;
+    // The entries see their paths and texts, which must outlive them.
+    std::vector<std::string> paths;
+    paths.reserve(std::size(kCases) * 2);
+    std::vector<std::pair<std::string, std::string>> packaged;
+    for (const auto& bundle : kCases) {
+        const std::string folder = std::string(bundle.name).substr(0, std::string_view(bundle.name).find('.'));
+        const std::string& path = paths.emplace_back(folder + "/one");
+        const std::string& more = paths.emplace_back(folder + "/more");
+        const BundleFile listed{bundle.name, {{path, kTextKind, "1"}}};
+        const std::string listedBytes = EncryptDecrypt::EncryptBytes(listed.Serialize());
+        manifest.ResGroups[bundle.group].Add(
+            bundle.name, {bundle.name, {}, kAnyDigest, 0, static_cast<std::int64_t>(listedBytes.size())});
+        BundleFile held{bundle.held.front(), {}};
+        for (std::size_t index = 1; index < bundle.held.size(); ++index)
+            held.entries.push_back({index == 1 ? path : more, kTextKind, bundle.held[index]});
+        ASSERT_TRUE(
+            WriteFile(FilePathTools::GetBundleLoadPath(bundle.name), EncryptDecrypt::EncryptBytes(held.Serialize())));
+        // As long as the listed one, for the local manifest lists the packaged copy.
+        packaged.emplace_back(
+            bundle.name, EncryptDecrypt::EncryptBytes(BundleFile{bundle.name, {{path, kTextKind, "P"}}}.Serialize()));
+    }
+    Package(manifest);
+    // The download folder's own manifest, as the copy of the package left it.
+    ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName), manifest.ToText()));
+    for (const auto& [name, bytes] : packaged)
+        ASSERT_TRUE(WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / name, bytes));
+
+    ResourcesManager& resources = ResourcesManager::Instance();
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const AssetRef<TextAsset> text = resources.LoadResource<TextAsset>(paths[index * 2]);
+        ASSERT_EQ(bool(text), kCases[index].text != nullptr) << kCases[index].name;
+        if (text)
+            EXPECT_EQ(text->Text(), kCases[index].text) << kCases[index].name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("room.ab")));
+    EXPECT_FALSE(IsOpen("elsewhere.ab"));
+}
+
 TEST_F(ResourcesManagerTest, SearchesTheAtlasPrefixesAndKeepsTheDefinitionsApart)
 {
     ResourcesManager& resources = Install({});

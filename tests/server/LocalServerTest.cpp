@@ -331,6 +331,33 @@ TEST_F(LocalServerTest, OnlyWhoKnowsTheStoredVersionReplacesAProfileAndOnlyTheir
     EXPECT_EQ(StoredProfile().json(), large);
 }
 
+// As damage to the database leaves it: the game takes no copy of a version past its own bound, so a conflict would
+// stop every save from reaching the server again.
+TEST_F(LocalServerTest, AStoredVersionThatNoGameCountsToIsTakenForTheOneThatTheGameSaw)
+{
+    const std::uint64_t created = StoredProfile().version();
+    ASSERT_EQ(Update("\"saved\"", created + 1, created), ErrorCode::Success);
+    const auto setVersion = [&](const std::string& version) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        const std::string sql = "UPDATE profiles SET version = " + version;
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    for (const std::string damaged : {"9223372036854775807", "-9223372036854775808", "-1", "9007199254740993"}) {
+        SCOPED_TRACE(damaged);
+        setVersion(damaged);
+        proto::CGetProfile get;
+        get.set_old_version(created + 1);
+        EXPECT_EQ(Exchange(get).code, ErrorCode::Success);
+        EXPECT_EQ(Update("\"after " + damaged + "\"", created + 2, created + 1), ErrorCode::Success);
+        EXPECT_EQ(StoredProfile().json(), "\"after " + damaged + "\"");
+        setVersion(std::to_string(created + 1));
+    }
+    // A version that a game could have stored still has to be the one seen.
+    EXPECT_EQ(Update("\"later\"", created + 3, created), ErrorCode::ProfileVersionConflictionError);
+}
+
 TEST_F(LocalServerTest, AReceiptPaysOnce)
 {
     const std::string payment = Prepare("coins");

@@ -1,4 +1,5 @@
 /// The cloud save: one copy for each player, which only a client that has seen the stored version may replace.
+#include "engine/http/PeerLimits.h"
 #include "protocol/profile.pb.h"
 #include "server/services/Services.h"
 
@@ -13,7 +14,9 @@ void ExpectVersion(Call& call, std::uint64_t expected, Reply& reply)
     if (!rows.Next())
         throw Refusal{ErrorCode::ProfileNotExistsError, "no profile"};
     const auto stored = static_cast<std::uint64_t>(rows.Number(0));
-    if (stored == expected)
+    // No game counts its save that far, nor below nought: such a version is damage to the database, and whoever asks
+    // has seen as much of the copy as anyone, or the player's saves would never reach it again.
+    if (stored == expected || stored > peer_limits::kMaxSaveVersion)
         return;
     reply.mutable_profile()->set_version(stored);
     reply.mutable_profile()->set_json(rows.Text(1));

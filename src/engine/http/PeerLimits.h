@@ -3,6 +3,8 @@
 /// so that the bounds can be read and changed in one place.
 #pragma once
 
+#include "system/SaveVersion.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -105,9 +107,8 @@ inline constexpr std::size_t kMaxReplyIdBytes = 256;
 inline constexpr std::size_t kMaxReplyDocumentBytes = std::size_t{1} << 20;
 /// The server's copy of the save, which may be as long as a reply is. In all: one is kept, the latest.
 inline constexpr std::size_t kMaxReplySaveBytes = kMaxHeldBodyBytes;
-/// The highest version of the save that the game takes from a server: more changes than any player makes, and so
-/// far below the top of its 64 bits that counting on from it, or outranking it by one, can never wrap round.
-inline constexpr std::uint64_t kMaxSaveVersion = std::uint64_t{1} << 53;
+/// The highest version of the save that the game takes from a server.
+using lorimel::kMaxSaveVersion;
 /// The most of one kind of goods that one reward of a server may give: as many as the player's counters hold, so
 /// that adding them can never wrap round. A mail or a coupon that gives more is left out whole.
 inline constexpr std::uint64_t kMaxRewardAmount = 2'147'483'647;

@@ -1,7 +1,7 @@
 /// The cloud save: one copy for each player, which only a client that has seen the stored version may replace.
-#include "engine/http/PeerLimits.h"
 #include "protocol/profile.pb.h"
 #include "server/services/Services.h"
+#include "system/SaveVersion.h"
 
 namespace lorimel::server {
 namespace {
@@ -16,7 +16,7 @@ void ExpectVersion(Call& call, std::uint64_t expected, Reply& reply)
     const auto stored = static_cast<std::uint64_t>(rows.Number(0));
     // No game counts its save that far, nor below nought: such a version is damage to the database, and whoever asks
     // has seen as much of the copy as anyone, or the player's saves would never reach it again.
-    if (stored == expected || stored > peer_limits::kMaxSaveVersion)
+    if (stored == expected || stored > kMaxSaveVersion)
         return;
     reply.mutable_profile()->set_version(stored);
     reply.mutable_profile()->set_json(rows.Text(1));

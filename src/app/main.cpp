@@ -2,6 +2,7 @@
 #include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
 #include "engine/host/Application.h"
+#include "engine/host/Heap.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
 
@@ -75,5 +76,6 @@ int Play(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    lorimel::Heap::KeepHeadroom();
     return lorimel::StartFailure::Guard([&] { return lorimel::Play(argc, argv); });
 }

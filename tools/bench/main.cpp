@@ -2,6 +2,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/host/Application.h"
+#include "engine/host/Heap.h"
 #include "engine/host/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -15,10 +16,17 @@ namespace {
 /// One process of a benchmark. Most are given the game's window; those that measure a start open their own, as the
 /// game does after checking its data folder.
 struct Run {
-    Run(void (*measure)(), bool window = true) : measure(measure), window(window) {}
+    /// Whether the process is set up as the game's is, or left as a bare program's.
+    enum class Process { Game, Bare };
+
+    Run(void (*measure)(), bool window = true, Process process = Process::Game)
+        : measure(measure), window(window), process(process)
+    {
+    }
 
     void (*measure)();
     bool window;
+    Process process;
 };
 
 /// The runs of a benchmark follow each other on one data folder.
@@ -37,7 +45,7 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"server", {MeasureServer}},
     {"share-beside-copies", {{MeasureShareBesideCopies, false}}},
     {"sprites", {MeasureSprites}},
-    {"start", {{MeasureBareFirstFrame, false}, {MeasureFirstStart}, {MeasureSecondStart, false}}},
+    {"start", {{MeasureBareFirstFrame, false, Run::Process::Bare}, {MeasureFirstStart}, {MeasureSecondStart, false}}},
     {"start-beside-downloads",
      {{MeasureFirstStart},
       {MeasureStartBesideNoFiles, false},
@@ -64,6 +72,8 @@ bool RunInChild(const Run& run, const std::string& folder)
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        if (run.process == Run::Process::Game)
+            Heap::KeepHeadroom();
         Guard([&] {
             MillisSinceStart();
             Application::SetDataFolder(folder);

@@ -2,6 +2,7 @@
 #include "drive/commands/Command.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/host/Application.h"
+#include "engine/host/Heap.h"
 #include "engine/render/Screen.h"
 
 #include <CLI/CLI.hpp>
@@ -91,6 +92,7 @@ Progress StartingProgress(bool needsFolder)
 
 int main(int argc, char** argv)
 {
+    Heap::KeepHeadroom();
     DriveOptions options;
     options.shotFolder = Application::PackagedFolder().parent_path() / "shots";
     CLI::App app("Plays a script against the whole game, on a virtual clock and without a window.");

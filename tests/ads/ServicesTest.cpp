@@ -3,7 +3,9 @@
 #include "ads/SDK.h"
 #include "ads/UserLoginDispatcher.h"
 #include "ads/services/DeepLinkPlugin.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetAside.h"
 #include "engine/host/Application.h"
 #include "engine/preferences/Preferences.h"
 #include "platform/SocialLogin.h"
@@ -99,6 +101,24 @@ TEST_F(Services, AttributionEarnsOnlyFromRealPurchases)
     AttributionService::SimulateAttribution({.trackerName = "Poster", .clickLabel = "other"});
     RunFrames(2);
     EXPECT_EQ(attribution.GetInviteCode(), "7F");
+}
+
+// The log holds only what the services were sent in this run, a line each: a log that another wrote on since is set
+// aside whole, and the log begun anew.
+TEST_F(Services, TheMeasurementLogSetsAsideWhatAnotherWroteOnIt)
+{
+    RunFrames(3);
+    MeasurementLog::Write("test", "first");
+    const std::filesystem::path log = MeasurementLog::File();
+    const std::string changed = ReadFile(log).value_or("") + "another's line\n";
+    ASSERT_TRUE(WriteFile(log, changed));
+
+    MeasurementLog::Write("test", "second\nover two lines");
+    EXPECT_EQ(ReadFile(SetAsideName(log, 1)), changed);
+    EXPECT_EQ(ReadFile(log), "test: second over two lines\n");
+    MeasurementLog::Write("test", "third");
+    EXPECT_EQ(LastMeasurement(), "test: third");
+    EXPECT_FALSE(std::filesystem::exists(SetAsideName(log, 2)));
 }
 
 TEST_F(Services, TheLaunchLinkIsRemembered)

@@ -185,6 +185,21 @@ TEST_F(DataFolderReadersTest, EachReaderSetsAsideWhatItCannotUseAndGoesOn)
     Application::SetDataFolder(root);
 }
 
+// A design is found by the id in its file's name: another level's design under that name would be listed twice and
+// opened in place of this one's.
+TEST_F(DataFolderReadersTest, TheEditorTakesNoOtherLevelsDesignForTheOneItsFileNames)
+{
+    const fs::path seven = WorldLoader::DesignFile(7);
+    const std::string eight = LevelFile::Write(DesignNumbered(8));
+    ASSERT_TRUE(WriteFile(seven, eight));
+    WorldLoader::WriteData(DesignNumbered(8));
+
+    EXPECT_EQ(std::ranges::count(WorldLoader::getAllLevelDesigns(), 8, &LevelDesign::ID), 1);
+    EXPECT_EQ(ReadFile(SetAsideName(seven, 1)), eight);
+    EXPECT_FALSE(LevelEditorAssistant::GetLevelDesignFromJson(7));
+    ASSERT_TRUE(LevelEditorAssistant::GetLevelDesignFromJson(8));
+}
+
 TEST_F(DataFolderReadersTest, EveryFileOfTheDataFolderHasItsReaderHereOrIsReadElsewhere)
 {
     std::set<std::string> covered;

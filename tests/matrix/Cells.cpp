@@ -59,7 +59,8 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
     {"TestConfig/*.json", {Harm::WrongShape}},
-    {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing}},
+    {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Foreign}},
+    {"measurement.log", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt",
      {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice}},
     {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed}},
@@ -83,6 +84,8 @@ const std::map<std::string_view, std::string_view> kContents = {
 std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
 {
     const Json json = ParseJson(content);
+    if (harm == Harm::Foreign)
+        return drive::IdKeysOf(json);
     if ((harm != Harm::KeyMissing && harm != Harm::WrongType) || !json.is_object())
         return {""};
     std::vector<std::string> keys;
@@ -411,7 +414,8 @@ std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages()
             Applies(kind, entry))
             damages.emplace_back(&entry, kind);
         // JSON that reads, and is of no shape that its reader takes.
-        if (IsMeantFor(Harm::WrongShape, entry) && entry.path != "preferences.db")
+        // A log that each run begins anew is not set aside between runs.
+        if (IsMeantFor(Harm::WrongShape, entry) && entry.path != "preferences.db" && !drive::IsLineLog(entry.path))
             damages.emplace_back(&entry, Harm::WrongShape);
     }
     return damages;

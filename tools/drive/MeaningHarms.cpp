@@ -377,7 +377,35 @@ void SpoilDatabase(Harm harm, sqlite3* database, const std::string& table)
     }
 }
 
+/// Lines that read as text and are none that a service of the log writes.
+constexpr std::string_view kLinesOfAnotherShape = "another shape\nof lines, none a service's\n";
+
+/// The id under one of the keys that IdKeysOf names given to the next one, which another file of the same folder holds.
+std::string WithAnotherId(const fs::path& path, const std::string& key)
+{
+    Json json = ParseJson(ReadFile(path).value_or(""));
+    json[key] = json[key].get<std::int64_t>() + 1;
+    return ToText(json, 1);
+}
+
 } // namespace
+
+std::vector<std::string> IdKeysOf(const Json& json)
+{
+    std::vector<std::string> keys;
+    if (!json.is_object())
+        return keys;
+    for (const auto& [key, value] : json.items()) {
+        if (key == "ID" && value.is_number_integer())
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+bool IsLineLog(const fs::path& path)
+{
+    return path.extension() == ".log";
+}
 
 std::vector<std::string> QueryColumn(const fs::path& database, const std::string& sql)
 {
@@ -433,11 +461,15 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
     }
     if (path.filename() == "device-id")
         return harm == Harm::Foreign ? std::vector<std::string>{""} : std::vector<std::string>{};
+    if (IsLineLog(path))
+        return harm == Harm::WrongShape ? std::vector<std::string>{""} : std::vector<std::string>{};
     if (!IsJson(path))
         return {};
     if (harm == Harm::WrongShape)
         return {""};
     const Json json = ParseJson(*ReadFile(path));
+    if (harm == Harm::Foreign)
+        return IdKeysOf(json);
     if ((harm != Harm::KeyMissing && harm != Harm::WrongType) || !json.is_object())
         return {};
     std::vector<std::string> keys;
@@ -455,8 +487,12 @@ void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
     if (IsDatabase(path))
         return SpoilDatabase(harm, Open(path).get(), part);
     std::string text;
-    if (harm == Harm::Foreign) {
+    if (harm == Harm::Foreign && !part.empty()) {
+        text = WithAnotherId(path, part);
+    } else if (harm == Harm::Foreign) {
         text = kForeignId;
+    } else if (harm == Harm::WrongShape && IsLineLog(path)) {
+        text = kLinesOfAnotherShape;
     } else if (harm == Harm::WrongShape) {
         text = kAnotherShape;
     } else if (harm == Harm::KeyMissing) {

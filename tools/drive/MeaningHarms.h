@@ -2,6 +2,8 @@
 
 #include "drive/Harms.h"
 
+#include "engine/core/JsonFwd.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,13 @@ void InflictOnPart(Harm harm, const std::filesystem::path& path, const std::stri
 
 /// The first column of each row that the query gives, as text.
 std::vector<std::string> QueryColumn(const std::filesystem::path& database, const std::string& sql);
+
+/// The keys of a JSON object that give the id of what the file holds, as a whole number: another's id in their place is
+/// the content of another file under this one's name.
+std::vector<std::string> IdKeysOf(const Json& json);
+
+/// Whether the file is a log of lines that the game only appends to, as the measurement log.
+bool IsLineLog(const std::filesystem::path& path);
 
 /// A device id that is well formed and belongs to some other device.
 inline constexpr std::string_view kForeignId = "0123456789abcdef0123456789abcdef";

@@ -1,6 +1,9 @@
 #include "sdk/online/files/FileDiskCache.h"
 
 #include "engine/core/Files.h"
+#include "engine/time/Time.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -56,6 +59,59 @@ TEST(FileDiskCache, TrimsBesideItsUseAndNeverGivesAFilePastItsAge)
     cache.Trim(std::chrono::hours{1}, 1 << 20);
     EXPECT_FALSE(fs::exists(folder / "old"));
     EXPECT_TRUE(fs::exists(folder / "storedMeanwhile"));
+    fs::remove_all(folder);
+}
+
+// A file that opens and whose label is not true of it is not the reply that was fetched: it is set aside and fetched
+// again. A label that promises more freshness than the cache grants, or was stored in what is still the future, is
+// asked after as a stale one is.
+TEST(FileDiskCache, TakesNoFileWhoseLabelIsNotTrueOfIt)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lorimel-http-cache-label-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const FileDiskCache cache{folder};
+    const std::int64_t now = Time::UtcMillis();
+    const std::int64_t week = std::int64_t{7} * 24 * 60 * 60 * 1000;
+    const auto label = [&](std::int64_t stored, std::int64_t freshUntil, std::string_view key, std::size_t length) {
+        return fmt::format(R"({{"stored":{},"freshUntil":{},"conditions":[["If-None-Match","\"one\""]],"key":"{}",)"
+                           R"("length":{}}})",
+                           stored, freshUntil, key, length) +
+               "\nbytes";
+    };
+    struct Case {
+        const char* key;
+        std::string file;
+        /// What the cache gives: "" for nothing, else whether it takes the bytes for fresh.
+        const char* found;
+    };
+    const Case kCases[] = {
+        {"whole", label(now, now + 60'000, "whole", 5), "fresh"},
+        // Of an older version, without its name and length.
+        {"older", R"({"stored":0,"freshUntil":0,"conditions":[]})" + std::string{"\nbytes"}, "stale"},
+        {"another", label(now, now + 60'000, "elsewhere", 5), ""},
+        {"cut", label(now, now + 60'000, "cut", 9), ""},
+        {"grown", label(now, now + 60'000, "grown", 2), ""},
+        {"fresh-too-long", label(now - week, now + 52 * week, "fresh-too-long", 5), "stale"},
+        {"future", label(now + week, now + 2 * week, "future", 5), "stale"},
+    };
+    for (const auto& [key, file, found] : kCases) {
+        ASSERT_TRUE(WriteFile(folder / key, file)) << key;
+        const std::optional<FileDiskCache::Entry> entry = cache.Find(key);
+        if (std::string_view{found}.empty()) {
+            EXPECT_FALSE(entry) << key;
+            EXPECT_EQ(ReadFile(folder / (key + std::string{".damaged-1"})), file) << key << ": set aside whole";
+            continue;
+        }
+        ASSERT_TRUE(entry) << key;
+        EXPECT_EQ(entry->bytes, "bytes") << key;
+        EXPECT_EQ(entry->isFresh, std::string_view{found} == "fresh") << key;
+    }
+
+    // What it stores says whose it is and how long: copied under another name, it is not taken for that one's.
+    cache.Store("stored", HttpResponse{.status = 200, .headers = {{"Cache-Control", "max-age=60"}}, .body = "reply"});
+    ASSERT_TRUE(cache.Find("stored"));
+    fs::copy_file(folder / "stored", folder / "copied");
+    EXPECT_FALSE(cache.Find("copied"));
     fs::remove_all(folder);
 }
 

@@ -12,6 +12,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace lorimel::drive {
@@ -67,7 +69,22 @@ void ExpectReport(Driver& driver, const Arguments& arguments)
     throw Failure(fmt::format("the server has only:\n{}", fmt::join(ReceivedEvents(*driver.server), "\n")));
 }
 
-/// What the simulated outside services were sent in this run, as the measurement log holds it.
+/// The first line of the log that is not "SERVICE: WHAT", a service being named in small letters; empty where each is.
+std::string NotAServicesLine(std::string_view log)
+{
+    for (const std::string& line : Split(log, '\n')) {
+        const std::size_t colon = line.find(": ");
+        const bool named =
+            colon != std::string::npos && colon > 0 && std::ranges::all_of(line.substr(0, colon), [](char c) {
+                return c == ' ' || std::islower(static_cast<unsigned char>(c));
+            });
+        if (!line.empty() && !named)
+            return line;
+    }
+    return {};
+}
+
+/// What the simulated outside services were sent in this run, as the measurement log holds it, and nothing else.
 void ExpectMeasured(Driver& driver, const Arguments& arguments)
 {
     std::string wanted = arguments.Text(0);
@@ -75,6 +92,9 @@ void ExpectMeasured(Driver& driver, const Arguments& arguments)
         wanted += " " + arguments.Text(index);
     driver.Insist([&]() -> std::string {
         const std::string log = ReadFile(MeasurementLog::File()).value_or("");
+        if (const std::string stray = NotAServicesLine(log); !stray.empty())
+            return fmt::format("{} holds a line that no service was sent: \"{}\"", MeasurementLog::File().string(),
+                               stray);
         if (log.find(wanted) != std::string::npos)
             return {};
         return fmt::format("{} does not hold \"{}\"; it holds:\n{}", MeasurementLog::File().string(), wanted, log);

@@ -69,12 +69,19 @@ fs::path WorldLoader::Root()
 
 std::optional<std::string> WorldLoader::ReadLevel(const fs::path& file)
 {
+    // A design is found by the id in its file's name, so one that holds another id is another level's: the list would
+    // show that level twice, and opening this one would open the other.
+    const std::optional<int> named = ParseNumber<int>(getIdFromName(file.filename().string()));
     return ReadUsableFile(file, DataFolderEntries::Named("Export/**/*.json").largest,
-                          [](std::string_view text, std::string& why) {
+                          [named](std::string_view text, std::string& why) {
                               if (text.empty())
                                   return true;
                               try {
-                                  LevelFile::Read(text);
+                                  const LevelDesign design = LevelFile::Read(text);
+                                  if (named && design.ID != *named) {
+                                      why = fmt::format("it holds level {}, not {}", design.ID, *named);
+                                      return false;
+                                  }
                                   return true;
                               } catch (const std::exception& error) {
                                   why = error.what();

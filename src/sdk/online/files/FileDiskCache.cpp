@@ -9,8 +9,11 @@
 #include "engine/time/Time.h"
 #include "sdk/core/DebugUtil.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace lorimel {
 namespace {
@@ -30,17 +33,46 @@ struct Label {
     std::int64_t stored = 0;
     std::int64_t freshUntil = 0;
     HttpHeaders conditions;
-
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Label, stored, freshUntil, conditions)
+    /// The name that the file was stored under, and the length of its bytes: the cache's of older versions had none.
+    std::string key;
+    std::optional<std::int64_t> length;
 };
+
+void to_json(nlohmann::json& json, const Label& label)
+{
+    json = {{"stored", label.stored}, {"freshUntil", label.freshUntil}, {"conditions", label.conditions}};
+    if (!label.key.empty())
+        json["key"] = label.key;
+    if (label.length)
+        json["length"] = *label.length;
+}
 
 std::optional<Label> ParseLabel(std::string_view line)
 {
     try {
-        return nlohmann::json::parse(line).get<Label>();
+        const nlohmann::json json = nlohmann::json::parse(line);
+        Label label;
+        json.at("stored").get_to(label.stored);
+        json.at("freshUntil").get_to(label.freshUntil);
+        json.at("conditions").get_to(label.conditions);
+        if (json.contains("key"))
+            json.at("key").get_to(label.key);
+        if (json.contains("length"))
+            label.length = json.at("length").get<std::int64_t>();
+        return label;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
+}
+
+/// Why a label cannot be taken for the file that it stands in front of; empty where it can.
+std::string Untrue(const Label& label, const std::string& key, std::string_view bytes)
+{
+    if (!label.key.empty() && label.key != key)
+        return fmt::format("it holds the file stored as {}", label.key);
+    if (label.length && *label.length != static_cast<std::int64_t>(bytes.size()))
+        return fmt::format("it holds {} bytes of a file of {}", bytes.size(), *label.length);
+    return {};
 }
 
 std::optional<Label> ReadLabel(std::istream& file)
@@ -119,28 +151,45 @@ std::optional<FileDiskCache::Entry> FileDiskCache::Find(const std::string& key) 
     if (!IsOpenable(folder_ / key))
         return std::nullopt;
     // A file without its label is set aside, and fetched again.
+    // A file without its label is set aside, and fetched again, and so is one whose label is not true of it: another
+    // file's, or one cut short or grown since it was stored.
     std::optional<Label> label;
     const std::optional<std::string> bytes =
         ReadUsableFile(folder_ / key, peer_limits::kMaxFetchedFileBytes + kLongestLabel,
-                       [&label](std::string_view bytes, std::string& why) {
-                           label = ParseLabel(bytes.substr(0, bytes.find('\n')));
-                           why = "no label of the cache's";
-                           return label.has_value() && bytes.find('\n') != std::string_view::npos;
+                       [&label, &key](std::string_view bytes, std::string& why) {
+                           const std::size_t end = bytes.find('\n');
+                           label = ParseLabel(bytes.substr(0, end));
+                           if (!label || end == std::string_view::npos) {
+                               why = "no label of the cache's";
+                               return false;
+                           }
+                           why = Untrue(*label, key, bytes.substr(end + 1));
+                           return why.empty();
                        });
     if (!bytes)
         return std::nullopt;
-    if (std::error_code ignored; Time::UtcMillis() - label->stored > maxAge_.count()) {
+    const std::int64_t now = Time::UtcMillis();
+    if (std::error_code ignored; now - label->stored > maxAge_.count()) {
         fs::remove(folder_ / key, ignored);
         return std::nullopt;
     }
-    return Entry{bytes->substr(bytes->find('\n') + 1), Time::UtcMillis() < label->freshUntil, label->conditions};
+    // Fresh for no longer than the cache ever grants, and not at all when stored in what is still the future: it is
+    // then asked after, as a stale file is.
+    const std::int64_t freshUntil =
+        std::min(label->freshUntil, label->stored + peer_limits::kMaxFreshSeconds * kMillisecondsPerSecond);
+    const bool isFresh = label->stored <= now && now < freshUntil;
+    return Entry{bytes->substr(bytes->find('\n') + 1), isFresh, label->conditions};
 }
 
 void FileDiskCache::Store(const std::string& key, const HttpResponse& response) const
 {
     const std::string cacheControl = ToLower(response.Header("Cache-Control").value_or(""));
     const std::int64_t now = Time::UtcMillis();
-    Label label{now, now + MaxAgeSeconds(cacheControl) * kMillisecondsPerSecond};
+    Label label{now,
+                now + MaxAgeSeconds(cacheControl) * kMillisecondsPerSecond,
+                {},
+                key,
+                static_cast<std::int64_t>(response.body.size())};
     for (const auto& [validator, condition] : kValidators) {
         if (const auto value = response.Header(validator))
             label.conditions.emplace_back(condition, *value);

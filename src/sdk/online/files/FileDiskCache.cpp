@@ -150,7 +150,6 @@ std::optional<FileDiskCache::Entry> FileDiskCache::Find(const std::string& key) 
 {
     if (!IsOpenable(folder_ / key))
         return std::nullopt;
-    // A file without its label is set aside, and fetched again.
     // A file without its label is set aside, and fetched again, and so is one whose label is not true of it: another
     // file's, or one cut short or grown since it was stored.
     std::optional<Label> label;

@@ -54,7 +54,9 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"preferences.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
       Harm::KeyMissing}},
-    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
+    {"server/server.db",
+     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
+      Harm::KeyMissing, Harm::Null, Harm::Blob, Harm::Clipped, Harm::Noise, Harm::Behind, Harm::Regressed}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
@@ -128,6 +130,10 @@ constexpr std::array<std::array<std::string_view, 3>, 5> kCopiesOfOneKind = {{
     {"preferences.db:row(StorageVersion)", "preferences.db:row(RemoteStorageVersion)",
      "preferences.db:row(RemoteVersionLocal)"},
 }};
+
+/// The parts that hold a login: the preferences' keys, and the server's tables.
+constexpr std::string_view kLoginParts[] = {"token",         "refreshToken", "tokenExpire", "LoginDeviceId",
+                                            "LoginPlayerId", "sessions",     "ended_logins"};
 
 /// Of the other triples of identity damages, how many a run tries, chosen by its seed.
 constexpr std::size_t kSampledTriples = 120;
@@ -400,6 +406,16 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
     return cells;
 }
 
+bool IsOfALogin(const Cell& cell)
+{
+    for (const Cell* step = &cell; step; step = step->earlier.get()) {
+        const std::string part = step->part.substr(0, step->part.find('>'));
+        if (std::ranges::find(kLoginParts, part) != std::end(kLoginParts))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages()
 {
     std::vector<std::pair<const DataFolderEntry*, Harm>> damages;
@@ -410,8 +426,9 @@ std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages()
         if (const Harm kind = entry.kind == EntryKind::File ? Harm::FolderForFile : Harm::FileForFolder;
             Applies(kind, entry))
             damages.emplace_back(&entry, kind);
-        // JSON that reads, and is of no shape that its reader takes.
-        if (IsMeantFor(Harm::WrongShape, entry) && entry.path != "preferences.db")
+        // JSON that reads, and is of no shape that its reader takes; the JSON that a database holds is mended where
+        // it lies.
+        if (IsMeantFor(Harm::WrongShape, entry) && !entry.path.ends_with(".db"))
             damages.emplace_back(&entry, Harm::WrongShape);
     }
     return damages;

@@ -1,5 +1,6 @@
 #include "matrix/Cells.h"
 
+#include "drive/ColumnHarms.h"
 #include "drive/DownloadHarms.h"
 #include "drive/MeaningHarms.h"
 
@@ -134,6 +135,44 @@ constexpr std::array<std::array<std::string_view, 3>, 5> kCopiesOfOneKind = {{
 /// The parts that hold a login: the preferences' keys, and the server's tables.
 constexpr std::string_view kLoginParts[] = {"token",         "refreshToken", "tokenExpire", "LoginDeviceId",
                                             "LoginPlayerId", "sessions",     "ended_logins"};
+
+/// Of the damages to one value of the server's database: the copies that the player's progress has left, before the
+/// value is damaged, and the one lost after it, once the damaged value could have reached the server's copy.
+constexpr std::string_view kBeforeAValue[] = {"preferences.db:row(StorageData)", "preferences.db:row(refreshToken)",
+                                              "device-id:garbage"};
+constexpr std::string_view kAfterAValue[] = {"preferences.db:missing"};
+
+/// Whether the cell damages one value that the server's database keeps, between two runs.
+bool IsOfAValue(const Cell& cell)
+{
+    const bool ofAValue = drive::IsOfTheColumns(cell.harm) || drive::IsColumnPart(cell.part);
+    return cell.entry->path == "server/server.db" && ofAValue && cell.moment == Moment::BetweenRuns && !cell.earlier;
+}
+
+/// Each damage to a value of the server's database after each of kBeforeAValue, and before each of kAfterAValue.
+void AddValueSequences(std::vector<Cell>& cells)
+{
+    const auto named = [&](std::string_view name) {
+        const auto found = std::ranges::find(cells, name, &Cell::Name);
+        if (found == cells.end())
+            throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
+        return std::make_shared<const Cell>(*found);
+    };
+    std::vector<Cell> values;
+    std::ranges::copy_if(cells, std::back_inserter(values), IsOfAValue);
+    for (const Cell& value : values) {
+        for (const std::string_view first : kBeforeAValue) {
+            Cell sequence = value;
+            sequence.earlier = named(first);
+            cells.push_back(std::move(sequence));
+        }
+        for (const std::string_view then : kAfterAValue) {
+            Cell sequence = *named(then);
+            sequence.earlier = std::make_shared<const Cell>(value);
+            cells.push_back(std::move(sequence));
+        }
+    }
+}
 
 /// Of the other triples of identity damages, how many a run tries, chosen by its seed.
 constexpr std::size_t kSampledTriples = 120;
@@ -327,6 +366,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         }
     }
 
+    AddValueSequences(cells);
+
     std::vector<std::shared_ptr<const Cell>> identity;
     for (const std::string_view name : kIdentityDamages) {
         const auto found = std::ranges::find(cells, name, &Cell::Name);
@@ -502,6 +543,8 @@ std::string PairTable()
     for (const auto& [entry, harm] : TwiceDamages())
         twice.push_back(fmt::format("{}:{}", entry->path, InfoOf(harm).name));
     table += fmt::format("| each of {} | itself |\n", quoted(twice));
+    table += fmt::format("| each of {} | each damage to one value of `server/server.db` |\n", quoted(kBeforeAValue));
+    table += fmt::format("| each damage to one value of `server/server.db` | each of {} |\n", quoted(kAfterAValue));
     table += "\nThe triples, each copy of one kind of identity lost in turn, in every order:\n\n";
     for (const auto& copies : kCopiesOfOneKind)
         table += fmt::format("- {}\n", quoted(copies));

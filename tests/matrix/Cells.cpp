@@ -54,7 +54,7 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
 const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"preferences.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing}},
+      Harm::KeyMissing, Harm::Clipped, Harm::Noise}},
     {"server/server.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
       Harm::KeyMissing, Harm::Null, Harm::Blob, Harm::Clipped, Harm::Noise, Harm::Behind, Harm::Regressed}},

@@ -212,6 +212,13 @@ void AddJsonParts(Harm harm, sqlite3* database, const std::string& key, const st
     }
 }
 
+/// A key that holds JSON, for the harms that cut it short or garble it inside its cipher.
+void AddCutParts(Harm harm, sqlite3* database, const std::string& key, std::vector<std::string>& parts)
+{
+    if ((harm == Harm::Clipped || harm == Harm::Noise) && JsonIn(database, key))
+        parts.push_back(key);
+}
+
 std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
 {
     const Database database = Open(path);
@@ -226,6 +233,7 @@ std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
             parts.push_back(key);
         if (harm == Harm::WrongShape || harm == Harm::KeyMissing || harm == Harm::Foreign)
             AddJsonParts(harm, database.get(), key, deviceId, parts);
+        AddCutParts(harm, database.get(), key, parts);
     }
     if (harm == Harm::DroppedTable)
         parts = Tables(database.get());
@@ -269,8 +277,24 @@ void SpoilJsonPreference(Harm harm, sqlite3* database, const std::string& part)
     SetPreference(database, key, Quoted(enciphered ? Enciphered(text) : text));
 }
 
+/// The key's JSON cut short, or with garbage over its start, and enciphered again as it was: the cipher is whole and
+/// what it holds is not.
+void CutJsonPreference(Harm harm, sqlite3* database, const std::string& key)
+{
+    constexpr std::size_t kGarbageBytes = 64;
+    const bool enciphered = !Deciphered(ValueOf(database, key)).empty();
+    std::string text = ToText(JsonIn(database, key).value());
+    if (harm == Harm::Clipped)
+        text.resize(text.size() / 2);
+    else
+        text.replace(0, std::min(text.size(), kGarbageBytes), std::min(text.size(), kGarbageBytes), 'Z');
+    SetPreference(database, key, Quoted(enciphered ? Enciphered(text) : text));
+}
+
 void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
 {
+    if (harm == Harm::Clipped || harm == Harm::Noise)
+        return CutJsonPreference(harm, database, key);
     if (harm == Harm::WrongShape || harm == Harm::KeyMissing || key.find(kMemberOf) != std::string::npos)
         return SpoilJsonPreference(harm, database, key);
     const std::string type = TypeOf(database, key);

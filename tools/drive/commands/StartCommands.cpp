@@ -101,8 +101,9 @@ void StartUp(Driver& driver, const Arguments& arguments)
             return;
         }
         homeBefore = home;
+        const std::string_view chosen = ChosenSave();
         for (const char* step : kWayToHome) {
-            if (std::string_view{step}.starts_with("ProfileSelectPanel/") && step != ChosenSave())
+            if (std::string_view{step}.starts_with("ProfileSelectPanel/") && step != chosen)
                 continue;
             if (const std::optional<Vec2> point = Reachable(step)) {
                 driver.Tap(*point);

@@ -77,7 +77,10 @@ void Sessions::Open(Call& call, proto::SLogin& reply)
 
 void Sessions::Renew(Call& call, const std::string& refreshToken, proto::SLogin& reply)
 {
-    constexpr char kSql[] = "SELECT player, device FROM sessions WHERE refresh_token = ?";
+    // A login whose row names its player by anything but a whole number, as only damage to the database leaves, is
+    // not known: served, it would make its device a player of number 0, who holds nobody's save.
+    constexpr char kSql[] =
+        "SELECT player, device FROM sessions WHERE refresh_token = ? AND typeof(player) = 'integer'";
     const std::string digest = Sha1::HashEx(refreshToken);
     if (ReadOwner(call, call.database.Query(kSql, digest))) {
         IssueTokens(call, refreshToken, reply);
@@ -95,7 +98,9 @@ void Sessions::Renew(Call& call, const std::string& refreshToken, proto::SLogin&
 
 void Sessions::Identify(Call& call, const std::string& token)
 {
-    constexpr char kSql[] = "SELECT player, device FROM sessions WHERE token = ? AND expires > ?";
+    // As in a renewal, a row that names no player by its number is no login.
+    constexpr char kSql[] =
+        "SELECT player, device FROM sessions WHERE token = ? AND expires > ? AND typeof(player) = 'integer'";
     if (!ReadOwner(call, call.database.Query(kSql, Sha1::HashEx(token), call.now)))
         throw Refusal{ErrorCode::TokenExpireError, "token expired"};
 }

@@ -1,5 +1,6 @@
 #include "matrix/Cells.h"
 
+#include "drive/ColumnHarms.h"
 #include "drive/DownloadHarms.h"
 #include "drive/MeaningHarms.h"
 
@@ -53,8 +54,10 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
 const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"preferences.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing}},
-    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign}},
+      Harm::KeyMissing, Harm::Clipped, Harm::Noise}},
+    {"server/server.db",
+     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
+      Harm::KeyMissing, Harm::Null, Harm::Blob, Harm::Clipped, Harm::Noise, Harm::Behind, Harm::Regressed}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape}},
     {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
@@ -131,6 +134,48 @@ constexpr std::array<std::array<std::string_view, 3>, 5> kCopiesOfOneKind = {{
     {"preferences.db:row(StorageVersion)", "preferences.db:row(RemoteStorageVersion)",
      "preferences.db:row(RemoteVersionLocal)"},
 }};
+
+/// The parts that hold a login: the preferences' keys, and the server's tables.
+constexpr std::string_view kLoginParts[] = {"token",         "refreshToken", "tokenExpire", "LoginDeviceId",
+                                            "LoginPlayerId", "sessions",     "ended_logins"};
+
+/// Of the damages to one value of the server's database: the copies that the player's progress has left, before the
+/// value is damaged, and the one lost after it, once the damaged value could have reached the server's copy.
+constexpr std::string_view kBeforeAValue[] = {"preferences.db:row(StorageData)", "preferences.db:row(refreshToken)",
+                                              "device-id:garbage"};
+constexpr std::string_view kAfterAValue[] = {"preferences.db:missing"};
+
+/// Whether the cell damages one value that the server's database keeps, between two runs.
+bool IsOfAValue(const Cell& cell)
+{
+    const bool ofAValue = drive::IsOfTheColumns(cell.harm) || drive::IsColumnPart(cell.part);
+    return cell.entry->path == "server/server.db" && ofAValue && cell.moment == Moment::BetweenRuns && !cell.earlier;
+}
+
+/// Each damage to a value of the server's database after each of kBeforeAValue, and before each of kAfterAValue.
+void AddValueSequences(std::vector<Cell>& cells)
+{
+    const auto named = [&](std::string_view name) {
+        const auto found = std::ranges::find(cells, name, &Cell::Name);
+        if (found == cells.end())
+            throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
+        return std::make_shared<const Cell>(*found);
+    };
+    std::vector<Cell> values;
+    std::ranges::copy_if(cells, std::back_inserter(values), IsOfAValue);
+    for (const Cell& value : values) {
+        for (const std::string_view first : kBeforeAValue) {
+            Cell sequence = value;
+            sequence.earlier = named(first);
+            cells.push_back(std::move(sequence));
+        }
+        for (const std::string_view then : kAfterAValue) {
+            Cell sequence = *named(then);
+            sequence.earlier = std::make_shared<const Cell>(value);
+            cells.push_back(std::move(sequence));
+        }
+    }
+}
 
 /// Of the other triples of identity damages, how many a run tries, chosen by its seed.
 constexpr std::size_t kSampledTriples = 120;
@@ -324,6 +369,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
         }
     }
 
+    AddValueSequences(cells);
+
     std::vector<std::shared_ptr<const Cell>> identity;
     for (const std::string_view name : kIdentityDamages) {
         const auto found = std::ranges::find(cells, name, &Cell::Name);
@@ -403,6 +450,16 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
     return cells;
 }
 
+bool IsOfALogin(const Cell& cell)
+{
+    for (const Cell* step = &cell; step; step = step->earlier.get()) {
+        const std::string part = step->part.substr(0, step->part.find('>'));
+        if (std::ranges::find(kLoginParts, part) != std::end(kLoginParts))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages()
 {
     std::vector<std::pair<const DataFolderEntry*, Harm>> damages;
@@ -413,9 +470,9 @@ std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages()
         if (const Harm kind = entry.kind == EntryKind::File ? Harm::FolderForFile : Harm::FileForFolder;
             Applies(kind, entry))
             damages.emplace_back(&entry, kind);
-        // JSON that reads, and is of no shape that its reader takes.
-        // A log that each run begins anew is not set aside between runs.
-        if (IsMeantFor(Harm::WrongShape, entry) && entry.path != "preferences.db" && !drive::IsLineLog(entry.path))
+        // JSON that reads, and is of no shape that its reader takes; the JSON that a database holds is mended where
+        // it lies, and a log that each run begins anew is not set aside between runs.
+        if (IsMeantFor(Harm::WrongShape, entry) && !entry.path.ends_with(".db") && !drive::IsLineLog(entry.path))
             damages.emplace_back(&entry, Harm::WrongShape);
     }
     return damages;
@@ -489,6 +546,8 @@ std::string PairTable()
     for (const auto& [entry, harm] : TwiceDamages())
         twice.push_back(fmt::format("{}:{}", entry->path, InfoOf(harm).name));
     table += fmt::format("| each of {} | itself |\n", quoted(twice));
+    table += fmt::format("| each of {} | each damage to one value of `server/server.db` |\n", quoted(kBeforeAValue));
+    table += fmt::format("| each damage to one value of `server/server.db` | each of {} |\n", quoted(kAfterAValue));
     table += "\nThe triples, each copy of one kind of identity lost in turn, in every order:\n\n";
     for (const auto& copies : kCopiesOfOneKind)
         table += fmt::format("- {}\n", quoted(copies));

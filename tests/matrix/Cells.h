@@ -102,6 +102,10 @@ bool IsOfDevelopment(const DataFolderEntry& entry);
 /// run between, is a cell, and so is a sample of their triples.
 std::span<const std::string_view> IdentityDamages();
 
+/// Whether the cell, or a damage before it, spoils a login, here or on the server: its tokens, when they lapse, the
+/// device and the account it was last proven with, or the server's logins.
+bool IsOfALogin(const Cell& cell);
+
 /// What each entry comes to twice, with a run between: a damage after which the game sets it aside.
 std::vector<std::pair<const DataFolderEntry*, Harm>> TwiceDamages();
 

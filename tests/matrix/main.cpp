@@ -52,6 +52,9 @@ constexpr int kPlayOnSeconds = 5;
 /// Of game time, after a damage of meaning: the save goes up within 30 seconds, over the server's copy if the game
 /// took what it met for the player's progress.
 constexpr int kUploadSeconds = 35;
+/// Longer than a login lives on the server: after a damage to a login, the start after is made again this much later,
+/// with what the game stored.
+constexpr int kLoginLapseSeconds = 31 * 24 * 60 * 60;
 constexpr uid_t kSomebodyElse = 65534;
 constexpr const char* kEarlierDamage = "an earlier damaged copy\n";
 /// As the folder of the logged-in player holds it.
@@ -260,6 +263,15 @@ std::vector<std::string> ProgressAndReaderLines(const Options& options, const Ce
     return lines;
 }
 
+/// Once a damaged login would have lapsed: the start after that must still log in to the same account, with its
+/// progress, by the tokens that the game stored, not only by what it held in the run that met the damage.
+std::vector<std::string> AfterTheLoginLapsed(const Options& options, bool won)
+{
+    std::vector<std::string> lines = {fmt::format("skip-time {}", kLoginLapseSeconds), "restart"};
+    std::ranges::copy(ProgressLines(options, won), std::back_inserter(lines));
+    return lines;
+}
+
 /// What the folder lacks of an entry whose content is damaged is written first.
 void GiveContent(const Cell& cell, const fs::path& folder)
 {
@@ -446,8 +458,10 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
                 setAside.push_back(std::move(copy));
         }
     }
-    if (const Run run = Drive(options, folder, ProgressAndReaderLines(options, cell, won), false, work / "after.log",
-                              IsOfDevelopment(*cell.entry));
+    std::vector<std::string> after = ProgressAndReaderLines(options, cell, won);
+    if (IsOfALogin(cell))
+        std::ranges::copy(AfterTheLoginLapsed(options, won), std::back_inserter(after));
+    if (const Run run = Drive(options, folder, after, false, work / "after.log", IsOfDevelopment(*cell.entry));
         !run.passed)
         return "the start after: " + Tail(run.output);
     if (std::string moved = stillSetAside(); !moved.empty())

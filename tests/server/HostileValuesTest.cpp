@@ -346,6 +346,8 @@ TEST_F(HostileValuesTest, NewPlayersPastTheirShareOfTheDatabaseAreRefusedAndThos
     EXPECT_EQ(Exchange(DeviceLogin("second")).code, ErrorCode::Success);
     StartDevice("first");
     EXPECT_TRUE(LogIn());
+    // As it logs in the game looks at its copy on the server, and sends its own save over one that is no save.
+    RunSeconds(1);
     const std::string larger = "\"" + kMegabyte + kMegabyte + "\"";
     EXPECT_EQ(UpdateProfile(larger), ErrorCode::Success);
     EXPECT_EQ(StoredSave(), larger);

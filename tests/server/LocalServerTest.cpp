@@ -3,6 +3,7 @@
 #include "protocol/Sha1.h"
 #include "protocol/Wire.h"
 #include "protocol/root.pb.h"
+#include "sdk/core/device/DeviceHelper.h"
 #include "sdk/online/account/AccountManager.h"
 #include "support/OnlineTest.h"
 
@@ -356,6 +357,35 @@ TEST_F(LocalServerTest, AStoredVersionThatNoGameCountsToIsTakenForTheOneThatTheG
     }
     // A version that a game could have stored still has to be the one seen.
     EXPECT_EQ(Update("\"later\"", created + 3, created), ErrorCode::ProfileVersionConflictionError);
+}
+
+/// Damage can leave a login's row naming its player by NULL, a text or bytes: that row is no login, and the device that
+/// held it logs in again by its id as the same player, never as a player of number 0.
+TEST_F(LocalServerTest, ALoginWhoseRowNamesNoPlayerIsNotKnown)
+{
+    const std::uint64_t player = PlayerId();
+    const std::string refreshToken = AccountManager::Instance().LoginResult()->refresh_token();
+    const auto run = [&](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    for (const std::string damaged : {"NULL", "'not a number'", "CAST(player AS BLOB)"}) {
+        SCOPED_TRACE(damaged);
+        run("DELETE FROM sessions WHERE typeof(player) != 'integer'");
+        run("UPDATE sessions SET player = " + damaged);
+        proto::CGetProfile get;
+        EXPECT_EQ(Exchange(get).code, ErrorCode::TokenExpireError);
+        proto::CLogin renewal;
+        renewal.set_refresh_token(refreshToken);
+        renewal.set_device_id("tablet");
+        EXPECT_EQ(Exchange(renewal).code, ErrorCode::TokenExpireError);
+        proto::CLogin byDevice;
+        byDevice.set_device_id(DeviceHelper::GetDeviceId());
+        byDevice.set_checksum(Sha1::HashEx(DeviceHelper::GetDeviceId() + serverOptions.secret));
+        EXPECT_EQ(Exchange(byDevice).reply.value().player_id(), player);
+    }
 }
 
 TEST_F(LocalServerTest, AReceiptPaysOnce)

@@ -63,6 +63,12 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Unheld, "unheld", "a bundle listed that the folder lacks"},
     {Harm::Mismatch, "mismatch", "a size or digest that the file does not have"},
     {Harm::Twice, "twice", "a group named twice"},
+    {Harm::Null, "null", "a value NULL"},
+    {Harm::Blob, "blob", "a value kept as bytes"},
+    {Harm::Clipped, "clipped", "the JSON of a value cut short"},
+    {Harm::Noise, "noise", "garbage over the JSON of a value"},
+    {Harm::Behind, "behind", "the stored save an older one"},
+    {Harm::Regressed, "regressed", "the stored save of less progress, and newer"},
 };
 
 /// Longer than the path of a database may be, short of what the system allows.

@@ -64,6 +64,20 @@ enum class Harm {
     Mismatch,
     /// The local manifest names a group twice.
     Twice,
+    // Damage of one value that the built-in server's database keeps (ColumnHarms.h), and for the JSON that the
+    // preferences hold, the last two: the database stays whole.
+    /// A column's value NULL.
+    Null,
+    /// A column's value kept as bytes, where it was a number or a text.
+    Blob,
+    /// The JSON that a column or a preference holds cut short.
+    Clipped,
+    /// Garbage over the start of the JSON that a column or a preference holds.
+    Noise,
+    /// The stored save an older one, well formed: less progress and a lower version than the device saw confirmed.
+    Behind,
+    /// The stored save one of less progress under a higher version than the device saw.
+    Regressed,
 };
 
 struct HarmInfo {

@@ -1,5 +1,6 @@
 #include "drive/MeaningHarms.h"
 
+#include "drive/ColumnHarms.h"
 #include "drive/DownloadHarms.h"
 
 #include "engine/core/Files.h"
@@ -140,6 +141,13 @@ std::string DeviceIdBeside(const fs::path& preferences)
     return std::string{Trim(ReadFile(preferences.parent_path() / "device-id").value_or(""))};
 }
 
+/// Whether the text is a login's token as the server issues it: 32 hexadecimal digits.
+bool IsToken(std::string_view text)
+{
+    return text.size() == kForeignId.size() &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
 /// What a key holds that could be out of range: a number, plain or enciphered.
 bool HoldsANumber(sqlite3* database, const std::string& key)
 {
@@ -152,7 +160,7 @@ bool HoldsANumber(sqlite3* database, const std::string& key)
 bool HoldsWhatIsOurs(sqlite3* database, const std::string& key, const std::string& deviceId)
 {
     const std::string value = ValueOf(database, key);
-    return IsDigits(Deciphered(value)) || (!deviceId.empty() && value == deviceId);
+    return IsDigits(Deciphered(value)) || IsToken(Deciphered(value)) || (!deviceId.empty() && value == deviceId);
 }
 
 /// What a key holds as JSON, an object or an array, plain or enciphered; none for a key that holds anything else.
@@ -204,6 +212,13 @@ void AddJsonParts(Harm harm, sqlite3* database, const std::string& key, const st
     }
 }
 
+/// A key that holds JSON, for the harms that cut it short or garble it inside its cipher.
+void AddCutParts(Harm harm, sqlite3* database, const std::string& key, std::vector<std::string>& parts)
+{
+    if ((harm == Harm::Clipped || harm == Harm::Noise) && JsonIn(database, key))
+        parts.push_back(key);
+}
+
 std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
 {
     const Database database = Open(path);
@@ -218,6 +233,7 @@ std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
             parts.push_back(key);
         if (harm == Harm::WrongShape || harm == Harm::KeyMissing || harm == Harm::Foreign)
             AddJsonParts(harm, database.get(), key, deviceId, parts);
+        AddCutParts(harm, database.get(), key, parts);
     }
     if (harm == Harm::DroppedTable)
         parts = Tables(database.get());
@@ -261,8 +277,24 @@ void SpoilJsonPreference(Harm harm, sqlite3* database, const std::string& part)
     SetPreference(database, key, Quoted(enciphered ? Enciphered(text) : text));
 }
 
+/// The key's JSON cut short, or with garbage over its start, and enciphered again as it was: the cipher is whole and
+/// what it holds is not.
+void CutJsonPreference(Harm harm, sqlite3* database, const std::string& key)
+{
+    constexpr std::size_t kGarbageBytes = 64;
+    const bool enciphered = !Deciphered(ValueOf(database, key)).empty();
+    std::string text = ToText(JsonIn(database, key).value());
+    if (harm == Harm::Clipped)
+        text.resize(text.size() / 2);
+    else
+        text.replace(0, std::min(text.size(), kGarbageBytes), std::min(text.size(), kGarbageBytes), 'Z');
+    SetPreference(database, key, Quoted(enciphered ? Enciphered(text) : text));
+}
+
 void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
 {
+    if (harm == Harm::Clipped || harm == Harm::Noise)
+        return CutJsonPreference(harm, database, key);
     if (harm == Harm::WrongShape || harm == Harm::KeyMissing || key.find(kMemberOf) != std::string::npos)
         return SpoilJsonPreference(harm, database, key);
     const std::string type = TypeOf(database, key);
@@ -285,7 +317,11 @@ void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
                           Quoted(enciphered ? Enciphered(kPastAnyVersion) : std::string{kPastAnyNumber}));
         return;
     case Harm::Foreign:
-        SetPreference(database, key, Quoted(enciphered ? Enciphered(kForeignVersion) : std::string{kForeignId}));
+        // A login's token gives way to one that the server issued to some other login, or to none.
+        if (IsToken(Deciphered(value)))
+            SetPreference(database, key, Quoted(Enciphered(kForeignId)));
+        else
+            SetPreference(database, key, Quoted(enciphered ? Enciphered(kForeignVersion) : std::string{kForeignId}));
         return;
     default:
         throw std::logic_error("no such damage to a preference");
@@ -424,7 +460,7 @@ bool IsOfMeaning(Harm harm)
     case Harm::KeyMissing:
         return true;
     default:
-        return IsOfTheDownloads(harm);
+        return IsOfTheDownloads(harm) || IsOfTheColumns(harm);
     }
 }
 
@@ -437,10 +473,14 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
     if (IsPreferences(path))
         return PreferenceParts(harm, path);
     if (IsDatabase(path)) {
+        if (IsOfTheColumns(harm) || harm == Harm::WrongShape || harm == Harm::KeyMissing)
+            return ColumnPartsOf(harm, path);
         const Database database = Open(path);
         if (harm == Harm::DroppedTable)
             return Tables(database.get());
         std::vector<std::string> tables = TablesWithRows(database.get());
+        if (harm == Harm::WrongType)
+            std::ranges::copy(ColumnPartsOf(harm, path), std::back_inserter(tables));
         if (harm == Harm::DeletedRow || harm == Harm::WrongType)
             return tables;
         // Another player's: each table whose rows name one. Out of range: each with whole numbers beside that.
@@ -484,6 +524,8 @@ void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
         return InflictOnDownload(harm, path, part);
     if (IsPreferences(path) && harm != Harm::DroppedTable)
         return SpoilPreference(harm, Open(path).get(), part);
+    if (IsOfTheColumns(harm) || (IsDatabase(path) && IsColumnPart(part)))
+        return InflictOnColumn(harm, path, part);
     if (IsDatabase(path))
         return SpoilDatabase(harm, Open(path).get(), part);
     std::string text;

@@ -11,12 +11,14 @@ namespace lorimel::drive {
 namespace {
 
 /// What a new player taps on the way from a start to the home, in the order in which they may show. Where the game
-/// offers the server's copy of the save, it is taken; where it offers a room's download again on the map of rooms, the
-/// room is downloaded and entered; where a win on the way filled the piggy bank, its notice is passed.
+/// offers a choice of saves, the one of more progress is taken (ChosenSave); where it offers a room's download again on
+/// the map of rooms, the room is downloaded and entered; where a win on the way filled the piggy bank, its notice is
+/// passed.
 constexpr const char* kWayToHome[] = {
     "PrivacyDialog/Panel/AgreeButton",
     "UILogin/BtnPlaygame",
     "ProfileSelectPanel/BgImage0",
+    "ProfileSelectPanel/BgImage1",
     "GameLevelSelection/**/DownloadState/DownloadButton",
     "GameLevelSelection/**/GameLevelSelectionItem(Clone)/Background/MainGroup/SelectButton",
     "GamePigBankEndGamePanel/content1/ContinueButton/GreenImage",
@@ -32,6 +34,30 @@ std::optional<Vec2> Reachable(std::string_view path)
             return aim.point;
     }
     return std::nullopt;
+}
+
+/// The digits of a card's label, as a number: "level12" and "4,321" read 12 and 4321.
+long long NumberOn(const std::string& path)
+{
+    for (const Handle<SceneObject>& object : FindObjects(path)) {
+        if (const std::optional<std::string> text = TextOf(*object)) {
+            std::string digits;
+            std::ranges::copy_if(*text, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+            return digits.empty() || digits.size() > 15 ? 0 : std::stoll(digits);
+        }
+    }
+    return 0;
+}
+
+/// Of the two saves that the choice offers, the server's and the device's, the card of the one that holds more
+/// progress, by its level and then its coins, as a player would choose; the server's where they are even.
+std::string_view ChosenSave()
+{
+    const auto standing = [](std::string_view card) {
+        return std::pair{NumberOn(fmt::format("ProfileSelectPanel/{}/level", card)),
+                         NumberOn(fmt::format("ProfileSelectPanel/{}/coins/999", card))};
+    };
+    return standing("BgImage1") > standing("BgImage0") ? "ProfileSelectPanel/BgImage1" : "ProfileSelectPanel/BgImage0";
 }
 
 std::optional<std::string> BoxMessage()
@@ -75,7 +101,10 @@ void StartUp(Driver& driver, const Arguments& arguments)
             return;
         }
         homeBefore = home;
+        const std::string_view chosen = ChosenSave();
         for (const char* step : kWayToHome) {
+            if (std::string_view{step}.starts_with("ProfileSelectPanel/") && step != chosen)
+                continue;
             if (const std::optional<Vec2> point = Reachable(step)) {
                 driver.Tap(*point);
                 driver.Wait(kSettleSeconds);

@@ -161,8 +161,6 @@ void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile,
     if (!IsSave(serverProfile.json())) {
         Log::Warning("The server's copy of the save cannot be read; this device's replaces it");
         ResolveProfileConfict(serverProfile, false);
-        // At once: until then the server has no copy of this player's progress.
-        UploadProfile();
         return;
     }
     inConflict_ = true;
@@ -180,6 +178,11 @@ void StorageManager::ResolveProfileConfict(const proto::Profile& serverProfile, 
     EventManager::Instance().Raise<ProfileResolvedEvent>(tookServerCopy);
     Answer(std::exchange(conflictResolvedCallback_, nullptr), true);
     inConflict_ = false;
+    // This device's save goes up at once, not at the next tick: until then the server holds a copy that was not
+    // chosen, of less progress or none that can be read, and a device that lost its save meanwhile would find only
+    // that.
+    if (!tookServerCopy)
+        UploadProfile();
 }
 
 bool StorageManager::IsSave(std::string_view json) const

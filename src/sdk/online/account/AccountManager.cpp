@@ -108,11 +108,20 @@ void AccountManager::Login(Callback callback)
     else if (HasLogin() && StorageManager::Instance().Unconfirmed())
         StorageManager::Instance().GetOrCreateProfile(callback);
     else if (HasLogin())
-        Answer(callback, true);
+        AnswerAndLookAtTheServersCopy(callback);
     else if (!HasBindFacebook())
         LoginWithDeviceId(DeviceHelper::GetDeviceId(), callback);
     else
         WithFacebookToken(callback, [this, callback](const std::string& token) { LoginWithFacebook(token, callback); });
+}
+
+void AccountManager::AnswerAndLookAtTheServersCopy(const Callback& callback)
+{
+    Answer(callback, true);
+    // The server's copy may have gone back while the game was away (a server put back from an older backup, or less
+    // progress under a newer version): asked at once, it meets this save as a conflict and the player chooses, rather
+    // than whenever the save next changes. The login does not wait for the answer.
+    StorageManager::Instance().GetOrCreateProfile(nullptr);
 }
 
 void AccountManager::LoginWithDeviceId(const std::string& deviceId, Callback callback)

@@ -71,6 +71,8 @@ private:
     void OnUpdate() override;
 
     void SendLogin(proto::CLogin& request, Callback callback);
+    /// A login still valid from an earlier run: answered at once, and the server's copy of the save asked for beside.
+    void AnswerAndLookAtTheServersCopy(const Callback& callback);
     /// Whether the server has yet to see this device's id proven with the stored login: an id drawn anew, or mended,
     /// would otherwise lead to nobody once the stored login is lost.
     bool IsDeviceUnknownToLogin() const;

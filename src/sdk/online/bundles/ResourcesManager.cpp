@@ -48,6 +48,12 @@ void ResourcesManager::OnCreate()
 
 void ResourcesManager::OnUpdate()
 {
+    // An older copy of a bundle of exactly the listed length, found by its digest once it was open: what is open of it
+    // goes, and the next load opens what took its place.
+    for (const std::string& name : MendBundlesUnlikeListed()) {
+        bundles_.Forget(name);
+        std::erase_if(dicCacheObject_, [&](const auto& entry) { return AssetPath::BundleName(entry.first) == name; });
+    }
     loadQueue_->Update();
 }
 

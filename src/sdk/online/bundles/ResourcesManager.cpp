@@ -72,21 +72,20 @@ AssetRef<Asset> ResourcesManager::LoadResource(std::string_view name, const Asse
 
 AssetRef<Asset> ResourcesManager::SubLoadResource(const std::string& path, const AssetKind& kind)
 {
-    std::vector<std::string> opened;
-    const std::shared_ptr<AssetBundle> bundle = LoadBundle(AssetPath::BundleName(path), opened, 0);
+    Walk walk;
+    const std::shared_ptr<AssetBundle> bundle = LoadBundle(AssetPath::BundleName(path), walk, 0);
     if (!bundle) {
         DebugUtil::Log("Asset not found at path:{}", path);
         return nullptr;
     }
-    if (!alwaysCache_ && !opened.empty())
-        StartRoutine(UnloadAssetbundle(std::move(opened)));
+    if (!alwaysCache_ && !walk.opened.empty())
+        StartRoutine(UnloadAssetbundle(std::move(walk.opened)));
     const AssetRef<Asset> asset = LoadMending(bundle, path, kind);
     AddCache(path, kind, asset);
     return asset;
 }
 
-std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& path, std::vector<std::string>& bundles,
-                                                          int depth)
+std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& path, Walk& walk, int depth)
 {
     if (depth > kMaxDependencyDeep)
         return nullptr;
@@ -96,7 +95,14 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
         bundle = OpenDownloadedBundle(path);
         if (!bundle)
             return nullptr;
-        bundles.push_back(path);
+        walk.opened.push_back(path);
+    }
+    // A manifest may give bundles that are open already dependencies in circles, each on many: visited again at every
+    // depth, they would be walked a number of times that grows as the power of the depth.
+    if (const auto [reached, first] = walk.reached.try_emplace(path, depth); !first) {
+        if (reached->second <= depth)
+            return bundle;
+        reached->second = depth;
     }
     // Taken once the bundle is open, and its dependencies copied: mending a bundle as it opens may change the local
     // manifest.
@@ -105,8 +111,8 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
         bundles_.AddAssetBundle(bundle, info);
     const std::vector<std::string> dependencies = info.DependenciesBundleNames;
     for (const std::string& dependency : dependencies) {
-        if (std::ranges::find(bundles, dependency) == bundles.end())
-            LoadBundle(dependency, bundles, depth + 1);
+        if (std::ranges::find(walk.opened, dependency) == walk.opened.end())
+            LoadBundle(dependency, walk, depth + 1);
     }
     return bundle;
 }

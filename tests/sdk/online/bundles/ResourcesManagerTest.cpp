@@ -85,6 +85,23 @@ TEST_F(ResourcesManagerTest, OpensSixLevelsOfDependenciesAndSurvivesCirclesAndGa
     EXPECT_FALSE(IsOpen("b7.ab"));
 }
 
+TEST_F(ResourcesManagerTest, WalksATangleOfOpenBundlesThatAllDependOnEachOtherOnce)
+{
+    // Each is found open on every visit after the first: walked again at every depth, the load would visit them as
+    // often as thirty to the sixth power.
+    std::map<std::string, std::vector<std::string>> tangle;
+    std::vector<std::string> all;
+    for (int index = 0; index < 30; ++index)
+        all.push_back(fmt::format("t{}.ab", index));
+    for (const std::string& name : all)
+        tangle[name] = all;
+
+    ResourcesManager& resources = Install(tangle);
+    EXPECT_TRUE(resources.LoadResource<TextAsset>("t0/one"));
+    EXPECT_TRUE(resources.LoadResource<TextAsset>("t1/two"));
+    EXPECT_TRUE(IsOpen("t29.ab"));
+}
+
 TEST_F(ResourcesManagerTest, GivesNothingForWhatIsMissingDamagedOrOfAnotherKind)
 {
     ResourcesManager& resources = Install({{"a.ab", {}}, {"cut.ab", {}}});

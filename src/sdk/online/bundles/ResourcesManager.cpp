@@ -36,6 +36,7 @@ ResourcesManager::ResourcesManager() : loadQueue_(std::make_unique<AssetBundleLo
 ResourcesManager::~ResourcesManager()
 {
     AssetBundle::SetMender({});
+    AssetBundle::SetOpener({});
 }
 
 void ResourcesManager::OnCreate()
@@ -44,6 +45,17 @@ void ResourcesManager::OnCreate()
     AssetConfigController::Instance().UseAssetBundle = true;
     // A picture decoded again after its copy on the device was freed reads its bundle's file anew.
     AssetBundle::SetMender([this](const std::string& name, std::string_view why) { return MendBundle(name, why); });
+    // What an asset refers to lies in a bundle that the manifest did not name among those it depends on: it is opened
+    // as a dependency would have been, where the manifest lists it.
+    AssetBundle::SetOpener([this](const std::string& name) -> std::shared_ptr<AssetBundle> {
+        if (VersionManager::Instance().GetAssetBundleInfo(name).AssetBundleName.empty())
+            return nullptr;
+        Walk walk;
+        std::shared_ptr<AssetBundle> bundle = LoadBundle(name, walk, 0);
+        if (!alwaysCache_ && !walk.opened.empty())
+            StartRoutine(UnloadAssetbundle(std::move(walk.opened)));
+        return bundle;
+    });
 }
 
 void ResourcesManager::OnUpdate()

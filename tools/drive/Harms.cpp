@@ -63,6 +63,11 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Unheld, "unheld", "a bundle listed that the folder lacks"},
     {Harm::Mismatch, "mismatch", "a size or digest that the file does not have"},
     {Harm::Twice, "twice", "a group named twice"},
+    {Harm::Aged, "aged", "another build of the bundle, of the listed length"},
+    {Harm::Phantom, "phantom", "a dependency that nothing is"},
+    {Harm::Circle, "circle", "the bundles of a group each depending on all"},
+    {Harm::Undeclared, "undeclared", "a bundle's dependencies left out"},
+    {Harm::Swapped, "swapped", "a bundle given another's dependencies"},
 };
 
 /// Longer than the path of a database may be, short of what the system allows.

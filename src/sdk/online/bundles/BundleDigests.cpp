@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -43,6 +44,10 @@ struct Watched {
 };
 
 struct State {
+    /// A quit does not wait for the digests of every bundle opened.
+    ~State() { stopping = true; }
+
+    std::atomic<bool> stopping = false;
     std::mutex lock;
     /// By path: the file last watched there.
     std::map<std::filesystem::path, Stamp> seen;
@@ -59,6 +64,8 @@ State& TheState()
 std::vector<Watched> Digested(std::vector<Watched> files)
 {
     for (Watched& watched : files) {
+        if (TheState().stopping)
+            break;
         try {
             watched.digest = Digest::Md5Hex(watched.file->Read(0, watched.file->Size()));
         } catch (const std::exception&) {

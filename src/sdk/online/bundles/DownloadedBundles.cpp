@@ -193,10 +193,16 @@ std::vector<std::string> MendBundlesUnlikeListed()
         const std::string_view digest = Trim(listed.HashString);
         if (listed.AssetBundleName.empty() || digest.empty() || digest == taken.digest)
             continue;
-        // The packaged copy is what a mend would put there: the next update check fetches the server's in its place.
+        // The packaged copy is what a mend would put there. The local manifest is made to name it, so that the next
+        // update check fetches the server's in its place: listing the server's digest, it would never do so.
         const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / taken.name;
-        if (Digest::FileMd5Hex(packaged) == taken.digest)
+        if (Digest::FileMd5Hex(packaged) == taken.digest) {
+            Log::Warning("the bundle {} is the packaged copy, and the local manifest lists another; it now names the "
+                         "packaged copy",
+                         taken.name);
+            VersionManager::Instance().RecordPackagedCopy(taken.name);
             continue;
+        }
         const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(taken.name);
         Log::Error("the bundle {} is not the one that the local manifest lists: its digest is {}, not {}{}", taken.name,
                    taken.digest, digest, neededToStart ? "; it is replaced by the packaged copy" : "");

@@ -203,12 +203,16 @@ std::vector<std::string> MendBundlesUnlikeListed()
             VersionManager::Instance().RecordPackagedCopy(taken.name);
             continue;
         }
-        const bool neededToStart = VersionManager::Instance().IsUpdatedWithItsGroup(taken.name);
+        // As a damaged one found where it is opened, the packaged copy takes its place where the start needs it, and
+        // the next update check fetches the server's where that is another. So does a room's where the package has
+        // it: found only once the room was shown, the map would not offer it for download again until its next visit.
+        // Another room's is set aside, and offered for download again.
+        std::error_code error;
+        const bool repaired =
+            VersionManager::Instance().IsUpdatedWithItsGroup(taken.name) || fs::is_regular_file(packaged, error);
         Log::Error("the bundle {} is not the one that the local manifest lists: its digest is {}, not {}{}", taken.name,
-                   taken.digest, digest, neededToStart ? "; it is replaced by the packaged copy" : "");
-        // As a damaged one found where it is opened: the packaged copy where the start needs it, and the next update
-        // check fetches the server's where that is another; a room's is offered for download again.
-        if (neededToStart)
+                   taken.digest, digest, repaired ? "; it is replaced by the packaged copy" : "");
+        if (repaired)
             Repair(taken.name);
         else
             SetAsideDamaged(taken.name);

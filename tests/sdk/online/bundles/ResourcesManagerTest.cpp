@@ -234,17 +234,19 @@ TEST_F(ResourcesManagerTest, AWholeBundleThatIsNotTheOneListedGivesWayToItsPacka
 TEST_F(ResourcesManagerTest, ABundleOfTheListedLengthWithAnotherDigestGivesWayOnceItsDigestIsTaken)
 {
     // Another build of the bundle, its assets in another order: its name and length are the listed ones, so it opens
-    // and serves at once, and its digest, taken on another thread, finds it out. Where the start brings its group up to
-    // date the packaged copy takes its place, which the next load opens; a room's is set aside, to be downloaded again.
+    // and serves at once, and its digest, taken on another thread, finds it out. The packaged copy takes its place,
+    // which the next load opens; a room's that the package lacks is set aside, to be downloaded again.
     const struct {
         const char* name;
         const char* group;
         bool rebuilt;
+        bool shipped;
         const char* after;
     } kCases[] = {
-        {"aged.ab", "Data", true, "P"},
-        {"room.ab", "Rooms", true, nullptr},
-        {"listed.ab", "Data", false, "2"},
+        {"aged.ab", "Data", true, true, "P"},
+        {"room.ab", "Rooms", true, true, "P"},
+        {"unshipped.ab", "Rooms", true, false, nullptr},
+        {"listed.ab", "Data", false, true, "2"},
     };
     VersionInfo manifest{"v1"};
     manifest.ResGroups["Data"].UpdateWholeGroup = true;
@@ -268,8 +270,10 @@ TEST_F(ResourcesManagerTest, ABundleOfTheListedLengthWithAnotherDigestGivesWayOn
     for (std::size_t index = 0; index < std::size(kCases); ++index) {
         const BundleFile packaged{kCases[index].name,
                                   {{paths[index * 2], kTextKind, "P"}, {paths[index * 2 + 1], kTextKind, "P"}}};
-        ASSERT_TRUE(WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / kCases[index].name,
-                              EncryptDecrypt::EncryptBytes(packaged.Serialize())));
+        if (kCases[index].shipped)
+            ASSERT_TRUE(
+                WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / kCases[index].name,
+                          EncryptDecrypt::EncryptBytes(packaged.Serialize())));
     }
     ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName), manifest.ToText()));
 
@@ -285,7 +289,7 @@ TEST_F(ResourcesManagerTest, ABundleOfTheListedLengthWithAnotherDigestGivesWayOn
         if (text)
             EXPECT_EQ(text->Text(), kCases[index].after) << kCases[index].name;
     }
-    EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("room.ab")));
+    EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("unshipped.ab")));
     // The packaged copy that took the place of the other is not taken for another in turn.
     RunFrames();
     Background::Settle();

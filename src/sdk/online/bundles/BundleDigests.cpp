@@ -4,9 +4,12 @@
 #include "engine/core/OpenFile.h"
 #include "sdk/core/crypto/Digest.h"
 
+#include <pthread.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -53,11 +56,28 @@ struct State {
     std::map<std::filesystem::path, Stamp> seen;
     std::vector<Watched> waiting;
     BackgroundJob<std::vector<Watched>> job;
+    /// Taken by a job that a fork waited for.
+    std::vector<Watched> done;
 };
+
+State& TheState();
+
+/// A process forked while a digest is being taken would hold a job whose thread it does not have, and wait for it for
+/// ever: the fork waits for it first.
+void FinishBeforeAFork()
+{
+    State& state = TheState();
+    if (state.job.valid()) {
+        std::vector<Watched> taken = state.job.get();
+        std::ranges::move(taken, std::back_inserter(state.done));
+    }
+}
 
 State& TheState()
 {
     static State state;
+    static const bool forks = ::pthread_atfork(FinishBeforeAFork, nullptr, nullptr) == 0;
+    static_cast<void>(forks);
     return state;
 }
 
@@ -95,12 +115,13 @@ void BundleDigests::Watch(const std::string& name, const std::filesystem::path& 
 std::vector<BundleDigests::Taken> BundleDigests::Collect()
 {
     State& state = TheState();
+    std::vector<Watched> done = std::exchange(state.done, {});
+    if (state.job.IsReady())
+        std::ranges::move(state.job.get(), std::back_inserter(done));
     std::vector<Taken> taken;
-    if (state.job.IsReady()) {
-        for (const Watched& watched : state.job.get()) {
-            if (!watched.digest.empty() && Stamp::Of(watched.path) == watched.stamp)
-                taken.push_back({watched.name, watched.digest});
-        }
+    for (const Watched& watched : done) {
+        if (!watched.digest.empty() && Stamp::Of(watched.path) == watched.stamp)
+            taken.push_back({watched.name, watched.digest});
     }
     const std::lock_guard guard{state.lock};
     if (!state.job.valid() && !state.waiting.empty())
@@ -117,6 +138,7 @@ void BundleDigests::Reset()
     const std::lock_guard guard{state.lock};
     state.seen.clear();
     state.waiting.clear();
+    state.done.clear();
 }
 
 } // namespace lorimel

@@ -2,6 +2,7 @@
 
 #include "engine/core/Background.h"
 #include "engine/core/OpenFile.h"
+#include "engine/time/Time.h"
 #include "sdk/core/crypto/Digest.h"
 
 #include <pthread.h>
@@ -16,6 +17,9 @@
 
 namespace lorimel {
 namespace {
+
+/// How long after the game's start the first digests are taken.
+constexpr double kQuietAfterSeconds = 3;
 
 /// What tells a file at a path from another put in its place.
 struct Stamp {
@@ -124,7 +128,8 @@ std::vector<BundleDigests::Taken> BundleDigests::Collect()
             taken.push_back({watched.name, watched.digest});
     }
     const std::lock_guard guard{state.lock};
-    if (!state.job.valid() && !state.waiting.empty())
+    // Not while the start opens its first screens, whose frames the thread would slow down on a busy machine.
+    if (!state.job.valid() && !state.waiting.empty() && Time::UnscaledNow() >= kQuietAfterSeconds)
         state.job = Background::Run(
             [files = std::exchange(state.waiting, {})]() mutable { return Digested(std::move(files)); });
     return taken;

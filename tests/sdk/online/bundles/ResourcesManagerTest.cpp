@@ -280,7 +280,8 @@ TEST_F(ResourcesManagerTest, ABundleOfTheListedLengthWithAnotherDigestGivesWayOn
     ResourcesManager& resources = ResourcesManager::Instance();
     for (std::size_t index = 0; index < std::size(kCases); ++index)
         ASSERT_EQ(resources.LoadResource<TextAsset>(paths[index * 2])->Text(), "1") << kCases[index].name;
-    RunFrames();
+    // The digests are taken once the start has settled.
+    RunSeconds(4);
     Background::Settle();
     RunFrames();
     for (std::size_t index = 0; index < std::size(kCases); ++index) {

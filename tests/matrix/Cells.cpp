@@ -65,8 +65,9 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Foreign}},
     {"measurement.log", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt",
-     {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice}},
-    {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed}},
+     {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice,
+      Harm::Phantom, Harm::Circle, Harm::Undeclared, Harm::Swapped}},
+    {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed, Harm::Aged}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
@@ -135,6 +136,15 @@ constexpr std::array<std::array<std::string_view, 3>, 5> kCopiesOfOneKind = {{
      "preferences.db:row(RemoteVersionLocal)"},
 }};
 
+/// The cell of that name, to come first in a sequence.
+std::shared_ptr<const Cell> NamedCell(const std::vector<Cell>& cells, std::string_view name)
+{
+    const auto found = std::ranges::find(cells, name, &Cell::Name);
+    if (found == cells.end())
+        throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
+    return std::make_shared<const Cell>(*found);
+}
+
 /// The parts that hold a login: the preferences' keys, and the server's tables.
 constexpr std::string_view kLoginParts[] = {"token",         "refreshToken", "tokenExpire", "LoginDeviceId",
                                             "LoginPlayerId", "sessions",     "ended_logins"};
@@ -155,12 +165,7 @@ bool IsOfAValue(const Cell& cell)
 /// Each damage to a value of the server's database after each of kBeforeAValue, and before each of kAfterAValue.
 void AddValueSequences(std::vector<Cell>& cells)
 {
-    const auto named = [&](std::string_view name) {
-        const auto found = std::ranges::find(cells, name, &Cell::Name);
-        if (found == cells.end())
-            throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
-        return std::make_shared<const Cell>(*found);
-    };
+    const auto named = [&](std::string_view name) { return NamedCell(cells, name); };
     std::vector<Cell> values;
     std::ranges::copy_if(cells, std::back_inserter(values), IsOfAValue);
     for (const Cell& value : values) {
@@ -176,6 +181,17 @@ void AddValueSequences(std::vector<Cell>& cells)
         }
     }
 }
+
+/// Three damages of which one falls as the start downloads a bundle anew, in every order: copies of the save and of
+/// the device's id lost around a manifest that lies, and the download folder's bundles and manifest each made to say
+/// another thing than the folder holds, one while a download runs.
+constexpr std::array<std::array<std::string_view, 3>, 3> kAroundADownload = {{
+    {"preferences.db:row(StorageData)", "server/server.db:dropped(profiles)",
+     "DownLoad/android/Version.txt:circle(UI):downloading"},
+    {"device-id:garbage", "preferences.db:row(LoginDeviceId)", "DownLoad/android/**/*.ab:aged(configs.ab):downloading"},
+    {"DownLoad/android/**/*.ab:aged(scene/room20001/model.ab)", "DownLoad/android/Version.txt:undeclared(ui/kit.ab)",
+     "DownLoad/android/**/*.ab:another(configs.ab):downloading"},
+}};
 
 /// Of the other triples of identity damages, how many a run tries, chosen by its seed.
 constexpr std::size_t kSampledTriples = 120;
@@ -307,6 +323,8 @@ bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry)
         return entry.path == "DownLoad/android/**/*.temp";
     if (!kDownloadInstances.contains(entry.path) || IsAnotherUsers(harm))
         return false;
+    if (drive::IsOfMeaning(harm))
+        return IsMeantFor(harm, entry);
     // The partial file is there while the download runs, though no folder keeps one between runs.
     DataFolderEntry present = entry;
     present.kept = true;
@@ -341,7 +359,7 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
             }
         }
         for (const HarmInfo& harm : AllHarms()) {
-            if (AppliesDuringADownload(harm.harm, entry))
+            if (AppliesDuringADownload(harm.harm, entry) && !drive::IsOfMeaning(harm.harm))
                 cells.push_back({&entry, harm.harm, kDownloadInstances.at(entry.path), Moment::DuringADownload});
         }
         for (const HarmInfo& harm : AllHarms()) {
@@ -356,8 +374,12 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                                    Moment::BetweenRuns, part};
                 if (std::ranges::find(kIndistinguishable, between.Name()) != std::end(kIndistinguishable))
                     continue;
-                // Also while the game holds what the file said, at the home and in a level.
-                for (const Moment moment : {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel}) {
+                // Also while the game holds what the file said, at the home and in a level, and as a download
+                // passes through it.
+                for (const Moment moment :
+                     {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel, Moment::DuringADownload}) {
+                    if (moment == Moment::DuringADownload && !AppliesDuringADownload(harm.harm, entry))
+                        continue;
                     Cell cell = between;
                     cell.moment = moment;
                     if (const auto inALevel = kInALevel.find(part);
@@ -371,13 +393,10 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
 
     AddValueSequences(cells);
 
+    const auto named = [&](std::string_view name) { return NamedCell(cells, name); };
     std::vector<std::shared_ptr<const Cell>> identity;
-    for (const std::string_view name : kIdentityDamages) {
-        const auto found = std::ranges::find(cells, name, &Cell::Name);
-        if (found == cells.end())
-            throw std::logic_error(fmt::format("the logged-in folder gives no cell {}", name));
-        identity.push_back(std::make_shared<const Cell>(*found));
-    }
+    for (const std::string_view name : kIdentityDamages)
+        identity.push_back(named(name));
     const auto after = [](const std::shared_ptr<const Cell>& first, const Cell& then) {
         Cell sequence = then;
         sequence.earlier = first;
@@ -446,6 +465,17 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
     for (const auto& [first, second, third] : ordered) {
         const auto pair = std::make_shared<const Cell>(after(identity[first], *identity[second]));
         cells.push_back(after(pair, *identity[third]));
+    }
+
+    // Three in sequence of which one falls during a download, in every order.
+    for (const auto& damages : kAroundADownload) {
+        std::array<std::shared_ptr<const Cell>, 3> steps = {named(damages[0]), named(damages[1]), named(damages[2])};
+        std::ranges::sort(steps, std::less{}, [](const auto& step) { return step->Name(); });
+        do {
+            const auto pair = std::make_shared<const Cell>(after(steps[0], *steps[1]));
+            cells.push_back(after(pair, *steps[2]));
+        } while (
+            std::ranges::next_permutation(steps, std::less{}, [](const auto& step) { return step->Name(); }).found);
     }
     return cells;
 }
@@ -551,6 +581,9 @@ std::string PairTable()
     table += "\nThe triples, each copy of one kind of identity lost in turn, in every order:\n\n";
     for (const auto& copies : kCopiesOfOneKind)
         table += fmt::format("- {}\n", quoted(copies));
+    table += "\nThe triples of which one damage falls during a download, in every order:\n\n";
+    for (const auto& damages : kAroundADownload)
+        table += fmt::format("- {}\n", quoted(damages));
     return table;
 }
 

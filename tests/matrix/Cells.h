@@ -60,7 +60,8 @@ constexpr std::string_view kDownloaded = "matchcommon/matchcommon.ab";
 /// it to another user, is not something that they do to themselves while playing.
 bool AppliesWhileRunning(Harm harm, const DataFolderEntry& entry);
 
-/// Whether a harm can be done to an entry as a download passes through it: the partial file is there then.
+/// Whether a harm can be done to an entry as a download passes through it: the partial file is there then. A damage
+/// of meaning applies where the entry comes to it at all.
 bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry);
 
 /// The data folder itself, then every entry of the list.
@@ -75,7 +76,8 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry);
 
 /// Every cell that applies, in the order of the entries, then of the harms, between two runs before at the home before
 /// in a level before during a download, then the sequences: the pairs, each entry's damage twice, the pairs begun while
-/// the game runs, and the triples. An entry that is a pattern stands for one of its matches in
+/// the game runs, the triples, and the triples of which one damage falls during a download. An entry that is a pattern
+/// stands for one of its matches in
 /// the folder, chosen by `chance`, or for a sample of its own where the folder holds none. A damage of meaning gives a
 /// cell for each part of the file that it can spoil.
 std::vector<Cell> AllCells(const std::filesystem::path& folder, std::mt19937_64& chance);

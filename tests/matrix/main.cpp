@@ -281,11 +281,22 @@ void GiveContent(const Cell& cell, const fs::path& folder)
         throw std::runtime_error("cannot write " + path.string());
 }
 
-/// The drive's line that does the cell's damage at once, to its part.
-std::string DamageNow(const Cell& cell)
+/// The drive's line that does the cell's damage to its part, at once or as a download begins.
+std::string DamageNow(const Cell& cell, std::string_view when = "now")
 {
-    return fmt::format("damage \"{}\" \"{}{}\" now", cell.instance.string(), InfoOf(cell.harm).name,
-                       cell.part.empty() ? "" : ":" + cell.part);
+    return fmt::format("damage \"{}\" \"{}{}\" {}", cell.instance.string(), InfoOf(cell.harm).name,
+                       cell.part.empty() ? "" : ":" + cell.part, when);
+}
+
+/// A start that downloads kDownloaded anew, made outdated by the run before, and the damage done as it begins.
+std::vector<std::string> DownloadingLines(const Cell& cell)
+{
+    return {fmt::format("start-up {}", kStartSeconds),
+            fmt::format("outdate {}", kDownloaded),
+            "restart",
+            DamageNow(cell, "downloading"),
+            fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string()),
+            "expect-damaged"};
 }
 
 void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
@@ -424,6 +435,9 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
                      fmt::format("start-up {}", kStartSeconds),
                      fmt::format("wait {}", kUploadSeconds)};
             won = true;
+        } else if (step.moment == Moment::DuringADownload) {
+            GiveContent(step, folder);
+            lines = DownloadingLines(step);
         } else {
             DamageBetweenRuns(step, folder);
             if (IsSetAsideWhenMet(step))
@@ -433,7 +447,7 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
         // The feature that reads the entry, so that what it cannot use is met in the run that the damage is done in;
         // after a damage between runs the game then plays on until the save has gone up.
         std::ranges::copy(ReaderOf(*step.entry, PlayerAfter(options, won)), std::back_inserter(lines));
-        if (step.moment == Moment::BetweenRuns)
+        if (step.moment == Moment::BetweenRuns || step.moment == Moment::DuringADownload)
             lines.push_back(fmt::format("wait {}", kUploadSeconds));
         const std::string which =
             steps.size() == 1 ? "the damaged start" : fmt::format("the start after damage {}", index + 1);
@@ -508,13 +522,8 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       fmt::format("start-up {}", kStartSeconds), fmt::format("wait {}", kPlayOnSeconds)};
         std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, true)), std::back_inserter(firstLines));
     } else if (cell.moment == Moment::DuringADownload) {
-        firstLines = {fmt::format("start-up {}", kStartSeconds),
-                      fmt::format("outdate {}", kDownloaded),
-                      "restart",
-                      fmt::format("damage \"{}\" {} downloading", cell.instance.string(), InfoOf(cell.harm).name),
-                      fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string()),
-                      fmt::format("wait {}", kPlayOnSeconds),
-                      "expect-damaged"};
+        firstLines = DownloadingLines(cell);
+        firstLines.insert(firstLines.end() - 1, fmt::format("wait {}", kPlayOnSeconds));
     } else {
         if (const fs::path lies = Inflict(cell.harm, path); itself)
             given = lies;

@@ -31,6 +31,13 @@ constexpr std::string_view kHarmed[] = {kTables, kCommon, kRoomsOwn};
 constexpr std::string_view kMismatched[] = {kTables, kRoomsOwn};
 constexpr std::string_view kFields[] = {"Size", "HashString"};
 
+/// Bundles that have dependencies: the room's, the kit of the windows and the windows' own.
+constexpr std::string_view kDepending[] = {kRoomsOwn, "ui/kit.ab", "ui/basic/uiprefabs.ab"};
+/// A dependency that no file has and no entry of any manifest lists.
+constexpr std::string_view kPhantom = "phantom/nowhere.ab";
+/// Dependencies are given in place of the room's to the kit, and the reverse.
+constexpr std::string_view kSwappedWith[][2] = {{kRoomsOwn, "ui/kit.ab"}, {"ui/kit.ab", kRoomsOwn}};
+
 /// A version that no manifest has reached yet, of the form that the packer writes.
 constexpr std::string_view kVersionAhead = "v9_9_ffffffffffff";
 
@@ -117,6 +124,28 @@ std::string NamedTwice(const Json& manifest, const std::string& twice)
     return fmt::format(R"({{"Version":{},"ResGroups":{{{}}}}})", manifest.at("Version").dump(), groups);
 }
 
+/// The bundles of the manifest that the folder holds, among `bundles`, whose entries list dependencies.
+std::vector<std::string> Depending(const fs::path& folder, std::span<const std::string_view> bundles)
+{
+    Json manifest = ManifestOf(folder);
+    std::vector<std::string> depending;
+    for (const std::string& bundle : Present(folder, bundles)) {
+        const Json* entry = EntryOf(manifest, bundle);
+        if (entry && entry->contains("DependenciesBundleNames") && !(*entry)["DependenciesBundleNames"].empty())
+            depending.push_back(bundle);
+    }
+    return depending;
+}
+
+/// The dependencies that the entry of `bundle` lists.
+Json& DependenciesOf(Json& manifest, std::string_view bundle)
+{
+    Json* entry = EntryOf(manifest, bundle);
+    if (!entry)
+        throw std::logic_error(fmt::format("the manifest does not list {}", bundle));
+    return (*entry)["DependenciesBundleNames"];
+}
+
 } // namespace
 
 bool IsOfTheDownloads(Harm harm)
@@ -130,6 +159,11 @@ bool IsOfTheDownloads(Harm harm)
     case Harm::Unheld:
     case Harm::Mismatch:
     case Harm::Twice:
+    case Harm::Aged:
+    case Harm::Phantom:
+    case Harm::Circle:
+    case Harm::Undeclared:
+    case Harm::Swapped:
         return true;
     default:
         return false;
@@ -147,7 +181,21 @@ std::vector<std::string> DownloadPartsOf(Harm harm, const fs::path& path)
     case Harm::Older:
     case Harm::Lacking:
     case Harm::Rehashed:
+    case Harm::Aged:
         return manifest ? std::vector<std::string>{} : Present(folder, kHarmed);
+    case Harm::Phantom:
+        return manifest ? Present(folder, kHarmed) : std::vector<std::string>{};
+    case Harm::Undeclared:
+        return manifest ? Depending(folder, kDepending) : std::vector<std::string>{};
+    case Harm::Swapped: {
+        std::vector<std::string> parts;
+        for (const auto& [bundle, other] : kSwappedWith) {
+            if (manifest && !Depending(folder, std::span{&other, 1}).empty() &&
+                !Present(folder, std::span{&bundle, 1}).empty())
+                parts.emplace_back(bundle);
+        }
+        return parts;
+    }
     case Harm::Unheld:
         return manifest ? Present(folder, kMismatched) : std::vector<std::string>{};
     case Harm::Ahead:
@@ -160,7 +208,8 @@ std::vector<std::string> DownloadPartsOf(Harm harm, const fs::path& path)
         }
         return parts;
     }
-    case Harm::Twice: {
+    case Harm::Twice:
+    case Harm::Circle: {
         std::vector<std::string> groups;
         if (manifest) {
             const Json held = ManifestOf(folder);
@@ -228,6 +277,40 @@ void InflictOnDownload(Harm harm, const fs::path& path, const std::string& part)
     case Harm::Twice:
         Write(folder / kManifest, NamedTwice(manifest, part));
         return;
+    case Harm::Aged: {
+        // The same assets, written in another order: a whole bundle of the same length with other bytes.
+        const std::string bytes = Bytes(folder / part);
+        const std::string aged = Rewritten(folder / part, [](BundleFile& bundle) {
+            if (bundle.entries.size() < 2)
+                throw std::logic_error("the bundle holds too few assets to be written in another order");
+            std::ranges::reverse(bundle.entries);
+        });
+        if (aged.size() != bytes.size() || aged == bytes)
+            throw std::logic_error("another order of the assets does not keep the bundle's length");
+        Write(folder / part, aged);
+        return;
+    }
+    case Harm::Phantom:
+        DependenciesOf(manifest, part).push_back(kPhantom);
+        break;
+    case Harm::Circle: {
+        Json& bundles = manifest["ResGroups"][part]["AssetBundles"];
+        Json all = Json::array();
+        for (const auto& [name, entry] : bundles.items())
+            all.push_back(name);
+        for (auto& [name, entry] : bundles.items())
+            entry["DependenciesBundleNames"] = all;
+        break;
+    }
+    case Harm::Undeclared:
+        DependenciesOf(manifest, part) = Json::array();
+        break;
+    case Harm::Swapped: {
+        const auto pair = std::ranges::find(kSwappedWith, part, [](const auto& each) { return each[0]; });
+        const Json other = DependenciesOf(manifest, (*pair)[1]);
+        DependenciesOf(manifest, part) = other;
+        break;
+    }
     default:
         throw std::logic_error("no such damage to a download");
     }

@@ -69,6 +69,11 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Noise, "noise", "garbage over the JSON of a value"},
     {Harm::Behind, "behind", "the stored save an older one"},
     {Harm::Regressed, "regressed", "the stored save of less progress, and newer"},
+    {Harm::Aged, "aged", "another build of the bundle, of the listed length"},
+    {Harm::Phantom, "phantom", "a dependency that nothing is"},
+    {Harm::Circle, "circle", "the bundles of a group each depending on all"},
+    {Harm::Undeclared, "undeclared", "a bundle's dependencies left out"},
+    {Harm::Swapped, "swapped", "a bundle given another's dependencies"},
 };
 
 /// Longer than the path of a database may be, short of what the system allows.

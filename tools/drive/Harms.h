@@ -78,6 +78,17 @@ enum class Harm {
     Behind,
     /// The stored save one of less progress under a higher version than the device saw.
     Regressed,
+    /// The same bundle as another build of it wrote it, of exactly the length that the local manifest lists: its assets
+    /// in another order.
+    Aged,
+    /// The local manifest gives a bundle a dependency that no file has and no entry lists.
+    Phantom,
+    /// The local manifest makes every bundle of a group depend on every one of them, itself too.
+    Circle,
+    /// The local manifest leaves out the dependencies of a bundle that has them.
+    Undeclared,
+    /// The local manifest gives a bundle the dependencies that the packaged one gives another.
+    Swapped,
 };
 
 struct HarmInfo {

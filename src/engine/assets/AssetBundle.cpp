@@ -23,6 +23,8 @@ struct Library {
     std::unordered_multimap<std::size_t, std::weak_ptr<const std::string>> bytes;
     AssetBundle::Mender mender;
     std::thread::id menderThread;
+    AssetBundle::Opener opener;
+    std::thread::id openerThread;
     std::atomic<std::uint64_t> serials = 0;
 };
 
@@ -189,9 +191,20 @@ AssetRef<Asset> AssetBundle::LoadReference(std::string_view path, const AssetKin
 {
     if (AssetRef<Asset> own = Load(path, kind))
         return own;
-    const std::shared_ptr<AssetBundle> home = Immortal<Library>().openBundles[AssetPath::BundleName(path)].lock();
+    Library& library = Immortal<Library>();
+    const std::string name = AssetPath::BundleName(path);
+    std::shared_ptr<AssetBundle> home = library.openBundles[name].lock();
+    if (!home && library.opener && std::this_thread::get_id() == library.openerThread)
+        home = library.opener(name);
     const AssetRef<Asset> bundled = home ? home->Load(path, kind) : nullptr;
     return bundled ? bundled : Resources::Load(path, kind);
+}
+
+void AssetBundle::SetOpener(Opener opener)
+{
+    Library& library = Immortal<Library>();
+    library.opener = std::move(opener);
+    library.openerThread = std::this_thread::get_id();
 }
 
 void AssetBundle::SetMender(Mender mender)

@@ -44,6 +44,12 @@ public:
     /// that sets it, the main one, and never on a decoder's, whose decoding is done again on the main thread.
     static void SetMender(Mender mender);
 
+    /// Opens a bundle, by its name, that holds what an asset refers to and that is not open: the manifest that names
+    /// the bundles that each depends on may leave one out. Null where there is none. Called only on the thread that
+    /// sets it, the main one; elsewhere what is referred to is looked for as if there were no opener.
+    using Opener = std::function<std::shared_ptr<AssetBundle>(const std::string& name)>;
+    static void SetOpener(Opener opener);
+
 private:
     struct Entry {
         std::string path;

@@ -6,8 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/OpenFile.h"
 #include "engine/core/SetAside.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
+#include "sdk/core/crypto/Digest.h"
 #include "sdk/online/bundles/AssetUtils.h"
+#include "sdk/online/bundles/BundleDigests.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 #include "sdk/online/bundles/VersionManager.h"
@@ -48,6 +51,18 @@ std::optional<std::string> NotAsListed(const AssetBundleInfo& listed, const std:
     return std::nullopt;
 }
 
+/// The entry that a bundle is held to: the local manifest's, but for one opened before the start has read it, where
+/// the packaged manifest stands in and does not know the bundles downloaded since; the download folder's has the last
+/// word then.
+AssetBundleInfo ListedEntry(const std::string& name)
+{
+    const VersionManager& versions = VersionManager::Instance();
+    if (versions.IsLocalVersionRead())
+        return versions.GetAssetBundleInfo(name);
+    const std::optional<VersionInfo> held = VersionManager::LoadVersionFileInDownloadPath();
+    return held ? EntryIn(*held, name) : versions.GetAssetBundleInfo(name);
+}
+
 /// Throws unless the file is the bundle that the local manifest lists under that name. Another bundle's bytes, an older
 /// version of it or one short of an asset are whole bundles, and would be used as this one: a level would meet tables
 /// that are not there, a room furniture of another. They show in the name that the bundle gives itself, or in a length
@@ -76,6 +91,7 @@ std::shared_ptr<AssetBundle> Open(const std::string& name)
     if (!bytes)
         return nullptr;
     CheckIsAsListed(name, path, *bytes);
+    BundleDigests::Watch(name, path, file);
     if (!file)
         return AssetBundle::Open(std::move(*bytes));
     return AssetBundle::Open(std::move(*bytes), [file](std::size_t offset, std::size_t size) {
@@ -167,6 +183,42 @@ std::shared_ptr<AssetBundle> ReopenChangedBundle(const std::string& name, std::s
         Log::Error("cannot open the packaged copy of the bundle {}: {}", name, error.what());
         return nullptr;
     }
+}
+
+std::vector<std::string> MendBundlesUnlikeListed()
+{
+    std::vector<std::string> mended;
+    for (const BundleDigests::Taken& taken : BundleDigests::Collect()) {
+        const AssetBundleInfo listed = ListedEntry(taken.name);
+        const std::string_view digest = Trim(listed.HashString);
+        if (listed.AssetBundleName.empty() || digest.empty() || digest == taken.digest)
+            continue;
+        // The packaged copy is what a mend would put there. The local manifest is made to name it, so that the next
+        // update check fetches the server's in its place: listing the server's digest, it would never do so.
+        const fs::path packaged = fs::path{FilePathTools::PackagedAssetsPathPlatform()} / taken.name;
+        if (Digest::FileMd5Hex(packaged) == taken.digest) {
+            Log::Warning("the bundle {} is the packaged copy, and the local manifest lists another; it now names the "
+                         "packaged copy",
+                         taken.name);
+            VersionManager::Instance().RecordPackagedCopy(taken.name);
+            continue;
+        }
+        // As a damaged one found where it is opened, the packaged copy takes its place where the start needs it, and
+        // the next update check fetches the server's where that is another. So does a room's where the package has
+        // it: found only once the room was shown, the map would not offer it for download again until its next visit.
+        // Another room's is set aside, and offered for download again.
+        std::error_code error;
+        const bool repaired =
+            VersionManager::Instance().IsUpdatedWithItsGroup(taken.name) || fs::is_regular_file(packaged, error);
+        Log::Error("the bundle {} is not the one that the local manifest lists: its digest is {}, not {}{}", taken.name,
+                   taken.digest, digest, repaired ? "; it is replaced by the packaged copy" : "");
+        if (repaired)
+            Repair(taken.name);
+        else
+            SetAsideDamaged(taken.name);
+        mended.push_back(taken.name);
+    }
+    return mended;
 }
 
 void LinkPackagedBundles()

@@ -36,6 +36,7 @@ ResourcesManager::ResourcesManager() : loadQueue_(std::make_unique<AssetBundleLo
 ResourcesManager::~ResourcesManager()
 {
     AssetBundle::SetMender({});
+    AssetBundle::SetOpener({});
 }
 
 void ResourcesManager::OnCreate()
@@ -44,10 +45,27 @@ void ResourcesManager::OnCreate()
     AssetConfigController::Instance().UseAssetBundle = true;
     // A picture decoded again after its copy on the device was freed reads its bundle's file anew.
     AssetBundle::SetMender([this](const std::string& name, std::string_view why) { return MendBundle(name, why); });
+    // What an asset refers to lies in a bundle that the manifest did not name among those it depends on: it is opened
+    // as a dependency would have been, where the manifest lists it.
+    AssetBundle::SetOpener([this](const std::string& name) -> std::shared_ptr<AssetBundle> {
+        if (VersionManager::Instance().GetAssetBundleInfo(name).AssetBundleName.empty())
+            return nullptr;
+        Walk walk;
+        std::shared_ptr<AssetBundle> bundle = LoadBundle(name, walk, 0);
+        if (!alwaysCache_ && !walk.opened.empty())
+            StartRoutine(UnloadAssetbundle(std::move(walk.opened)));
+        return bundle;
+    });
 }
 
 void ResourcesManager::OnUpdate()
 {
+    // An older copy of a bundle of exactly the listed length, found by its digest once it was open: what is open of it
+    // goes, and the next load opens what took its place.
+    for (const std::string& name : MendBundlesUnlikeListed()) {
+        bundles_.Forget(name);
+        std::erase_if(dicCacheObject_, [&](const auto& entry) { return AssetPath::BundleName(entry.first) == name; });
+    }
     loadQueue_->Update();
 }
 
@@ -66,21 +84,20 @@ AssetRef<Asset> ResourcesManager::LoadResource(std::string_view name, const Asse
 
 AssetRef<Asset> ResourcesManager::SubLoadResource(const std::string& path, const AssetKind& kind)
 {
-    std::vector<std::string> opened;
-    const std::shared_ptr<AssetBundle> bundle = LoadBundle(AssetPath::BundleName(path), opened, 0);
+    Walk walk;
+    const std::shared_ptr<AssetBundle> bundle = LoadBundle(AssetPath::BundleName(path), walk, 0);
     if (!bundle) {
         DebugUtil::Log("Asset not found at path:{}", path);
         return nullptr;
     }
-    if (!alwaysCache_ && !opened.empty())
-        StartRoutine(UnloadAssetbundle(std::move(opened)));
+    if (!alwaysCache_ && !walk.opened.empty())
+        StartRoutine(UnloadAssetbundle(std::move(walk.opened)));
     const AssetRef<Asset> asset = LoadMending(bundle, path, kind);
     AddCache(path, kind, asset);
     return asset;
 }
 
-std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& path, std::vector<std::string>& bundles,
-                                                          int depth)
+std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& path, Walk& walk, int depth)
 {
     if (depth > kMaxDependencyDeep)
         return nullptr;
@@ -90,7 +107,14 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
         bundle = OpenDownloadedBundle(path);
         if (!bundle)
             return nullptr;
-        bundles.push_back(path);
+        walk.opened.push_back(path);
+    }
+    // A manifest may give bundles that are open already dependencies in circles, each on many: visited again at every
+    // depth, they would be walked a number of times that grows as the power of the depth.
+    if (const auto [reached, first] = walk.reached.try_emplace(path, depth); !first) {
+        if (reached->second <= depth)
+            return bundle;
+        reached->second = depth;
     }
     // Taken once the bundle is open, and its dependencies copied: mending a bundle as it opens may change the local
     // manifest.
@@ -99,8 +123,8 @@ std::shared_ptr<AssetBundle> ResourcesManager::LoadBundle(const std::string& pat
         bundles_.AddAssetBundle(bundle, info);
     const std::vector<std::string> dependencies = info.DependenciesBundleNames;
     for (const std::string& dependency : dependencies) {
-        if (std::ranges::find(bundles, dependency) == bundles.end())
-            LoadBundle(dependency, bundles, depth + 1);
+        if (std::ranges::find(walk.opened, dependency) == walk.opened.end())
+            LoadBundle(dependency, walk, depth + 1);
     }
     return bundle;
 }

@@ -5,6 +5,8 @@
 #include "sdk/core/Manager.h"
 #include "sdk/online/bundles/OnMemoryAssetBundleManager.h"
 
+#include <unordered_map>
+
 namespace lorimel {
 
 class AssetBundleLoadQueue;
@@ -68,8 +70,14 @@ private:
 
     AssetRef<Asset> LoadResource(std::string_view name, const AssetKind& kind);
     AssetRef<Asset> SubLoadResource(const std::string& path, const AssetKind& kind);
-    /// Adds the name of each bundle that it had to open to `bundles`.
-    std::shared_ptr<AssetBundle> LoadBundle(const std::string& path, std::vector<std::string>& bundles, int depth);
+    /// One load's way through the dependencies.
+    struct Walk {
+        /// The name of each bundle that it had to open.
+        std::vector<std::string> opened;
+        /// The least depth at which each bundle was reached, below which its dependencies need no second visit.
+        std::unordered_map<std::string, int> reached;
+    };
+    std::shared_ptr<AssetBundle> LoadBundle(const std::string& path, Walk& walk, int depth);
     /// Loads from `bundle`, mending any bundle that turns out to have changed since it was opened.
     AssetRef<Asset> LoadMending(std::shared_ptr<AssetBundle> bundle, const std::string& path, const AssetKind& kind);
     /// Mends a bundle whose file changed since it was opened, as a start would mend it, and opens it in its place.

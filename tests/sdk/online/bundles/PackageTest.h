@@ -3,6 +3,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Resources.h"
 #include "sdk/online/bundles/AssetConfigController.h"
+#include "sdk/online/bundles/BundleDigests.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "support/ContentTest.h"
 
@@ -15,6 +16,7 @@ protected:
     {
         restore.Keep(Application::PackagedFolder, Application::SetPackagedFolder);
         restore.Then(AssetConfigController::Forget);
+        restore.Then(BundleDigests::Reset);
     }
 
     void Package(const VersionInfo& manifest)

@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/PictureFormats.h"
+#include "engine/core/Background.h"
 #include "engine/render/SpriteAtlas.h"
+#include "sdk/core/crypto/Digest.h"
 #include "sdk/online/bundles/EncryptDecrypt.h"
 #include "sdk/online/bundles/FilePathTools.h"
 
@@ -11,9 +13,6 @@
 namespace lorimel {
 namespace {
 
-/// Nothing here is downloaded, so no digest is ever compared.
-const std::string kAnyDigest(32, '0');
-
 class ResourcesManagerTest : public PackageTest {
 protected:
     /// Each bundle holds the texts "one", "two" and "three".
@@ -21,19 +20,24 @@ protected:
     {
         VersionInfo manifest{"v1"};
         for (const auto& [name, needs] : dependencies) {
-            manifest.ResGroups["UI"].Add(name, {name, needs, kAnyDigest});
             const std::string folder = name.substr(0, name.find('.'));
             const std::string paths[] = {folder + "/one", folder + "/two", folder + "/three"};
-            Download({name, {{paths[0], kTextKind, "1"}, {paths[1], kTextKind, "2"}, {paths[2], kTextKind, "3"}}});
+            manifest.ResGroups["UI"].Add(
+                name,
+                {name, needs,
+                 Download(
+                     {name, {{paths[0], kTextKind, "1"}, {paths[1], kTextKind, "2"}, {paths[2], kTextKind, "3"}}})});
         }
         Package(manifest);
         return ResourcesManager::Instance();
     }
 
-    static void Download(const BundleFile& bundle)
+    /// Gives the digest of the file as it is stored, which the manifest lists.
+    static std::string Download(const BundleFile& bundle)
     {
-        ASSERT_TRUE(
-            WriteFile(FilePathTools::GetBundleLoadPath(bundle.name), EncryptDecrypt::EncryptBytes(bundle.Serialize())));
+        const std::string bytes = EncryptDecrypt::EncryptBytes(bundle.Serialize());
+        EXPECT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(bundle.name), bytes));
+        return Digest::Md5Hex(bytes);
     }
 
     static bool IsOpen(const std::string& name)
@@ -81,6 +85,23 @@ TEST_F(ResourcesManagerTest, OpensSixLevelsOfDependenciesAndSurvivesCirclesAndGa
     EXPECT_FALSE(IsOpen("b7.ab"));
 }
 
+TEST_F(ResourcesManagerTest, WalksATangleOfOpenBundlesThatAllDependOnEachOtherOnce)
+{
+    // Each is found open on every visit after the first: walked again at every depth, the load would visit them as
+    // often as thirty to the sixth power.
+    std::map<std::string, std::vector<std::string>> tangle;
+    std::vector<std::string> all;
+    for (int index = 0; index < 30; ++index)
+        all.push_back(fmt::format("t{}.ab", index));
+    for (const std::string& name : all)
+        tangle[name] = all;
+
+    ResourcesManager& resources = Install(tangle);
+    EXPECT_TRUE(resources.LoadResource<TextAsset>("t0/one"));
+    EXPECT_TRUE(resources.LoadResource<TextAsset>("t1/two"));
+    EXPECT_TRUE(IsOpen("t29.ab"));
+}
+
 TEST_F(ResourcesManagerTest, GivesNothingForWhatIsMissingDamagedOrOfAnotherKind)
 {
     ResourcesManager& resources = Install({{"a.ab", {}}, {"cut.ab", {}}});
@@ -117,12 +138,16 @@ TEST_F(ResourcesManagerTest, ABundleThatChangesWhileOpenGivesWayToItsPackagedCop
     VersionInfo manifest{"v1"};
     manifest.ResGroups["Data"].UpdateWholeGroup = true;
     for (const auto& damaged : kDamages) {
-        manifest.ResGroups["Data"].Add(damaged.name, {damaged.name, {}, kAnyDigest});
         const std::string folder = folderOf(damaged.name);
-        Download({damaged.name, {{folder + "/one", kTextKind, "1"}, {folder + "/two", kTextKind, "2"}}});
+        manifest.ResGroups["Data"].Add(
+            damaged.name,
+            {damaged.name,
+             {},
+             Download({damaged.name, {{folder + "/one", kTextKind, "1"}, {folder + "/two", kTextKind, "2"}}})});
     }
-    manifest.ResGroups["Rooms"].Add("room.ab", {"room.ab", {}, kAnyDigest});
-    Download({"room.ab", {{"room/one", kTextKind, "1"}, {"room/two", kTextKind, "2"}}});
+    manifest.ResGroups["Rooms"].Add(
+        "room.ab",
+        {"room.ab", {}, Download({"room.ab", {{"room/one", kTextKind, "1"}, {"room/two", kTextKind, "2"}}})});
     Package(manifest);
     for (const auto& damaged : kDamages) {
         const std::string folder = folderOf(damaged.name);
@@ -178,7 +203,8 @@ TEST_F(ResourcesManagerTest, AWholeBundleThatIsNotTheOneListedGivesWayToItsPacka
         const BundleFile listed{bundle.name, {{path, kTextKind, "1"}}};
         const std::string listedBytes = EncryptDecrypt::EncryptBytes(listed.Serialize());
         manifest.ResGroups[bundle.group].Add(
-            bundle.name, {bundle.name, {}, kAnyDigest, 0, static_cast<std::int64_t>(listedBytes.size())});
+            bundle.name,
+            {bundle.name, {}, Digest::Md5Hex(listedBytes), 0, static_cast<std::int64_t>(listedBytes.size())});
         BundleFile held{bundle.held.front(), {}};
         for (std::size_t index = 1; index < bundle.held.size(); ++index)
             held.entries.push_back({index == 1 ? path : more, kTextKind, bundle.held[index]});
@@ -203,6 +229,73 @@ TEST_F(ResourcesManagerTest, AWholeBundleThatIsNotTheOneListedGivesWayToItsPacka
     }
     EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("room.ab")));
     EXPECT_FALSE(IsOpen("elsewhere.ab"));
+}
+
+TEST_F(ResourcesManagerTest, ABundleOfTheListedLengthWithAnotherDigestGivesWayOnceItsDigestIsTaken)
+{
+    // Another build of the bundle, its assets in another order: its name and length are the listed ones, so it opens
+    // and serves at once, and its digest, taken on another thread, finds it out. The packaged copy takes its place,
+    // which the next load opens; a room's that the package lacks is set aside, to be downloaded again.
+    const struct {
+        const char* name;
+        const char* group;
+        bool rebuilt;
+        bool shipped;
+        const char* after;
+    } kCases[] = {
+        {"aged.ab", "Data", true, true, "P"},
+        {"room.ab", "Rooms", true, true, "P"},
+        {"unshipped.ab", "Rooms", true, false, nullptr},
+        {"listed.ab", "Data", false, true, "2"},
+    };
+    VersionInfo manifest{"v1"};
+    manifest.ResGroups["Data"].UpdateWholeGroup = true;
+    // The entries see their paths, which must outlive them.
+    std::vector<std::string> paths;
+    paths.reserve(std::size(kCases) * 2);
+    for (const auto& bundle : kCases) {
+        const std::string folder = std::string(bundle.name).substr(0, std::string_view(bundle.name).find('.'));
+        const std::string& one = paths.emplace_back(folder + "/one");
+        const std::string& two = paths.emplace_back(folder + "/two");
+        BundleFile listed{bundle.name, {{one, kTextKind, "1"}, {two, kTextKind, "2"}}};
+        const std::string listedBytes = EncryptDecrypt::EncryptBytes(listed.Serialize());
+        manifest.ResGroups[bundle.group].Add(
+            bundle.name,
+            {bundle.name, {}, Digest::Md5Hex(listedBytes), 0, static_cast<std::int64_t>(listedBytes.size())});
+        if (bundle.rebuilt)
+            std::ranges::reverse(listed.entries);
+        Download(listed);
+    }
+    Package(manifest);
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const BundleFile packaged{kCases[index].name,
+                                  {{paths[index * 2], kTextKind, "P"}, {paths[index * 2 + 1], kTextKind, "P"}}};
+        if (kCases[index].shipped)
+            ASSERT_TRUE(
+                WriteFile(std::filesystem::path(FilePathTools::PackagedAssetsPathPlatform()) / kCases[index].name,
+                          EncryptDecrypt::EncryptBytes(packaged.Serialize())));
+    }
+    ASSERT_TRUE(WriteFile(FilePathTools::GetBundleLoadPath(VersionManager::kVersionFileName), manifest.ToText()));
+
+    ResourcesManager& resources = ResourcesManager::Instance();
+    for (std::size_t index = 0; index < std::size(kCases); ++index)
+        ASSERT_EQ(resources.LoadResource<TextAsset>(paths[index * 2])->Text(), "1") << kCases[index].name;
+    // The digests are taken once the start has settled.
+    RunSeconds(4);
+    Background::Settle();
+    RunFrames();
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const AssetRef<TextAsset> text = resources.LoadResource<TextAsset>(paths[index * 2 + 1]);
+        ASSERT_EQ(bool(text), kCases[index].after != nullptr) << kCases[index].name;
+        if (text)
+            EXPECT_EQ(text->Text(), kCases[index].after) << kCases[index].name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(FilePathTools::GetBundleLoadPath("unshipped.ab")));
+    // The packaged copy that took the place of the other is not taken for another in turn.
+    RunFrames();
+    Background::Settle();
+    RunFrames();
+    EXPECT_EQ(resources.LoadResource<TextAsset>("aged/one")->Text(), "P");
 }
 
 TEST_F(ResourcesManagerTest, SearchesTheAtlasPrefixesAndKeepsTheDefinitionsApart)

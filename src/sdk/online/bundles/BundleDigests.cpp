@@ -62,12 +62,14 @@ struct State {
     BackgroundJob<std::vector<Watched>> job;
     /// Taken by a job that a fork waited for.
     std::vector<Watched> done;
+    /// In a process forked from the game, which takes none.
+    bool forked = false;
 };
 
 State& TheState();
 
 /// A process forked while a digest is being taken would hold a job whose thread it does not have, and wait for it for
-/// ever: the fork waits for it first.
+/// ever: the fork waits for it first, and holds the lock so that no other thread is inside it at the fork.
 void FinishBeforeAFork()
 {
     State& state = TheState();
@@ -75,12 +77,29 @@ void FinishBeforeAFork()
         std::vector<Watched> taken = state.job.get();
         std::ranges::move(taken, std::back_inserter(state.done));
     }
+    state.lock.lock();
+}
+
+void AfterAForkHere()
+{
+    TheState().lock.unlock();
+}
+
+/// The digests are the game's to take: a process forked from it, as the solver's workers are, would read every bundle
+/// again, and one that runs on a clock of its own waits for that work at every frame.
+void AfterAForkInTheChild()
+{
+    State& state = TheState();
+    state.forked = true;
+    state.waiting.clear();
+    state.done.clear();
+    state.lock.unlock();
 }
 
 State& TheState()
 {
     static State state;
-    static const bool forks = ::pthread_atfork(FinishBeforeAFork, nullptr, nullptr) == 0;
+    static const bool forks = ::pthread_atfork(FinishBeforeAFork, AfterAForkHere, AfterAForkInTheChild) == 0;
     static_cast<void>(forks);
     return state;
 }
@@ -110,6 +129,8 @@ void BundleDigests::Watch(const std::string& name, const std::filesystem::path& 
         return;
     State& state = TheState();
     const std::lock_guard guard{state.lock};
+    if (state.forked)
+        return;
     if (const auto seen = state.seen.find(path); seen != state.seen.end() && seen->second == *stamp)
         return;
     state.seen[path] = *stamp;

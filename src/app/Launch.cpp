@@ -56,15 +56,18 @@ Launch::Launch(const ServerChoice& server)
         part();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
+    ServerLink::Starting starting;
     times_.engine = millisOf([&] {
         engine_.emplace();
+        // Its database is opened and mended while the modules register.
+        starting = ServerLink::BeginStarting(server);
         RegisterModules();
         UISubSystem::PrepareLoadingScreen();
         Preferences::Open(DataFolderEntries::PathOf("preferences.db"));
     });
     times_.dataFolder = engine_->CheckMillis();
     times_.engine -= times_.dataFolder;
-    times_.server = millisOf([&] { serverLink_.emplace(server); });
+    times_.server = millisOf([&] { serverLink_.emplace(server, std::move(starting)); });
     SceneObject::Create("Launch")->AddComponent<RoutineHost>()->StartRoutine(LoadFirstScene());
 }
 

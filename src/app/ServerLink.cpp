@@ -33,7 +33,19 @@ void PointSettingsAt(std::string url)
 
 } // namespace
 
-ServerLink::ServerLink(const ServerChoice& choice)
+ServerLink::Starting ServerLink::BeginStarting(const ServerChoice& choice)
+{
+    Starting starting;
+    if (WantsOwnServer(choice))
+        starting.made_ = std::async(std::launch::async, [options = OptionsFor(choice)] {
+            return std::make_unique<server::LocalServer>(options);
+        });
+    return starting;
+}
+
+ServerLink::ServerLink(const ServerChoice& choice) : ServerLink(choice, Starting{}) {}
+
+ServerLink::ServerLink(const ServerChoice& choice, Starting starting)
 {
     TheStartFailure().reset();
     if (choice.offline) {
@@ -42,18 +54,17 @@ ServerLink::ServerLink(const ServerChoice& choice)
     } else if (!choice.url.empty()) {
         PointSettingsAt(choice.url);
         Reachability::Watch(choice.url);
+    } else if (starting.made_.valid()) {
+        TakeUpOwnServer([&] { return starting.made_.get(); });
     } else {
-        server::ServerOptions options = DefaultOptions();
-        if (!choice.assetFolder.empty())
-            options.assetFolder = choice.assetFolder;
-        StartOwnServer(std::move(options));
+        TakeUpOwnServer([options = OptionsFor(choice)] { return std::make_unique<server::LocalServer>(options); });
     }
 }
 
 ServerLink::ServerLink(server::ServerOptions options)
 {
     TheStartFailure().reset();
-    StartOwnServer(std::move(options));
+    TakeUpOwnServer([&] { return std::make_unique<server::LocalServer>(std::move(options)); });
 }
 
 ServerLink::~ServerLink()
@@ -72,15 +83,23 @@ server::ServerOptions ServerLink::DefaultOptions()
             .clock = Time::UtcMillis};
 }
 
+server::ServerOptions ServerLink::OptionsFor(const ServerChoice& choice)
+{
+    server::ServerOptions options = DefaultOptions();
+    if (!choice.assetFolder.empty())
+        options.assetFolder = choice.assetFolder;
+    return options;
+}
+
 const std::optional<ServerLink::Failure>& ServerLink::StartFailure()
 {
     return TheStartFailure();
 }
 
-void ServerLink::StartOwnServer(server::ServerOptions options)
+void ServerLink::TakeUpOwnServer(const std::function<std::unique_ptr<server::LocalServer>()>& make)
 {
     try {
-        server_ = std::make_unique<server::LocalServer>(std::move(options));
+        server_ = make();
     } catch (const std::exception& error) {
         // On a full disk or in a read-only folder its database cannot be made; the game is still worth playing.
         Log::Error("The built-in server cannot start ({}); playing offline", error.what());

@@ -3,6 +3,8 @@
 #include "engine/core/Checked.h"
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +32,22 @@ struct ServerChoice {
 /// run until `Reachability::IsDecided` before starting the game.
 class ServerLink {
 public:
+    /// The server of its own that a choice asks for, being made on another thread: its database opened and mended, and
+    /// its port taken. Nothing when the choice is another server or none.
+    class Starting {
+    public:
+        Starting() = default;
+
+    private:
+        friend ServerLink;
+        std::future<std::unique_ptr<server::LocalServer>> made_;
+    };
+    /// Call with the data folder locked. The rest of the start goes on beside it until the link takes the server up.
+    static Starting BeginStarting(const ServerChoice& choice);
+
     explicit ServerLink(const ServerChoice& choice = {});
+    /// As for `choice`, taking up the server of its own that `starting` made for it, once it is made.
+    ServerLink(const ServerChoice& choice, Starting starting);
     /// Runs a server of its own that is set up otherwise than by default.
     explicit ServerLink(server::ServerOptions options);
     ~ServerLink();
@@ -52,7 +69,10 @@ public:
     static const std::optional<Failure>& StartFailure();
 
 private:
-    void StartOwnServer(server::ServerOptions options);
+    /// Takes up the server that `make` gives, or plays offline, in words of why, where it throws.
+    void TakeUpOwnServer(const std::function<std::unique_ptr<server::LocalServer>()>& make);
+    static bool WantsOwnServer(const ServerChoice& choice) { return !choice.offline && choice.url.empty(); }
+    static server::ServerOptions OptionsFor(const ServerChoice& choice);
 
     std::unique_ptr<server::LocalServer> server_;
 };

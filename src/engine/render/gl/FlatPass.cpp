@@ -139,7 +139,9 @@ void FlatPass::DrawBatches(const Batcher& shapes, int targetMask, const GlTarget
             continue;
         }
         const bool masked = state.mask != Batcher::kNoMask;
-        const GlProgram* program = GlProgram::Use(state.paint, {.masked = masked, .cutout = state.maskCutoff > 0});
+        const ShaderFeatures features{.masked = masked, .cutout = state.maskCutoff > 0};
+        DrawNothingAhead(batch, features, scissor);
+        const GlProgram* program = GlProgram::Use(state.paint, features);
         if (!program)
             continue;
 
@@ -154,6 +156,20 @@ void FlatPass::DrawBatches(const Batcher& shapes, int targetMask, const GlTarget
         }
 
         Submit(firstIndex, indexCount);
+    }
+}
+
+void FlatPass::DrawNothingAhead(const Batcher::Batch& batch, ShaderFeatures features, const PixelRect& scissor)
+{
+    const Texture* texture = batch.state.paint.MainTexture();
+    if (!texture || !GlTexture::IsOnItsWay(*texture))
+        return;
+    Paint standIn = batch.state.paint;
+    standIn.texture = &GlTexture::StandInFor(*texture);
+    if (GlProgram::Use(standIn, features)) {
+        glScissor(0, 0, 0, 0);
+        DrawIndexed(batch.firstIndex, std::min<std::size_t>(batch.indexCount, 3));
+        glScissor(scissor.left, scissor.bottom, scissor.Width(), scissor.Height());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/ShaderFrame.h"
 
 namespace lorimel {
 
@@ -20,6 +21,10 @@ private:
     void DrawMasks(const Batcher& shapes);
     /// Draws the batches meant for one mask, or for the picture. The target's area is the camera's viewport.
     void DrawBatches(const Batcher& shapes, int targetMask, const GlTarget& target);
+    /// A software renderer builds the code for a way of drawing when it first draws that way. Where the batch's
+    /// picture is still on its way, its first triangle is drawn with a stand-in of the picture's kind, and with no
+    /// pixel to cover, so that the code is built while the picture comes rather than after.
+    void DrawNothingAhead(const Batcher::Batch& batch, ShaderFeatures features, const PixelRect& scissor);
     void Submit(std::size_t firstIndex, std::size_t indexCount);
 
     RenderStats& stats_;

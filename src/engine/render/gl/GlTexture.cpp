@@ -7,6 +7,8 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
 #include <array>
 #include <condition_variable>
 #include <deque>
@@ -228,6 +230,45 @@ void GlTexture::AdoptPrepared()
         glBindTexture(GL_TEXTURE_2D, copy.name_);
         copy.Adopt(*done.texture, done);
     }
+}
+
+bool GlTexture::IsOnItsWay(const Texture& texture)
+{
+    const GlTexture& copy = Of(texture);
+    if (copy.revision == texture.Revision() && copy.shrink_ == ShrinkFor(texture))
+        return false;
+    const auto& preparations = Preparations();
+    const auto found =
+        std::ranges::find_if(preparations, [&](const Preparation& p) { return p.texture.Get() == &texture; });
+    return found != preparations.end() &&
+           found->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+const Texture& GlTexture::StandInFor(const Texture& texture)
+{
+    const int shrink = ShrinkFor(texture);
+    const auto side = [shrink](int length) {
+        const int stored = (length + shrink) >> shrink;
+        constexpr int kPowerOfTwo = 2;
+        constexpr int kOther = 3;
+        return std::has_single_bit(static_cast<unsigned>(stored)) ? kPowerOfTwo : kOther;
+    };
+    const int width = side(texture.Width());
+    const int height = side(texture.Height());
+    const bool mipmaps = texture.HasMipmaps();
+    auto& standIns = Immortal<std::vector<std::unique_ptr<Texture>>>();
+    const auto found = std::ranges::find_if(standIns, [&](const std::unique_ptr<Texture>& standIn) {
+        return standIn->Width() == width && standIn->Height() == height && standIn->Filter() == texture.Filter() &&
+               standIn->Wrap() == texture.Wrap() && standIn->HasMipmaps() == mipmaps;
+    });
+    if (found != standIns.end())
+        return **found;
+    auto& standIn = *standIns.emplace_back(
+        std::make_unique<Texture>(width, height, std::vector<Color32>(static_cast<std::size_t>(width * height))));
+    standIn.SetFilter(texture.Filter());
+    standIn.SetWrap(texture.Wrap());
+    standIn.SetMipmaps(mipmaps);
+    return standIn;
 }
 
 std::optional<GlTexture::Preparation> GlTexture::TakePreparation(const Texture& texture)

@@ -29,6 +29,11 @@ public:
     /// frame, so that what the device holds does not depend on the pace of the other threads. To be called between
     /// frames.
     static void AdoptPrepared();
+    /// Whether binding `texture` would wait for its pixels, which are still being prepared.
+    static bool IsOnItsWay(const Texture& texture);
+    /// A picture of a few pixels that the device samples as it will sample `texture`: with the same filter, wrap and
+    /// mipmaps, and sides that are powers of two where its are.
+    static const Texture& StandInFor(const Texture& texture);
 
     /// While the pictures that can be decoded again take more than their share of the device, this frees those that
     /// have gone unused for longest. To be called between frames.

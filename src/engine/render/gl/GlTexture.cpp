@@ -7,9 +7,9 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
-#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -240,8 +240,7 @@ bool GlTexture::IsOnItsWay(const Texture& texture)
     const auto& preparations = Preparations();
     const auto found =
         std::ranges::find_if(preparations, [&](const Preparation& p) { return p.texture.Get() == &texture; });
-    return found != preparations.end() &&
-           found->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return found != preparations.end() && found->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 const Texture& GlTexture::StandInFor(const Texture& texture)

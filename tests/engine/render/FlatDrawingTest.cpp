@@ -5,7 +5,10 @@
 #include "engine/render/RenderTest.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/effects/ImageEffect.h"
+#include "engine/render/gl/GlTexture.h"
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -360,6 +363,40 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
     painted->SetPixel(0, 0, kGreen);
     Show(MakeAsset<Sprite>(painted), {0, 3}, 100);
     EXPECT_THAT(PixelAt(-0.5f, 2.5f), Shows(kGreen));
+}
+
+TEST_F(FlatDrawing, PicturesStillOnTheirWayAtTheDrawShowTheirOwnPixels)
+{
+    // Each picture's decoding waits until it is let go, so that the frame that draws it meets it on its way. A first
+    // triangle drawn ahead with a stand-in, while the pixels come, must leave the real drawing of that picture, and of
+    // the next, as they would have been.
+    std::promise<void> letGo;
+    const std::shared_future<void> goes = letGo.get_future().share();
+    const auto picture = [&goes](Color32 color) {
+        const auto texture = MakeAsset<Texture>(2, 2, [goes, color] {
+            goes.wait();
+            return Reading({color, color, color, color});
+        });
+        texture->SetFilter(FilterMode::Point);
+        return texture;
+    };
+    const auto red = picture(kRed);
+    const auto green = picture(kGreen);
+    Graphics::RequireDevice();
+    Graphics::Prepare(red);
+    Graphics::Prepare(green);
+    EXPECT_TRUE(GlTexture::IsOnItsWay(*red));
+    Show(MakeAsset<Sprite>(red), {-2, 0}, 100);
+    Show(MakeAsset<Sprite>(green), {2, 0}, 100);
+
+    constexpr std::chrono::milliseconds kWhileTheFrameDraws{50};
+    std::jthread releasing{[&letGo, kWhileTheFrameDraws] {
+        std::this_thread::sleep_for(kWhileTheFrameDraws);
+        letGo.set_value();
+    }};
+    EXPECT_THAT(PixelAt(-2, 0), Shows(kRed));
+    EXPECT_THAT(PixelAt(2, 0), Shows(kGreen));
+    EXPECT_FALSE(GlTexture::IsOnItsWay(*red));
 }
 
 TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)

@@ -100,24 +100,11 @@ bool Bind(const fs::path& path)
     return bound;
 }
 
-/// A socket's address is short, so it is bound in a folder of its own outside the data folder and moved into place in
-/// one step: the game, which may be going through the folder meanwhile, never meets it under another name. Where that
-/// folder lies on another disk, it is bound in its place through a descriptor of the folder that holds it, which leaves
-/// the working folder of a process whose other threads go on as it is.
+/// A socket's address is short, so it is bound through a descriptor of the folder that holds it: in its place and in
+/// one step, so that the game, which may be going through the folder meanwhile, never meets it under another name, and
+/// without a change of working folder under the process's other threads.
 void MakeSocket(const fs::path& path)
 {
-    std::string own = (fs::temp_directory_path() / "lorimel-socket-XXXXXX").string();
-    if (::mkdtemp(own.data())) {
-        const fs::path bound = fs::path{own} / "socket";
-        const bool made = Bind(bound);
-        const int moved = made && ::rename(bound.c_str(), path.c_str()) == 0 ? 0 : errno;
-        std::error_code ignored;
-        fs::remove_all(own, ignored);
-        if (made && moved == 0)
-            return;
-        if (!made || moved != EXDEV)
-            Fail("a socket", path);
-    }
     const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const bool made = folder >= 0 && Bind(fmt::format("/proc/self/fd/{}/{}", folder, path.filename().string()));
     if (folder >= 0)

@@ -13,6 +13,7 @@
 #include "framework/routines/RoutineManager.h"
 #include "protocol/MessageTypeRegistry.h"
 #include "sdk/core/crypto/Aes.h"
+#include "sdk/online/bundles/BundleDigests.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/StalePartialFiles.h"
 #include "ui/window/UISubSystem.h"
@@ -73,9 +74,11 @@ Launch::Launch(const ServerChoice& server)
 
 Launch::~Launch()
 {
-    // A quit does not wait for the sweep of the download folder, which goes on at the next start.
+    // A quit does not wait for the sweep of the download folder, which goes on at the next start, nor for the digests
+    // of every bundle opened.
     StopRemovingStalePartialFiles();
     FolderSweep::Stop();
+    BundleDigests::Stop();
     // The world goes first: it saves as it does.
     engine_.reset();
     Preferences::Close();

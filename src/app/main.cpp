@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 #include "app/StartFailure.h"
 #include "debug/gui/RegisterDevTools.h"
+#include "engine/core/Background.h"
 #include "engine/host/Application.h"
 #include "engine/host/Heap.h"
 #include "engine/host/MainLoop.h"
@@ -77,5 +78,10 @@ int Play(int argc, char** argv)
 int main(int argc, char** argv)
 {
     lorimel::Heap::KeepHeadroom();
-    return lorimel::StartFailure::Guard([&] { return lorimel::Play(argc, argv); });
+    const int code = lorimel::StartFailure::Guard([&] { return lorimel::Play(argc, argv); });
+    // What the start handed to other threads, such as preparing the ciphers, may still run where the start failed
+    // early, as without a display. The cipher library's own clean-up at exit would pull its locks from under that work,
+    // which then spins or crashes, and exit would wait for it for ever.
+    lorimel::Background::Settle();
+    return code;
 }

@@ -85,24 +85,30 @@ void Fail(const std::string& what, const fs::path& path)
     throw std::runtime_error(fmt::format("cannot make {} at {}", what, path.string()));
 }
 
-/// A socket's name is short, so it is bound under a short name in its folder, and then renamed.
-void MakeSocket(const fs::path& path)
+/// Binds a socket at a path short enough for a socket's address.
+bool Bind(const fs::path& path)
 {
-    const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string name = fmt::format("socket-{}", ::getpid());
-    const bool made = here >= 0 && socket >= 0 && ::chdir(path.parent_path().c_str()) == 0 &&
-                      (std::ranges::copy(name, address.sun_path),
-                       ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) &&
-                      ::rename(name.c_str(), path.filename().c_str()) == 0;
-    if (here >= 0) {
-        [[maybe_unused]] const int back = ::fchdir(here);
-        ::close(here);
-    }
+    const std::string name = path.string();
+    const bool bound = socket >= 0 && name.size() < sizeof address.sun_path &&
+                       (std::ranges::copy(name, address.sun_path),
+                        ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
     if (socket >= 0)
         ::close(socket);
+    return bound;
+}
+
+/// A socket's address is short, so it is bound through a descriptor of the folder that holds it: in its place and in
+/// one step, so that the game, which may be going through the folder meanwhile, never meets it under another name, and
+/// without a change of working folder under the process's other threads.
+void MakeSocket(const fs::path& path)
+{
+    const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool made = folder >= 0 && Bind(fmt::format("/proc/self/fd/{}/{}", folder, path.filename().string()));
+    if (folder >= 0)
+        ::close(folder);
     if (!made)
         Fail("a socket", path);
 }

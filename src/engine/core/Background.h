@@ -36,6 +36,23 @@ public:
         }
     }
 
+    /// Held by a thread of the game's own that is no job, such as the start's walk beneath the data folder: the thread
+    /// counts as running work until it lets go, so that a clock of its own waits for what it does to the folder too.
+    class Counting {
+    public:
+        Counting() { Begin(); }
+        Counting(Counting&& other) noexcept : counted_{std::exchange(other.counted_, false)} {}
+        Counting& operator=(Counting&&) = delete;
+        ~Counting()
+        {
+            if (counted_)
+                End();
+        }
+
+    private:
+        bool counted_ = true;
+    };
+
     static std::size_t InFlight();
     /// Waits until no work is running.
     static void Settle();

@@ -1,5 +1,6 @@
 #include "engine/host/Engine.h"
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
@@ -11,7 +12,7 @@ namespace lorimel {
 
 namespace {
 
-void MendBeneath(std::stop_token stop, const std::filesystem::path& folder)
+void MendBeneath(std::stop_token stop, const std::filesystem::path& folder, Background::Counting)
 {
     try {
         DataFolderEntries::MendBeneath(folder, std::move(stop));
@@ -27,7 +28,9 @@ Engine::Engine() : lock_(Application::DataFolder())
     // Before anything opens them: what is not of its kind is set aside, and made again by the code that writes it.
     DataFolderEntries::MendListed(Application::DataFolder());
     checkMillis_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began_).count();
-    beneath_ = std::jthread{MendBeneath, Application::DataFolder()};
+    // Counted from here, so that a clock of its own that steps the first frame waits for the walk: otherwise what the
+    // walk sets aside, and when, would depend on how busy the machine is.
+    beneath_ = std::jthread{MendBeneath, Application::DataFolder(), Background::Counting{}};
     RegisterEngine();
     EventSystem::StopSwallowingTaps();
 }

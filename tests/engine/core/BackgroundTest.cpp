@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 namespace lorimel {
 namespace {
@@ -49,6 +50,27 @@ TEST(BackgroundTest, DroppingOrReplacingAJobWaitsForItsWork)
     }
     EXPECT_EQ(done, 2);
     EXPECT_FALSE(job.valid());
+}
+
+TEST(BackgroundTest, AThreadThatHoldsACountIsWaitedForAsAJobIs)
+{
+    std::atomic<bool> done = false;
+    // Counted before the thread runs, and let go only as it ends, as the start's walk beneath the data folder is.
+    std::thread thread{[&done](Background::Counting) {
+                           std::this_thread::sleep_for(std::chrono::milliseconds{20});
+                           done = true;
+                       },
+                       Background::Counting{}};
+    Background::Settle();
+    EXPECT_TRUE(done);
+    thread.join();
+
+    {
+        Background::Counting held;
+        const Background::Counting moved = std::move(held);
+        EXPECT_EQ(Background::InFlight(), 1u) << "a count that was handed on is not counted twice";
+    }
+    EXPECT_EQ(Background::InFlight(), 0u);
 }
 
 } // namespace

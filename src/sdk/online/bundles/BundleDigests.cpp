@@ -156,6 +156,23 @@ std::vector<BundleDigests::Taken> BundleDigests::Collect()
     return taken;
 }
 
+void BundleDigests::Stop()
+{
+    State& state = TheState();
+    if (!state.job.valid())
+        return;
+    state.stopping = true;
+    std::vector<Watched> taken = state.job.get();
+    state.stopping = false;
+    const std::lock_guard guard{state.lock};
+    for (Watched& watched : taken) {
+        if (watched.digest.empty())
+            state.seen.erase(watched.path);
+        else
+            state.done.push_back(std::move(watched));
+    }
+}
+
 void BundleDigests::Reset()
 {
     State& state = TheState();

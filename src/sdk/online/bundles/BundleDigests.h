@@ -30,6 +30,10 @@ public:
     /// watched anew when it is opened.
     static std::vector<Taken> Collect();
 
+    /// At a quit, which does not wait for the digests of every bundle opened: those under way end with the file at
+    /// hand, and a file that they did not reach is watched anew when it is opened again.
+    static void Stop();
+
     /// Forgets every file watched, for a test.
     static void Reset();
 };

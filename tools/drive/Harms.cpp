@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 
 namespace lorimel::drive {
@@ -100,13 +101,24 @@ bool Bind(const fs::path& path)
     return bound;
 }
 
-/// A socket's address is short, so it is bound through a descriptor of the folder that holds it: in its place and in
-/// one step, so that the game, which may be going through the folder meanwhile, never meets it under another name, and
-/// without a change of working folder under the process's other threads.
+/// A socket's address is short, so it is bound through a descriptor of the folder that holds it, without a change of
+/// working folder under the process's other threads: in its place and in one step where its name fits, so that the
+/// game, which may be going through the folder meanwhile, never meets it under another name. A name too long even so
+/// is bound under a short one beside it and moved to its own.
 void MakeSocket(const fs::path& path)
 {
     const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const bool made = folder >= 0 && Bind(fmt::format("/proc/self/fd/{}/{}", folder, path.filename().string()));
+    const std::string name = path.filename().string();
+    const std::string inFolder = fmt::format("/proc/self/fd/{}/", folder);
+    bool made = false;
+    if (folder >= 0 && inFolder.size() + name.size() < sizeof sockaddr_un::sun_path) {
+        made = Bind(inFolder + name);
+    } else if (folder >= 0) {
+        const std::string shortName = fmt::format(".socket-{}", ::getpid());
+        made = Bind(inFolder + shortName) && ::renameat(folder, shortName.c_str(), folder, name.c_str()) == 0;
+        if (!made)
+            ::unlinkat(folder, shortName.c_str(), 0);
+    }
     if (folder >= 0)
         ::close(folder);
     if (!made)

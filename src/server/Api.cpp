@@ -59,6 +59,7 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
     ServePayments(*this);
     ServeProfiles(*this);
     ServeSupport(*this);
+    database_.MakeTables(schema_);
     for (const auto& mend : menders_)
         mend(database_);
     transaction.Commit();
@@ -67,7 +68,6 @@ Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Databa
 void Api::CreateTables(const char* sql)
 {
     schema_.push_back(sql);
-    database_.Script(sql);
 }
 
 void Api::MendWith(std::function<void(Database&)> mend)
@@ -89,8 +89,7 @@ bool Api::MendSchema()
         Transaction transaction{database_};
         // A column taken away is put back by the menders, as a table is by its statement.
         const std::int64_t before = SchemaVersion();
-        for (const char* sql : schema_)
-            database_.Script(sql);
+        database_.MakeTables(schema_);
         for (const auto& mend : menders_)
             mend(database_);
         if (SchemaVersion() == before)

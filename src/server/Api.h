@@ -69,8 +69,8 @@ public:
     /// Runs `work` in a transaction, with no request in between.
     void Transact(const std::function<void(Call&)>& work);
 
-    /// Makes a service's tables, with statements that leave existing ones alone. They are made again wherever one is
-    /// found gone.
+    /// Names the statements that make a service's tables, which leave existing ones alone: they run once every
+    /// service is named, and again wherever a table is found gone.
     void CreateTables(const char* sql);
     /// Puts back what a service's rows lack that its other rows still know, once every table is there: as the database
     /// opens, and again after a table was found gone while the server ran.

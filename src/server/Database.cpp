@@ -1,5 +1,6 @@
 #include "server/Database.h"
 
+#include "system/ForeignSchema.h"
 #include "system/SqliteReason.h"
 
 #include <fcntl.h>
@@ -215,8 +216,7 @@ std::int64_t Rows::Number(int column) const
 
 std::string Rows::Text(int column) const
 {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-    return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
+    return ColumnBytes(statement_, column);
 }
 
 void Rows::Bind(int index, std::int64_t value)
@@ -470,6 +470,13 @@ std::filesystem::path Database::FileIn(const std::filesystem::path& folder)
 
 void Database::Open(const std::filesystem::path& file)
 {
+    // What another database left beside this one is set aside before SQLite plays it into the file.
+    if (HasStrayJournal(file))
+        SetAside(file.string() + "-journal", false);
+    if (HasStrayLog(file)) {
+        SetAside(file.string() + "-wal", false);
+        SetAside(file.string() + "-shm", false);
+    }
     CreateForOwnerOnly(file);
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -513,6 +520,25 @@ void CheckScript(sqlite3* handle, int status, int lastErrno)
 }
 
 } // namespace
+
+bool Database::MakeTables(const std::vector<const char*>& scripts)
+{
+    const auto mending = [](const auto& mend) {
+        try {
+            return mend();
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error{std::string{"database: "} + error.what()};
+        }
+    };
+    ForeignSchema schema = mending([&] { return ForeignSchema{handle_.get()}; });
+    bool mended = mending([&] { return schema.RemoveForeignObjects(); });
+    // A table's key goes back before its script makes its indexes, which a table made again would not keep.
+    for (const char* sql : scripts) {
+        mended = mending([&] { return schema.RestoreKeys(sql); }) || mended;
+        Script(sql);
+    }
+    return mended;
+}
 
 void Database::Script(const char* sql)
 {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -75,6 +76,11 @@ public:
 
     /// Runs statements that take no parameters.
     void Script(const char* sql);
+
+    /// Runs the scripts that make the tables, having first taken away what no database of the server has (triggers,
+    /// and views, each turned into a table of its rows) and made again each table that lost a key that its script
+    /// gives it. Returns whether another program's work was mended. Call inside a transaction.
+    bool MakeTables(const std::vector<const char*>& scripts);
 
     template <class... Values>
     [[nodiscard]] Rows Query(std::string_view sql, const Values&... values)

@@ -3,6 +3,7 @@
 #include "drive/ColumnHarms.h"
 #include "drive/DownloadHarms.h"
 #include "drive/MeaningHarms.h"
+#include "drive/SpellingHarms.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -53,20 +54,29 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
 /// The damages of meaning that each entry with structure comes to.
 const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"preferences.db",
-     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing, Harm::Clipped, Harm::Noise}},
+     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
+      Harm::KeyMissing,   Harm::Clipped,    Harm::Noise,        Harm::Repeated,   Harm::Marked,  Harm::Unencoded,
+      Harm::Deep,         Harm::Wide,       Harm::StrayJournal, Harm::StrayLog,   Harm::View,    Harm::Trigger,
+      Harm::Doubled,      Harm::Utf16,      Harm::Borrowed}},
     {"server/server.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing, Harm::Null, Harm::Blob, Harm::Clipped, Harm::Noise, Harm::Behind, Harm::Regressed}},
+      Harm::KeyMissing,   Harm::Null,       Harm::Blob,      Harm::Clipped,    Harm::Noise,   Harm::Behind,
+      Harm::Regressed,    Harm::Repeated,   Harm::Marked,    Harm::Unencoded,  Harm::Deep,    Harm::Wide,
+      Harm::StrayJournal, Harm::StrayLog,   Harm::View,      Harm::Trigger,    Harm::Doubled, Harm::Utf16}},
     {"device-id", {Harm::Foreign}},
-    {"owned-purchases.json", {Harm::WrongShape}},
-    {"remote-config.json", {Harm::WrongShape, Harm::KeyMissing}},
-    {"TestConfig/*.json", {Harm::WrongShape}},
-    {"Export/**/*.json", {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Foreign}},
+    {"owned-purchases.json", {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
+    {"remote-config.json",
+     {Harm::WrongShape, Harm::KeyMissing, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
+    {"TestConfig/*.json", {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
+    {"Export/**/*.json",
+     {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Foreign, Harm::Repeated, Harm::Marked, Harm::Unencoded,
+      Harm::Deep, Harm::Wide}},
     {"measurement.log", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt",
      {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice,
-      Harm::Phantom, Harm::Circle, Harm::Undeclared, Harm::Swapped}},
+      Harm::Phantom, Harm::Circle, Harm::Undeclared, Harm::Swapped, Harm::Repeated, Harm::Marked, Harm::Unencoded,
+      Harm::Deep, Harm::Wide}},
+    {"DownLoad/android/pathfile.json", {Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
     {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed, Harm::Aged}},
 };
 
@@ -77,7 +87,7 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
 const std::map<std::string_view, std::string_view> kContents = {
     {"owned-purchases.json", "[]"},
     {"remote-config.json", R"({"lorimel_matrix_value": "a tester's"})"},
-    {"TestConfig/*.json", R"([{"ID": 1, "ButtonText": "A tester's"}])"},
+    {"TestConfig/*.json", R"([{"id": 1, "ButtonText": "A tester's"}])"},
     {"Export/**/*.json",
      R"json({"ID": 1, "colorCount": 4, "movesCount": 30, "width": 9, "height": 9, "goals": [],
          "slots": [{"position": "(0, 0)", "content": []}]})json"},
@@ -87,6 +97,8 @@ const std::map<std::string_view, std::string_view> kContents = {
 /// else the whole.
 std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
 {
+    if (drive::IsOfTheSpellings(harm))
+        return drive::Respelt(harm, std::string{content}) ? std::vector<std::string>{""} : std::vector<std::string>{};
     const Json json = ParseJson(content);
     if (harm == Harm::Foreign)
         return drive::IdKeysOf(json);
@@ -120,6 +132,7 @@ constexpr std::string_view kIdentityDamages[] = {
     "server/server.db:dropped(devices)",
     "server/server.db:dropped(sessions)",
     "server/server.db:dropped(profiles)",
+    "preferences.db:borrowed",
 };
 
 /// Copies of one kind of identity, of which the game keeps four or three: three of them lost one after the other, with
@@ -279,6 +292,10 @@ std::vector<std::string> JourneyLines(std::string_view name, const Player& playe
 {
     constexpr int kCoinsBought = 500;
     constexpr std::string_view kInclude = "include ";
+    // The table panel's first button of the tester's one row (the first clone is the panel's tab), and the second of
+    // the packaged table.
+    constexpr std::string_view kTestersButton = "UIDebugPanel/**/Content/Button(Clone)[2] A tester's";
+    constexpr std::string_view kPackagedButton = "UIDebugPanel/**/Button[6] Set stars (count)";
     const fs::path file = fs::path{LORIMEL_MATRIX_READERS} / fmt::format("{}.drive", name);
     const std::optional<std::string> text = ReadFile(file);
     if (!text)
@@ -292,7 +309,9 @@ std::vector<std::string> JourneyLines(std::string_view name, const Player& playe
                                   (file.parent_path() / line.substr(kInclude.size())).lexically_normal().string()
                             : fmt::format(fmt::runtime(line), fmt::arg("account", player.account),
                                           fmt::arg("coins", player.coins), fmt::arg("level", player.level),
-                                          fmt::arg("bought", player.coins + kCoinsBought)));
+                                          fmt::arg("bought", player.coins + kCoinsBought),
+                                          fmt::arg("remote", player.testersOwn ? "a tester's" : "the default"),
+                                          fmt::arg("table", player.testersOwn ? kTestersButton : kPackagedButton)));
     }
     return lines;
 }
@@ -300,6 +319,13 @@ std::vector<std::string> JourneyLines(std::string_view name, const Player& playe
 std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& player)
 {
     return entry.proof == "home" ? std::vector<std::string>{} : JourneyLines(entry.proof, player);
+}
+
+std::vector<std::string> ReaderOf(const Cell& cell, Player player)
+{
+    // A byte-order mark before a text is no damage to what it says.
+    player.testersOwn = cell.harm == Harm::Marked;
+    return ReaderOf(*cell.entry, player);
 }
 
 bool IsOfDevelopment(const DataFolderEntry& entry)
@@ -483,6 +509,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
 bool IsOfALogin(const Cell& cell)
 {
     for (const Cell* step = &cell; step; step = step->earlier.get()) {
+        if (step->harm == Harm::Borrowed)
+            return true;
         const std::string part = step->part.substr(0, step->part.find('>'));
         if (std::ranges::find(kLoginParts, part) != std::end(kLoginParts))
             return true;

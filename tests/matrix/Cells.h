@@ -87,15 +87,21 @@ struct Player {
     std::string account;
     int coins = 0;
     int level = 0;
+    /// Whether a tester's files still say what they said, as after a damage that only respells them: their readers
+    /// then give what they hold ({remote}, {table}), and the defaults otherwise.
+    bool testersOwn = false;
 };
 
 /// The lines of a journey of tests/matrix/readers/, with what it is told of the player in place of {account}, {coins}
-/// and {level}, and {bought} for the coins after a purchase. Includes are made absolute.
+/// and {level}, {bought} for the coins after a purchase, and what a tester's files give in place of {remote} and
+/// {table}. Includes are made absolute.
 std::vector<std::string> JourneyLines(std::string_view name, const Player& player);
 
 /// The journey, beyond a home that plays, that proves the reader of an entry: the feature that needs what it holds,
 /// as the entry names it. Empty for an entry that the home proves, as every start after a cell does.
 std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& player);
+/// The same for the entry of a cell, told whether its damage left what the entry says as it was.
+std::vector<std::string> ReaderOf(const Cell& cell, Player player);
 
 /// Whether the entry's reader is a tool of development builds, so that its journey runs in one ("dev-NAME").
 bool IsOfDevelopment(const DataFolderEntry& entry);

@@ -13,6 +13,7 @@
 //     data-folder-matrix --table                                     # the table of docs/faults.md
 #include "matrix/Cells.h"
 
+#include "drive/AccountHarms.h"
 #include "drive/MeaningHarms.h"
 
 #include "engine/core/Files.h"
@@ -259,7 +260,7 @@ fs::path Steps()
 std::vector<std::string> ProgressAndReaderLines(const Options& options, const Cell& cell, bool won)
 {
     std::vector<std::string> lines = ProgressLines(options, won);
-    std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, won)), std::back_inserter(lines));
+    std::ranges::copy(ReaderOf(cell, PlayerAfter(options, won)), std::back_inserter(lines));
     return lines;
 }
 
@@ -322,8 +323,13 @@ void DamageBetweenRuns(const Cell& cell, const fs::path& folder)
 std::string ServerServes(const Options& options, const fs::path& folder, bool won)
 {
     const fs::path database = folder / "server/server.db";
-    const std::vector<std::string> players =
-        drive::QueryColumn(database, "SELECT DISTINCT player FROM sessions WHERE typeof(player) = 'integer'");
+    // Another account's login, which a damage gave this device, stays that account's own.
+    const std::string others =
+        fmt::format("SELECT player FROM devices WHERE CAST(id AS TEXT) = '{}'", drive::kOtherAccountsDevice);
+    const std::vector<std::string> players = drive::QueryColumn(
+        database, fmt::format("SELECT DISTINCT player FROM sessions WHERE typeof(player) = 'integer' AND player NOT IN "
+                              "({})",
+                              others));
     if (players != std::vector<std::string>{options.player})
         return fmt::format("the server's logins are those of players {}, not {}", fmt::join(players, ", "),
                            options.player);
@@ -338,6 +344,14 @@ std::string ServerServes(const Options& options, const fs::path& folder, bool wo
         if (held.at("coin").get<int>() < player.coins || held.at("level").get<int>() < player.level)
             return fmt::format("the server's copy went back to level {} and {} coins", held.at("level").dump(),
                                held.at("coin").dump());
+        for (const std::string& other :
+             drive::QueryColumn(database, fmt::format("SELECT json FROM profiles WHERE player IN ({})", others))) {
+            const Json theirs = ParseJson(other);
+            if (const Json& coins = theirs.at("StorageDeco").at("aubrellCommonProtect").at("coin");
+                coins.get<int>() != drive::kOtherAccountsCoins)
+                return fmt::format("the other account's copy of its save was replaced: it holds {} coins",
+                                   coins.dump());
+        }
     } catch (const std::exception& error) {
         return fmt::format("the server's copy of the save cannot be read: {}", error.what());
     }
@@ -446,7 +460,7 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
         }
         // The feature that reads the entry, so that what it cannot use is met in the run that the damage is done in;
         // after a damage between runs the game then plays on until the save has gone up.
-        std::ranges::copy(ReaderOf(*step.entry, PlayerAfter(options, won)), std::back_inserter(lines));
+        std::ranges::copy(ReaderOf(step, PlayerAfter(options, won)), std::back_inserter(lines));
         if (step.moment == Moment::BetweenRuns || step.moment == Moment::DuringADownload)
             lines.push_back(fmt::format("wait {}", kUploadSeconds));
         const std::string which =
@@ -512,7 +526,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       fmt::format("damage \"{}\" {} now", cell.instance.string(), InfoOf(cell.harm).name),
                       fmt::format("wait {}", kPlayOnSeconds)};
         // The feature that reads the entry, used in the run that met the damage, before a start could mend it.
-        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, false)), std::back_inserter(firstLines));
+        std::ranges::copy(ReaderOf(cell, PlayerAfter(options, false)), std::back_inserter(firstLines));
     } else if (cell.moment == Moment::InALevel) {
         firstLines = {fmt::format("start-up {}", kStartSeconds), "tap UIDecorationMain/**/BtnNextGoToLevel",
                       "include " + (Steps() / "press-play.drive").string(),
@@ -520,7 +534,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
                       "tap GameWinPanel/**/ContinueButton",
                       // On the way home the player may find a room to download again, as a start does.
                       fmt::format("start-up {}", kStartSeconds), fmt::format("wait {}", kPlayOnSeconds)};
-        std::ranges::copy(ReaderOf(*cell.entry, PlayerAfter(options, true)), std::back_inserter(firstLines));
+        std::ranges::copy(ReaderOf(cell, PlayerAfter(options, true)), std::back_inserter(firstLines));
     } else if (cell.moment == Moment::DuringADownload) {
         firstLines = DownloadingLines(cell);
         firstLines.insert(firstLines.end() - 1, fmt::format("wait {}", kPlayOnSeconds));
@@ -546,8 +560,7 @@ std::string Try(const Options& options, const Cell& cell, const fs::path& base, 
     }
 
     // The entry's reader, on what the damaged start left: a damage that it neither mended nor set aside shows here.
-    if (const std::vector<std::string> reader =
-            ReaderOf(*cell.entry, PlayerAfter(options, cell.moment == Moment::InALevel));
+    if (const std::vector<std::string> reader = ReaderOf(cell, PlayerAfter(options, cell.moment == Moment::InALevel));
         !reader.empty() && first.output.find("box: ") == std::string::npos) {
         std::vector<std::string> lines = {fmt::format("start-up {} \"{}\"", kStartSeconds, cell.instance.string())};
         std::ranges::copy(reader, std::back_inserter(lines));

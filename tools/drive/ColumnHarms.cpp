@@ -1,5 +1,7 @@
 #include "drive/ColumnHarms.h"
 
+#include "drive/DamagedDatabase.h"
+
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
@@ -14,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
 /// Where a saved game keeps the counters of its progress, and how far a save put back goes.
 constexpr std::string_view kProgress = "StorageDeco";
 constexpr std::string_view kProgressRecord = "aubrellCommonProtect";
@@ -26,38 +26,9 @@ constexpr std::int64_t kVersionsAhead = 1000;
 constexpr std::string_view kSaves = "profiles";
 constexpr std::string_view kAnotherShape = R"(["another", "shape", 1])";
 
-Database Open(const fs::path& path)
-{
-    sqlite3* raw = nullptr;
-    const int result = ::sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Database database{raw, ::sqlite3_close};
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("cannot open {} as a database", path.string()));
-    return database;
-}
-
-/// Runs one statement with text parameters, and gives the first column of each row as text.
-std::vector<std::string> Run(sqlite3* database, const std::string& sql, const std::vector<std::string>& parameters = {})
-{
-    sqlite3_stmt* raw = nullptr;
-    if (::sqlite3_prepare_v2(database, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        throw std::runtime_error(fmt::format("{}: {}", sql, ::sqlite3_errmsg(database)));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{raw, ::sqlite3_finalize};
-    for (std::size_t index = 0; index < parameters.size(); ++index)
-        ::sqlite3_bind_text(raw, static_cast<int>(index + 1), parameters[index].c_str(), -1, SQLITE_TRANSIENT);
-    std::vector<std::string> rows;
-    for (int step = ::sqlite3_step(raw); step != SQLITE_DONE; step = ::sqlite3_step(raw)) {
-        if (step != SQLITE_ROW)
-            throw std::runtime_error(fmt::format("{}: {}", sql, ::sqlite3_errmsg(database)));
-        const unsigned char* text = ::sqlite3_column_text(raw, 0);
-        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-    return rows;
-}
-
 std::string Count(sqlite3* database, const std::string& table, const std::string& where)
 {
-    return Run(database, fmt::format("SELECT count(*) FROM \"{}\" WHERE {}", table, where)).at(0);
+    return Query(database, fmt::format("SELECT count(*) FROM \"{}\" WHERE {}", table, where)).at(0);
 }
 
 struct Column {
@@ -69,8 +40,8 @@ struct Column {
 std::vector<Column> ColumnsOf(sqlite3* database, const std::string& table)
 {
     const std::vector<std::string> names =
-        Run(database, fmt::format("SELECT name FROM pragma_table_info('{}')", table));
-    const std::vector<std::string> rowIds = Run(
+        Query(database, fmt::format("SELECT name FROM pragma_table_info('{}')", table));
+    const std::vector<std::string> rowIds = Query(
         database, fmt::format("SELECT name FROM pragma_table_info('{0}') WHERE pk = 1 AND upper(type) = 'INTEGER' AND "
                               "(SELECT count(*) FROM pragma_table_info('{0}') WHERE pk > 0) = 1",
                               table));
@@ -84,8 +55,8 @@ std::vector<std::string> TablesWithRows(sqlite3* database)
 {
     std::vector<std::string> tables;
     for (const std::string& table :
-         Run(database,
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
+         Query(database,
+               "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
         if (Count(database, table, "1") != "0")
             tables.push_back(table);
     }
@@ -96,7 +67,7 @@ std::vector<std::string> TablesWithRows(sqlite3* database)
 std::optional<Json> JsonIn(sqlite3* database, const std::string& table, const std::string& column)
 {
     const std::vector<std::string> values =
-        Run(database, fmt::format("SELECT \"{}\" FROM \"{}\" ORDER BY rowid LIMIT 1", column, table));
+        Query(database, fmt::format("SELECT \"{}\" FROM \"{}\" ORDER BY rowid LIMIT 1", column, table));
     try {
         if (Json json = ParseJson(values.empty() ? "" : values.front()); !json.is_primitive())
             return json;
@@ -132,7 +103,7 @@ std::string AsBefore(const std::string& column, const std::string& value)
 
 void Write(sqlite3* database, const std::string& table, const std::string& column, const std::string& value)
 {
-    Run(database, fmt::format("UPDATE \"{0}\" SET \"{1}\" = {2}", table, column, AsBefore(column, "?")), {value});
+    Query(database, fmt::format("UPDATE \"{0}\" SET \"{1}\" = {2}", table, column, AsBefore(column, "?")), {value});
 }
 
 /// The stored save with its progress put back to the first level and half the coins, still well formed; its version
@@ -145,8 +116,8 @@ void PutProgressBack(Harm harm, sqlite3* database)
     progress["level"] = kLevelPutBack;
     progress["coin"] = progress.at("coin").get<int>() / 2;
     Write(database, table, "json", ToText(save));
-    Run(database, harm == Harm::Behind ? "UPDATE profiles SET version = version / 2"
-                                       : fmt::format("UPDATE profiles SET version = version + {}", kVersionsAhead));
+    Query(database, harm == Harm::Behind ? "UPDATE profiles SET version = version / 2"
+                                         : fmt::format("UPDATE profiles SET version = version + {}", kVersionsAhead));
 }
 
 } // namespace
@@ -236,7 +207,7 @@ void InflictOnColumn(Harm harm, const fs::path& path, const std::string& part)
     default:
         throw std::logic_error("no such damage to a column");
     }
-    Run(database.get(), fmt::format("UPDATE \"{}\" SET \"{}\" = {}", table, column, value));
+    Query(database.get(), fmt::format("UPDATE \"{}\" SET \"{}\" = {}", table, column, value));
 }
 
 } // namespace lorimel::drive

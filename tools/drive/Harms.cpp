@@ -75,6 +75,18 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Circle, "circle", "the bundles of a group each depending on all"},
     {Harm::Undeclared, "undeclared", "a bundle's dependencies left out"},
     {Harm::Swapped, "swapped", "a bundle given another's dependencies"},
+    {Harm::Repeated, "repeated", "a key twice, the later value of another type"},
+    {Harm::Marked, "bom", "a byte-order mark before it"},
+    {Harm::Unencoded, "latin", "a text with bytes that are not UTF-8"},
+    {Harm::Deep, "deep", "nested past any reader's depth"},
+    {Harm::Wide, "bignum", "whole numbers past 64 bits"},
+    {Harm::StrayJournal, "journal", "another database's rollback journal beside it"},
+    {Harm::StrayLog, "wal", "another database's write-ahead log beside it"},
+    {Harm::View, "view", "a table replaced by a view of it"},
+    {Harm::Trigger, "trigger", "a trigger that fails each write to a table"},
+    {Harm::Doubled, "doubled", "each key's row twice, the second of another value"},
+    {Harm::Utf16, "utf16", "the database in UTF-16"},
+    {Harm::Borrowed, "borrowed", "both tokens another account's, valid on its server"},
 };
 
 /// Longer than the path of a database may be, short of what the system allows.

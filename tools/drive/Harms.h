@@ -89,6 +89,32 @@ enum class Harm {
     Undeclared,
     /// The local manifest gives a bundle the dependencies that the packaged one gives another.
     Swapped,
+    // JSON spelt as another writer might spell it (SpellingHarms.h): a file, a preference or a column's value.
+    /// A key given twice, the later value of another type.
+    Repeated,
+    /// A byte-order mark before the text.
+    Marked,
+    /// A text holding bytes that are not UTF-8.
+    Unencoded,
+    /// Nested deeper than any reader of the game goes.
+    Deep,
+    /// Whole numbers past what 64 bits hold.
+    Wide,
+    // A database whose files or schema another program had a hand in (SchemaHarms.h).
+    /// A rollback journal of another database left beside the file, which SQLite would play into it.
+    StrayJournal,
+    /// A write-ahead log of another database left beside the file.
+    StrayLog,
+    /// A table replaced by a view of the same name: it reads, and refuses every write.
+    View,
+    /// A trigger that makes every write to a table fail.
+    Trigger,
+    /// The table rebuilt without its uniqueness, and each key given a second row of another value.
+    Doubled,
+    /// The whole database in UTF-16.
+    Utf16,
+    /// Both tokens of the login those of another account of the same server, valid there (AccountHarms.h).
+    Borrowed,
 };
 
 struct HarmInfo {

@@ -1,7 +1,11 @@
 #include "drive/MeaningHarms.h"
 
+#include "drive/AccountHarms.h"
 #include "drive/ColumnHarms.h"
+#include "drive/DamagedDatabase.h"
 #include "drive/DownloadHarms.h"
+#include "drive/SchemaHarms.h"
+#include "drive/SpellingHarms.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -9,6 +13,7 @@
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/core/crypto/Aes.h"
 #include "sdk/core/crypto/Base64.h"
+#include "system/ForeignSchema.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -35,37 +40,6 @@ constexpr std::string_view kAnotherShape = R"(["another", "shape", 1])";
 constexpr char kMemberOf = '>';
 /// What the save calls the number of the player's account.
 constexpr std::string_view kPlayerId = "playerId";
-
-using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-Database Open(const fs::path& path)
-{
-    sqlite3* raw = nullptr;
-    const int result = ::sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Database database{raw, ::sqlite3_close};
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("cannot open {} as a database", path.string()));
-    return database;
-}
-
-/// Runs one statement with text parameters, and gives the first column of each row as text.
-std::vector<std::string> Run(sqlite3* database, const std::string& sql, const std::vector<std::string>& parameters = {})
-{
-    sqlite3_stmt* raw = nullptr;
-    if (::sqlite3_prepare_v2(database, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        throw std::runtime_error(fmt::format("{}: {}", sql, ::sqlite3_errmsg(database)));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{raw, ::sqlite3_finalize};
-    for (std::size_t index = 0; index < parameters.size(); ++index)
-        ::sqlite3_bind_text(raw, static_cast<int>(index + 1), parameters[index].c_str(), -1, SQLITE_TRANSIENT);
-    std::vector<std::string> rows;
-    for (int step = ::sqlite3_step(raw); step != SQLITE_DONE; step = ::sqlite3_step(raw)) {
-        if (step != SQLITE_ROW)
-            throw std::runtime_error(fmt::format("{}: {}", sql, ::sqlite3_errmsg(database)));
-        const unsigned char* text = ::sqlite3_column_text(raw, 0);
-        rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-    return rows;
-}
 
 bool IsPreferences(const fs::path& path)
 {
@@ -111,15 +85,15 @@ bool IsDigits(std::string_view text)
 
 std::vector<std::string> Tables(sqlite3* database)
 {
-    return Run(database,
-               "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    return Query(database,
+                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
 }
 
 std::vector<std::string> TablesWithRows(sqlite3* database)
 {
     std::vector<std::string> tables;
     for (const std::string& table : Tables(database)) {
-        if (Run(database, fmt::format("SELECT count(*) FROM \"{}\"", table)).at(0) != "0")
+        if (Query(database, fmt::format("SELECT count(*) FROM \"{}\"", table)).at(0) != "0")
             tables.push_back(table);
     }
     return tables;
@@ -127,12 +101,12 @@ std::vector<std::string> TablesWithRows(sqlite3* database)
 
 std::string TypeOf(sqlite3* database, const std::string& key)
 {
-    return Run(database, "SELECT typeof(value) FROM preferences WHERE key = ?", {key}).at(0);
+    return Query(database, "SELECT typeof(value) FROM preferences WHERE key = ?", {key}).at(0);
 }
 
 std::string ValueOf(sqlite3* database, const std::string& key)
 {
-    return Run(database, "SELECT value FROM preferences WHERE key = ?", {key}).at(0);
+    return Query(database, "SELECT value FROM preferences WHERE key = ?", {key}).at(0);
 }
 
 /// The id that the folder's "device-id" holds, beside the preferences.
@@ -222,7 +196,7 @@ void AddCutParts(Harm harm, sqlite3* database, const std::string& key, std::vect
 std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
 {
     const Database database = Open(path);
-    const std::vector<std::string> keys = Run(database.get(), "SELECT key FROM preferences ORDER BY key");
+    const std::vector<std::string> keys = Query(database.get(), "SELECT key FROM preferences ORDER BY key");
     const std::string deviceId = DeviceIdBeside(path);
     std::vector<std::string> parts;
     for (const std::string& key : keys) {
@@ -242,7 +216,7 @@ std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
 
 void SetPreference(sqlite3* database, const std::string& key, const std::string& sqlValue)
 {
-    Run(database, fmt::format("UPDATE preferences SET value = {} WHERE key = ?", sqlValue), {key});
+    Query(database, fmt::format("UPDATE preferences SET value = {} WHERE key = ?", sqlValue), {key});
 }
 
 std::string Quoted(std::string_view text)
@@ -302,7 +276,7 @@ void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
     const bool enciphered = IsDigits(Deciphered(value));
     switch (harm) {
     case Harm::DeletedRow:
-        Run(database, "DELETE FROM preferences WHERE key = ?", {key});
+        Query(database, "DELETE FROM preferences WHERE key = ?", {key});
         return;
     case Harm::WrongType:
         SetPreference(database, key, type == "text" ? "7" : "'not a number'");
@@ -341,9 +315,10 @@ void MistypeTable(sqlite3* database, const std::string& table)
     int changed = 0;
     for (const std::string& column : columns) {
         try {
-            Run(database, fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN typeof(\"{1}\") IN ('integer', "
-                                      "'real') THEN 'not a number ' || rowid ELSE rowid + 1000000 END",
-                                      table, column));
+            Query(database,
+                  fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN typeof(\"{1}\") IN ('integer', "
+                              "'real') THEN 'not a number ' || rowid ELSE rowid + 1000000 END",
+                              table, column));
             ++changed;
         } catch (const std::runtime_error&) {
         }
@@ -380,9 +355,10 @@ void PutOutOfRange(sqlite3* database, const std::string& table)
     for (const std::string& column : ColumnsOf(database, table)) {
         if (column == player)
             continue;
-        Run(database, fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN \"{1}\" < 0 THEN "
-                                  "-9223372036854775808 ELSE 9223372036854775807 END WHERE typeof(\"{1}\") = 'integer'",
-                                  table, column));
+        Query(database,
+              fmt::format("UPDATE OR IGNORE \"{0}\" SET \"{1}\" = CASE WHEN \"{1}\" < 0 THEN "
+                          "-9223372036854775808 ELSE 9223372036854775807 END WHERE typeof(\"{1}\") = 'integer'",
+                          table, column));
         changed += ::sqlite3_changes(database);
     }
     if (changed == 0)
@@ -394,16 +370,16 @@ void SpoilDatabase(Harm harm, sqlite3* database, const std::string& table)
     if (harm == Harm::OutOfRange)
         return PutOutOfRange(database, table);
     if (harm == Harm::Foreign) {
-        Run(database, fmt::format("UPDATE \"{0}\" SET \"{1}\" = \"{1}\" + {2}", table, PlayerColumnOf(database, table),
-                                  kAnotherPlayer));
+        Query(database, fmt::format("UPDATE \"{0}\" SET \"{1}\" = \"{1}\" + {2}", table,
+                                    PlayerColumnOf(database, table), kAnotherPlayer));
         return;
     }
     switch (harm) {
     case Harm::DroppedTable:
-        Run(database, fmt::format("DROP TABLE \"{}\"", table));
+        Query(database, fmt::format("DROP TABLE \"{}\"", table));
         return;
     case Harm::DeletedRow:
-        Run(database, fmt::format("DELETE FROM \"{}\"", table));
+        Query(database, fmt::format("DELETE FROM \"{}\"", table));
         return;
     case Harm::WrongType:
         MistypeTable(database, table);
@@ -426,6 +402,16 @@ std::string WithAnotherId(const fs::path& path, const std::string& key)
 
 } // namespace
 
+std::string EncipheredValue(std::string_view text)
+{
+    return Enciphered(text);
+}
+
+std::string DecipheredValue(const std::string& value)
+{
+    return Deciphered(value);
+}
+
 std::vector<std::string> IdKeysOf(const Json& json)
 {
     std::vector<std::string> keys;
@@ -445,7 +431,7 @@ bool IsLineLog(const fs::path& path)
 
 std::vector<std::string> QueryColumn(const fs::path& database, const std::string& sql)
 {
-    return Run(Open(database).get(), sql);
+    return Query(Open(database).get(), sql);
 }
 
 bool IsOfMeaning(Harm harm)
@@ -458,9 +444,10 @@ bool IsOfMeaning(Harm harm)
     case Harm::Foreign:
     case Harm::WrongShape:
     case Harm::KeyMissing:
+    case Harm::Borrowed:
         return true;
     default:
-        return IsOfTheDownloads(harm) || IsOfTheColumns(harm);
+        return IsOfTheDownloads(harm) || IsOfTheColumns(harm) || IsOfTheSpellings(harm) || IsOfTheSchemas(harm);
     }
 }
 
@@ -470,6 +457,12 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
         return {};
     if (IsOfTheDownloads(harm))
         return DownloadPartsOf(harm, path);
+    if (IsOfTheSpellings(harm))
+        return SpellingPartsOf(harm, path);
+    if (IsOfTheSchemas(harm))
+        return IsDatabase(path) ? SchemaPartsOf(harm, path) : std::vector<std::string>{};
+    if (harm == Harm::Borrowed)
+        return IsPreferences(path) ? std::vector<std::string>{""} : std::vector<std::string>{};
     if (IsPreferences(path))
         return PreferenceParts(harm, path);
     if (IsDatabase(path)) {
@@ -491,9 +484,9 @@ std::vector<std::string> PartsOf(Harm harm, const fs::path& path)
             return harm != Harm::OutOfRange ||
                    std::ranges::none_of(ColumnsOf(database.get(), table), [&](const std::string& column) {
                        return column != player &&
-                              Run(database.get(), fmt::format("SELECT count(*) FROM \"{}\" WHERE typeof(\"{}\") = "
-                                                              "'integer'",
-                                                              table, column))
+                              Query(database.get(), fmt::format("SELECT count(*) FROM \"{}\" WHERE typeof(\"{}\") = "
+                                                                "'integer'",
+                                                                table, column))
                                       .at(0) != "0";
                    });
         });
@@ -522,6 +515,12 @@ void InflictOnPart(Harm harm, const fs::path& path, const std::string& part)
 {
     if (IsOfTheDownloads(harm))
         return InflictOnDownload(harm, path, part);
+    if (IsOfTheSpellings(harm))
+        return InflictSpelling(harm, path, part);
+    if (IsOfTheSchemas(harm))
+        return InflictOnSchema(harm, path, part);
+    if (harm == Harm::Borrowed)
+        return BorrowAnotherLogin(path);
     if (IsPreferences(path) && harm != Harm::DroppedTable)
         return SpoilPreference(harm, Open(path).get(), part);
     if (IsOfTheColumns(harm) || (IsDatabase(path) && IsColumnPart(part)))

@@ -27,6 +27,10 @@ std::vector<std::string> QueryColumn(const std::filesystem::path& database, cons
 /// the content of another file under this one's name.
 std::vector<std::string> IdKeysOf(const Json& json);
 
+/// A value of the preferences enciphered as the save's are, and the plain text of one (empty for one that is not).
+std::string EncipheredValue(std::string_view text);
+std::string DecipheredValue(const std::string& value);
+
 /// Whether the file is a log of lines that the game only appends to, as the measurement log.
 bool IsLineLog(const std::filesystem::path& path);
 

@@ -16,6 +16,8 @@ public:
     // Copying and writing a value recurse, so outside text must not choose the depth of our stack.
     static constexpr std::size_t kMaxDepth = 200;
 
+    explicit OrderedBuilder(RepeatedKeys repeated) : repeated_(repeated) {}
+
     Json Take() { return std::move(root_); }
 
     bool null() { return Add(nullptr); }
@@ -41,6 +43,8 @@ public:
     {
         Level& level = open_.back();
         const std::optional<std::size_t> known = level.Find(name);
+        if (known && repeated_ == RepeatedKeys::Refused)
+            throw std::runtime_error("the key " + Json(name).dump() + " is given twice");
         if (known) {
             slot_ = &level.entries[*known].second;
             return true;
@@ -135,6 +139,7 @@ private:
         return true;
     }
 
+    RepeatedKeys repeated_;
     Json root_;
     std::vector<Level> open_;
     Json* slot_ = nullptr;
@@ -142,9 +147,9 @@ private:
 
 } // namespace
 
-Json ParseJson(std::string_view text)
+Json ParseJson(std::string_view text, RepeatedKeys repeated)
 {
-    OrderedBuilder builder;
+    OrderedBuilder builder{repeated};
     constexpr bool kStrict = true;
     constexpr bool kAllowComments = true;
     Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, kStrict, kAllowComments);

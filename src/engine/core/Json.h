@@ -9,8 +9,12 @@
 
 namespace lorimel {
 
+/// What a key given twice in one object does: the later value wins, as in the library's own reader, or the text is
+/// refused, for it says two things and a reader cannot know which is meant.
+enum class RepeatedKeys { LaterWins, Refused };
+
 /// Parses text that may hold comments. Throws on malformed or absurdly nested text.
-Json ParseJson(std::string_view text);
+Json ParseJson(std::string_view text, RepeatedKeys repeated = RepeatedKeys::LaterWins);
 
 /// Compact text, or indented when `indent` is 0 or more. Invalid UTF-8 is replaced, never thrown on.
 std::string ToText(const Json& json, int indent = -1);

@@ -95,7 +95,7 @@ std::optional<Json> ReadUsableJson(const fs::path& path, std::uintmax_t largest,
     std::optional<Json> document;
     ReadUsableFile(path, largest, [&](std::string_view bytes, std::string& why) {
         try {
-            document = ParseJson(bytes);
+            document = ParseJson(bytes, RepeatedKeys::Refused);
         } catch (const std::exception& error) {
             why = std::string{"no JSON: "} + error.what();
             return false;

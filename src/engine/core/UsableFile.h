@@ -3,7 +3,8 @@
 /// A file that is there but cannot be used is set aside as "NAME.damaged-N" (SetAside), never deleted, so that the
 /// feature that reads it goes on as it would without it and its writer makes it anew: one that is no plain file, is
 /// longer than its reader may hold, cannot be read by this process, or says something that its reader cannot use (a
-/// text cut short, garbage, or JSON of another shape). A file that is not there gives nothing.
+/// text cut short, garbage, JSON of another shape, or JSON that gives one key twice). A file that is not there gives
+/// nothing.
 #pragma once
 
 #include "engine/core/JsonFwd.h"

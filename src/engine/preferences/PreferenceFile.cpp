@@ -1,6 +1,7 @@
 #include "engine/preferences/PreferenceFile.h"
 
 #include "engine/core/SetAside.h"
+#include "system/ForeignSchema.h"
 #include "system/SqliteReason.h"
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr int kLockWaitMilliseconds = 200;
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
 
 int Check(sqlite3* database, int result)
 {
@@ -129,8 +131,23 @@ void CreateForOwnerOnly(const std::filesystem::path& file)
 
 std::string ReadText(sqlite3_stmt* row, int column)
 {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
-    return {bytes, bytes + sqlite3_column_bytes(row, column)};
+    return ColumnBytes(row, column);
+}
+
+/// A journal or a log that another database left beside the file is set aside before SQLite could play it into it.
+void SetAsideStrays(const std::filesystem::path& file)
+{
+    try {
+        if (HasStrayJournal(file))
+            SetAside(file.string() + "-journal");
+        if (HasStrayLog(file)) {
+            SetAside(file.string() + "-wal");
+            if (std::error_code none; std::filesystem::exists(file.string() + "-shm", none))
+                SetAside(file.string() + "-shm");
+        }
+    } catch (const std::filesystem::filesystem_error&) {
+        // Then the file is read as SQLite reads it, and what it says judged as ever.
+    }
 }
 
 PreferenceValue ReadValue(sqlite3_stmt* row, int column)
@@ -194,6 +211,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nu
     RequireShortEnoughPath(file);
     RequireUsableFiles(file);
     RequireOwnFiles(file);
+    SetAsideStrays(file);
     CreateForOwnerOnly(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
@@ -209,9 +227,11 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nu
     // A write-ahead log keeps commits whole without making the frame wait for the disk.
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
-    if (!made) {
+    if (made) {
+        MendSchema();
+    } else {
         Execute("BEGIN IMMEDIATE");
-        Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        Execute(kCreateTable);
         Execute(("PRAGMA user_version = " + std::to_string(kLayout)).c_str());
         Execute("COMMIT");
     }
@@ -239,6 +259,24 @@ PreferenceMap PreferenceFile::ReadAll()
 }
 
 void PreferenceFile::Write(const PreferenceMap& values, const std::set<std::string>& changed)
+{
+    try {
+        WriteOnce(values, changed);
+    } catch (const Error&) {
+        // Another program may have given the table a trigger or made it a view while the game ran. Where that is not
+        // what failed, or it cannot be mended, the write's own failure is the one to tell.
+        bool mended = false;
+        try {
+            mended = MendSchema();
+        } catch (const Error&) {
+        }
+        if (!mended)
+            throw;
+        WriteOnce(values, changed);
+    }
+}
+
+void PreferenceFile::WriteOnce(const PreferenceMap& values, const std::set<std::string>& changed)
 {
     sqlite3* database = database_.get();
     Execute("BEGIN IMMEDIATE");
@@ -268,6 +306,7 @@ PreferenceMap PreferenceFile::ReadOnly(const std::filesystem::path& file)
     // read without either.
     RequireShortEnoughPath(file);
     RequireUsableFiles(file);
+    SetAsideStrays(file);
     for (const std::string& name : {file.string(), ImmutableUri(file)}) {
         sqlite3* database = nullptr;
         const int opened = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -332,6 +371,25 @@ std::size_t PreferenceFile::LongestPath()
     // The room that SQLite keeps for a journal's suffix.
     constexpr std::size_t kJournalSuffix = 8;
     return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournalSuffix;
+}
+
+bool PreferenceFile::MendSchema()
+{
+    // The table another program made a view of, gave a trigger, or rebuilt without its key: its rows are kept, and
+    // the game's writes reach them again.
+    sqlite3* database = database_.get();
+    Execute("BEGIN");
+    bool mended = false;
+    try {
+        ForeignSchema schema{database};
+        mended = schema.RemoveForeignObjects();
+        mended = schema.RestoreKeys(kCreateTable) || mended;
+    } catch (const std::runtime_error& error) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw Error(std::string{"its table cannot be mended: "} + error.what(), Fault::Damage);
+    }
+    Execute("COMMIT");
+    return mended;
 }
 
 void PreferenceFile::Execute(const char* sql)

@@ -75,6 +75,9 @@ public:
 private:
     PreferenceFile() = default;
     void Execute(const char* sql);
+    void WriteOnce(const PreferenceMap& values, const std::set<std::string>& changed);
+    /// Takes away what another program added to the table, and gives it back its key; whether there was any.
+    bool MendSchema();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, nullptr};
     std::filesystem::path path_;

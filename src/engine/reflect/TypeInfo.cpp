@@ -90,8 +90,12 @@ void ScalarType::Read(void* value, const Json& json, const ReadContext&) const
     case Kind::Bool:
         Expect(json.is_boolean(), "true or false");
         return Set(value, json.get<bool>());
-    case Kind::Integer:
-        return Set(value, ReadInteger(json, names_));
+    case Kind::Integer: {
+        const Scalar number = ReadInteger(json, names_);
+        if (!Holds(number))
+            throw ReadError(fmt::format("{} is past what the field holds", json.dump()));
+        return Set(value, number);
+    }
     case Kind::Float:
         Expect(json.is_number(), "a number");
         return Set(value, json.get<double>());

@@ -91,6 +91,8 @@ public:
 
     virtual Scalar Get(const void* value) const = 0;
     virtual void Set(void* value, const Scalar& scalar) const = 0;
+    /// Whether the value holds the number without changing it: a whole number past its range does not fit.
+    virtual bool Holds(const Scalar&) const { return true; }
 
     /// Sets the value as the game would, rather than as loading does; a tracked value reports the change.
     virtual void Edit(void* value, const Scalar& scalar) const { Set(value, scalar); }

@@ -50,6 +50,8 @@ bool TableLoader::ReadTestTable(const std::type_info& rowClass, const std::funct
     return ReadUsableFile(file, largest,
                           [&read](std::string_view json, std::string& why) {
                               try {
+                                  // A tester's row that gives a field twice says two things of it.
+                                  ParseJson(json, RepeatedKeys::Refused);
                                   read(json);
                                   return true;
                               } catch (const std::exception& error) {

@@ -3,6 +3,10 @@
 #include "server/services/Services.h"
 #include "system/SaveVersion.h"
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
 namespace lorimel::server {
 namespace {
 
@@ -21,6 +25,35 @@ void ExpectVersion(Call& call, std::uint64_t expected, Reply& reply)
     reply.mutable_profile()->set_version(stored);
     reply.mutable_profile()->set_json(rows.Text(1));
     throw Refusal{ErrorCode::ProfileVersionConflictionError, "the profile has another version"};
+}
+
+/// The account that a save names as its own, where it names one.
+std::optional<std::int64_t> AccountOf(const std::string& json)
+{
+    try {
+        const auto number = nlohmann::json::parse(json).at("StorageCommon").at("playerId");
+        if (number.is_number_unsigned() && number.get<std::uint64_t>() > 0)
+            return static_cast<std::int64_t>(number.get<std::uint64_t>());
+    } catch (const nlohmann::json::exception&) {
+    }
+    return std::nullopt;
+}
+
+/// A save that names another account than the login's came through a login that is not the device's own: it is
+/// refused as a conflict that carries the copy stored here, which names its account, so that the device finds it out,
+/// and one player's save never replaces another's.
+template <class Reply>
+void ExpectOwnAccount(Call& call, const proto::Profile& profile, Reply& reply)
+{
+    const std::optional<std::int64_t> named = AccountOf(profile.json());
+    if (!named || *named == call.player)
+        return;
+    Rows rows = call.database.Query("SELECT version, json FROM profiles WHERE player = ?", call.player);
+    if (!rows.Next())
+        return;
+    reply.mutable_profile()->set_version(static_cast<std::uint64_t>(rows.Number(0)));
+    reply.mutable_profile()->set_json(rows.Text(1));
+    throw Refusal{ErrorCode::ProfileVersionConflictionError, "the save is another account's"};
 }
 
 void Store(Call& call, const proto::Profile& profile)
@@ -47,6 +80,7 @@ void Create(Call& call, const proto::CCreateProfile& request, proto::SCreateProf
 void Update(Call& call, const proto::CUpdateProfile& request, proto::SUpdateProfile& reply)
 {
     ExpectVersion(call, request.old_version(), reply);
+    ExpectOwnAccount(call, request.profile(), reply);
     Store(call, request.profile());
     reply.mutable_profile()->set_version(request.profile().version());
 }

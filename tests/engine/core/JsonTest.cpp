@@ -39,6 +39,32 @@ TEST(JsonTest, RefusesMalformedTextAndTooDeepNesting)
     EXPECT_THROW(ParseJson(std::string(100'000, '[')), std::runtime_error);
 }
 
+/// Text as other writers spell it: what says two things of a key is refused where the caller asks, a byte-order mark
+/// is read past, and neither bytes that are not UTF-8 nor a number past 64 bits become another value.
+TEST(JsonTest, ReadsTheSpellingsOfOtherWritersAsTheyMean)
+{
+    const struct {
+        std::string text;
+        RepeatedKeys repeated;
+        const char* read; // none where the text is refused
+    } kCases[] = {
+        {R"({"a":1,"a":"x"})", RepeatedKeys::LaterWins, R"({"a":"x"})"},
+        {R"({"a":1,"a":"x"})", RepeatedKeys::Refused, nullptr},
+        {R"({"a":{"b":1},"c":{"b":2}})", RepeatedKeys::Refused, R"({"a":{"b":1},"c":{"b":2}})"},
+        {R"([{"a":1},{"a":1,"a":1}])", RepeatedKeys::Refused, nullptr},
+        {"\xEF\xBB\xBF{\"a\":1}", RepeatedKeys::Refused, R"({"a":1})"},
+        {"{\"a\":\"\xE9t\xE9\"}", RepeatedKeys::LaterWins, nullptr},
+        {R"({"a":18446744073709551616})", RepeatedKeys::LaterWins, R"({"a":1.8446744073709552e+19})"},
+    };
+    for (const auto& [text, repeated, read] : kCases) {
+        SCOPED_TRACE(text);
+        if (read)
+            EXPECT_EQ(ToText(ParseJson(text, repeated)), read);
+        else
+            EXPECT_ANY_THROW(ParseJson(text, repeated));
+    }
+}
+
 /// A key that the reader would find in a list, were it to look, must still be found in the object it built.
 TEST(JsonTest, AnObjectOfManyKeysIsReadWhole)
 {

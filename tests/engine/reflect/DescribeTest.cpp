@@ -51,5 +51,32 @@ TEST(DescribeTest, AnErrorLeadsToTheFieldAtFault)
                 testing::ThrowsMessage<ReadError>(R"(friends.1.mood: there is no value named "Cross")"));
 }
 
+TEST(DescribeTest, AWholeNumberPastWhatItsFieldHoldsFailsTheRecordRatherThanWrapping)
+{
+    const struct {
+        const char* json;
+        bool read;
+    } kCases[] = {
+        {R"({"id": 2147483647, "big": 18446744073709551615})", true},
+        {R"({"id": -2147483648, "big": 0})", true},
+        {R"({"id": 2147483648})", false},
+        {R"({"id": -2147483649})", false},
+        {R"({"id": 1e300})", false},
+        {R"({"big": 18446744073709551616})", false},
+        {R"({"big": -1})", false},
+        {R"({"age": 4294967297})", false},
+        {R"({"mood": 4294967301})", false},
+    };
+    for (const auto& [json, read] : kCases) {
+        SCOPED_TRACE(json);
+        Guest guest;
+        if (read)
+            EXPECT_NO_THROW(ReadJson(guest, ParseJson(json)));
+        else
+            EXPECT_THAT([&] { ReadJson(guest, ParseJson(json)); },
+                        testing::ThrowsMessage<ReadError>(testing::HasSubstr("past what the field holds")));
+    }
+}
+
 } // namespace
 } // namespace lorimel

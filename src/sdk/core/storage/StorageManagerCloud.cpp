@@ -31,6 +31,19 @@ const proto::Profile* ConflictingCopy(ErrorCode code, const Reply* reply)
     return conflicts ? &reply->profile() : nullptr;
 }
 
+/// The account that a save names as its own, where it names one.
+std::optional<std::uint64_t> AccountOf(std::string_view json)
+{
+    try {
+        const Json save = ParseJson(json);
+        const Json& number = save.at("StorageCommon").at("playerId");
+        if (number.is_number_unsigned() && number.get<std::uint64_t>() > 0)
+            return number.get<std::uint64_t>();
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool StorageManager::CanUpload() const
@@ -155,6 +168,13 @@ void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile,
         conflictResolvedCallback_ = std::move(callback);
     if (serverProfile.force()) {
         ResolveProfileConfict(serverProfile, true);
+        return;
+    }
+    // A copy of another account's came through a login that is not this save's: neither replaces the other.
+    if (const std::optional<std::uint64_t> account = AccountOf(serverProfile.json());
+        account && AccountManager::Instance().IsOfAnotherAccount(*account)) {
+        Log::Warning("The server's copy is of account {}, not this save's", *account);
+        AccountManager::Instance().DisownLogin(std::exchange(conflictResolvedCallback_, nullptr));
         return;
     }
     // A copy that is no save holds no progress to choose: this device's takes its place, as after a choice.

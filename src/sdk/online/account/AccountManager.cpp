@@ -1,5 +1,6 @@
 #include "sdk/online/account/AccountManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
@@ -181,6 +182,8 @@ void AccountManager::TieDevice(Callback callback)
     const auto onReply = [this, callback, stillLoggedIn](const proto::SLogin& reply) {
         if (reply.token().empty())
             return stillLoggedIn();
+        if (IsOfAnotherAccount(reply.player_id()))
+            return DisownLogin(callback);
         OnLoginSuccess(reply);
         Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
         StorageManager::Instance().GetOrCreateProfile(callback);
@@ -325,10 +328,15 @@ void AccountManager::SendLogin(proto::CLogin& request, Callback callback)
         }
         Answer(callback, false);
     };
-    const auto onReply = [this, callback, fail, proven = !request.checksum().empty()](const proto::SLogin& reply) {
+    const auto onReply = [this, callback, fail, renewing,
+                          proven = !request.checksum().empty()](const proto::SLogin& reply) {
         // An empty body reads as a valid reply.
         if (reply.token().empty())
             return fail();
+        if (renewing && IsOfAnotherAccount(reply.player_id())) {
+            loginStatus_ = LoginStatus::LOGOUT;
+            return DisownLogin(callback);
+        }
         OnLoginSuccess(reply);
         if (proven)
             Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
@@ -370,6 +378,25 @@ void AccountManager::WithFacebookToken(Callback callback, std::function<void(con
         else
             next(token);
     });
+}
+
+bool AccountManager::IsOfAnotherAccount(std::uint64_t player) const
+{
+    std::optional<std::uint64_t> own = ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey));
+    if (!own || *own == 0) {
+        const auto common = AccountRecord::Find();
+        own = common ? std::optional<std::uint64_t>{common->playerId.Get()} : std::nullopt;
+    }
+    return own && *own != 0 && player != 0 && player != *own;
+}
+
+void AccountManager::DisownLogin(Callback callback)
+{
+    Log::Warning("The stored login is of another account than the save's; the device logs in again as itself");
+    ForgetAccessToken();
+    ForgetRefreshToken();
+    loginStatus_ = LoginStatus::LOGOUT;
+    Login(callback ? std::move(callback) : LogOutcome("logging in again as this device"));
 }
 
 void AccountManager::ForgetStoredLogin()

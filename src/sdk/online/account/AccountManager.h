@@ -60,6 +60,12 @@ public:
     /// Forgets the login and its tokens, and stops trying.
     void Clear();
 
+    /// The stored login proved to be of another account than the save's, as the server's copy or a renewal showed:
+    /// its tokens are forgotten, and the device logs in again as itself, which `callback` is answered with.
+    void DisownLogin(Callback callback);
+    /// Whether a login of `player` is of another account than the one that the stored login and the save name.
+    bool IsOfAnotherAccount(std::uint64_t player) const;
+
     /// Forgets the tokens kept from an earlier run, before the account is read: for a server that has lost every
     /// login it gave, so that the next login is made afresh rather than renewed in vain.
     static void ForgetStoredLogin();

@@ -332,6 +332,40 @@ TEST_F(LocalServerTest, OnlyWhoKnowsTheStoredVersionReplacesAProfileAndOnlyTheir
     EXPECT_EQ(StoredProfile().json(), large);
 }
 
+TEST_F(LocalServerTest, ASaveThatNamesAnotherAccountIsRefusedWithTheCopyStoredHere)
+{
+    const std::string own = std::to_string(PlayerId());
+    const std::string other = std::to_string(PlayerId() + 1);
+    const auto save = [](const std::string& common, const std::string& before = "") {
+        return "{" + before + R"("StorageCommon":)" + common + "}";
+    };
+    struct Case {
+        std::string json;
+        bool refused;
+    };
+    const Case kCases[] = {
+        {save(R"({"coins":5,"playerId":)" + own + "}"), false},
+        {save(R"({"coins":5,"playerId":)" + other + "}"), true},
+        {save(R"({"playerId":)" + other + "}", R"("history":")" + std::string(1 << 20, 'x') + R"(",)"), true},
+        {save(R"({"inner":{"playerId":)" + other + R"(},"playerId":)" + own + "}"), false},
+        {save(R"({"playerId":")" + other + R"("})"), false}, // names none
+        {R"({"StorageData":{"playerId":)" + other + "}}", false},
+    };
+    std::uint64_t version = StoredProfile().version();
+    for (const auto& [json, refused] : kCases) {
+        SCOPED_TRACE(json.substr(0, 80));
+        const std::string before = StoredProfile().json();
+        if (refused) {
+            EXPECT_EQ(Update(json, version + 1, version), ErrorCode::ProfileVersionConflictionError);
+            EXPECT_EQ(StoredProfile().json(), before);
+        } else {
+            EXPECT_EQ(Update(json, version + 1, version), ErrorCode::Success);
+            EXPECT_EQ(StoredProfile().json(), json);
+            ++version;
+        }
+    }
+}
+
 // As damage to the database leaves it: the game takes no copy of a version past its own bound, so a conflict would
 // stop every save from reaching the server again.
 TEST_F(LocalServerTest, AStoredVersionThatNoGameCountsToIsTakenForTheOneThatTheGameSaw)

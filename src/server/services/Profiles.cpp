@@ -27,16 +27,73 @@ void ExpectVersion(Call& call, std::uint64_t expected, Reply& reply)
     throw Refusal{ErrorCode::ProfileVersionConflictionError, "the profile has another version"};
 }
 
+/// Reads only as far as the save's own account, and builds nothing of the rest: a save may be as long as a body.
+class AccountFinder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::optional<std::int64_t> account;
+
+    bool null() override { return Value(); }
+    bool boolean(bool /*value*/) override { return Value(); }
+    bool number_integer(number_integer_t /*value*/) override { return Value(); }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        if (depth_ == 2 && inCommon_ && key_ == "playerId") {
+            if (value > 0)
+                account = static_cast<std::int64_t>(value);
+            return false;
+        }
+        return Value();
+    }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Value(); }
+    bool string(string_t& /*value*/) override { return Value(); }
+    bool binary(binary_t& /*value*/) override { return Value(); }
+    bool start_object(std::size_t /*size*/) override { return Open(); }
+    bool key(string_t& value) override
+    {
+        key_ = value;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*size*/) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override
+    {
+        return false;
+    }
+
+private:
+    bool Value()
+    {
+        // Past the common record's account, nothing later can name one.
+        return !(depth_ == 2 && inCommon_ && key_ == "playerId");
+    }
+    bool Open()
+    {
+        ++depth_;
+        if (depth_ == 2)
+            inCommon_ = key_ == "StorageCommon";
+        return true;
+    }
+    bool Close()
+    {
+        if (depth_ == 2 && inCommon_)
+            return false;
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool inCommon_ = false;
+    std::string key_;
+};
+
 /// The account that a save names as its own, where it names one.
 std::optional<std::int64_t> AccountOf(const std::string& json)
 {
-    try {
-        const auto number = nlohmann::json::parse(json).at("StorageCommon").at("playerId");
-        if (number.is_number_unsigned() && number.get<std::uint64_t>() > 0)
-            return static_cast<std::int64_t>(number.get<std::uint64_t>());
-    } catch (const nlohmann::json::exception&) {
-    }
-    return std::nullopt;
+    AccountFinder finder;
+    nlohmann::json::sax_parse(json, &finder, nlohmann::json::input_format_t::json, false);
+    return finder.account;
 }
 
 /// A save that names another account than the login's came through a login that is not the device's own: it is

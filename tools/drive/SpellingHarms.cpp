@@ -210,9 +210,9 @@ std::optional<std::string> Respelt(Harm harm, const std::string& text)
         Json* object = FirstOf(*json, [](const Json& value) { return value.is_object() && !value.empty(); });
         if (!object)
             return std::nullopt;
-        const auto& [key, value] = *object->items().begin();
-        const std::string name = key;
-        (*object)[std::string{kMarker}] = value.is_string() ? Json(7) : Json("not what was here");
+        const std::string name = object->begin().key();
+        const bool wasText = object->begin().value().is_string();
+        (*object)[std::string{kMarker}] = wasText ? Json(7) : Json("not what was here");
         return ReplaceAll(ToText(*json), marker, Json(name).dump());
     }
     case Harm::Unencoded: {

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/RunSingletons.h"
 #include "engine/core/Strings.h"
+#include "engine/core/WholeNumber.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/Utils.h"
 
@@ -49,7 +50,7 @@ AdConfig::Weights AdConfig::ParseWeights(const Json& json)
 {
     Weights weights;
     for (const auto& [name, weight] : json.get_ref<const Json::object_t&>())
-        weights[name] = weight.get<int>();
+        weights[name] = WholeNumberOf<int>(weight);
     return weights;
 }
 

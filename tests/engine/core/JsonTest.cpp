@@ -1,9 +1,12 @@
 // Outside text as the game reads it: keys in their order, the later of two equal keys winning in the first one's place,
 // comments allowed, and neither malformed text nor a depth that would exhaust the stack taken.
 #include "engine/core/Json.h"
+#include "engine/core/WholeNumber.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace lorimel {
 namespace {
@@ -78,6 +81,41 @@ TEST(JsonTest, AnObjectOfManyKeysIsReadWhole)
     EXPECT_EQ(read.at("k0"), 20'000);
     EXPECT_EQ(read.at("k9999"), 29'999);
     EXPECT_EQ(read.at("k19999"), 19'999);
+}
+
+TEST(JsonTest, AWholeNumberIsTakenOnlyWhereItsTypeHoldsIt)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> asInt;
+        std::optional<std::int64_t> asInt64;
+    };
+    const Case kCases[] = {
+        {"5", 5, 5},
+        {"-7", -7, -7},
+        {"5.0", 5, 5},
+        {"2147483647", 2147483647, 2147483647},
+        {"2147483648", std::nullopt, 2147483648},
+        {"-2147483649", std::nullopt, -2147483649},
+        {"9223372036854775808", std::nullopt, std::nullopt}, // kept as unsigned
+        {"1e30", std::nullopt, std::nullopt},                // kept as a float
+        {"18446744073709551616", std::nullopt, std::nullopt},
+        {"2.5", std::nullopt, std::nullopt},
+        {"\"5\"", std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt},
+    };
+    const auto taken = [](auto read) -> std::optional<std::int64_t> {
+        try {
+            return read();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    for (const auto& [text, asInt, asInt64] : kCases) {
+        const Json json = ParseJson(text);
+        EXPECT_EQ(taken([&] { return WholeNumberOf<int>(json); }), asInt) << text;
+        EXPECT_EQ(taken([&] { return WholeNumberOf<std::int64_t>(json); }), asInt64) << text;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/core/UsableFile.h"
+#include "engine/core/WholeNumber.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
@@ -52,15 +53,15 @@ std::optional<Label> ParseLabel(std::string_view line)
     try {
         const nlohmann::json json = nlohmann::json::parse(line);
         Label label;
-        json.at("stored").get_to(label.stored);
-        json.at("freshUntil").get_to(label.freshUntil);
+        label.stored = WholeNumberOf<std::int64_t>(json.at("stored"));
+        label.freshUntil = WholeNumberOf<std::int64_t>(json.at("freshUntil"));
         json.at("conditions").get_to(label.conditions);
         if (json.contains("key"))
             json.at("key").get_to(label.key);
         if (json.contains("length"))
-            label.length = json.at("length").get<std::int64_t>();
+            label.length = WholeNumberOf<std::int64_t>(json.at("length"));
         return label;
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

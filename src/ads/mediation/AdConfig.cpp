@@ -6,7 +6,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/RunSingletons.h"
 #include "engine/core/Strings.h"
-#include "engine/core/WholeNumber.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/Utils.h"
 
@@ -50,7 +49,7 @@ AdConfig::Weights AdConfig::ParseWeights(const Json& json)
 {
     Weights weights;
     for (const auto& [name, weight] : json.get_ref<const Json::object_t&>())
-        weights[name] = WholeNumberOf<int>(weight);
+        weights[name] = weight.get<int>();
     return weights;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/JsonFwd.h"
+#include "engine/core/JsonSerializer.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,15 @@
 // Outside text as the game reads it: keys in their order, the later of two equal keys winning in the first one's place,
-// comments allowed, and neither malformed text nor a depth that would exhaust the stack taken.
+// comments allowed, neither malformed text nor a depth that would exhaust the stack taken, and no number converted to a
+// type that cannot hold it.
 #include "engine/core/Json.h"
-#include "engine/core/WholeNumber.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace lorimel {
 namespace {
@@ -83,39 +86,102 @@ TEST(JsonTest, AnObjectOfManyKeysIsReadWhole)
     EXPECT_EQ(read.at("k19999"), 19'999);
 }
 
-TEST(JsonTest, AWholeNumberIsTakenOnlyWhereItsTypeHoldsIt)
+/// What a conversion gave, held wide enough for every type's every value; empty where it was refused.
+using Taken = std::optional<long double>;
+
+template <class T>
+Taken Take(const Json& json)
 {
-    struct Case {
-        const char* text;
-        std::optional<std::int64_t> asInt;
-        std::optional<std::int64_t> asInt64;
-    };
-    const Case kCases[] = {
-        {"5", 5, 5},
-        {"-7", -7, -7},
-        {"5.0", 5, 5},
-        {"2147483647", 2147483647, 2147483647},
-        {"2147483648", std::nullopt, 2147483648},
-        {"-2147483649", std::nullopt, -2147483649},
-        {"9223372036854775808", std::nullopt, std::nullopt}, // kept as unsigned
-        {"1e30", std::nullopt, std::nullopt},                // kept as a float
-        {"18446744073709551616", std::nullopt, std::nullopt},
-        {"2.5", std::nullopt, std::nullopt},
-        {"\"5\"", std::nullopt, std::nullopt},
-        {"null", std::nullopt, std::nullopt},
-    };
-    const auto taken = [](auto read) -> std::optional<std::int64_t> {
-        try {
-            return read();
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    };
-    for (const auto& [text, asInt, asInt64] : kCases) {
-        const Json json = ParseJson(text);
-        EXPECT_EQ(taken([&] { return WholeNumberOf<int>(json); }), asInt) << text;
-        EXPECT_EQ(taken([&] { return WholeNumberOf<std::int64_t>(json); }), asInt64) << text;
+    try {
+        return static_cast<long double>(json.get<T>());
+    } catch (const Json::out_of_range&) {
+        return std::nullopt;
+    } catch (const Json::type_error&) {
+        return std::nullopt;
     }
+}
+
+bool Same(Taken taken, Taken expected)
+{
+    return taken == expected || (taken && expected && std::isnan(*taken) && std::isnan(*expected));
+}
+
+TEST(JsonTest, ANumberIsConvertedOnlyToATypeThatHoldsIt)
+{
+    constexpr long double kFloatMost = std::numeric_limits<float>::max();
+    constexpr long double k2To31 = 0x1p31L;
+    constexpr long double k2To32 = 0x1p32L;
+    constexpr long double k2To63 = 0x1p63L;
+    constexpr long double k2To64 = 0x1p64L;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double kNaN = std::nan("");
+    constexpr auto no = std::nullopt;
+    const struct {
+        Json json;
+        Taken asInt, asUnsigned, asInt64, asUnsigned64, asFloat, asDouble;
+    } kCases[] = {
+        // clang-format off
+        // value                            int          unsigned     int64        uint64       float        double
+        {ParseJson("5"),                    5,           5,           5,           5,           5,           5},
+        {ParseJson("-1"),                   -1,          no,          -1,          no,          -1,          -1},
+        {ParseJson("2147483647"),           k2To31 - 1,  k2To31 - 1,  k2To31 - 1,  k2To31 - 1,  k2To31,      k2To31 - 1},
+        {ParseJson("2147483648"),           no,          k2To31,      k2To31,      k2To31,      k2To31,      k2To31},
+        {ParseJson("-2147483648"),          -k2To31,     no,          -k2To31,     no,          -k2To31,     -k2To31},
+        {ParseJson("-2147483649"),          no,          no,          -k2To31 - 1, no,          -k2To31,     -k2To31 - 1},
+        {ParseJson("4294967295"),           no,          k2To32 - 1,  k2To32 - 1,  k2To32 - 1,  k2To32,      k2To32 - 1},
+        {ParseJson("4294967296"),           no,          no,          k2To32,      k2To32,      k2To32,      k2To32},
+        {ParseJson("9223372036854775807"),  no,          no,          k2To63 - 1,  k2To63 - 1,  k2To63,      k2To63},
+        {ParseJson("9223372036854775808"),  no,          no,          no,          k2To63,      k2To63,      k2To63},
+        {ParseJson("-9223372036854775808"), no,          no,          -k2To63,     no,          -k2To63,     -k2To63},
+        {ParseJson("18446744073709551615"), no,          no,          no,          k2To64 - 1,  k2To64,      k2To64},
+        // Past 64 bits the reader keeps a double, which rounds these two to 2^64 and -2^63.
+        {ParseJson("18446744073709551616"), no,          no,          no,          no,          k2To64,      k2To64},
+        {ParseJson("-9223372036854775809"), no,          no,          -k2To63,     no,          -k2To63,     -k2To63},
+        {ParseJson("1e30"),                 no,          no,          no,          no,          1e30f,       1e30},
+        {ParseJson("3.4028234663852886e38"), no,          no,          no,          no,          kFloatMost,  kFloatMost},
+        {ParseJson("3.5e38"),               no,          no,          no,          no,          no,          3.5e38},
+        {ParseJson("1e39"),                 no,          no,          no,          no,          no,          1e39},
+        {ParseJson("-1e39"),                no,          no,          no,          no,          no,          -1e39},
+        // A whole number taken from a fraction loses the fraction, as in C++.
+        {ParseJson("2.5"),                  2,           2,           2,           2,           2.5,         2.5},
+        {ParseJson("-0.5"),                 0,           0,           0,           0,           -0.5,        -0.5},
+        {ParseJson("-1.5"),                 -1,          no,          -1,          no,          -1.5,        -1.5},
+        {ParseJson("2147483647.5"),         k2To31 - 1,  k2To31 - 1,  k2To31 - 1,  k2To31 - 1,  k2To31,      2147483647.5},
+        // The reader makes no infinity nor NaN, but the game's own values may hold them.
+        {Json(kInfinity),                   no,          no,          no,          no,          kInfinity,   kInfinity},
+        {Json(-kInfinity),                  no,          no,          no,          no,          -kInfinity,  -kInfinity},
+        {Json(kNaN),                        no,          no,          no,          no,          kNaN,        kNaN},
+        // What is no number is refused as ever.
+        {ParseJson("\"5\""),                no,          no,          no,          no,          no,          no},
+        {ParseJson("null"),                 no,          no,          no,          no,          no,          no},
+        // clang-format on
+    };
+    for (const auto& [json, asInt, asUnsigned, asInt64, asUnsigned64, asFloat, asDouble] : kCases) {
+        SCOPED_TRACE(json.dump());
+        EXPECT_TRUE(Same(Take<int>(json), asInt));
+        EXPECT_TRUE(Same(Take<unsigned>(json), asUnsigned));
+        EXPECT_TRUE(Same(Take<std::int64_t>(json), asInt64));
+        EXPECT_TRUE(Same(Take<std::uint64_t>(json), asUnsigned64));
+        EXPECT_TRUE(Same(Take<float>(json), asFloat));
+        EXPECT_TRUE(Same(Take<double>(json), asDouble));
+    }
+    EXPECT_THROW(ParseJson("1e400"), Json::out_of_range) << "a number past a double is refused as it is read";
+}
+
+TEST(JsonTest, EveryWayOfConvertingRefusesWhatTheTypeCannotHold)
+{
+    const Json json = ParseJson(R"({"big": 1e39, "negative": -1, "list": [1, 1e39], "named": {"a": -1}})");
+    EXPECT_THROW(json.at("big").get<float>(), Json::out_of_range);
+    EXPECT_THROW(json.value("big", 0.0f), Json::out_of_range);
+    EXPECT_THROW(json.value("big", 0), Json::out_of_range);
+    EXPECT_THROW(static_cast<void>(static_cast<float>(json.at("big"))), Json::out_of_range);
+    unsigned count = 0;
+    EXPECT_THROW(json.at("negative").get_to(count), Json::out_of_range);
+    EXPECT_THROW(json.at("list").get<std::vector<float>>(), Json::out_of_range);
+    EXPECT_THROW((json.at("named").get<std::map<std::string, unsigned>>()), Json::out_of_range);
+    // Caught as the library's errors are.
+    EXPECT_THROW(json.at("big").get<int>(), nlohmann::json::exception);
+    EXPECT_EQ(json.at("list").get<std::vector<double>>(), (std::vector<double>{1, 1e39}));
 }
 
 } // namespace

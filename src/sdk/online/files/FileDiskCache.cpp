@@ -4,7 +4,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/core/UsableFile.h"
-#include "engine/core/WholeNumber.h"
 #include "engine/host/DataFolderEntries.h"
 #include "engine/http/PeerLimits.h"
 #include "engine/time/Time.h"
@@ -39,7 +38,7 @@ struct Label {
     std::optional<std::int64_t> length;
 };
 
-void to_json(nlohmann::json& json, const Label& label)
+void to_json(Json& json, const Label& label)
 {
     json = {{"stored", label.stored}, {"freshUntil", label.freshUntil}, {"conditions", label.conditions}};
     if (!label.key.empty())
@@ -51,15 +50,15 @@ void to_json(nlohmann::json& json, const Label& label)
 std::optional<Label> ParseLabel(std::string_view line)
 {
     try {
-        const nlohmann::json json = nlohmann::json::parse(line);
+        const Json json = Json::parse(line);
         Label label;
-        label.stored = WholeNumberOf<std::int64_t>(json.at("stored"));
-        label.freshUntil = WholeNumberOf<std::int64_t>(json.at("freshUntil"));
+        json.at("stored").get_to(label.stored);
+        json.at("freshUntil").get_to(label.freshUntil);
         json.at("conditions").get_to(label.conditions);
         if (json.contains("key"))
             json.at("key").get_to(label.key);
         if (json.contains("length"))
-            label.length = WholeNumberOf<std::int64_t>(json.at("length"));
+            label.length = json.at("length").get<std::int64_t>();
         return label;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -199,7 +198,7 @@ void FileDiskCache::Store(const std::string& key, const HttpResponse& response) 
     if (std::error_code ignored; !reusable || cacheControl.find("no-store") != std::string::npos)
         fs::remove(folder_ / key, ignored);
     else if (DataFolderEntries::MakeFoldersFor(folder_ / key) ||
-             !WriteFile(folder_ / key, ToText(nlohmann::json(label)) + '\n' + response.body))
+             !WriteFile(folder_ / key, ToText(Json(label)) + '\n' + response.body))
         DebugUtil::LogWarning("a fetched file could not be cached");
 }
 

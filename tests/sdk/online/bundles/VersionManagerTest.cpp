@@ -197,6 +197,16 @@ TEST(AppVersion, IsJudgedAgainstTheServersMinimum)
     EXPECT_ANY_THROW(JudgeAppVersion(R"({"google":"soon"})", 100));
 }
 
+TEST(AppVersion, AMinimumPastWhatAVersionHoldsIsRefusedRatherThanWrapped)
+{
+    // Wrapped round to 32 bits, the first would read as 120 and the second as the least number of all.
+    for (const char* record :
+         {R"({"google":4294967416,"force":{"google":true}})", R"({"google":2147483648})", R"({"google":1e30})",
+          R"({"google":18446744073709551616})", R"({"google":"4294967416"})"})
+        EXPECT_ANY_THROW(JudgeAppVersion(record, 120)) << record;
+    EXPECT_EQ(JudgeAppVersion(R"({"google":2147483647})", 120), AppUpdateResult::Suggested);
+}
+
 TEST(AppVersion, ReadsTheForceSwitchInEachWrittenForm)
 {
     struct Case {

@@ -90,19 +90,22 @@ void ScalarType::Read(void* value, const Json& json, const ReadContext&) const
     case Kind::Bool:
         Expect(json.is_boolean(), "true or false");
         return Set(value, json.get<bool>());
-    case Kind::Integer: {
-        const Scalar number = ReadInteger(json, names_);
-        if (!Holds(number))
-            throw ReadError(fmt::format("{} is past what the field holds", json.dump()));
-        return Set(value, number);
-    }
+    case Kind::Integer:
+        return SetHeld(value, ReadInteger(json, names_), json);
     case Kind::Float:
         Expect(json.is_number(), "a number");
-        return Set(value, json.get<double>());
+        return SetHeld(value, json.get<double>(), json);
     case Kind::Text:
         Expect(json.is_string(), "a text");
         return Set(value, json.get<std::string>());
     }
+}
+
+void ScalarType::SetHeld(void* value, const Scalar& number, const Json& json) const
+{
+    if (!Holds(number))
+        throw ReadError(fmt::format("{} is past what the field holds", json.dump()));
+    Set(value, number);
 }
 
 void ScalarType::Write(const void* value, Json& json) const

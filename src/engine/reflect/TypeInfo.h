@@ -91,7 +91,7 @@ public:
 
     virtual Scalar Get(const void* value) const = 0;
     virtual void Set(void* value, const Scalar& scalar) const = 0;
-    /// Whether the value holds the number without changing it: a whole number past its range does not fit.
+    /// Whether the value holds the number, as near as its type can: a number past its range does not fit.
     virtual bool Holds(const Scalar&) const { return true; }
 
     /// Sets the value as the game would, rather than as loading does; a tracked value reports the change.
@@ -101,6 +101,9 @@ public:
     void Write(const void* value, Json& json) const override;
 
 private:
+    /// Reading refuses a number that the value cannot hold rather than wrap it round or leave it undefined.
+    void SetHeld(void* value, const Scalar& number, const Json& json) const;
+
     Kind kind_;
     const EnumNames* names_;
 };

@@ -135,32 +135,7 @@ struct ScalarOf : ScalarType {
     void Set(void* value, const Scalar& scalar) const override { Cast<T>(value) = FromScalar<T>(scalar); }
     void Copy(void* to, const void* from, const CloneMap&) const override { Cast<T>(to) = Cast<T>(from); }
 
-    bool Holds(const Scalar& scalar) const override
-    {
-        if constexpr (std::integral<T> && !std::same_as<T, bool>)
-            return std::visit([]<class V>(const V& number) { return HoldsNumber<T>(number); }, scalar);
-        else if constexpr (std::is_enum_v<T>)
-            return std::visit([]<class V>(const V& number) { return HoldsNumber<std::underlying_type_t<T>>(number); },
-                              scalar);
-        else
-            return true;
-    }
-
-private:
-    template <class Whole, class V>
-    static bool HoldsNumber(const V& number)
-    {
-        // Below 2 to the power of its bits: a double rounds the largest whole number up to that.
-        if constexpr (std::same_as<V, double>)
-            return number >= static_cast<double>(std::numeric_limits<Whole>::min()) &&
-                   number < std::ldexp(1.0, std::numeric_limits<Whole>::digits);
-        else if constexpr (std::integral<V> && !std::same_as<V, bool>) {
-            using Wide = std::conditional_t<std::is_signed_v<Whole>, std::int64_t, std::uint64_t>;
-            return std::cmp_greater_equal(number, static_cast<Wide>(std::numeric_limits<Whole>::min())) &&
-                   std::cmp_less_equal(number, static_cast<Wide>(std::numeric_limits<Whole>::max()));
-        } else
-            return true;
-    }
+    bool Holds(const Scalar& scalar) const override { return ScalarFits<T>(scalar); }
 };
 
 template <class T>

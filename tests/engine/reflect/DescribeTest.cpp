@@ -51,7 +51,7 @@ TEST(DescribeTest, AnErrorLeadsToTheFieldAtFault)
                 testing::ThrowsMessage<ReadError>(R"(friends.1.mood: there is no value named "Cross")"));
 }
 
-TEST(DescribeTest, AWholeNumberPastWhatItsFieldHoldsFailsTheRecordRatherThanWrapping)
+TEST(DescribeTest, ANumberPastWhatItsFieldHoldsFailsTheRecordRatherThanWrapping)
 {
     const struct {
         const char* json;
@@ -66,6 +66,12 @@ TEST(DescribeTest, AWholeNumberPastWhatItsFieldHoldsFailsTheRecordRatherThanWrap
         {R"({"big": -1})", false},
         {R"({"age": 4294967297})", false},
         {R"({"mood": 4294967301})", false},
+        {R"({"weight": 3.4028234663852886e38, "spot": [-3.4028234663852886e38, 0]})", true},
+        {R"({"weight": 1e39})", false},
+        {R"({"weight": -1e39})", false},
+        {R"({"spot": [0, 1e39]})", false},
+        {R"({"spot": 1e39})", false},
+        {R"({"visits": {"4294967297": "a"}})", false},
     };
     for (const auto& [json, read] : kCases) {
         SCOPED_TRACE(json);
@@ -74,7 +80,7 @@ TEST(DescribeTest, AWholeNumberPastWhatItsFieldHoldsFailsTheRecordRatherThanWrap
             EXPECT_NO_THROW(ReadJson(guest, ParseJson(json)));
         else
             EXPECT_THAT([&] { ReadJson(guest, ParseJson(json)); },
-                        testing::ThrowsMessage<ReadError>(testing::HasSubstr("past what the field holds")));
+                        testing::ThrowsMessage<ReadError>(testing::HasSubstr("is past what")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/preferences/PreferenceFile.h"
 
+#include "engine/core/NumberFits.h"
 #include "engine/core/SetAside.h"
 #include "system/ForeignSchema.h"
 #include "system/SqliteReason.h"
@@ -150,16 +151,23 @@ void SetAsideStrays(const std::filesystem::path& file)
     }
 }
 
+/// A number past what the game's own values hold was written by something else: it is kept as its text, so that it
+/// reads as a value of another kind, which a reader passes over, rather than as a number wrapped round or undefined.
 PreferenceValue ReadValue(sqlite3_stmt* row, int column)
 {
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
-        return sqlite3_column_int(row, column);
+        if (const sqlite3_int64 whole = sqlite3_column_int64(row, column); NumberFits<int>(whole))
+            return static_cast<int>(whole);
+        break;
     case SQLITE_FLOAT:
-        return static_cast<float>(sqlite3_column_double(row, column));
+        if (const double real = sqlite3_column_double(row, column); NumberFits<float>(real))
+            return static_cast<float>(real);
+        break;
     default:
-        return ReadText(row, column);
+        break;
     }
+    return ReadText(row, column);
 }
 
 int BindText(sqlite3_stmt* statement, int parameter, const std::string& text)

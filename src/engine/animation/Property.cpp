@@ -5,6 +5,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace lorimel {
 
 namespace {
@@ -124,7 +127,9 @@ PropertyValue Property::GetField() const
     if (const auto* scalar = type_->As<ScalarType>()) {
         if (scalar->GetKind() == ScalarType::Kind::Text)
             return ScalarText(scalar->Get(address_));
-        return Vec4{static_cast<float>(ScalarFloat(scalar->Get(address_)))};
+        // A double field may hold more than a float: the animation sees the float nearest to it.
+        constexpr double kMost = std::numeric_limits<float>::max();
+        return Vec4{static_cast<float>(std::clamp(ScalarFloat(scalar->Get(address_)), -kMost, kMost))};
     }
     if (const auto* asset = type_->As<AssetType>())
         return asset->Get(address_);

@@ -1,6 +1,7 @@
 #include "match/board/level/LevelNode.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/NumberFits.h"
 #include "engine/core/Strings.h"
 
 namespace lorimel {
@@ -26,6 +27,12 @@ double LevelNode::Number() const
 {
     const double number = json_ && json_->is_number() ? json_->get<double>() : ParseNumber<double>(Text()).value_or(0);
     return std::isfinite(number) ? number : 0;
+}
+
+float LevelNode::Float() const
+{
+    const double number = Number();
+    return NumberFits<float>(number) ? static_cast<float>(number) : 0;
 }
 
 int LevelNode::Int() const

@@ -22,7 +22,8 @@ public:
 
     /// Cut off towards zero.
     int Int() const;
-    float Float() const { return static_cast<float>(Number()); }
+    /// A number past the range of a float is 0, as one of the wrong kind is.
+    float Float() const;
     bool Bool() const;
     std::string Text() const;
 

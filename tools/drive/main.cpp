@@ -1,6 +1,7 @@
 #include "drive/Journey.h"
 #include "drive/commands/Command.h"
 #include "engine/assets/AssetPath.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/host/Heap.h"
 #include "engine/render/Screen.h"
@@ -30,11 +31,11 @@ std::string CommandHelp()
 
 void SetScreenSize(const std::string& size)
 {
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1)
+    const std::vector<std::string> sides = Split(size, 'x');
+    const auto side = [&](std::size_t index) { return ParseNumber<int>(sides.at(index)).value_or(0); };
+    if (sides.size() != 2 || side(0) < 1 || side(1) < 1)
         throw CLI::ValidationError("--size", "write it as 1024x768");
-    Screen::SetSize(width, height);
+    Screen::SetSize(side(0), side(1));
 }
 
 void Describe(CLI::App& app, DriveOptions& options)

@@ -1,5 +1,6 @@
 #include "engine/assets/PictureFormats.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/core/Strings.h"
 #include "pack/checks/Checks.h"
 #include "pack/checks/RowsById.h"
 
@@ -33,7 +34,7 @@ void CheckHomeGuides(Content& content)
         guides.Expect(guide, "save_depended");
         if (guide.fields.value("trigger_type", 0) != kTriggerAfterLine)
             continue;
-        const TableRow* line = story.Find(std::atoi(guide.fields.value("trigger_param", "").c_str()));
+        const TableRow* line = story.Find(ParseNumber<int>(guide.fields.value("trigger_param", "")).value_or(0));
         if (!line || line->fields.value("next_id", 0) > 0)
             content.problems.Report(guide.source, "trigger_param", "must be the last line of a story");
     }

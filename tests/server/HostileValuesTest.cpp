@@ -201,6 +201,8 @@ TEST_F(HostileValuesTest, RefusesEveryTextAndListPastItsBoundOnEveryRouteAndKeep
         {"a save of megabytes", [&] { return UpdateProfile("\"" + kMegabyte + "\""); }, ErrorCode::Success},
         {"a save that follows a version never stored", [&] { return UpdateProfile("{}", 2, 1); },
          ErrorCode::ProfileVersionConflictionError},
+        {"a save whose version is past 64 signed bits", [&] { return UpdateProfile("{}", std::uint64_t{1} << 63); },
+         ErrorCode::ParameterError},
         {"a receipt of a megabyte",
          [&] {
              proto::CVerifyPayment request;

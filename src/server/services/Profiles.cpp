@@ -118,6 +118,9 @@ void Store(Call& call, const proto::Profile& profile)
     // An absent profile reads as an empty one, which must not replace a save.
     if (profile.json().empty())
         throw Refusal{ErrorCode::ParameterError, "no profile in the request"};
+    // The column holds 64 signed bits; past them the version would be kept as a negative one.
+    if (profile.version() > kMaxSaveVersion)
+        throw Refusal{ErrorCode::ParameterError, "the profile's version is past what any game counts to"};
     call.database.Run("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?)", call.player,
                       static_cast<std::int64_t>(profile.version()), profile.json());
 }

@@ -54,30 +54,38 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
 /// The damages of meaning that each entry with structure comes to.
 const std::map<std::string_view, std::vector<Harm>> kMeanings = {
     {"preferences.db",
-     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing,   Harm::Clipped,    Harm::Noise,        Harm::Repeated,   Harm::Marked,  Harm::Unencoded,
-      Harm::Deep,         Harm::Wide,       Harm::StrayJournal, Harm::StrayLog,   Harm::View,    Harm::Trigger,
-      Harm::Doubled,      Harm::Utf16,      Harm::Borrowed}},
+     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign,      Harm::WrongShape,
+      Harm::KeyMissing,   Harm::Clipped,    Harm::Noise,        Harm::Repeated,   Harm::Marked,       Harm::Unencoded,
+      Harm::Deep,         Harm::Wide,       Harm::WideFraction, Harm::Negative,   Harm::StrayJournal, Harm::StrayLog,
+      Harm::View,         Harm::Trigger,    Harm::Doubled,      Harm::Utf16,      Harm::Borrowed}},
     {"server/server.db",
-     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing,   Harm::Null,       Harm::Blob,      Harm::Clipped,    Harm::Noise,   Harm::Behind,
-      Harm::Regressed,    Harm::Repeated,   Harm::Marked,    Harm::Unencoded,  Harm::Deep,    Harm::Wide,
-      Harm::StrayJournal, Harm::StrayLog,   Harm::View,      Harm::Trigger,    Harm::Doubled, Harm::Utf16}},
+     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
+      Harm::KeyMissing,   Harm::Null,       Harm::Blob,         Harm::Clipped,    Harm::Noise,   Harm::Behind,
+      Harm::Regressed,    Harm::Repeated,   Harm::Marked,       Harm::Unencoded,  Harm::Deep,    Harm::Wide,
+      Harm::WideFraction, Harm::Negative,   Harm::StrayJournal, Harm::StrayLog,   Harm::View,    Harm::Trigger,
+      Harm::Doubled,      Harm::Utf16}},
     {"device-id", {Harm::Foreign}},
-    {"owned-purchases.json", {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
+    {"owned-purchases.json",
+     {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide, Harm::WideFraction,
+      Harm::Negative}},
     {"remote-config.json",
-     {Harm::WrongShape, Harm::KeyMissing, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
-    {"TestConfig/*.json", {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
+     {Harm::WrongShape, Harm::KeyMissing, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide,
+      Harm::WideFraction, Harm::Negative}},
+    {"TestConfig/*.json",
+     {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide, Harm::WideFraction,
+      Harm::Negative}},
     {"Export/**/*.json",
      {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Foreign, Harm::Repeated, Harm::Marked, Harm::Unencoded,
-      Harm::Deep, Harm::Wide}},
+      Harm::Deep, Harm::Wide, Harm::WideFraction, Harm::Negative}},
     {"measurement.log", {Harm::WrongShape}},
     {"DownLoad/android/Version.txt",
      {Harm::WrongType, Harm::WrongShape, Harm::KeyMissing, Harm::Ahead, Harm::Unheld, Harm::Mismatch, Harm::Twice,
       Harm::Phantom, Harm::Circle, Harm::Undeclared, Harm::Swapped, Harm::Repeated, Harm::Marked, Harm::Unencoded,
-      Harm::Deep, Harm::Wide}},
-    {"DownLoad/android/pathfile.json", {Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
-    {"DownLoad/android/**/*.ab", {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed, Harm::Aged}},
+      Harm::Deep, Harm::Wide, Harm::WideFraction, Harm::Negative}},
+    {"DownLoad/android/pathfile.json",
+     {Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide, Harm::WideFraction, Harm::Negative}},
+    {"DownLoad/android/**/*.ab",
+     {Harm::Another, Harm::Older, Harm::Lacking, Harm::Rehashed, Harm::Aged, Harm::WideFraction}},
 };
 
 /// What a file that a logged-in folder lacks holds when it is there, for the damage of its content: the store's list of
@@ -253,7 +261,7 @@ std::vector<fs::path> InstancesOf(const DataFolderEntry& entry, const fs::path& 
 /// names.
 fs::path InstanceOfPart(Harm harm, const fs::path& instance, const std::string& part)
 {
-    if (!drive::IsOfTheDownloads(harm) || instance.extension() != ".ab")
+    if ((!drive::IsOfTheDownloads(harm) && !drive::IsOfTheSpellings(harm)) || instance.extension() != ".ab")
         return instance;
     return fs::path{"DownLoad/android"} / part;
 }
@@ -323,8 +331,9 @@ std::vector<std::string> ReaderOf(const DataFolderEntry& entry, const Player& pl
 
 std::vector<std::string> ReaderOf(const Cell& cell, Player player)
 {
-    // A byte-order mark before a text is no damage to what it says.
-    player.testersOwn = cell.harm == Harm::Marked;
+    // A byte-order mark before a text is no damage to what it says, and a tester's values are whole numbers of either
+    // sign, so made negative they are still the tester's.
+    player.testersOwn = cell.harm == Harm::Marked || cell.harm == Harm::Negative;
     return ReaderOf(*cell.entry, player);
 }
 

@@ -223,6 +223,41 @@ std::vector<std::string> DownloadPartsOf(Harm harm, const fs::path& path)
     }
 }
 
+std::vector<std::string> RespeltBundlesOf(const fs::path& path, const Respelling& respell)
+{
+    const fs::path folder = DownloadFolderOf(path);
+    std::vector<std::string> respelt;
+    for (const std::string& bundle : Present(folder, kHarmed)) {
+        const std::string plain = EncryptDecrypt::DecryptBytes(Bytes(folder / bundle));
+        const BundleFile file = BundleFile::Parse(plain);
+        if (std::ranges::any_of(
+                file.entries, [&](const BundleEntry& entry) { return respell(std::string{entry.bytes}).has_value(); }))
+            respelt.push_back(bundle);
+    }
+    return respelt;
+}
+
+void RespellBundle(const fs::path& path, const std::string& part, const Respelling& respell)
+{
+    const fs::path folder = DownloadFolderOf(path);
+    std::vector<std::string> spellings;
+    const std::string bytes = Rewritten(folder / part, [&](BundleFile& bundle) {
+        spellings.reserve(bundle.entries.size());
+        for (BundleEntry& entry : bundle.entries) {
+            if (std::optional<std::string> respelt = respell(std::string{entry.bytes}))
+                entry.bytes = spellings.emplace_back(std::move(*respelt));
+        }
+    });
+    Write(folder / part, bytes);
+    Json manifest = ManifestOf(folder);
+    Json* entry = EntryOf(manifest, part);
+    if (!entry)
+        throw std::logic_error("the manifest does not list " + part);
+    (*entry)["HashString"] = Digest::Md5Hex(bytes);
+    (*entry)["Size"] = bytes.size();
+    Write(folder / kManifest, ToText(manifest));
+}
+
 void InflictOnDownload(Harm harm, const fs::path& path, const std::string& part)
 {
     const fs::path folder = DownloadFolderOf(path);

@@ -3,6 +3,8 @@
 #include "drive/Harms.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,16 @@ std::vector<std::string> DownloadPartsOf(Harm harm, const std::filesystem::path&
 
 /// Spoils that part, leaving every file a whole bundle or a valid manifest.
 void InflictOnDownload(Harm harm, const std::filesystem::path& path, const std::string& part);
+
+/// The JSON of an asset spelt anew, or none where the spelling finds nothing in it to change.
+using Respelling = std::function<std::optional<std::string>(const std::string& json)>;
+
+/// The bundles that the download harms are done to, of the folder that holds the bundle at `path`, that hold an asset
+/// whose JSON `respell` changes.
+std::vector<std::string> RespeltBundlesOf(const std::filesystem::path& path, const Respelling& respell);
+
+/// Spells anew each asset of the bundle `part` that `respell` changes, and gives the manifest the bundle's new digest
+/// and size, so that the bundle is taken as whole and says what the new spelling says.
+void RespellBundle(const std::filesystem::path& path, const std::string& part, const Respelling& respell);
 
 } // namespace lorimel::drive

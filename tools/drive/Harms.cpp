@@ -80,6 +80,8 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Unencoded, "latin", "a text with bytes that are not UTF-8"},
     {Harm::Deep, "deep", "nested past any reader's depth"},
     {Harm::Wide, "bignum", "whole numbers past 64 bits"},
+    {Harm::WideFraction, "bigfloat", "fractions past what a float holds"},
+    {Harm::Negative, "negative", "whole numbers made negative"},
     {Harm::StrayJournal, "journal", "another database's rollback journal beside it"},
     {Harm::StrayLog, "wal", "another database's write-ahead log beside it"},
     {Harm::View, "view", "a table replaced by a view of it"},

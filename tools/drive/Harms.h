@@ -100,6 +100,10 @@ enum class Harm {
     Deep,
     /// Whole numbers past what 64 bits hold.
     Wide,
+    /// Fractions past what a float holds.
+    WideFraction,
+    /// Whole numbers made negative, which no unsigned field holds.
+    Negative,
     // A database whose files or schema another program had a hand in (SchemaHarms.h).
     /// A rollback journal of another database left beside the file, which SQLite would play into it.
     StrayJournal,

@@ -2,6 +2,7 @@
 
 #include "drive/ColumnHarms.h"
 #include "drive/DamagedDatabase.h"
+#include "drive/DownloadHarms.h"
 #include "drive/MeaningHarms.h"
 
 #include "engine/core/Files.h"
@@ -13,8 +14,10 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace lorimel::drive {
 namespace {
@@ -30,6 +33,8 @@ constexpr std::string_view kLatin = "\xE9t\xE9";
 constexpr int kDepth = 300;
 /// 2^64: no whole number of 64 bits holds it.
 constexpr std::string_view kPastSixtyFourBits = "18446744073709551616";
+/// Past the largest float, about 3.4e38, and well within a double.
+constexpr double kPastAFloat = 1e39;
 
 void Done(sqlite3* database, sqlite3_stmt* statement)
 {
@@ -62,18 +67,47 @@ Json* FirstOf(Json& json, const std::function<bool(const Json&)>& wanted)
     return nullptr;
 }
 
-bool MarkWholeNumbers(Json& json)
+/// Each number that `change` takes is changed by it; false where it took none.
+bool ChangeNumbers(Json& json, const std::function<bool(Json&)>& change)
 {
-    if (json.is_number_integer()) {
-        json = kMarker;
-        return true;
-    }
-    bool marked = false;
+    if (json.is_number())
+        return change(json);
+    bool changed = false;
     if (json.is_structured()) {
         for (Json& inner : json)
-            marked = MarkWholeNumbers(inner) || marked;
+            changed = ChangeNumbers(inner, change) || changed;
     }
-    return marked;
+    return changed;
+}
+
+/// Past what 64 bits hold, which a document holds only as text.
+bool MarkWholeNumber(Json& number)
+{
+    if (!number.is_number_integer())
+        return false;
+    number = kMarker;
+    return true;
+}
+
+bool WidenFraction(Json& number)
+{
+    if (!number.is_number_float())
+        return false;
+    number = number.get<double>() < 0 ? -kPastAFloat : kPastAFloat;
+    return true;
+}
+
+/// Below nought, and each unlike the others as the numbers were, so that 0 becomes -1.
+bool MakeNegative(Json& number)
+{
+    if (number.is_number_unsigned())
+        number = std::in_range<std::int64_t>(number.get<std::uint64_t>()) ? -number.get<std::int64_t>() - 1
+                                                                          : std::numeric_limits<std::int64_t>::min();
+    else if (number.is_number_integer() && number.get<std::int64_t>() >= 0)
+        number = -number.get<std::int64_t>() - 1;
+    else
+        return false;
+    return true;
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
@@ -189,6 +223,8 @@ bool IsOfTheSpellings(Harm harm)
     case Harm::Unencoded:
     case Harm::Deep:
     case Harm::Wide:
+    case Harm::WideFraction:
+    case Harm::Negative:
         return true;
     default:
         return false;
@@ -225,16 +261,28 @@ std::optional<std::string> Respelt(Harm harm, const std::string& text)
         return ReplaceAll(ToText(*json), marker, spelt);
     }
     case Harm::Wide:
-        if (!MarkWholeNumbers(*json))
+        if (!ChangeNumbers(*json, MarkWholeNumber))
             return std::nullopt;
         return ReplaceAll(ToText(*json), marker, std::string{kPastSixtyFourBits});
+    case Harm::WideFraction:
+        return ChangeNumbers(*json, WidenFraction) ? std::optional{ToText(*json)} : std::nullopt;
+    case Harm::Negative:
+        return ChangeNumbers(*json, MakeNegative) ? std::optional{ToText(*json)} : std::nullopt;
     default:
         throw std::logic_error("no such spelling");
     }
 }
 
+/// Floats are kept in the content that bundles hold, not in the folder's own files.
+bool ReachesBundles(Harm harm, const fs::path& path)
+{
+    return harm == Harm::WideFraction && path.extension() == ".ab";
+}
+
 std::vector<std::string> SpellingPartsOf(Harm harm, const fs::path& path)
 {
+    if (ReachesBundles(harm, path))
+        return RespeltBundlesOf(path, [harm](const std::string& json) { return Respelt(harm, json); });
     if (path.filename() == "preferences.db")
         return PreferenceParts(harm, Open(path).get());
     if (path.extension() == ".db")
@@ -246,6 +294,8 @@ std::vector<std::string> SpellingPartsOf(Harm harm, const fs::path& path)
 
 void InflictSpelling(Harm harm, const fs::path& path, const std::string& part)
 {
+    if (ReachesBundles(harm, path))
+        return RespellBundle(path, part, [harm](const std::string& json) { return Respelt(harm, json); });
     if (path.filename() == "preferences.db")
         return RespellPreference(harm, Open(path).get(), part);
     if (path.extension() == ".db")

@@ -8,6 +8,9 @@ bool VisualizerBase::ApplyValueIfNotEqual(const InspectedValue& data, const Scal
     const auto& type = data.TypeAs<ScalarType>();
     if (ScalarText(type.Get(data.address)) == ScalarText(income))
         return false;
+    // A number typed past what the field holds changes nothing, as a text that is no number leaves an id alone.
+    if (!type.Holds(income))
+        return false;
     type.Edit(data.address, income);
     return true;
 }

@@ -142,7 +142,7 @@ TEST_F(InspectorTest, EditsEachKindOfFieldInPlace)
 
     const std::array<std::string, 3> kCases[] = {
         // field, typed, stored
-        {"v.oars", "300", "44"},     {"v.crew", "-12", "-12"},
+        {"v.oars", "300", "2"},      {"v.crew", "-12", "-12"},
         {"v.crew", "many", "0"},     {"v.licence", "9007199254740993", "9007199254740993"},
         {"v.draught", "2.3", "2.3"}, {"v.licence", "lost", "9007199254740993"},
         {"v.name", "海鸥", "海鸥"},  {"v.berth.y", "4.5", "4.5"},
@@ -152,7 +152,7 @@ TEST_F(InspectorTest, EditsEachKindOfFieldInPlace)
         EXPECT_EQ(Text(field), stored) << field << " after " << typed;
     }
     EXPECT_EQ(boat.berth, Vec2(1, 4.5f));
-    EXPECT_EQ(changes_, 7);
+    EXPECT_EQ(changes_, 6);
 
     EXPECT_EQ(Text("v.flag"), "null");
     Tap("v.flag/+");

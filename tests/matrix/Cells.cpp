@@ -93,6 +93,26 @@ const std::map<std::string_view, std::string_view> kContents = {
          "slots": [{"position": "(0, 0)", "content": []}]})json"},
 };
 
+/// What the mends of these kinds promise, for any entry that they are done to or for the one named.
+const struct {
+    Harm harm;
+    std::string_view entry;
+    Promise promise;
+} kPromises[] = {
+    // What another database left beside the file is set aside before it is opened; the file and its logins stay.
+    {Harm::StrayJournal, "", {.keepsTheFile = true, .asideBeside = {"-journal"}, .keepsTheLogin = true}},
+    {Harm::StrayLog, "", {.keepsTheFile = true, .asideBeside = {"-wal", "-shm"}, .keepsTheLogin = true}},
+    // Mended where it lies, with every row that the game read.
+    {Harm::View, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
+    {Harm::Trigger, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
+    {Harm::Doubled, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
+    {Harm::Utf16, "", {.keepsTheFile = true, .keepsTheLogin = true, .whileRunning = false}},
+    // A byte-order mark is read past, and what follows used.
+    {Harm::Marked, "", {.keepsTheFile = true}},
+    // The save's copy of the id puts the file's back, and the login goes on with it.
+    {Harm::Foreign, "device-id", {.keepsTheLogin = true, .saysWhatItSaid = true}},
+};
+
 /// The parts of a content that a damage spoils: each key of its object where a key is left out or given another type,
 /// else the whole.
 std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
@@ -286,6 +306,18 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
         return true;
     const auto meanings = kMeanings.find(entry.path);
     return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
+}
+
+const Promise* PromiseOf(const Cell& cell)
+{
+    if (cell.earlier)
+        return nullptr;
+    for (const auto& [harm, entry, promise] : kPromises) {
+        if (harm == cell.harm && (entry.empty() || entry == cell.entry->path) &&
+            (promise.whileRunning || !cell.WhileRunning()))
+            return &promise;
+    }
+    return nullptr;
 }
 
 std::vector<std::string> JourneyLines(std::string_view name, const Player& player)

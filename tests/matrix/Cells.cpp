@@ -57,12 +57,12 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
       Harm::KeyMissing,   Harm::Clipped,    Harm::Noise,        Harm::Repeated,   Harm::Marked,  Harm::Unencoded,
       Harm::Deep,         Harm::Wide,       Harm::StrayJournal, Harm::StrayLog,   Harm::View,    Harm::Trigger,
-      Harm::Doubled,      Harm::Utf16,      Harm::Borrowed}},
-    {"server/server.db",
-     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
-      Harm::KeyMissing,   Harm::Null,       Harm::Blob,      Harm::Clipped,    Harm::Noise,   Harm::Behind,
-      Harm::Regressed,    Harm::Repeated,   Harm::Marked,    Harm::Unencoded,  Harm::Deep,    Harm::Wide,
-      Harm::StrayJournal, Harm::StrayLog,   Harm::View,      Harm::Trigger,    Harm::Doubled, Harm::Utf16}},
+      Harm::Doubled,      Harm::Utf16,      Harm::Borrowed,     Harm::Killed}},
+    {"server/server.db", {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType, Harm::OutOfRange,   Harm::Foreign,
+                          Harm::WrongShape,   Harm::KeyMissing, Harm::Null,      Harm::Blob,         Harm::Clipped,
+                          Harm::Noise,        Harm::Behind,     Harm::Regressed, Harm::Repeated,     Harm::Marked,
+                          Harm::Unencoded,    Harm::Deep,       Harm::Wide,      Harm::StrayJournal, Harm::StrayLog,
+                          Harm::View,         Harm::Trigger,    Harm::Doubled,   Harm::Utf16,        Harm::Killed}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json", {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide}},
     {"remote-config.json",
@@ -107,6 +107,8 @@ const struct {
     {Harm::Trigger, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
     {Harm::Doubled, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
     {Harm::Utf16, "", {.keepsTheFile = true, .keepsTheLogin = true, .whileRunning = false}},
+    // The database's own log, which a kill left, is played: it holds the player's latest progress.
+    {Harm::Killed, "", {.keepsTheFile = true, .keepsTheLogin = true}},
     // A byte-order mark is read past, and what follows used.
     {Harm::Marked, "", {.keepsTheFile = true}},
     // The save's copy of the id puts the file's back, and the login goes on with it.
@@ -128,6 +130,12 @@ std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
     for (const auto& [key, value] : json.items())
         keys.push_back(key);
     return keys;
+}
+
+/// A kill is what ends a run.
+bool IsBetweenRunsOnly(Harm harm)
+{
+    return harm == Harm::Killed;
 }
 
 bool IsContentHarm(Harm harm)
@@ -438,6 +446,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                      {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel, Moment::DuringADownload}) {
                     if (moment == Moment::DuringADownload && !AppliesDuringADownload(harm.harm, entry))
                         continue;
+                    if (moment != Moment::BetweenRuns && IsBetweenRunsOnly(harm.harm))
+                        continue;
                     Cell cell = between;
                     cell.moment = moment;
                     if (const auto inALevel = kInALevel.find(part);
@@ -608,7 +618,8 @@ std::string Table()
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms()) {
             const bool between = Applies(harm.harm, entry) || IsMeantFor(harm.harm, entry);
-            const bool running = AppliesWhileRunning(harm.harm, entry) || IsMeantFor(harm.harm, entry);
+            const bool running = AppliesWhileRunning(harm.harm, entry) ||
+                                 (IsMeantFor(harm.harm, entry) && !IsBetweenRunsOnly(harm.harm));
             const bool downloading = AppliesDuringADownload(harm.harm, entry);
             table += downloading && running ? " ◉ |"
                      : downloading          ? " ◌ |"

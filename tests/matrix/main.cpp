@@ -417,11 +417,12 @@ std::string KeptTheLogin(const Options& options, const fs::path& folder)
     return {};
 }
 
-/// Empty when all that was set aside in the folder, and kept as damaged in the preferences, is what the promise allows,
-/// and the entry says what it said where the promise is that; else why not.
+/// Empty when the game kept the promise of the mend that the cell's damage met: all that was set aside in the folder,
+/// and kept as damaged in the preferences, is what it allows, and the schema and the entry are as it says; else why
+/// not.
 std::string KeptThePromise(const Promise& promise, const Cell& cell, const fs::path& base, const fs::path& folder)
 {
-    // More than a few starts never set aside the same file.
+    // A cell's few starts set a file aside a few times at most.
     constexpr int kSetAsideNumbers = 8;
     const std::string file = (folder / cell.instance).string();
     bool firstAside = false;

@@ -115,15 +115,15 @@ void SetAsideUnlessAFolder(const fs::path& folder)
         SetAside(folder, false);
 }
 
-/// SQLite deletes its journals by name as it closes: what took their place while the server ran is not its own, and is
-/// set aside first.
+/// SQLite deletes its journals by name as it closes: what took their place while the server ran, a file of another kind
+/// or one that the connection does not hold, is not its own, and is set aside first.
 int CloseKeepingWhatIsNotItsOwn(sqlite3* handle)
 {
     const char* name = handle ? sqlite3_db_filename(handle, "main") : nullptr;
     for (const char* journal : kJournals) {
         struct stat entry{};
         const fs::path part = std::string{name ? name : ""} + journal;
-        if (name && *name && ::lstat(part.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        if (name && *name && ::lstat(part.c_str(), &entry) == 0 && (!S_ISREG(entry.st_mode) || !IsHeldOpen(part))) {
             try {
                 SetAside(part, false);
             } catch (const fs::filesystem_error&) {

@@ -1,5 +1,6 @@
 #include "system/ForeignSchema.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -173,6 +175,25 @@ bool HasStrayLog(const fs::path& database)
         // What cannot be read either way is for the opening to find.
         return false;
     }
+}
+
+bool IsHeldOpen(const fs::path& path)
+{
+    struct stat file{};
+    if (::stat(path.c_str(), &file) != 0)
+        return false;
+    DIR* const descriptors = ::opendir("/proc/self/fd");
+    if (!descriptors)
+        return true;
+    const std::unique_ptr<DIR, int (*)(DIR*)> closing{descriptors, ::closedir};
+    while (const dirent* entry = ::readdir(descriptors)) {
+        struct stat held{};
+        const int descriptor = std::atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && ::fstat(descriptor, &held) == 0 && held.st_dev == file.st_dev &&
+            held.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
 }
 
 std::string ColumnBytes(sqlite3_stmt* row, int column)

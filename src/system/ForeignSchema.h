@@ -22,6 +22,11 @@ bool HasStrayJournal(const std::filesystem::path& database);
 /// holds, as the log of another database does.
 bool HasStrayLog(const std::filesystem::path& database);
 
+/// Whether this process holds the file at `path` open, as a connection holds its write-ahead log and the log's index
+/// while it runs. SQLite deletes those by name as the connection closes: a file that another program put at that name
+/// meanwhile is held by nobody here, and is not the connection's to delete. True where that cannot be told.
+bool IsHeldOpen(const std::filesystem::path& path);
+
 /// A value's bytes: texts in UTF-8 whatever the database's encoding, and bytes as they are.
 std::string ColumnBytes(sqlite3_stmt* row, int column);
 

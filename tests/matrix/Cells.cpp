@@ -57,13 +57,13 @@ const std::map<std::string_view, std::vector<Harm>> kMeanings = {
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign,      Harm::WrongShape,
       Harm::KeyMissing,   Harm::Clipped,    Harm::Noise,        Harm::Repeated,   Harm::Marked,       Harm::Unencoded,
       Harm::Deep,         Harm::Wide,       Harm::WideFraction, Harm::Negative,   Harm::StrayJournal, Harm::StrayLog,
-      Harm::View,         Harm::Trigger,    Harm::Doubled,      Harm::Utf16,      Harm::Borrowed}},
+      Harm::View,         Harm::Trigger,    Harm::Doubled,      Harm::Utf16,      Harm::Borrowed,     Harm::Killed}},
     {"server/server.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
       Harm::KeyMissing,   Harm::Null,       Harm::Blob,         Harm::Clipped,    Harm::Noise,   Harm::Behind,
       Harm::Regressed,    Harm::Repeated,   Harm::Marked,       Harm::Unencoded,  Harm::Deep,    Harm::Wide,
       Harm::WideFraction, Harm::Negative,   Harm::StrayJournal, Harm::StrayLog,   Harm::View,    Harm::Trigger,
-      Harm::Doubled,      Harm::Utf16}},
+      Harm::Doubled,      Harm::Utf16,      Harm::Killed}},
     {"device-id", {Harm::Foreign}},
     {"owned-purchases.json",
      {Harm::WrongShape, Harm::Repeated, Harm::Marked, Harm::Unencoded, Harm::Deep, Harm::Wide, Harm::WideFraction,
@@ -101,6 +101,28 @@ const std::map<std::string_view, std::string_view> kContents = {
          "slots": [{"position": "(0, 0)", "content": []}]})json"},
 };
 
+/// What the mends of these kinds promise, for any entry that they are done to or for the one named.
+const struct {
+    Harm harm;
+    std::string_view entry;
+    Promise promise;
+} kPromises[] = {
+    // What another database left beside the file is set aside before it is opened; the file and its logins stay.
+    {Harm::StrayJournal, "", {.keepsTheFile = true, .asideBeside = {"-journal"}, .keepsTheLogin = true}},
+    {Harm::StrayLog, "", {.keepsTheFile = true, .asideBeside = {"-wal", "-shm"}, .keepsTheLogin = true}},
+    // Mended where it lies, with every row that the game read.
+    {Harm::View, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
+    {Harm::Trigger, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
+    {Harm::Doubled, "", {.keepsTheFile = true, .mendsTheSchema = true, .keepsTheLogin = true}},
+    {Harm::Utf16, "", {.keepsTheFile = true, .keepsTheLogin = true, .whileRunning = false}},
+    // The database's own log, which a kill left, is played: it holds the player's latest progress.
+    {Harm::Killed, "", {.keepsTheFile = true, .keepsTheLogin = true}},
+    // A byte-order mark is read past, and what follows used.
+    {Harm::Marked, "", {.keepsTheFile = true}},
+    // The save's copy of the id puts the file's back, and the login goes on with it.
+    {Harm::Foreign, "device-id", {.keepsTheLogin = true, .saysWhatItSaid = true}},
+};
+
 /// The parts of a content that a damage spoils: each key of its object where a key is left out or given another type,
 /// else the whole.
 std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
@@ -116,6 +138,12 @@ std::vector<std::string> PartsOfContent(Harm harm, std::string_view content)
     for (const auto& [key, value] : json.items())
         keys.push_back(key);
     return keys;
+}
+
+/// A kill is what ends a run.
+bool IsBetweenRunsOnly(Harm harm)
+{
+    return harm == Harm::Killed;
 }
 
 bool IsContentHarm(Harm harm)
@@ -296,6 +324,18 @@ bool IsMeantFor(Harm harm, const DataFolderEntry& entry)
     return meanings != kMeanings.end() && std::ranges::find(meanings->second, harm) != meanings->second.end();
 }
 
+const Promise* PromiseOf(const Cell& cell)
+{
+    if (cell.earlier)
+        return nullptr;
+    for (const auto& [harm, entry, promise] : kPromises) {
+        if (harm == cell.harm && (entry.empty() || entry == cell.entry->path) &&
+            (promise.whileRunning || !cell.WhileRunning()))
+            return &promise;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> JourneyLines(std::string_view name, const Player& player)
 {
     constexpr int kCoinsBought = 500;
@@ -414,6 +454,8 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
                 for (const Moment moment :
                      {Moment::BetweenRuns, Moment::WhileRunning, Moment::InALevel, Moment::DuringADownload}) {
                     if (moment == Moment::DuringADownload && !AppliesDuringADownload(harm.harm, entry))
+                        continue;
+                    if (moment != Moment::BetweenRuns && IsBetweenRunsOnly(harm.harm))
                         continue;
                     Cell cell = between;
                     cell.moment = moment;
@@ -585,7 +627,8 @@ std::string Table()
                              entry.remade ? "yes" : "no");
         for (const HarmInfo& harm : AllHarms()) {
             const bool between = Applies(harm.harm, entry) || IsMeantFor(harm.harm, entry);
-            const bool running = AppliesWhileRunning(harm.harm, entry) || IsMeantFor(harm.harm, entry);
+            const bool running = AppliesWhileRunning(harm.harm, entry) ||
+                                 (IsMeantFor(harm.harm, entry) && !IsBetweenRunsOnly(harm.harm));
             const bool downloading = AppliesDuringADownload(harm.harm, entry);
             table += downloading && running ? " ◉ |"
                      : downloading          ? " ◌ |"

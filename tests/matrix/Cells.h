@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,31 @@ bool AppliesDuringADownload(Harm harm, const DataFolderEntry& entry);
 
 /// The data folder itself, then every entry of the list.
 std::vector<const DataFolderEntry*> AllEntries();
+
+/// What the mend of a damage promises beyond the player's progress, where it is narrower than setting the file aside
+/// and making it again: that older recovery keeps the progress too, so a cell that checked only the progress could not
+/// tell the two apart.
+struct Promise {
+    /// The file is mended where it lies: of all that is set aside anywhere in the folder, only the files beside it
+    /// with these suffixes to its name (another database's journal or log), of which the first must be, and no value
+    /// of the preferences is kept as damaged.
+    bool keepsTheFile = false;
+    std::vector<std::string_view> asideBeside;
+    /// The database's schema is the game's again: no trigger or view is left, and the table that the damage spoilt
+    /// has its key.
+    bool mendsTheSchema = false;
+    /// The server still holds the logins that the device had: the game did not have to log in anew.
+    bool keepsTheLogin = false;
+    /// The entry says again what the logged-in folder's said.
+    bool saysWhatItSaid = false;
+    /// Whether the same mend meets the damage done while the game runs. A file put in the place of one that the game
+    /// holds open is another case: what stands there is set aside.
+    bool whileRunning = true;
+};
+
+/// The promise of the mend that the cell's damage meets, from the one table of kinds; null where the game may set the
+/// file aside and make it again, or the cell is a sequence.
+const Promise* PromiseOf(const Cell& cell);
 
 /// What a file that a logged-in folder lacks is given before its content is damaged; none for the others.
 std::optional<std::string_view> ContentOf(const DataFolderEntry& entry);

@@ -77,6 +77,8 @@ struct Options {
     bool shoot = false;
     /// The account of the logged-in folder's player, which every start after a cell must log in to.
     std::string player;
+    /// The logins that the logged-in folder's server holds, by their refresh tokens, which a renewal keeps.
+    std::vector<std::string> logins;
 };
 
 struct Run {
@@ -399,6 +401,72 @@ std::vector<SetAsideCopy> SetAsideIn(const fs::path& folder)
     return found;
 }
 
+/// The logins that the server of a folder holds, by their refresh tokens.
+std::vector<std::string> LoginsIn(const fs::path& folder)
+{
+    return drive::QueryColumn(folder / "server/server.db", "SELECT hex(refresh_token) FROM sessions ORDER BY 1");
+}
+
+/// Empty when the server holds the logins of the logged-in folder, and no other: the game went on with the login it
+/// had.
+std::string KeptTheLogin(const Options& options, const fs::path& folder)
+{
+    if (const std::vector<std::string> logins = LoginsIn(folder); logins != options.logins)
+        return fmt::format("the game logged in anew: the server's logins are {}, not {}", fmt::join(logins, ", "),
+                           fmt::join(options.logins, ", "));
+    return {};
+}
+
+/// Empty when the game kept the promise of the mend that the cell's damage met: all that was set aside in the folder,
+/// and kept as damaged in the preferences, is what it allows, and the schema and the entry are as it says; else why
+/// not.
+std::string KeptThePromise(const Promise& promise, const Cell& cell, const fs::path& base, const fs::path& folder)
+{
+    // A cell's few starts set a file aside a few times at most.
+    constexpr int kSetAsideNumbers = 8;
+    const std::string file = (folder / cell.instance).string();
+    bool firstAside = false;
+    for (const SetAsideCopy& copy : promise.keepsTheFile ? SetAsideIn(folder) : std::vector<SetAsideCopy>{}) {
+        const auto beside = std::ranges::find_if(promise.asideBeside, [&](std::string_view suffix) {
+            for (int number = 1; number <= kSetAsideNumbers; ++number) {
+                if (SetAsideName(file + std::string{suffix}, number) == copy.name)
+                    return true;
+            }
+            return false;
+        });
+        if (beside == promise.asideBeside.end())
+            return fmt::format("{} was set aside, where the mend keeps {} and sets aside {}",
+                               copy.name.lexically_relative(folder).string(), cell.instance.string(),
+                               promise.asideBeside.empty() ? "nothing"
+                                                           : fmt::format("only its {}", promise.asideBeside.front()));
+        firstAside = firstAside || beside == promise.asideBeside.begin();
+    }
+    if (!promise.asideBeside.empty() && !firstAside)
+        return fmt::format("the {} beside {} was not set aside", promise.asideBeside.front(), cell.instance.string());
+    if (promise.keepsTheFile) {
+        if (const std::vector<std::string> damaged = drive::QueryColumn(
+                folder / "preferences.db", "SELECT key FROM preferences WHERE key LIKE '%.damaged' ORDER BY key");
+            !damaged.empty())
+            return fmt::format("the preferences keep {} as damaged, where the mend uses what the file says",
+                               fmt::join(damaged, ", "));
+    }
+    if (promise.mendsTheSchema) {
+        const fs::path database = folder / cell.instance;
+        if (const std::vector<std::string> foreign = drive::QueryColumn(
+                database, "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('view', 'trigger')");
+            !foreign.empty())
+            return fmt::format("{} still holds {}", cell.instance.string(), fmt::join(foreign, ", "));
+        const std::string keys = fmt::format("SELECT (SELECT count(*) FROM pragma_table_info('{0}') WHERE pk > 0) + "
+                                             "(SELECT count(*) FROM pragma_index_list('{0}') WHERE \"unique\" = 1)",
+                                             cell.part);
+        if (drive::QueryColumn(database, keys) == std::vector<std::string>{"0"})
+            return fmt::format("the table {} of {} is still without its key", cell.part, cell.instance.string());
+    }
+    if (promise.saysWhatItSaid && Read(folder / cell.instance) != Read(base / cell.instance))
+        return fmt::format("{} does not say again what it said", cell.instance.string());
+    return {};
+}
+
 /// The cells of a sequence, the first damage first.
 std::vector<const Cell*> InOrder(const Cell& cell)
 {
@@ -486,9 +554,14 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
                 setAside.push_back(std::move(copy));
         }
     }
+    const Promise* promise = PromiseOf(cell);
     std::vector<std::string> after = ProgressAndReaderLines(options, cell, won);
+    std::vector<std::string> lapsed;
     if (IsOfALogin(cell))
-        std::ranges::copy(AfterTheLoginLapsed(options, won), std::back_inserter(after));
+        lapsed = AfterTheLoginLapsed(options, won);
+    // A login that the mend keeps is asked for before it lapses, and the start long after is a run of its own.
+    if (!promise || !promise->keepsTheLogin)
+        std::ranges::copy(std::exchange(lapsed, {}), std::back_inserter(after));
     if (const Run run = Drive(options, folder, after, false, work / "after.log", IsOfDevelopment(*cell.entry));
         !run.passed)
         return "the start after: " + Tail(run.output);
@@ -496,6 +569,18 @@ std::string TryInSequence(const Options& options, const Cell& cell, const fs::pa
         return "the start after: " + moved;
     if (!IsUsableAs(folder / cell.instance, cell.entry->kind, cell.entry->largest))
         return fmt::format("the start after left {} as nothing that the game can use", cell.instance.string());
+    if (promise) {
+        std::string broken = KeptThePromise(*promise, cell, base, folder);
+        if (broken.empty() && promise->keepsTheLogin)
+            broken = KeptTheLogin(options, folder);
+        if (!broken.empty())
+            return "the start after: " + broken;
+    }
+    if (!lapsed.empty()) {
+        if (const Run run = Drive(options, folder, lapsed, false, work / "lapsed.log", IsOfDevelopment(*cell.entry));
+            !run.passed)
+            return "the start once the login lapsed: " + Tail(run.output);
+    }
     return ServerServes(options, folder, won);
 }
 
@@ -671,6 +756,7 @@ int RunMatrix(const Options& options)
             fmt::format("the logged-in folder's server knows {} players, not one", players.size()));
     Options withPlayer = options;
     withPlayer.player = players.front();
+    withPlayer.logins = LoginsIn(base);
 
     std::mt19937_64 chance{options.seed};
     std::vector<Cell> cells = AllCells(base, chance);

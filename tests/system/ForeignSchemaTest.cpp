@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ std::vector<std::string> Rows(sqlite3* handle, const std::string& sql)
     }
     sqlite3_finalize(statement);
     return rows;
+}
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in{file, std::ios::binary};
+    return {std::istreambuf_iterator<char>{in}, {}};
 }
 
 bool Mend(sqlite3* handle)
@@ -110,11 +117,39 @@ TEST(ForeignSchemaTest, GivesBackWhatAnotherProgramTookAndKeepsTheRowsThatWereRe
     }
 }
 
+/// A folder of its own for each test, gone at its end.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("lorimel-foreign-schema-" + std::to_string(::getpid()));
+
+    Folder()
+    {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+Handle Opened(const fs::path& file)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    return Handle{raw, sqlite3_close};
+}
+
+/// What a kill leaves of a database, as it stands while `database` is open: the file and what lies beside it, copied
+/// to `to` and the same names beside it.
+void CopyAsAKillLeavesIt(const fs::path& from, const fs::path& to)
+{
+    for (const char* suffix : {"", "-journal", "-wal"}) {
+        if (fs::exists(from.string() + suffix))
+            fs::copy_file(from.string() + suffix, to.string() + suffix, fs::copy_options::overwrite_existing);
+    }
+}
+
 TEST(ForeignSchemaTest, ARollbackJournalBesideAFileThatKeepsALogIsAnotherDatabases)
 {
-    const fs::path folder = fs::temp_directory_path() / ("lorimel-foreign-schema-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const Folder made;
+    const fs::path& folder = made.path;
     for (const char* mode : {"WAL", "DELETE"}) {
         SCOPED_TRACE(mode);
         const fs::path file = folder / (std::string{mode} + ".db");
@@ -128,7 +163,73 @@ TEST(ForeignSchemaTest, ARollbackJournalBesideAFileThatKeepsALogIsAnotherDatabas
         std::ofstream{file.string() + "-journal"} << "pages of another database";
         EXPECT_EQ(HasStrayJournal(file), std::string{mode} == "WAL");
     }
-    fs::remove_all(folder);
+}
+
+TEST(ForeignSchemaTest, TheJournalThatAKillLeftIsTheDatabasesOwnAndIsPlayed)
+{
+    const Folder made;
+    const fs::path file = made.path / "own.db";
+    const fs::path killed = made.path / "killed.db";
+    const Handle database = Opened(file);
+    // Pages spill into the file before the commit, so that only the journal holds what it said.
+    ASSERT_TRUE(Runs(database.get(), "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; CREATE TABLE t (a); "
+                                     "INSERT INTO t VALUES (1)"));
+    ASSERT_TRUE(Runs(database.get(), "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                     "2000) INSERT INTO t SELECT randomblob(200) FROM n"));
+    CopyAsAKillLeavesIt(file, killed);
+    ASSERT_TRUE(fs::exists(killed.string() + "-journal"));
+
+    EXPECT_FALSE(HasStrayJournal(killed));
+    EXPECT_FALSE(HasStrayLog(killed));
+    const Handle reopened = Opened(killed);
+    EXPECT_EQ(Rows(reopened.get(), "SELECT a FROM t"), std::vector<std::string>{"1"}) << "the journal was played";
+}
+
+TEST(ForeignSchemaTest, AWriteAheadLogIsAnotherDatabasesWhereItWouldTakeAwayATableThatTheFileHolds)
+{
+    const Folder made;
+    const fs::path file = made.path / "own.db";
+    const fs::path killed = made.path / "killed.db";
+    const fs::path other = made.path / "other.db";
+    const Handle database = Opened(file);
+    ASSERT_TRUE(Runs(database.get(), "PRAGMA journal_mode = WAL; CREATE TABLE kept (a); INSERT INTO kept VALUES (1); "
+                                     "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint = 0"));
+    EXPECT_FALSE(HasStrayLog(file)) << "an empty log";
+    // Its own log after a kill holds what came after, a table of its own too.
+    ASSERT_TRUE(
+        Runs(database.get(), "CREATE TABLE later (b); INSERT INTO later VALUES (2); INSERT INTO kept VALUES (3)"));
+    CopyAsAKillLeavesIt(file, killed);
+    ASSERT_TRUE(fs::exists(killed.string() + "-wal"));
+    EXPECT_FALSE(HasStrayLog(killed));
+    EXPECT_FALSE(HasStrayJournal(killed));
+    EXPECT_EQ(Rows(Opened(killed).get(), "SELECT a FROM kept"), (std::vector<std::string>{"1", "3"}));
+
+    // Another database's log, of pages of the same size, in its place.
+    fs::remove(killed.string() + "-wal");
+    CopyAsAKillLeavesIt(file, killed);
+    const Handle another = Opened(other);
+    ASSERT_TRUE(Runs(another.get(), "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE theirs "
+                                    "(c); INSERT INTO theirs VALUES (4)"));
+    fs::copy_file(other.string() + "-wal", killed.string() + "-wal", fs::copy_options::overwrite_existing);
+    const std::string before = ReadAll(killed);
+    EXPECT_TRUE(HasStrayLog(killed));
+    EXPECT_EQ(ReadAll(killed), before) << "looked at, not played into the file";
+    EXPECT_TRUE(fs::exists(killed.string() + "-wal"));
+}
+
+TEST(ForeignSchemaTest, TheLogThatAConnectionHoldsIsTheOnlyOneItMayDeleteAsItCloses)
+{
+    const Folder made;
+    const fs::path file = made.path / "open.db";
+    const fs::path log = file.string() + "-wal";
+    const Handle database = Opened(file);
+    ASSERT_TRUE(Runs(database.get(), "PRAGMA journal_mode = WAL; CREATE TABLE t (a)"));
+    EXPECT_TRUE(IsHeldOpen(log));
+    EXPECT_FALSE(IsHeldOpen(made.path / "nothing-wal"));
+
+    std::ofstream{made.path / "another-wal"} << "another program's log";
+    fs::rename(made.path / "another-wal", log);
+    EXPECT_FALSE(IsHeldOpen(log)) << "put in its place while the connection ran";
 }
 
 } // namespace

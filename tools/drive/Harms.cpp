@@ -88,6 +88,7 @@ constexpr HarmInfo kHarms[] = {
     {Harm::Trigger, "trigger", "a trigger that fails each write to a table"},
     {Harm::Doubled, "doubled", "each key's row twice, the second of another value"},
     {Harm::Utf16, "utf16", "the database in UTF-16"},
+    {Harm::Killed, "killed", "its rows only in its own log, as a kill leaves them"},
     {Harm::Borrowed, "borrowed", "both tokens another account's, valid on its server"},
 };
 

@@ -117,6 +117,9 @@ enum class Harm {
     Doubled,
     /// The whole database in UTF-16.
     Utf16,
+    /// What a kill right after the game wrote leaves: the database's own write-ahead log holds every row, and the file
+    /// none. Done between two runs only.
+    Killed,
     /// Both tokens of the login those of another account of the same server, valid there (AccountHarms.h).
     Borrowed,
 };

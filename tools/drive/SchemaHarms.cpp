@@ -174,6 +174,33 @@ void InUtf16(const fs::path& path)
     fs::rename(made, path);
 }
 
+/// Every row taken out of the file and written again into its own log, which a kill kept from being copied back: the
+/// file alone holds the tables and none of their rows.
+void LeaveRowsInTheLog(const fs::path& path)
+{
+    const fs::path kept = fs::temp_directory_path() / fmt::format("lorimel-rows-{}.db", ::getpid());
+    {
+        const Database database = Open(path);
+        // As the game's connection would have left it at a kill: no copy of the log into the file as it closes.
+        ::sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Execute(database.get(),
+                "PRAGMA journal_mode = WAL; PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint = 0");
+        fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
+        const std::vector<std::string> tables = TablesWithRows(database.get());
+        Execute(database.get(), "BEGIN");
+        for (const std::string& table : tables)
+            Execute(database.get(), fmt::format("DELETE FROM {}", Quoted(table)));
+        Execute(database.get(), "COMMIT; PRAGMA wal_checkpoint(TRUNCATE)");
+        Query(database.get(), "ATTACH ?1 AS kept", {kept.string()});
+        Execute(database.get(), "BEGIN");
+        for (const std::string& table : tables)
+            Execute(database.get(), fmt::format("INSERT INTO main.{0} SELECT * FROM kept.{0}", Quoted(table)));
+        Execute(database.get(), "COMMIT; DETACH kept");
+    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(kept.string() + suffix);
+}
+
 void AsView(sqlite3* database, const std::string& table)
 {
     const std::string kept = table + " as it was";
@@ -221,6 +248,7 @@ bool IsOfTheSchemas(Harm harm)
     case Harm::Trigger:
     case Harm::Doubled:
     case Harm::Utf16:
+    case Harm::Killed:
         return true;
     default:
         return false;
@@ -229,7 +257,7 @@ bool IsOfTheSchemas(Harm harm)
 
 std::vector<std::string> SchemaPartsOf(Harm harm, const fs::path& path)
 {
-    if (harm == Harm::StrayJournal || harm == Harm::StrayLog || harm == Harm::Utf16)
+    if (harm == Harm::StrayJournal || harm == Harm::StrayLog || harm == Harm::Utf16 || harm == Harm::Killed)
         return {""};
     const Database database = Open(path);
     std::vector<std::string> tables = TablesWithRows(database.get());
@@ -247,6 +275,8 @@ void InflictOnSchema(Harm harm, const fs::path& path, const std::string& part)
         return LeaveAnotherLog(path);
     case Harm::Utf16:
         return InUtf16(path);
+    case Harm::Killed:
+        return LeaveRowsInTheLog(path);
     default:
         break;
     }

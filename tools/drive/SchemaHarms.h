@@ -10,7 +10,8 @@ namespace lorimel::drive {
 
 /// Whether the harm is one that another program could do to a database and leave it opening: a journal or a log of
 /// another database beside it, a table made a view or given a trigger that refuses writes, a table that lost its
-/// uniqueness with each key given a second row, the whole file in UTF-16.
+/// uniqueness with each key given a second row, the whole file in UTF-16; and the database's own log, left with all
+/// its rows by a kill.
 bool IsOfTheSchemas(Harm harm);
 
 /// "" for the harms of the file as a whole; each table with rows for the others (with a key, for Doubled).

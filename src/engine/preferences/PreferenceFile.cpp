@@ -184,15 +184,15 @@ int BindValue(sqlite3_stmt* statement, int parameter, const PreferenceValue& val
     return BindText(statement, parameter, std::get<std::string>(value));
 }
 
-/// SQLite deletes its journal by name as it closes: what took its place while the game ran is not its own, and is set
-/// aside first.
+/// SQLite deletes its journal by name as it closes: what took its place while the game ran, a file of another kind or
+/// one that the connection does not hold, is not its own, and is set aside first.
 int CloseKeepingWhatIsNotItsOwn(sqlite3* database)
 {
     const char* name = database ? sqlite3_db_filename(database, "main") : nullptr;
     for (const char* journal : {"-wal", "-shm"}) {
         struct stat entry{};
         const std::filesystem::path part = std::string{name ? name : ""} + journal;
-        if (name && *name && lstat(part.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        if (name && *name && lstat(part.c_str(), &entry) == 0 && (!S_ISREG(entry.st_mode) || !IsHeldOpen(part))) {
             try {
                 SetAside(part);
             } catch (const std::filesystem::filesystem_error&) {

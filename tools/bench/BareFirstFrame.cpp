@@ -42,8 +42,8 @@ void MeasureBareFirstFrame()
     glFinish();
     Hand("bare_first_frame_ms", MillisSinceStart());
     Hand("bare_first_frame_cpu_ms", ThreadCpuMillis());
-    Report("bare_first_frame_ms", Handed("bare_first_frame_ms"));
-    Report("bare_first_frame_cpu_ms", Handed("bare_first_frame_cpu_ms"));
+    HandSample("bare_first_frame_ms", Handed("bare_first_frame_ms"));
+    HandSample("bare_first_frame_cpu_ms", Handed("bare_first_frame_cpu_ms"));
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

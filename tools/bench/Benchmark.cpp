@@ -29,7 +29,7 @@ struct HandedFigure {
 /// Shared by the process that runs the benchmarks and every process that it forks: made before the first fork.
 std::span<HandedFigure> HandedFigures()
 {
-    constexpr std::size_t kFigures = 32;
+    constexpr std::size_t kFigures = 256;
     static const std::span<HandedFigure> figures = [] {
         void* page =
             ::mmap(nullptr, kFigures * sizeof(HandedFigure), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -62,6 +62,22 @@ double Handed(std::string_view name)
             return figure.value;
     }
     return 0;
+}
+
+void HandSample(std::string_view name, double value)
+{
+    const std::string count = fmt::format("{}#", name);
+    const int taken = static_cast<int>(Handed(count));
+    Hand(fmt::format("{}#{}", name, taken), value);
+    Hand(count, taken + 1);
+}
+
+std::vector<double> HandedSamples(std::string_view name)
+{
+    std::vector<double> samples;
+    for (int taken = 0, count = static_cast<int>(Handed(fmt::format("{}#", name))); taken < count; ++taken)
+        samples.push_back(Handed(fmt::format("{}#{}", name, taken)));
+    return samples;
 }
 
 void Report(std::string_view name, double value)

@@ -19,9 +19,12 @@ void MeasureSprites();
 void MeasurePlay();
 void MeasureHeadlessSpeed();
 void MeasureFirstStart();
+/// A second start, beside the floor under it that the run before measured: each pair leaves its figures as samples,
+/// which `ReportStarts` gives the medians of.
 void MeasureSecondStart();
 /// The floor under the start: a bare program that opens the same window and draws one frame.
 void MeasureBareFirstFrame();
+void ReportStarts();
 /// A start beside many logs, and then beside as many files in each of the other folders that grow: as fast as beside
 /// none, for the start goes through them off the main thread.
 void FillLogsTo200000();
@@ -74,6 +77,9 @@ void Report(std::string_view name, double value);
 void Hand(std::string_view name, double value);
 /// A figure that an earlier run left; zero for none.
 double Handed(std::string_view name);
+/// Leaves one more sample of a figure for a later run, which `HandedSamples` gives all of, in the order left.
+void HandSample(std::string_view name, double value);
+std::vector<double> HandedSamples(std::string_view name);
 
 /// Runs an action so many times and gives the milliseconds that each took.
 std::vector<double> TimeEach(int count, const std::function<void()>& action);

@@ -131,20 +131,49 @@ void MeasureFirstStart()
 void MeasureSecondStart()
 {
     const Phases phases = Start();
+    HandSample("start_window_ms", phases.window);
+    HandSample("start_data_folder_check_ms", phases.dataFolder);
+    HandSample("start_engine_ms", phases.engine);
+    HandSample("start_server_ms", phases.server);
+    HandSample("start_to_first_frame_ms", phases.toFirstFrame);
+    HandSample("first_frame_ms", phases.firstFrame);
+    HandSample("first_frame_cpu_ms", phases.firstFrameCpu);
+    // Over the floor that the run just before measured, on the machine as it was then.
     const double floor = Handed("bare_first_frame_ms");
     const double cpuFloor = Handed("bare_first_frame_cpu_ms");
-    Report("start_window_ms", phases.window);
-    Report("start_data_folder_check_ms", phases.dataFolder);
-    Report("start_engine_ms", phases.engine);
-    Report("start_server_ms", phases.server);
-    Report("start_to_first_frame_ms", phases.toFirstFrame);
-    Report("first_frame_ms", phases.firstFrame);
-    Report("first_frame_cpu_ms", phases.firstFrameCpu);
     if (floor > 0 && cpuFloor > 0) {
-        Report("first_frame_over_bare_first_frame", phases.firstFrame / floor);
-        Report("first_frame_cpu_over_bare_first_frame_cpu", phases.firstFrameCpu / cpuFloor);
+        HandSample("first_frame_over_bare_first_frame", phases.firstFrame / floor);
+        HandSample("first_frame_cpu_over_bare_first_frame_cpu", phases.firstFrameCpu / cpuFloor);
     }
-    Report("login_screen_ms", phases.loginScreen);
+    HandSample("login_screen_ms", phases.loginScreen);
+}
+
+void ReportStarts()
+{
+    constexpr std::string_view kFigures[] = {"bare_first_frame_ms",
+                                             "bare_first_frame_cpu_ms",
+                                             "start_window_ms",
+                                             "start_data_folder_check_ms",
+                                             "start_engine_ms",
+                                             "start_server_ms",
+                                             "start_to_first_frame_ms",
+                                             "first_frame_ms",
+                                             "first_frame_cpu_ms",
+                                             "first_frame_over_bare_first_frame",
+                                             "first_frame_cpu_over_bare_first_frame_cpu",
+                                             "login_screen_ms"};
+    constexpr double kMedian = 50;
+    constexpr double kHighest = 100;
+    for (const std::string_view figure : kFigures) {
+        if (const std::vector<double> samples = HandedSamples(figure); !samples.empty())
+            Report(figure, Percentile(samples, kMedian));
+    }
+    const std::vector<double> ratios = HandedSamples("first_frame_over_bare_first_frame");
+    Report("start_pairs", static_cast<double>(ratios.size()));
+    if (!ratios.empty()) {
+        Report("first_frame_over_bare_first_frame_lowest", Percentile(ratios, 0));
+        Report("first_frame_over_bare_first_frame_highest", Percentile(ratios, kHighest));
+    }
 }
 
 void FillLogsTo200000()

@@ -32,6 +32,23 @@ struct Run {
 /// The runs of a benchmark follow each other on one data folder.
 using Runs = std::vector<Run>;
 
+/// A first start, which logs in, and then second starts, each just after the bare program that is its floor: a start
+/// lasts some tenths of a second, over which what else the machine does moves either by a tenth or more, so the
+/// figures are the medians of several pairs.
+Runs StartRuns()
+{
+    constexpr int kPairs = 5;
+    const Run floor{MeasureBareFirstFrame, false, Run::Process::Bare};
+    Runs runs{floor, {MeasureFirstStart}};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        if (pair > 0)
+            runs.push_back(floor);
+        runs.emplace_back(MeasureSecondStart, false);
+    }
+    runs.emplace_back(ReportStarts, false, Run::Process::Bare);
+    return runs;
+}
+
 const std::map<std::string, Runs> kBenchmarks = {
     {"headless", {MeasureHeadlessSpeed}},
     {"idle", {MeasureLoginWindow, MeasureMinimisedGame}},
@@ -45,7 +62,7 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"server", {MeasureServer}},
     {"share-beside-copies", {{MeasureShareBesideCopies, false}}},
     {"sprites", {MeasureSprites}},
-    {"start", {{MeasureBareFirstFrame, false, Run::Process::Bare}, {MeasureFirstStart}, {MeasureSecondStart, false}}},
+    {"start", StartRuns()},
     {"start-beside-downloads",
      {{MeasureFirstStart},
       {MeasureStartBesideNoFiles, false},

@@ -55,6 +55,9 @@ public:
     void ReadFromLocal();
     /// The server has confirmed no version of this save: a login must ask for its copy, even one that is still valid.
     bool Unconfirmed() const { return remoteVersionACK_ == 0; }
+    /// The save goes on with another account than the one whose copy the counters date: it meets that account's copy
+    /// as one that it has never seen, whatever its version.
+    void ForgetServersCopy();
     /// The whole save as the server gets it.
     std::string ToJson() const;
     /// Fills the records in place. Text that is not a save throws, and changes nothing.
@@ -117,6 +120,10 @@ private:
 
     bool CanUpload() const;
     void WriteProfile(proto::Profile& profile) const;
+    /// Whether a server copy is the save last sent, which SYN dates. Its version alone does not tell: another device
+    /// that made as many changes sends the same number.
+    bool IsTheSaveSent(std::string_view json) const;
+    void SetSaveSent(std::string_view json);
     bool TakeServerCopy(const proto::Profile& serverProfile);
     void KeepLocalCopy(std::uint64_t serverVersion);
 
@@ -130,6 +137,8 @@ private:
     std::uint64_t lastSavedLocalVersion_ = 0;
     std::uint64_t remoteVersionACK_ = 0;
     std::uint64_t remoteVersionSYN_ = 0;
+    /// The digest of the save that SYN dates.
+    std::string sentDigest_;
 
     /// Rises when the save is replaced. A late confirmation of the old one must not make the new one look in step.
     int saveNumber_ = 0;

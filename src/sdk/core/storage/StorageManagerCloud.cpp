@@ -137,13 +137,14 @@ void StorageManager::UploadProfile()
     };
 
     syncLock_ = true;
-    // While an upload is unconfirmed SYN stays on it: that version may be what the server holds.
-    if (remoteVersionACK_ >= remoteVersionSYN_)
-        SetRemoteVersionSYN(localVersion_);
-
     proto::CUpdateProfile request;
     WriteProfile(*request.mutable_profile());
     request.set_old_version(remoteVersionACK_);
+    // While an upload is unconfirmed SYN stays on it: that version may be what the server holds.
+    if (remoteVersionACK_ >= remoteVersionSYN_) {
+        SetRemoteVersionSYN(localVersion_);
+        SetSaveSent(request.profile().json());
+    }
     APIManager::Instance().Send(request, WhileAlive(this, onStored), WhileAlive(this, onError));
     SaveToLocal();
 }
@@ -155,8 +156,10 @@ void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile,
                    "local_version={3} force={4}",
                    serverVersion, remoteVersionACK_, remoteVersionSYN_, localVersion_, serverProfile.force());
 
-    // The server holds either what it last confirmed (our upload was lost) or what we last sent (its answer was).
-    const bool isOurs = serverVersion == remoteVersionACK_ || serverVersion == remoteVersionSYN_;
+    // The server holds either what it last confirmed (our upload was lost) or what we last sent (its answer was). What
+    // we sent is told by its content too: another device that made as many changes sends the same number.
+    const bool isOurs = serverVersion == remoteVersionACK_ ||
+                        (serverVersion == remoteVersionSYN_ && IsTheSaveSent(serverProfile.json()));
     if (isOurs && !serverProfile.force()) {
         SetRemoteVersionACK(serverVersion);
         SetRemoteVersionSYN(serverVersion);

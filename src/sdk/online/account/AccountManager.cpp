@@ -359,6 +359,11 @@ void AccountManager::OnLoginSuccess(const proto::SLogin& reply)
         Utils::SaveToLocal(kRefreshTokenKey, refreshToken_);
     Preferences::SetString(kTokenExpireKey, std::to_string(tokenExpire_));
 
+    // The counters date the copy of the account that the save was in step with. A login that leads to another (a
+    // Facebook account that is another player's, a device id that leads elsewhere) meets that account's copy as one
+    // never seen, or a copy of the same number would pass for this save's, and this save would go up over it.
+    if (IsOfAnotherAccount(reply.player_id()))
+        StorageManager::Instance().ForgetServersCopy();
     loginStatus_ = LoginStatus::LOGIN;
     loginResult_ = std::make_shared<proto::SLogin>(reply);
     Preferences::SetString(kPlayerOfLoginKey, std::to_string(reply.player_id()));

@@ -32,6 +32,7 @@ enum class Do {
     KeepOwn,      ///< or keeps this device's
     Bind,         ///< binds Facebook, which leads a guest to the player's account
     Unbind,       ///< unbinds it, which wipes the device
+    Elsewhere,    ///< the other device, at the same time, wins levels in as many changes as given
     Damage,       ///< done to the device's folder, between two of its runs
     DamageServer, ///< done to the server's database, between two of its runs
     StopServer,
@@ -81,6 +82,12 @@ Step Play(char device, int levels, int changes, After after = {})
 Step Simply(char device, Do what, After after = {})
 {
     return {device, what, 0, 0, nullptr, after};
+}
+
+/// While `device` runs.
+Step Elsewhere(char device, int levels, int changes, After after = {})
+{
+    return {device, Do::Elsewhere, levels, changes, nullptr, after};
 }
 
 Step Damage(char device, const char* damage)
@@ -153,6 +160,16 @@ const Sequence kSequences[] = {
              Simply('A', Do::GoOnline, {.level = 7, .server = 4, .offered = 4}),
              Simply('A', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}), Play('A', 1, 0, {.server = 5}),
              Play('B', 1, 0, {.level = 5, .server = 5, .offered = 5})})},
+    // The other device plays on while this one's player chooses, and its copy has the number that this one's choice
+    // leads to.
+    {"TheOtherPlaysOnWhileThisOneKeepsItsOwn",
+     Paired({Play('A', 1, 0, {.server = 4}), Start('B', {.level = 3, .offered = 4}),
+             Elsewhere('B', 3, 1, {.server = 7}), Simply('B', Do::KeepOwn, {.level = 3, .server = 7, .offered = 7}),
+             Simply('B', Do::TakeServers, {.level = 7, .server = 7, .offered = 0})})},
+    {"TheOtherPlaysOnWhileThisOneTakesTheCopyOffered",
+     Paired({Play('A', 1, 0, {.server = 4}), Start('B', {.level = 3, .offered = 4}),
+             Elsewhere('B', 3, 1, {.server = 7}), Simply('B', Do::TakeServers, {.level = 4, .server = 7, .offered = 0}),
+             Play('B', 1, 0, {.level = 5, .server = 7, .offered = 7})})},
     // One device's folder loses what dates its save, while the other plays on: it meets the server's copy.
     {"TheSaveRowLostWhileTheOtherPlaysOn",
      Paired({Damage('B', kNoSave), Play('A', 2, 0, {.level = 5, .server = 5}),
@@ -257,20 +274,28 @@ protected:
     static StorageCommon& Common() { return *Storage().GetStorage<StorageCommon>(); }
     static int Level() { return Storage().GetStorage<StorageDeco>()->aubrellCommonProtect.level; }
 
-    /// The player's copy on the server: its level and version, both 0 while it has none.
-    std::pair<int, std::uint64_t> ServerCopy() const
+    struct Copy {
+        int level = 0;
+        std::uint64_t version = 0;
+        std::string json;
+    };
+
+    /// The player's copy on the server; of level and version 0 while there is none.
+    Copy ServerCopy() const
     {
         sqlite3* handle = nullptr;
         sqlite3_stmt* statement = nullptr;
-        std::pair<int, std::uint64_t> copy;
+        Copy copy;
         if (sqlite3_open_v2((serverOptions.dataFolder / "server.db").c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) ==
                 SQLITE_OK &&
             sqlite3_prepare_v2(handle, "SELECT json, version FROM profiles WHERE player = ?", -1, &statement,
                                nullptr) == SQLITE_OK) {
             sqlite3_bind_int64(statement, 1, player_);
-            if (sqlite3_step(statement) == SQLITE_ROW)
-                copy = {LevelOf(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))),
-                        static_cast<std::uint64_t>(sqlite3_column_int64(statement, 1))};
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                copy.json = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                copy.level = LevelOf(copy.json);
+                copy.version = static_cast<std::uint64_t>(sqlite3_column_int64(statement, 1));
+            }
         }
         sqlite3_finalize(statement);
         sqlite3_close(handle);
@@ -307,7 +332,7 @@ protected:
                 Storage().GetStorage<StorageDeco>()->aubrellCommonProtect.level = Level() + 1;
             // As many changes as the player's copy has had, when the step asks for that.
             for (int change = 0;
-                 step.changes == kAny ? Storage().LocalVersion() < ServerCopy().second : change < step.changes;
+                 step.changes == kAny ? Storage().LocalVersion() < ServerCopy().version : change < step.changes;
                  ++change)
                 Common().name = fmt::format("Name {}", Storage().LocalVersion());
             break;
@@ -331,6 +356,8 @@ protected:
         case Do::Unbind:
             AccountManager::Instance().LogoutWithFacebook({});
             break;
+        case Do::Elsewhere:
+            return UploadFromElsewhere(step.levels, step.changes);
         case Do::Damage:
             return DamageDevice(step.device, step.damage);
         case Do::DamageServer:
@@ -343,6 +370,19 @@ protected:
             return StartServer();
         }
         RunSeconds(35);
+    }
+
+    /// The other device's upload, sent through the running one's login to the same account.
+    void UploadFromElsewhere(int levels, int changes)
+    {
+        const Copy stored = ServerCopy();
+        Json save = ParseJson(stored.json);
+        save["StorageDeco"]["aubrellCommonProtect"]["level"] = stored.level + levels;
+        proto::CUpdateProfile request;
+        request.set_old_version(stored.version);
+        request.mutable_profile()->set_version(stored.version + changes);
+        request.mutable_profile()->set_json(ToText(save));
+        EXPECT_EQ(Exchange(request).code, ErrorCode::Success);
     }
 
     /// Done while another folder runs, as between two runs of the device.
@@ -398,7 +438,7 @@ protected:
         for (int level = 0; level < 3; ++level)
             Storage().GetStorage<StorageDeco>()->aubrellCommonProtect.level = Level() + 1;
         RunSeconds(35);
-        ASSERT_EQ(ServerCopy().first, 3);
+        ASSERT_EQ(ServerCopy().level, 3);
     }
 
     static constexpr char kIdle[] = "idle";
@@ -425,7 +465,7 @@ TEST_P(DevicesOfOnePlayerTest, NoProgressIsLostButByThePlayersChoice)
             return;
         const bool chosen = step.what == Do::TakeServers || step.what == Do::KeepOwn;
 
-        const int server = ServerCopy().first;
+        const int server = ServerCopy().level;
         if (!chosen && step.what != Do::DamageServer)
             EXPECT_GE(server, serverMost) << where << ": the server's copy lost progress that nobody chose to lose";
         serverMost = chosen || step.what == Do::DamageServer ? server : std::max(serverMost, server);

@@ -215,6 +215,11 @@ const Sequence kSequences[] = {
              Start('B', {.level = 0, .server = 4}), Start('A', {.level = 3, .server = 4, .offered = 4}),
              Simply('A', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}),
              Play('A', 1, 0, {.level = 5, .server = 5})})},
+    {"UnbindingAndLoggingInWithFacebookAgain",
+     Paired({Play('B', 1, 0, {.server = 4}), Simply('B', Do::Unbind, {.level = 0, .server = 4}),
+             Simply('B', Do::Bind, {.level = 0, .server = 4, .offered = 4}),
+             Simply('B', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}),
+             Start('A', {.level = 3, .server = 4, .offered = 4})})},
     // The server loses what it knew between the two devices' uploads.
     {"TheServerLosesTheCopyBetweenTheUploads",
      Paired({Play('A', 3, 0, {.server = 6}), DamageServer(kNoProfiles), Simply('B', Do::GoOffline),

@@ -31,7 +31,7 @@ enum class Do {
     TakeServers,  ///< the player takes the copy offered in a conflict
     KeepOwn,      ///< or keeps this device's
     Bind,         ///< binds Facebook, which leads a guest to the player's account
-    Unbind,       ///< unbinds it, which wipes the device
+    Unbind,       ///< wins levels a second apart, and at once unbinds Facebook, which wipes the device
     Elsewhere,    ///< the other device, at the same time, wins levels in as many changes as given
     Damage,       ///< done to the device's folder, between two of its runs
     DamageServer, ///< done to the server's database, between two of its runs
@@ -215,6 +215,10 @@ const Sequence kSequences[] = {
              Start('B', {.level = 0, .server = 4}), Start('A', {.level = 3, .server = 4, .offered = 4}),
              Simply('A', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}),
              Play('A', 1, 0, {.level = 5, .server = 5})})},
+    // The last level, which has yet to go up when the player unbinds, is not wiped with the device.
+    {"UnbindingRightAfterALevel", Paired({Step{'B', Do::Unbind, 2, 0, nullptr, {.level = 0, .server = 5}},
+                                          Simply('B', Do::Bind, {.level = 0, .server = 5, .offered = 5}),
+                                          Simply('B', Do::TakeServers, {.level = 5, .server = 5, .offered = 0})})},
     {"UnbindingAndLoggingInWithFacebookAgain",
      Paired({Play('B', 1, 0, {.server = 4}), Simply('B', Do::Unbind, {.level = 0, .server = 4}),
              Simply('B', Do::Bind, {.level = 0, .server = 4, .offered = 4}),
@@ -359,6 +363,10 @@ protected:
             AccountManager::Instance().BindFacebook({});
             break;
         case Do::Unbind:
+            for (int level = 0; level < step.levels; ++level) {
+                Storage().GetStorage<StorageDeco>()->aubrellCommonProtect.level = Level() + 1;
+                RunSeconds(1);
+            }
             AccountManager::Instance().LogoutWithFacebook({});
             break;
         case Do::Elsewhere:

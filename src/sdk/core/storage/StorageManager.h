@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "protocol/Fwd.h"
 #include "sdk/core/Manager.h"
 #include "sdk/core/storage/StorageBase.h"
@@ -73,6 +74,9 @@ public:
     void GetOrCreateProfile(Callback callback);
     void CreateProfile(Callback callback);
     void UploadProfile();
+    /// Sends what the server has yet to confirm, once no other request of the save is in flight, and answers whether
+    /// the server then holds this save. False while a conflict waits for the player's choice.
+    void UploadUnconfirmed(Callback callback);
     /// Judges a server copy whose version is not the one that we named.
     void OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback);
     /// Settles a conflict. A server copy that cannot be read loses to the local save, whatever was asked.
@@ -119,6 +123,7 @@ private:
     void Fill(const Json& save);
 
     bool CanUpload() const;
+    Routine SendUnconfirmed(Callback callback);
     void WriteProfile(proto::Profile& profile) const;
     /// Whether a server copy is the save last sent, which SYN dates. Its version alone does not tell: another device
     /// that made as many changes sends the same number.

@@ -149,6 +149,29 @@ void StorageManager::UploadProfile()
     SaveToLocal();
 }
 
+void StorageManager::UploadUnconfirmed(Callback callback)
+{
+    StartRoutine(SendUnconfirmed(std::move(callback)));
+}
+
+Routine StorageManager::SendUnconfirmed(Callback callback)
+{
+    // A reply that found the server holding what it last confirmed is tried once more, from there.
+    constexpr int kAttempts = 2;
+    const auto settled = [this] {
+        const LoginStatus login = AccountManager::Instance().GetLoginStatus();
+        return !syncLock_ && login != LoginStatus::LOGIN_LOCKING && login != LoginStatus::TOKEN_EXPIRED;
+    };
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        co_yield Until{settled};
+        if (remoteVersionACK_ >= localVersion_ || inConflict_ || !AccountManager::Instance().HasLogin())
+            break;
+        UploadProfile();
+        co_yield Until{settled};
+    }
+    Answer(callback, !inConflict_ && remoteVersionACK_ >= localVersion_);
+}
+
 void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback)
 {
     const std::uint64_t serverVersion = serverProfile.version();

@@ -225,6 +225,18 @@ void AccountManager::BindFacebookWithServer(const std::string& facebookToken, Ca
 
 void AccountManager::LogoutWithFacebook(Callback callback)
 {
+    // The device's save is wiped, and the player was told that the progress stays with the account: what the server
+    // has yet to hold goes up first, and without that the player stays as they were.
+    StorageManager::Instance().UploadUnconfirmed(WhileAlive(this, [this, callback](bool stored) {
+        if (stored)
+            UnbindFacebook(callback);
+        else
+            Answer(callback, false);
+    }));
+}
+
+void AccountManager::UnbindFacebook(Callback callback)
+{
     const auto onLoggedOut = WhileAlive(this, [this, callback](const auto&, const auto&, const SDKError& error) {
         if (error.err == 0) {
             StorageManager::Instance().ClearAll();

@@ -84,6 +84,12 @@ Step Simply(char device, Do what, After after = {})
     return {device, what, 0, 0, nullptr, after};
 }
 
+/// Unbinds after winning levels a second apart.
+Step Unbind(char device, int levels, After after = {})
+{
+    return {device, Do::Unbind, levels, 0, nullptr, after};
+}
+
 /// While `device` runs.
 Step Elsewhere(char device, int levels, int changes, After after = {})
 {
@@ -211,16 +217,16 @@ const Sequence kSequences[] = {
       Simply('B', Do::TakeServers, {.level = 3, .server = 3, .offered = 0})}},
     // Unbinding wipes that device alone; the other keeps the account and its save.
     {"UnbindingOnOneDevice",
-     Paired({Play('B', 1, 0, {.server = 4}), Simply('B', Do::Unbind, {.level = 0, .server = 4}),
+     Paired({Play('B', 1, 0, {.server = 4}), Unbind('B', 0, {.level = 0, .server = 4}),
              Start('B', {.level = 0, .server = 4}), Start('A', {.level = 3, .server = 4, .offered = 4}),
              Simply('A', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}),
              Play('A', 1, 0, {.level = 5, .server = 5})})},
     // The last level, which has yet to go up when the player unbinds, is not wiped with the device.
-    {"UnbindingRightAfterALevel", Paired({Step{'B', Do::Unbind, 2, 0, nullptr, {.level = 0, .server = 5}},
-                                          Simply('B', Do::Bind, {.level = 0, .server = 5, .offered = 5}),
-                                          Simply('B', Do::TakeServers, {.level = 5, .server = 5, .offered = 0})})},
+    {"UnbindingRightAfterALevel",
+     Paired({Unbind('B', 2, {.level = 0, .server = 5}), Simply('B', Do::Bind, {.level = 0, .server = 5, .offered = 5}),
+             Simply('B', Do::TakeServers, {.level = 5, .server = 5, .offered = 0})})},
     {"UnbindingAndLoggingInWithFacebookAgain",
-     Paired({Play('B', 1, 0, {.server = 4}), Simply('B', Do::Unbind, {.level = 0, .server = 4}),
+     Paired({Play('B', 1, 0, {.server = 4}), Unbind('B', 0, {.level = 0, .server = 4}),
              Simply('B', Do::Bind, {.level = 0, .server = 4, .offered = 4}),
              Simply('B', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}),
              Start('A', {.level = 3, .server = 4, .offered = 4})})},

@@ -29,12 +29,15 @@ std::optional<std::int64_t> FirstNumber(Rows rows)
 }
 
 /// The tie between a Facebook account and its player is kept twice, in `facebook_accounts` and in the player's own row,
-/// so that losing either still leads the account to its player.
+/// so that losing either still leads the account to its player. One that the player unbound still leads there, last
+/// of all: the player was told that the progress stays with the Facebook account.
 std::optional<std::int64_t> OwnerOfFacebookId(Call& call, const std::string& facebookId)
 {
-    return FirstNumber(call.database.Query("SELECT player FROM facebook_accounts WHERE id = ? AND typeof(player) = "
-                                           "'integer' UNION ALL SELECT id FROM players WHERE facebook = ? LIMIT 1",
-                                           facebookId, facebookId));
+    return FirstNumber(call.database.Query(
+        "SELECT player FROM facebook_accounts WHERE id = ?1 AND typeof(player) = 'integer' UNION ALL SELECT id FROM "
+        "players WHERE facebook = ?1 UNION ALL SELECT player FROM unbound_facebook_accounts WHERE id = ?1 AND "
+        "typeof(player) = 'integer' LIMIT 1",
+        facebookId));
 }
 
 std::string BoundFacebookId(Call& call)
@@ -50,7 +53,8 @@ constexpr char kNamedPlayers[] =
     "SELECT player FROM (SELECT id AS player FROM players UNION SELECT player FROM devices UNION SELECT player FROM "
     "player_devices UNION SELECT player FROM sessions UNION SELECT player FROM ended_logins UNION SELECT player FROM "
     "profiles UNION SELECT player FROM facebook_accounts UNION SELECT player FROM payments UNION SELECT player FROM "
-    "mails UNION SELECT player FROM properties UNION SELECT player FROM invites UNION SELECT player FROM support) "
+    "mails UNION SELECT player FROM properties UNION SELECT player FROM invites UNION SELECT player FROM support "
+    "UNION SELECT player FROM unbound_facebook_accounts) "
     "WHERE typeof(player) = 'integer'";
 
 /// A new player's id follows every id that any row still names, so that a row of the players lost to damage cannot
@@ -105,6 +109,7 @@ void ClaimDeviceIfFree(Call& call)
 
 void Bind(Call& call, const std::string& facebookId)
 {
+    call.database.Run("DELETE FROM unbound_facebook_accounts WHERE id = ?", facebookId);
     call.database.Run("INSERT OR REPLACE INTO facebook_accounts VALUES (?, ?)", facebookId, call.player);
     call.database.Run("UPDATE players SET facebook = NULL WHERE facebook = ? AND id != ?", facebookId, call.player);
     call.database.Run("UPDATE players SET facebook = ? WHERE id = ?", facebookId, call.player);
@@ -187,8 +192,14 @@ void BindFacebook(Call& call, const proto::CBindFacebook& request, proto::SBindF
     reply.set_facebook_name(kFacebookName);
 }
 
+/// The account is no longer bound, and its logins say so; its Facebook account still leads back to it until bound to
+/// another, so that logging in with Facebook again finds the progress, as the player was told.
 void UnbindFacebook(Call& call, const proto::CUnbindFacebook&, proto::SUnbindFacebook&)
 {
+    call.database.Run("INSERT OR REPLACE INTO unbound_facebook_accounts SELECT id, player FROM facebook_accounts WHERE "
+                      "player = ?1 UNION SELECT facebook, id FROM players WHERE id = ?1 AND length(coalesce(facebook, "
+                      "'')) > 0",
+                      call.player);
     call.database.Run("DELETE FROM facebook_accounts WHERE player = ?", call.player);
     call.database.Run("UPDATE players SET facebook = NULL WHERE id = ?", call.player);
     // Otherwise nothing would lead to a player who only ever came through Facebook.
@@ -244,6 +255,7 @@ void ServeAccounts(Api& api)
         CREATE TABLE IF NOT EXISTS devices (id BLOB PRIMARY KEY, player INTEGER);
         CREATE TABLE IF NOT EXISTS player_devices (device BLOB PRIMARY KEY, player INTEGER);
         CREATE TABLE IF NOT EXISTS facebook_accounts (id BLOB PRIMARY KEY, player INTEGER UNIQUE);
+        CREATE TABLE IF NOT EXISTS unbound_facebook_accounts (id BLOB PRIMARY KEY, player INTEGER);
         CREATE TABLE IF NOT EXISTS invites (player INTEGER PRIMARY KEY, code BLOB);
         CREATE TABLE IF NOT EXISTS properties (player INTEGER, name BLOB, value BLOB, PRIMARY KEY (player, name));)");
     api.Serve(Login);

@@ -7,6 +7,7 @@
 #include "engine/http/PeerLimits.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
+#include "protocol/Sha1.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/Utils.h"
 #include "sdk/core/device/DeviceHelper.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kLocalVersionKey = "StorageVersion";
 constexpr std::string_view kRemoteVersionAckKey = "RemoteStorageVersion";
 constexpr std::string_view kRemoteVersionLocalKey = "RemoteVersionLocal";
 constexpr std::string_view kRunOnceKey = "RunOnce";
+constexpr std::string_view kSentDigestKey = "RemoteVersionLocalDigest";
 
 void RemoveNullMembers(Json& json)
 {
@@ -124,6 +126,7 @@ void StorageManager::ReadFromLocal()
         Log::Warning("The save's versions do not fit together; the server's copy will be offered");
     if (!whole || !complete || !coherent)
         localVersion_ = remoteVersionACK_ = remoteVersionSYN_ = 0;
+    sentDigest_ = remoteVersionSYN_ == 0 ? "" : Preferences::GetString(kSentDigestKey);
 
     lastSavedLocalVersion_ = localVersion_;
     SetRemoteVersionACK(remoteVersionACK_);
@@ -211,6 +214,32 @@ void StorageManager::SetRemoteVersionSYN(std::uint64_t version)
 {
     remoteVersionSYN_ = version;
     WriteVersion(kRemoteVersionLocalKey, version);
+}
+
+void StorageManager::SetSaveSent(std::string_view json)
+{
+    sentDigest_ = Sha1::HashEx(json);
+    Preferences::SetString(kSentDigestKey, sentDigest_);
+}
+
+bool StorageManager::IsTheSaveSent(std::string_view json) const
+{
+    try {
+        // As the save is written, which a server that keeps the text as it is or writes it out afresh both give.
+        return !sentDigest_.empty() && Sha1::HashEx(ToText(ParseJson(json))) == sentDigest_;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void StorageManager::ForgetServersCopy()
+{
+    Log::Warning("The save goes on with another account; that account's copy will be offered");
+    // A late answer to an upload speaks of the other account's copy.
+    ++saveNumber_;
+    SetRemoteVersionACK(0);
+    SetRemoteVersionSYN(0);
+    sentDigest_.clear();
 }
 
 void StorageManager::SetLocalInterval(float seconds)

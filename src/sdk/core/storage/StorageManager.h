@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "protocol/Fwd.h"
 #include "sdk/core/Manager.h"
 #include "sdk/core/storage/StorageBase.h"
@@ -55,6 +56,9 @@ public:
     void ReadFromLocal();
     /// The server has confirmed no version of this save: a login must ask for its copy, even one that is still valid.
     bool Unconfirmed() const { return remoteVersionACK_ == 0; }
+    /// The save goes on with another account than the one whose copy the counters date: it meets that account's copy
+    /// as one that it has never seen, whatever its version.
+    void ForgetServersCopy();
     /// The whole save as the server gets it.
     std::string ToJson() const;
     /// Fills the records in place. Text that is not a save throws, and changes nothing.
@@ -70,6 +74,9 @@ public:
     void GetOrCreateProfile(Callback callback);
     void CreateProfile(Callback callback);
     void UploadProfile();
+    /// Sends what the server has yet to confirm, once no other request of the save is in flight, and answers whether
+    /// the server then holds this save. False while a conflict waits for the player's choice.
+    void UploadUnconfirmed(Callback callback);
     /// Judges a server copy whose version is not the one that we named.
     void OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback);
     /// Settles a conflict. A server copy that cannot be read loses to the local save, whatever was asked.
@@ -116,7 +123,12 @@ private:
     void Fill(const Json& save);
 
     bool CanUpload() const;
+    Routine SendUnconfirmed(Callback callback);
     void WriteProfile(proto::Profile& profile) const;
+    /// Whether a server copy is the save last sent, which SYN dates. Its version alone does not tell: another device
+    /// that made as many changes sends the same number.
+    bool IsTheSaveSent(std::string_view json) const;
+    void SetSaveSent(std::string_view json);
     bool TakeServerCopy(const proto::Profile& serverProfile);
     void KeepLocalCopy(std::uint64_t serverVersion);
 
@@ -130,6 +142,8 @@ private:
     std::uint64_t lastSavedLocalVersion_ = 0;
     std::uint64_t remoteVersionACK_ = 0;
     std::uint64_t remoteVersionSYN_ = 0;
+    /// The digest of the save that SYN dates.
+    std::string sentDigest_;
 
     /// Rises when the save is replaced. A late confirmation of the old one must not make the new one look in step.
     int saveNumber_ = 0;

@@ -137,15 +137,39 @@ void StorageManager::UploadProfile()
     };
 
     syncLock_ = true;
-    // While an upload is unconfirmed SYN stays on it: that version may be what the server holds.
-    if (remoteVersionACK_ >= remoteVersionSYN_)
-        SetRemoteVersionSYN(localVersion_);
-
     proto::CUpdateProfile request;
     WriteProfile(*request.mutable_profile());
     request.set_old_version(remoteVersionACK_);
+    // While an upload is unconfirmed SYN stays on it: that version may be what the server holds.
+    if (remoteVersionACK_ >= remoteVersionSYN_) {
+        SetRemoteVersionSYN(localVersion_);
+        SetSaveSent(request.profile().json());
+    }
     APIManager::Instance().Send(request, WhileAlive(this, onStored), WhileAlive(this, onError));
     SaveToLocal();
+}
+
+void StorageManager::UploadUnconfirmed(Callback callback)
+{
+    StartRoutine(SendUnconfirmed(std::move(callback)));
+}
+
+Routine StorageManager::SendUnconfirmed(Callback callback)
+{
+    // A reply that found the server holding what it last confirmed is tried once more, from there.
+    constexpr int kAttempts = 2;
+    const auto settled = [this] {
+        const LoginStatus login = AccountManager::Instance().GetLoginStatus();
+        return !syncLock_ && login != LoginStatus::LOGIN_LOCKING && login != LoginStatus::TOKEN_EXPIRED;
+    };
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        co_yield Until{settled};
+        if (remoteVersionACK_ >= localVersion_ || inConflict_ || !AccountManager::Instance().HasLogin())
+            break;
+        UploadProfile();
+        co_yield Until{settled};
+    }
+    Answer(callback, !inConflict_ && remoteVersionACK_ >= localVersion_);
 }
 
 void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback)
@@ -155,8 +179,10 @@ void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile,
                    "local_version={3} force={4}",
                    serverVersion, remoteVersionACK_, remoteVersionSYN_, localVersion_, serverProfile.force());
 
-    // The server holds either what it last confirmed (our upload was lost) or what we last sent (its answer was).
-    const bool isOurs = serverVersion == remoteVersionACK_ || serverVersion == remoteVersionSYN_;
+    // The server holds either what it last confirmed (our upload was lost) or what we last sent (its answer was). What
+    // we sent is told by its content too: another device that made as many changes sends the same number.
+    const bool isOurs = serverVersion == remoteVersionACK_ ||
+                        (serverVersion == remoteVersionSYN_ && IsTheSaveSent(serverProfile.json()));
     if (isOurs && !serverProfile.force()) {
         SetRemoteVersionACK(serverVersion);
         SetRemoteVersionSYN(serverVersion);

@@ -225,6 +225,18 @@ void AccountManager::BindFacebookWithServer(const std::string& facebookToken, Ca
 
 void AccountManager::LogoutWithFacebook(Callback callback)
 {
+    // The device's save is wiped, and the player was told that the progress stays with the account: what the server
+    // has yet to hold goes up first, and without that the player stays as they were.
+    StorageManager::Instance().UploadUnconfirmed(WhileAlive(this, [this, callback](bool stored) {
+        if (stored)
+            UnbindFacebook(callback);
+        else
+            Answer(callback, false);
+    }));
+}
+
+void AccountManager::UnbindFacebook(Callback callback)
+{
     const auto onLoggedOut = WhileAlive(this, [this, callback](const auto&, const auto&, const SDKError& error) {
         if (error.err == 0) {
             StorageManager::Instance().ClearAll();
@@ -359,6 +371,11 @@ void AccountManager::OnLoginSuccess(const proto::SLogin& reply)
         Utils::SaveToLocal(kRefreshTokenKey, refreshToken_);
     Preferences::SetString(kTokenExpireKey, std::to_string(tokenExpire_));
 
+    // The counters date the copy of the account that the save was in step with. A login that leads to another (a
+    // Facebook account that is another player's, a device id that leads elsewhere) meets that account's copy as one
+    // never seen, or a copy of the same number would pass for this save's, and this save would go up over it.
+    if (IsOfAnotherAccount(reply.player_id()))
+        StorageManager::Instance().ForgetServersCopy();
     loginStatus_ = LoginStatus::LOGIN;
     loginResult_ = std::make_shared<proto::SLogin>(reply);
     Preferences::SetString(kPlayerOfLoginKey, std::to_string(reply.player_id()));

@@ -48,7 +48,7 @@ public:
     /// When the Facebook account belongs to another player, this switches to that player.
     void BindFacebook(Callback callback);
     void BindFacebookWithServer(const std::string& facebookToken, Callback callback);
-    /// Unbinds Facebook, and wipes the save and every preference.
+    /// Unbinds Facebook, and wipes the save and every preference, once the server holds the save.
     void LogoutWithFacebook(Callback callback);
     /// Logs in to Facebook if need be. The token is empty when that fails.
     void GetFacebookToken(std::function<void(const std::string& token)> callback);
@@ -85,6 +85,7 @@ private:
     /// Renews the login with the device's id and its proof, so that the server finds the account by that id too.
     void TieDevice(Callback callback);
     void OnLoginSuccess(const proto::SLogin& reply);
+    void UnbindFacebook(Callback callback);
     /// Goes on with a Facebook token, or fails `callback`.
     void WithFacebookToken(Callback callback, std::function<void(const std::string&)> next);
     void ForgetAccessToken();

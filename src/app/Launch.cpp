@@ -11,8 +11,10 @@
 #include "engine/object/Scene.h"
 #include "engine/preferences/Preferences.h"
 #include "framework/routines/RoutineManager.h"
+#include "gamedata/text/LocalizationManager.h"
 #include "protocol/MessageTypeRegistry.h"
 #include "sdk/core/crypto/Aes.h"
+#include "sdk/online/bundles/AssetConfigController.h"
 #include "sdk/online/bundles/BundleDigests.h"
 #include "sdk/online/bundles/VersionManager.h"
 #include "sdk/online/download/StalePartialFiles.h"
@@ -24,11 +26,21 @@ namespace lorimel {
 
 namespace {
 
+constexpr const char* kFirstScene = "Main";
+
+/// The packaged documents that the first frame reads, parsed while the window opens: the loading screen, the first
+/// scene, and the settings and texts that its subsystems read as they start.
+constexpr AssetBundle::Named kFirstFrameDocuments[] = {
+    {kTemplateKind, UISubSystem::kLoadingScreen},         {kTemplateKind, "Scenes/Main"},
+    {kTextKind, AssetConfigController::kAssetConfigPath}, {kTextKind, VersionManager::kPackagedManifestPath},
+    {kTextKind, LocalizationManager::kPackagedTable},
+};
+
 /// Whether the game runs online is settled as its subsystems start, so those wait for the server's first answer.
 Routine LoadFirstScene()
 {
     co_yield Until{Reachability::IsDecided};
-    Scene::Load("Main");
+    Scene::Load(kFirstScene);
 }
 
 } // namespace
@@ -41,7 +53,7 @@ void Launch::CheckDataFolder()
 
 void Launch::StartReading()
 {
-    Resources::StartReading();
+    Resources::StartReading({std::begin(kFirstFrameDocuments), std::end(kFirstFrameDocuments)});
     VersionManager::StartReadingLocalManifest();
     // Once for the run: what it loads is kept, by whichever thread gets there first.
     static BackgroundJob<void> loading = Background::Run([] {

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
+#include "engine/core/Json.h"
+
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetLinks.h"
 #include "engine/assets/AssetPath.h"
@@ -136,6 +138,20 @@ SharedBytes AssetBundle::Head(const Entry& entry, std::size_t size) const
     if (bytes->size() != size)
         throw BundleChanged(entry.path, entry.path + ": its bundle has changed since it was opened");
     return SharedBytes{bytes, *bytes};
+}
+
+void AssetBundle::ParseAhead(std::span<const Named> entries) const
+{
+    for (const auto& [kind, path] : entries) {
+        const std::string key = EntryKey(kind, path);
+        if (!entries_.contains(key))
+            continue;
+        try {
+            KeepParsedJson(BytesOf(key).view);
+        } catch (const std::exception&) {
+            // Read again by its load, which tells what is wrong.
+        }
+    }
 }
 
 SharedBytes AssetBundle::Reread(const ReadAgain& readAgain, const Entry& entry)

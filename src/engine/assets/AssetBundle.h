@@ -3,6 +3,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/TemplateAsset.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace lorimel {
@@ -34,6 +35,16 @@ public:
     {
         return AsLoaded<T>(Load(path, KindOf<T>()));
     }
+
+    /// An entry by the name of its kind and its path.
+    struct Named {
+        std::string_view kind;
+        std::string_view path;
+    };
+    /// Parses the JSON of the named entries here, for their decoders and readers to take rather than parse again
+    /// (`KeepParsedJson`): on the thread that read the bundle apart, for the main thread's first loads. Entries that it
+    /// lacks, or cannot read, are passed over; their loads meet the fault themselves.
+    void ParseAhead(std::span<const Named> entries) const;
 
     /// Drops what is remembered of assets that nothing holds any more.
     static void ForgetUnusedAssets();

@@ -11,12 +11,21 @@
 namespace lorimel {
 namespace {
 
+/// A package read on another thread, and the parsing of its documents that goes on from there.
+struct Read {
+    std::shared_ptr<AssetBundle> bundle;
+    BackgroundJob<void> parsing;
+};
+
 struct Package {
     std::filesystem::path folder;
     std::shared_ptr<AssetBundle> bundle;
     /// Begun by `StartReading`, for the folder of that moment.
-    BackgroundJob<std::shared_ptr<AssetBundle>> reading;
+    BackgroundJob<Read> reading;
     std::filesystem::path readingFolder;
+    /// Apart from the reading, so that the first load waits only for the package: a document that it reaches first is
+    /// parsed by its reader.
+    BackgroundJob<void> parsing;
 };
 
 /// Null when the folder holds no package.
@@ -34,9 +43,12 @@ std::shared_ptr<AssetBundle> ReadPackage(const std::filesystem::path& folder)
 std::shared_ptr<AssetBundle> TakePackage(Package& package, const std::filesystem::path& folder)
 {
     if (package.reading.valid()) {
-        BackgroundJob<std::shared_ptr<AssetBundle>> reading = std::move(package.reading);
-        if (package.readingFolder == folder)
-            return reading.get();
+        BackgroundJob<Read> reading = std::move(package.reading);
+        if (package.readingFolder == folder) {
+            Read read = reading.get();
+            package.parsing = std::move(read.parsing);
+            return read.bundle;
+        }
         reading.wait();
     }
     return ReadPackage(folder);
@@ -58,13 +70,18 @@ AssetRef<Asset> Resources::Load(std::string_view path, const AssetKind& kind)
     return package.bundle->Load(path, kind);
 }
 
-void Resources::StartReading()
+void Resources::StartReading(std::vector<AssetBundle::Named> documents)
 {
     Package& package = Immortal<Package>();
     if (package.reading.valid() || (package.bundle && package.folder == Application::PackagedFolder()))
         return;
     package.readingFolder = Application::PackagedFolder();
-    package.reading = Background::Run([folder = package.readingFolder] { return ReadPackage(folder); });
+    package.reading = Background::Run([folder = package.readingFolder, documents = std::move(documents)] {
+        Read read{ReadPackage(folder), {}};
+        if (read.bundle && !documents.empty())
+            read.parsing = Background::Run([bundle = read.bundle, documents] { bundle->ParseAhead(documents); });
+        return read;
+    });
 }
 
 void RegisterAssets()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
+
+#include <vector>
 
 namespace lorimel {
 
@@ -23,8 +26,10 @@ public:
     static AssetRef<Asset> Load(std::string_view path, const AssetKind& kind);
 
     /// Reads and checks the package on another thread, for the first `Load` to take up: a start calls it as the window
-    /// opens, which takes as long again and needs nothing of the package.
-    static void StartReading();
+    /// opens, which takes as long again and needs nothing of the package. The documents named, by constants that last
+    /// the run, are parsed on yet another thread once it is read, for their first loads to take
+    /// (`AssetBundle::ParseAhead`).
+    static void StartReading(std::vector<AssetBundle::Named> documents = {});
 };
 
 /// Makes `Scene::Load` find the packaged scenes.

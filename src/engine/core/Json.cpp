@@ -1,5 +1,9 @@
 #include "engine/core/Json.h"
 
+#include "engine/core/Immortal.h"
+
+#include <algorithm>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -145,15 +149,71 @@ private:
     Json* slot_ = nullptr;
 };
 
-} // namespace
-
-Json ParseJson(std::string_view text, RepeatedKeys repeated)
+Json Parse(std::string_view text, RepeatedKeys repeated)
 {
     OrderedBuilder builder{repeated};
     constexpr bool kStrict = true;
     constexpr bool kAllowComments = true;
     Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, kStrict, kAllowComments);
     return builder.Take();
+}
+
+/// Values parsed ahead, each until it is taken.
+class Kept {
+public:
+    void Keep(std::string_view text, RepeatedKeys repeated, Json value)
+    {
+        constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+        const std::scoped_lock lock(mutex_);
+        if (bytes_ + text.size() > kMostBytes)
+            return;
+        bytes_ += text.size();
+        values_.push_back({std::string(text), repeated, std::move(value)});
+    }
+
+    std::optional<Json> Take(std::string_view text, RepeatedKeys repeated)
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto found = std::ranges::find_if(
+            values_, [&](const Value& value) { return value.repeated == repeated && value.text == text; });
+        if (found == values_.end())
+            return std::nullopt;
+        Json taken = std::move(found->value);
+        values_.erase(found);
+        return taken;
+    }
+
+private:
+    struct Value {
+        std::string text;
+        RepeatedKeys repeated;
+        Json value;
+    };
+
+    std::mutex mutex_;
+    std::vector<Value> values_;
+    /// Of all the texts kept, taken or not.
+    std::size_t bytes_ = 0;
+};
+
+} // namespace
+
+Json ParseJson(std::string_view text, RepeatedKeys repeated)
+{
+    if (std::optional<Json> kept = Immortal<Kept>().Take(text, repeated))
+        return std::move(*kept);
+    return Parse(text, repeated);
+}
+
+void KeepParsedJson(std::string_view text, RepeatedKeys repeated)
+{
+    Json value;
+    try {
+        value = Parse(text, repeated);
+    } catch (const std::exception&) {
+        return;
+    }
+    Immortal<Kept>().Keep(text, repeated, std::move(value));
 }
 
 std::string ToText(const Json& json, int indent)

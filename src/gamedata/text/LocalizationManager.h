@@ -21,6 +21,9 @@ inline constexpr char ENGLISH[] = "en";
 
 class LocalizationManager final : public BaseManager<LocalizationManager> {
 public:
+    /// The table of texts that ships with the game.
+    static constexpr const char* kPackagedTable = "Export/Configs/global_localization";
+
     /// Loads the texts: the copy that ships with the game, or else the downloaded table. When that is missing, the
     /// texts loaded before stay.
     void InitConfig(bool fromBackUp);

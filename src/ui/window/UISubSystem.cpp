@@ -14,8 +14,6 @@ namespace lorimel {
 
 namespace {
 
-constexpr char kLoadingScreen[] = "UI/UIGameLoad";
-
 /// After the handlers of the screen itself (a booster that is called off, say), before the catch-all.
 constexpr int kWindowsBackPriority = BackEventManager::kLastPriority - 1;
 
@@ -23,7 +21,7 @@ constexpr int kWindowsBackPriority = BackEventManager::kLastPriority - 1;
 void ShowLoadingScreen(Handle<SceneObject>& screen, std::string_view controller)
 {
     try {
-        screen = Instantiate(Resources::Load<SceneObject>(kLoadingScreen), UIRoot::Instance().mRoot);
+        screen = Instantiate(Resources::Load<SceneObject>(UISubSystem::kLoadingScreen), UIRoot::Instance().mRoot);
         // Decoded while the screen's controller starts the loading, the pictures are ready for its first frame.
         PreparePicturesOf(*screen);
         if (!screen->AddComponent(controller))

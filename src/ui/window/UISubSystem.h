@@ -9,6 +9,9 @@ namespace lorimel {
 /// front window when nothing on the screen took it first and the busy overlay does not cover it.
 class UISubSystem final : public GlobalSystem<UISubSystem>, public IInitable {
 public:
+    /// The packaged template of both loading screens.
+    static constexpr const char* kLoadingScreen = "UI/UIGameLoad";
+
     /// Has the loading screen's pictures decoded while the game starts up, before anything shows the screen: its
     /// first frame, which is the game's, need not wait for them.
     static void PrepareLoadingScreen();

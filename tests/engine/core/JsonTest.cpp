@@ -1,6 +1,6 @@
 // Outside text as the game reads it: keys in their order, the later of two equal keys winning in the first one's place,
 // comments allowed, neither malformed text nor a depth that would exhaust the stack taken, and no number converted to a
-// type that cannot hold it.
+// type that cannot hold it; nor does text parsed ahead, on another thread, read otherwise.
 #include "engine/core/Json.h"
 
 #include <fmt/format.h>
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace lorimel {
@@ -43,6 +44,29 @@ TEST(JsonTest, RefusesMalformedTextAndTooDeepNesting)
     EXPECT_NO_THROW(ParseJson(std::string(200, '[') + std::string(200, ']')));
     EXPECT_THROW(ParseJson(std::string(201, '[') + std::string(201, ']')), std::runtime_error);
     EXPECT_THROW(ParseJson(std::string(100'000, '[')), std::runtime_error);
+}
+
+/// Text parsed ahead on another thread is the same value as text parsed where it is read, however often it is read,
+/// and a reader that asks for another reading of repeated keys, or text that cannot be read, meets what it would have
+/// met without it.
+TEST(JsonTest, TextParsedAheadReadsAsTextParsedWhereItIsRead)
+{
+    const std::string once = R"({"ahead":[1,2,{"three":3}],"note":"kept"})";
+    std::thread ahead{[&] { KeepParsedJson(once); }};
+    ahead.join();
+    EXPECT_EQ(ToText(ParseJson(once)), R"({"ahead":[1,2,{"three":3}],"note":"kept"})");
+    EXPECT_EQ(ToText(ParseJson(once)), R"({"ahead":[1,2,{"three":3}],"note":"kept"})");
+
+    const std::string twice = R"({"k":1,"k":2,"ahead":"repeated"})";
+    KeepParsedJson(twice);
+    EXPECT_THROW(ParseJson(twice, RepeatedKeys::Refused), std::runtime_error);
+    EXPECT_EQ(ToText(ParseJson(twice)), R"({"k":2,"ahead":"repeated"})");
+
+    const std::string broken = R"({"ahead": )";
+    KeepParsedJson(broken);
+    EXPECT_THROW(ParseJson(broken), Json::parse_error);
+    KeepParsedJson(twice, RepeatedKeys::Refused);
+    EXPECT_THROW(ParseJson(twice, RepeatedKeys::Refused), std::runtime_error);
 }
 
 /// Text as other writers spell it: what says two things of a key is refused where the caller asks, a byte-order mark

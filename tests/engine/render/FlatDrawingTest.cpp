@@ -357,6 +357,24 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
         EXPECT_TRUE(decoding.elsewhere) << spriteScale;
     }
 
+    // Several at once, as a screen opens with them, are filled side by side and each keeps its own pixels; a picture
+    // that is tiled is filled with the device's own copy of it.
+    constexpr int kAtOnce = 6;
+    std::vector<AssetRef<Texture>> many;
+    for (int i = 0; i < kAtOnce; ++i) {
+        const Color32 color{static_cast<std::uint8_t>(40 * i), static_cast<std::uint8_t>(255 - 40 * i), 90, 255};
+        many.push_back(MakeAsset<Texture>(2, 2, [color] { return Reading({color, color, color, color}); }));
+        many.back()->SetFilter(FilterMode::Point);
+        many.back()->SetWrap(i % 2 == 0 ? WrapMode::Clamp : WrapMode::Repeat);
+        Graphics::Prepare(many.back());
+    }
+    for (int i = 0; i < kAtOnce; ++i)
+        Show(MakeAsset<Sprite>(many[i]), {-3.75f + 1.5f * static_cast<float>(i), -3}, 100);
+    for (int i = 0; i < kAtOnce; ++i) {
+        const Color32 color{static_cast<std::uint8_t>(40 * i), static_cast<std::uint8_t>(255 - 40 * i), 90, 255};
+        EXPECT_THAT(PixelAt(-3.75f + 1.5f * static_cast<float>(i), -3), Shows(color)) << i;
+    }
+
     // A picture painted after it was prepared shows its paint.
     const auto painted = picture(0);
     Graphics::Prepare(painted);

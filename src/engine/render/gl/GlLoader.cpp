@@ -4,13 +4,16 @@
 #include "engine/render/gl/GlObject.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -31,6 +34,7 @@ struct Egl {
     decltype(&eglDestroyContext) destroyContext = nullptr;
     decltype(&eglMakeCurrent) makeCurrent = nullptr;
     decltype(&eglReleaseThread) releaseThread = nullptr;
+    decltype(&eglGetProcAddress) getProcAddress = nullptr;
 
     /// Null unless the library is loaded already: a window made through another interface has no EGL context to share.
     static const Egl* Loaded()
@@ -49,7 +53,7 @@ struct Egl {
                 !load(egl.queryContext, "eglQueryContext") || !load(egl.chooseConfig, "eglChooseConfig") ||
                 !load(egl.bindApi, "eglBindAPI") || !load(egl.createContext, "eglCreateContext") ||
                 !load(egl.destroyContext, "eglDestroyContext") || !load(egl.makeCurrent, "eglMakeCurrent") ||
-                !load(egl.releaseThread, "eglReleaseThread"))
+                !load(egl.releaseThread, "eglReleaseThread") || !load(egl.getProcAddress, "eglGetProcAddress"))
                 return std::nullopt;
             return egl;
         }();
@@ -57,11 +61,54 @@ struct Egl {
     }
 };
 
-/// The loader's own context, made current on its thread without a surface, sharing the objects of `target`'s.
+/// What a context of a lane needs to hand its textures over: images of textures, which another context takes as its
+/// own texture's storage.
+struct Images {
+    using CreateImage = EGLImage (*)(EGLDisplay, EGLContext, EGLenum, EGLClientBuffer, const EGLint*);
+    using DestroyImage = EGLBoolean (*)(EGLDisplay, EGLImage);
+    using TargetTexture = void (*)(GLenum, void*);
+
+    CreateImage create = nullptr;
+    DestroyImage destroy = nullptr;
+    TargetTexture targetTexture = nullptr;
+
+    /// Null where the display or the device cannot hand textures over.
+    static const Images* For(EGLDisplay display)
+    {
+        static const std::optional<Images> images = [display]() -> std::optional<Images> {
+            const Egl& egl = *Egl::Loaded();
+            const auto has = [](const char* list, std::string_view name) {
+                for (std::string_view rest = list ? list : ""; !rest.empty();) {
+                    const std::size_t end = std::min(rest.find(' '), rest.size());
+                    if (rest.substr(0, end) == name)
+                        return true;
+                    rest.remove_prefix(std::min(end + 1, rest.size()));
+                }
+                return false;
+            };
+            const char* eglExtensions = egl.queryString(display, EGL_EXTENSIONS);
+            const auto* glExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+            if (!has(eglExtensions, "EGL_KHR_image_base") || !has(eglExtensions, "EGL_KHR_gl_texture_2D_image") ||
+                !has(glExtensions, "GL_OES_EGL_image"))
+                return std::nullopt;
+            Images images;
+            images.create = reinterpret_cast<CreateImage>(egl.getProcAddress("eglCreateImageKHR"));
+            images.destroy = reinterpret_cast<DestroyImage>(egl.getProcAddress("eglDestroyImageKHR"));
+            images.targetTexture = reinterpret_cast<TargetTexture>(egl.getProcAddress("glEGLImageTargetTexture2DOES"));
+            if (!images.create || !images.destroy || !images.targetTexture)
+                return std::nullopt;
+            return images;
+        }();
+        return images ? &*images : nullptr;
+    }
+};
+
+/// A context of the loader's, made current on its thread without a surface: sharing the objects of `target`'s, or in
+/// a group of its own.
 class OwnContext {
 public:
     /// False where none can be made.
-    bool MakeFor(const GlLoader::Target& target)
+    bool MakeFor(const GlLoader::Target& target, bool sharing)
     {
         const Egl& egl = *Egl::Loaded();
         display_ = target.display;
@@ -76,7 +123,7 @@ public:
             return false;
         constexpr EGLint kMajorVersion = 3;
         const std::array<EGLint, 3> version{EGL_CONTEXT_CLIENT_VERSION, kMajorVersion, EGL_NONE};
-        context_ = egl.createContext(display_, config, target.context, version.data());
+        context_ = egl.createContext(display_, config, sharing ? target.context : EGL_NO_CONTEXT, version.data());
         return context_ != EGL_NO_CONTEXT &&
                egl.makeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
     }
@@ -94,16 +141,21 @@ public:
         egl.releaseThread();
     }
 
+    EGLContext Context() const { return context_; }
+
 private:
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLContext context_ = EGL_NO_CONTEXT;
 };
 
-/// One thread: a second context takes the device as long again to make, and the two would be made side by side with the
-/// first screen's own work, which then waits for both. It ends when the game's context is about to go, so that nothing
-/// of the device is left to it, and begins again with the next.
+/// Threads with a context each, which take work in turn. Each set ends when the game's context is about to go, so that
+/// nothing of the device is left to it, and begins again with the next.
 class Loader {
 public:
+    /// What a thread runs with its context current: null where it has none, and the work is not to be done.
+    using Job = std::function<void(const OwnContext*)>;
+
+    Loader(int threads, bool sharing) : threads_(threads), sharing_(sharing) {}
     ~Loader() { Stop(); }
 
     void Start(const GlLoader::Target& target)
@@ -111,51 +163,46 @@ public:
         Stop();
         const std::scoped_lock lock(mutex_);
         target_ = target;
-        thread_ = std::thread([this, target] { Work(target); });
+        for (int i = 0; i < threads_; ++i)
+            running_.emplace_back([this, target] { Work(target); });
     }
 
     void Stop()
     {
         {
             const std::scoped_lock lock(mutex_);
-            if (!thread_.joinable())
+            if (running_.empty())
                 return;
             target_ = {};
         }
         changed_.notify_all();
-        thread_.join();
-        // What the thread did not take can no longer be made.
+        for (std::thread& thread : running_)
+            thread.join();
+        running_.clear();
+        // What no thread took can no longer be made.
         const std::scoped_lock lock(mutex_);
         for (Job& job : std::exchange(jobs_, {}))
-            job.made.set_value(0);
+            job(nullptr);
     }
 
-    std::future<GLuint> Make(const GlLoader::Target& target, std::function<GLuint()> work)
+    /// False where the loader has no threads for `target`, and `job` is not run.
+    bool Add(const GlLoader::Target& target, Job job)
     {
-        Job job{std::move(work), {}};
-        std::future<GLuint> made = job.made.get_future();
         {
             const std::scoped_lock lock(mutex_);
-            if (!thread_.joinable() || target_ != target) {
-                job.made.set_value(0);
-                return made;
-            }
+            if (running_.empty() || target_ != target)
+                return false;
             jobs_.push_back(std::move(job));
         }
         changed_.notify_one();
-        return made;
+        return true;
     }
 
 private:
-    struct Job {
-        std::function<GLuint()> work;
-        std::promise<GLuint> made;
-    };
-
     void Work(const GlLoader::Target& target)
     {
         OwnContext own;
-        const bool usable = own.MakeFor(target);
+        const bool usable = own.MakeFor(target, sharing_);
         for (;;) {
             Job job;
             {
@@ -166,24 +213,47 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            GLuint made = 0;
-            if (usable) {
-                made = job.work();
-                // Whole before the game's context may use it.
-                glFinish();
-            }
-            job.made.set_value(made);
+            job(usable ? &own : nullptr);
         }
         own.Drop();
     }
 
+    const int threads_;
+    const bool sharing_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    /// The game's context that the thread is asked to share; none once it is to end.
+    /// The game's context that the threads are asked to serve; none once they are to end.
     GlLoader::Target target_;
     std::deque<Job> jobs_;
-    std::thread thread_;
+    std::vector<std::thread> running_;
 };
+
+/// One thread that shares the game's objects, for programs and for textures where the lane cannot serve: a second
+/// context would take the device as long again to make, side by side with the first screen's own work.
+Loader& Sharing()
+{
+    static Loader* const loader = new Loader(1, true);
+    return *loader;
+}
+
+/// Textures are filled in a lane, a context that shares nothing with the game's, and handed over as images: a device
+/// holds one lock over all the textures of contexts that share them while it fills one, and the game's thread takes
+/// that lock to draw. Apart, the loading screen's large pictures wait neither for the programs being linked nor for the
+/// game's thread, nor keep it from drawing what it has. One lane is enough: with two the first frame came no sooner.
+constexpr int kLanes = 1;
+
+Loader& Lanes()
+{
+    static Loader* const lanes = new Loader(kLanes, false);
+    return *lanes;
+}
+
+/// Whether the lane serves the game's context of now.
+bool& LanesServe()
+{
+    static bool serve = false;
+    return serve;
+}
 
 /// The game's context that the loader was started for, on the game's thread.
 std::optional<GlLoader::Target>& Served()
@@ -207,13 +277,17 @@ void GlLoader::Start()
     if (!extensions || std::string_view(extensions).find("EGL_KHR_surfaceless_context") == std::string_view::npos)
         return;
     Served() = current;
-    Immortal<Loader>().Start(current);
+    Sharing().Start(current);
+    LanesServe() = Images::For(current.display) != nullptr;
+    if (LanesServe())
+        Lanes().Start(current);
 }
 
 void GlLoader::Stop()
 {
     Served() = std::nullopt;
-    Immortal<Loader>().Stop();
+    Lanes().Stop();
+    Sharing().Stop();
 }
 
 std::optional<GlLoader::Target> GlLoader::Current()
@@ -225,7 +299,108 @@ std::optional<GlLoader::Target> GlLoader::Current()
 
 std::future<GLuint> GlLoader::Make(const Target& target, std::function<GLuint()> work)
 {
-    return Immortal<Loader>().Make(target, std::move(work));
+    auto made = std::make_shared<std::promise<GLuint>>();
+    std::future<GLuint> name = made->get_future();
+    const auto job = [made, work = std::move(work)](const OwnContext* own) {
+        GLuint name = 0;
+        if (own) {
+            name = work();
+            // Whole before the game's context may use it.
+            glFinish();
+        }
+        made->set_value(name);
+    };
+    if (!Sharing().Add(target, job))
+        made->set_value(0);
+    return name;
+}
+
+std::future<GlLoader::Made> GlLoader::MakeTexture(const Target& target, std::function<GLuint()> work)
+{
+    if (!LanesServe()) {
+        std::future<GLuint> name = Make(target, std::move(work));
+        std::promise<Made> made;
+        made.set_value(Made(name.get()));
+        return made.get_future();
+    }
+    auto made = std::make_shared<std::promise<Made>>();
+    std::future<Made> texture = made->get_future();
+    const auto job = [made, work = std::move(work), display = target.display](const OwnContext* own) {
+        const GLuint name = own ? work() : 0;
+        if (name == 0) {
+            made->set_value(Made());
+            return;
+        }
+        // Whole, and complete without levels below it, before another context takes its storage.
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFinish();
+        const Images& images = *Images::For(display);
+        const std::array<EGLint, 5> level{EGL_GL_TEXTURE_LEVEL_KHR, 0, EGL_IMAGE_PRESERVED_KHR, EGL_TRUE, EGL_NONE};
+        EGLImage image =
+            images.create(display, own->Context(), EGL_GL_TEXTURE_2D_KHR,
+                          reinterpret_cast<EGLClientBuffer>(static_cast<std::uintptr_t>(name)), level.data());
+        // The image holds the storage.
+        glDeleteTextures(1, &name);
+        made->set_value(image == EGL_NO_IMAGE ? Made() : Made(display, image));
+    };
+    if (!Lanes().Add(target, job))
+        made->set_value(Made());
+    return texture;
+}
+
+GlLoader::Made::Made(Made&& other) noexcept
+    : name_(std::exchange(other.name_, 0)),
+      display_(std::exchange(other.display_, nullptr)),
+      image_(std::exchange(other.image_, nullptr))
+{
+}
+
+GlLoader::Made& GlLoader::Made::operator=(Made&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        name_ = std::exchange(other.name_, 0);
+        display_ = std::exchange(other.display_, nullptr);
+        image_ = std::exchange(other.image_, nullptr);
+    }
+    return *this;
+}
+
+GlLoader::Made::~Made()
+{
+    Release();
+}
+
+GLuint GlLoader::Made::Take()
+{
+    if (!image_)
+        return std::exchange(name_, 0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    Images::For(display_)->targetTexture(GL_TEXTURE_2D, image_);
+    Release();
+    const bool taken = glGetError() == GL_NO_ERROR;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    if (taken)
+        return name;
+    glDeleteTextures(1, &name);
+    return 0;
+}
+
+void GlLoader::Made::Release()
+{
+    // A name in the game's context stays with whoever took it: the context that owns it may be gone.
+    if (image_)
+        Images::For(display_)->destroy(display_, image_);
+    image_ = nullptr;
+    display_ = nullptr;
 }
 
 } // namespace lorimel

@@ -8,10 +8,11 @@
 
 namespace lorimel {
 
-/// A thread with a context of its own that shares the game's objects, where textures are filled and programs linked
-/// while the game's thread goes on: the first frame, which the loading screen's large pictures and the first program
-/// would otherwise hold up, has only to take them. Only where the window's context was made through EGL and a context
-/// can do without a surface; elsewhere nothing runs on it, and the game's thread does the work itself.
+/// Threads with contexts of their own, where textures are filled and programs linked while the game's thread goes on:
+/// the first frame, which the loading screen's large pictures and the first program would otherwise hold up, has only
+/// to take them. Programs are linked in a context that shares the game's objects; textures are filled in a lane, a
+/// context of its own, and handed over, where the device can. Only where the window's context was made through EGL and
+/// a context can do without a surface; elsewhere nothing runs on them, and the game's thread does the work itself.
 class GlLoader {
 public:
     /// The game's context that work is done for: the one current on the calling thread when it was asked for.
@@ -33,10 +34,42 @@ public:
     /// The game's context that the loader was started for, while it is current; none where the loader cannot share it.
     static std::optional<Target> Current();
 
+    /// A texture that the loader made: a name in the game's context, or an image of a texture that the lane made in a
+    /// context of its own, whose storage the game's context takes for a texture of its own.
+    class Made {
+    public:
+        Made() = default;
+        explicit Made(GLuint name) : name_(name) {}
+        Made(void* display, void* image) : display_(display), image_(image) {}
+        Made(Made&& other) noexcept;
+        Made& operator=(Made&& other) noexcept;
+        Made(const Made&) = delete;
+        Made& operator=(const Made&) = delete;
+        ~Made();
+
+        explicit operator bool() const { return name_ != 0 || image_ != nullptr; }
+
+        /// Its name in the game's context, current on this thread, which owns it from now on. 0 where the game's
+        /// context could not take it.
+        GLuint Take();
+
+    private:
+        void Release();
+
+        GLuint name_ = 0;
+        void* display_ = nullptr;
+        void* image_ = nullptr;
+    };
+
     /// Runs `work`, which makes one object and gives its name, on the loader's thread with its context current, and
     /// gives the name once the device has finished it, so that the game's context may use the object at once. 0 where
     /// the loader has no context for `target` (it has gone, or none could be made), and `work` does not run.
     static std::future<GLuint> Make(const Target& target, std::function<GLuint()> work);
+
+    /// Runs `work`, which makes one texture and gives its name, as `Make` does: in the lane where the device can hand
+    /// textures over between contexts that share nothing, so that neither the programs being linked nor the game's
+    /// drawing wait for it.
+    static std::future<Made> MakeTexture(const Target& target, std::function<GLuint()> work);
 };
 
 } // namespace lorimel

@@ -196,15 +196,17 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
         return;
     // Copied over on the decoder's thread too, where it can be, so that the game's thread only takes the texture.
     Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink,
-                      target = GlLoader::Current()] {
+                      mipmaps = texture->HasMipmaps(), target = GlLoader::Current()] {
         Prepared prepared{DecodeForDevice<DevicePixels>(source, width, height, shrink)};
         if (target) {
-            prepared.texture =
-                GlLoader::Make(*target, [&] {
-                    return UploadHere(prepared.pixels, (width + shrink) >> shrink, (height + shrink) >> shrink);
-                }).get();
+            auto upload = [&] {
+                return UploadHere(prepared.pixels, (width + shrink) >> shrink, (height + shrink) >> shrink);
+            };
+            // Levels are made by the game's context, on storage of its own.
+            prepared.texture = mipmaps ? GlLoader::Made(GlLoader::Make(*target, upload).get())
+                                       : GlLoader::MakeTexture(*target, upload).get();
             // Freed here, where unmapping them keeps nobody waiting.
-            if (prepared.texture != 0)
+            if (prepared.texture)
                 prepared.pixels = DevicePixels();
         }
         return prepared;
@@ -294,22 +296,27 @@ bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
     // A context that has gone took its textures with it.
     if (prepared.context != GlObject::CurrentContext())
         return false;
+    const bool made = static_cast<bool>(done.texture);
+    const GLuint name = done.texture.Take();
     if (prepared.revision != texture.Revision() || prepared.shrink != ShrinkFor(texture)) {
-        glDeleteTextures(1, &done.texture);
+        glDeleteTextures(1, &name);
         return false;
     }
+    // Its pixels went with the copy that the device could not take: decoded again.
+    if (made && name == 0)
+        return false;
 
     revision = texture.Revision();
     texture.TakePaintedRows();
     shrink_ = prepared.shrink;
     width_ = (texture.Width() + shrink_) >> shrink_;
     height_ = (texture.Height() + shrink_) >> shrink_;
-    if (done.texture != 0) {
-        name_.Replace(done.texture);
+    if (made) {
+        name_.Replace(name);
         glBindTexture(GL_TEXTURE_2D, name_);
     }
     SetParameters(texture);
-    if (done.texture == 0)
+    if (!made)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, done.pixels.data());
     if (texture.HasMipmaps())
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlLoader.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <future>
@@ -72,7 +73,7 @@ public:
     /// own, or else its pixels as the copy stores them.
     struct Prepared {
         DevicePixels pixels;
-        GLuint texture = 0;
+        GlLoader::Made texture;
     };
 
     GlTexture() { All().insert(this); }

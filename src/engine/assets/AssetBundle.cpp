@@ -1,11 +1,10 @@
 #include "engine/assets/AssetBundle.h"
 
-#include "engine/core/Json.h"
-
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetLinks.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Json.h"
 #include "engine/core/ScopeExit.h"
 
 #include <atomic>

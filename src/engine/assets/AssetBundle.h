@@ -42,8 +42,8 @@ public:
         std::string_view path;
     };
     /// Parses the JSON of the named entries here, for their decoders and readers to take rather than parse again
-    /// (`KeepParsedJson`): on the thread that read the bundle apart, for the main thread's first loads. Entries that it
-    /// lacks, or cannot read, are passed over; their loads meet the fault themselves.
+    /// (`KeepParsedJson`): on a thread of its own, for the main thread's first loads, which may already be loading from
+    /// the bundle. Entries that it lacks, or cannot read, are passed over; their loads meet the fault themselves.
     void ParseAhead(std::span<const Named> entries) const;
 
     /// Drops what is remembered of assets that nothing holds any more.

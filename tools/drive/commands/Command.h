@@ -42,6 +42,7 @@ std::vector<Command> DiskCommands();
 void KeepDiskFreeAcrossRestart();
 std::vector<Command> HomeCommands();
 std::vector<Command> InputCommands();
+std::vector<Command> LayerCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> PlayerCommands();

@@ -40,14 +40,15 @@ struct Command {
 std::vector<Command> DiskCommands();
 /// Brings back what `disk-free` said before a restart.
 void KeepDiskFreeAcrossRestart();
+std::vector<Command> GuideTapCommands();
 std::vector<Command> HomeCommands();
 std::vector<Command> InputCommands();
-std::vector<Command> LayerCommands();
 std::vector<Command> LevelCommands();
 std::vector<Command> LookCommands();
 std::vector<Command> PlayerCommands();
 std::vector<Command> ReaderCommands();
 std::vector<Command> StoryCommands();
+std::vector<Command> StoryTapCommands();
 std::vector<Command> PlayCommands();
 std::vector<Command> ServerCommands();
 std::vector<Command> StageCommands();
@@ -56,6 +57,7 @@ std::vector<Command> TimeCommands();
 std::vector<Command> ToolCommands();
 std::vector<Command> TreatCommands();
 std::vector<Command> WindowCommands();
+std::vector<Command> WindowTapCommands();
 std::vector<Command> ServiceCommands();
 std::vector<Command> StoreCommands();
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Refusal : std::runtime_error {
 struct Call {
     Database& database;
     const ServerOptions& options;
+    /// The store products that the shop sells, by id.
+    const std::set<std::string, std::less<>>& products;
     /// Milliseconds since 1970.
     std::int64_t now = 0;
     /// Whose token came with the request; unset on the routes that need no login.
@@ -93,6 +96,7 @@ private:
     std::int64_t SchemaVersion();
 
     const ServerOptions options_;
+    const std::set<std::string, std::less<>> products_;
     std::mutex mutex_;
     Database database_;
     bool startedAfresh_ = false;

@@ -18,6 +18,10 @@ using google::protobuf::Reflection;
 
 /// Fields that carry a whole document, bounded by the body alone: the save, a store's receipt, an analytics event.
 constexpr std::array<std::string_view, 3> kDocuments = {"Profile.json", "CVerifyPayment.receipt", "BiEvent.payload"};
+/// Ids that rows keep, for as long as their player or payment lasts: bounded far tighter, so that each player's rows
+/// stay small however many they are.
+constexpr std::array<std::string_view, 3> kIds = {"CLogin.device_id", "CVerifyPayment.transaction_id",
+                                                  "CPreparePayment.product_id"};
 
 std::string NameOf(const FieldDescriptor& field)
 {
@@ -26,8 +30,13 @@ std::string NameOf(const FieldDescriptor& field)
 
 void CheckText(const FieldDescriptor& field, std::size_t bytes, const ServerLimits& limits)
 {
-    if (bytes > limits.textBytes && std::ranges::find(kDocuments, NameOf(field)) == kDocuments.end())
-        throw Refusal{ErrorCode::ParameterError, ("too long: " + NameOf(field)).c_str()};
+    if (bytes <= limits.idBytes)
+        return;
+    const std::string name = NameOf(field);
+    const bool document = std::ranges::find(kDocuments, name) != kDocuments.end();
+    const bool id = std::ranges::find(kIds, name) != kIds.end();
+    if (id || (bytes > limits.textBytes && !document))
+        throw Refusal{ErrorCode::ParameterError, ("too long: " + name).c_str()};
 }
 
 void Check(const Message& message, const ServerLimits& limits)

@@ -62,9 +62,9 @@ struct ServerLimits {
     std::size_t textBytes = 4096;
     /// Entries of each list inside a request: thirty times an analytics batch.
     std::size_t listEntries = 4096;
-    /// Each id of a request that a row keeps: a device (the game draws ids of at most 128 characters), a store's
-    /// transaction, a product.
-    std::size_t idBytes = 128;
+    /// Each id or fact of a request that a row keeps beside a player's own words: a device (the game draws ids of at
+    /// most 128 characters), a store's transaction, a product, what a support message says of its device.
+    std::size_t shortTextBytes = 128;
     /// Devices that lead to each player, the newest kept: a login that proves its device's id ties that device to the
     /// player. The first one also stays in the player's own row, and leads there whatever came after it.
     std::size_t devicesPerPlayer = 16;

@@ -229,6 +229,14 @@ TEST_F(HostileValuesTest, RefusesEveryTextAndListPastItsBoundOnEveryRouteAndKeep
          ErrorCode::ParameterError},
         {"a device id of 128 bytes", [&] { return Exchange(DeviceLogin(std::string(128, 'd'))).code; },
          ErrorCode::Success},
+        {"a support message's device model of 129 bytes",
+         [&] {
+             proto::CSendUserComplainMessage request;
+             request.mutable_message()->set_message("Help");
+             request.mutable_message()->set_device_model(std::string(129, 'm'));
+             return Exchange(request).code;
+         },
+         ErrorCode::ParameterError},
         {"a transaction of 129 bytes",
          [&] {
              proto::CVerifyPayment request;

@@ -81,6 +81,7 @@ public:
 
     /// Whether the database had no tables when it was opened.
     bool StartedAfresh() const { return startedAfresh_; }
+    const ServerOptions& Options() const { return options_; }
 
 private:
     using Handler = std::function<void(Call&, const proto::Message&, proto::Message&)>;

@@ -35,6 +35,15 @@ protected:
         StartServer();
     }
 
+    /// Runs statements on the database, while the server is stopped.
+    void Run(const std::string& sql) const
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    }
+
     /// The most rows of `table` that any one player holds.
     std::size_t MostRowsOfOnePlayer(const std::string& table) const
     {
@@ -254,6 +263,26 @@ TEST_F(PlayerSharesTest, EachPlayerIsHeldToItsShareOfEveryTableWhileTheOthersLog
         ASSERT_TRUE(byDevice.reply) << byDevice.message;
         EXPECT_EQ(byDevice.reply->player_id(), player);
     }
+}
+
+TEST_F(PlayerSharesTest, TiesThatADatabaseKeptBeforeTheSharesAreCutBackToThemAsItOpens)
+{
+    ASSERT_TRUE(LogIn());
+    const std::uint64_t player = AccountManager::Instance().LoginResult()->player_id();
+    StopServer();
+    // As a server that bounded none of them left them, one player's thousands of ties.
+    Run(fmt::format("DELETE FROM counters WHERE name != 'players'; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                    "i + 1 FROM n WHERE i < 1000) INSERT INTO devices SELECT 'old ' || i, {} FROM n; INSERT INTO "
+                    "player_devices SELECT id, player FROM devices WHERE id LIKE 'old %'; INSERT INTO "
+                    "unbound_facebook_accounts SELECT 'facebook ' || id, player FROM devices WHERE id LIKE 'old %'",
+                    player));
+    StartServer();
+    for (const char* table : {"devices", "player_devices", "unbound_facebook_accounts"})
+        EXPECT_LE(MostRowsOfOnePlayer(table), kShare) << table;
+    ASSERT_TRUE(LogIn());
+    RunSeconds(1);
+    EXPECT_EQ(Save("\"progress\""), ErrorCode::Success);
+    EXPECT_EQ(Exchange(Proving(DeviceHelper::GetDeviceId())).reply.value().player_id(), player);
 }
 
 TEST_F(PlayerSharesTest, PurchasesAreBoundedByTheDayAndOnlyWhatTheShopSellsCanBeBought)

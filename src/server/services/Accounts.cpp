@@ -235,10 +235,26 @@ void GetProperties(Call& call, const proto::CGetPlayerProperties&, proto::SGetPl
         (*reply.mutable_player_properties())[rows.Text(0)] = rows.Text(1);
 }
 
+/// Cuts each player's rows of `table` back to the newest `kept`, once for each bound: a database kept before the
+/// bound, or under a larger one, may hold thousands of one player's, which only that player's next row would cut.
+void CutToShare(Database& database, const char* table, std::size_t kept)
+{
+    const std::string mark = fmt::format("{} kept", table);
+    const auto cut = static_cast<std::int64_t>(kept);
+    if (FirstNumber(database.Query("SELECT value FROM counters WHERE name = ?", mark)) == cut)
+        return;
+    database.Run(fmt::format("DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM (SELECT rowid, row_number() OVER "
+                             "(PARTITION BY player ORDER BY rowid DESC) AS newer FROM {0}) WHERE newer > ?)",
+                             table),
+                 cut);
+    database.Run("INSERT OR REPLACE INTO counters VALUES (?, ?)", mark, cut);
+}
+
 /// What the accounts' tables lack and their other rows still know: a player for every id that a row names, and every
 /// copy of the ties between a guest's devices and its player, and between a Facebook account and its player. The
 /// logins themselves cannot be made again, for only their digests are kept; their devices log in again on their own.
-void MendAccounts(Database& database)
+/// Then each player's ties are cut back to their shares.
+void MendAccounts(Database& database, const ServerLimits& limits)
 {
     std::set<std::string> columns;
     for (Rows rows = database.Query("PRAGMA table_info(players)"); rows.Next();)
@@ -267,6 +283,9 @@ void MendAccounts(Database& database)
         INSERT OR IGNORE INTO facebook_accounts SELECT facebook, id FROM players WHERE length(coalesce(facebook, '')) > 0;
         UPDATE players SET facebook = (SELECT id FROM facebook_accounts WHERE facebook_accounts.player = players.id)
             WHERE length(coalesce(facebook, '')) = 0 AND id IN (SELECT player FROM facebook_accounts);)");
+    CutToShare(database, "devices", limits.devicesPerPlayer);
+    CutToShare(database, "player_devices", limits.devicesPerPlayer);
+    CutToShare(database, "unbound_facebook_accounts", limits.unboundFacebookAccountsPerPlayer);
 }
 
 } // namespace
@@ -290,7 +309,7 @@ void ServeAccounts(Api& api)
     api.Serve(UnbindFacebook);
     api.Serve(FinishInvite);
     api.Serve(GetProperties);
-    api.MendWith(MendAccounts);
+    api.MendWith([&limits = api.Options().limits](Database& database) { MendAccounts(database, limits); });
 }
 
 void StorePlayerProperty(Call& call, std::int64_t player, const std::string& name, const std::string& value)

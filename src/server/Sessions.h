@@ -20,7 +20,7 @@ public:
         CREATE INDEX IF NOT EXISTS ended_logins_by_player ON ended_logins (player);
         CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device);)";
 
-    /// Puts back the column of the replaced logins into a table made without it.
+    /// Puts back the column of the replaced logins into a table made without it, and keeps its index.
     static void Mend(Database& database);
 
     /// Starts a login of `call.player` on `call.device`, and puts its tokens into the reply.

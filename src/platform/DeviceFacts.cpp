@@ -67,18 +67,6 @@ KnownId& KnownIn(const std::filesystem::path& folder)
     return idsByFolder[folder];
 }
 
-/// Kept, for the guest account that it named may be worth finding again.
-void SetAsideId(const std::filesystem::path& file)
-{
-    if (std::error_code none; !std::filesystem::exists(std::filesystem::symlink_status(file, none)))
-        return;
-    try {
-        SetAside(file);
-    } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("{} is no id of this device's, and cannot be set aside: {}", file.string(), error.code().message());
-    }
-}
-
 void WriteId(const std::filesystem::path& file, const std::string& id)
 {
     if (!WriteFile(file, id))
@@ -132,12 +120,17 @@ bool KeepId(const std::string& id)
 {
     if (!IsId(id))
         return false;
-    if (UniqueId() == id)
-        return true;
     KnownId& known = KnownIn(Application::DataFolder());
+    if (UniqueId() == id) {
+        // The save holds it now, and the next login proves it: it is no longer this run's alone.
+        known.drawn = false;
+        return true;
+    }
     const std::filesystem::path file = DataFolderEntries::PathOf("device-id");
+    // A valid file is the device's identity, and a save may come from another device: only an id that this run had
+    // to draw, for want of a usable file, gives way to the save's.
     if (!known.drawn)
-        SetAsideId(file);
+        return false;
     Log::Info("{} holds this device's id again, as the save knows it", file.string());
     WriteId(file, id);
     known = {id, false, Stamp::Of(file)};

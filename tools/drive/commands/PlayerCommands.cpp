@@ -30,6 +30,9 @@ GoodId GoodsNamed(const std::string& name)
 void SetLevel(Driver&, const Arguments& arguments)
 {
     MUserInfoManager& user = MUserInfoManager::Instance();
+    // Put back, the player has chosen less progress than the server's copy may hold.
+    if (arguments.Integer(0) < user.GetLevel())
+        StorageManager::Instance().ChooseThisSave();
     user.SetLevel(arguments.Integer(0));
     LevelsManager::Instance().SetCurrLevelDesign(nullptr);
     if (!arguments.Has(1))
@@ -41,7 +44,10 @@ void SetLevel(Driver&, const Arguments& arguments)
 
 void SetGoods(Driver&, const Arguments& arguments)
 {
-    MUserInfoManager::Instance().SetGoodsCount(GoodsNamed(arguments.Text(0)), arguments.Integer(1));
+    const GoodId goods = GoodsNamed(arguments.Text(0));
+    if (goods == GoodId::Star && arguments.Integer(1) < MUserInfoManager::Instance().GetGoodsCount(goods))
+        StorageManager::Instance().ChooseThisSave();
+    MUserInfoManager::Instance().SetGoodsCount(goods, arguments.Integer(1));
 }
 
 void ExpectGoods(Driver& driver, const Arguments& arguments)

@@ -16,8 +16,8 @@ std::string GetDeviceId()
     const auto common = StorageManager::Instance().GetStorage<StorageCommon>();
     if (!common)
         return DeviceFacts::UniqueId();
-    // The save and "device-id" each keep the id, and mend each other: the save's is the one that the server's copy
-    // carries too, so the file follows it, and a save that lacks one takes the file's.
+    // The save and "device-id" each keep the id, and mend each other: a file that was missing or unusable takes the
+    // save's, and a save that lacks one, or names another device, takes the file's.
     if (DeviceFacts::KeepId(common->deviceId))
         return common->deviceId;
     common->deviceId = DeviceFacts::UniqueId();

@@ -102,9 +102,9 @@ std::string AccountManager::GetFacebookId() const
 void AccountManager::Login(Callback callback)
 {
     loginCalled_ = true;
-    if (HasLogin())
-        AccountRecord::KeepPlayerOfLogin(Preferences::GetString(kPlayerOfLoginKey));
-    if (HasLogin() && IsDeviceUnknownToLogin())
+    if (HasLogin() && IdsDisagree())
+        RenewToLearnTheAccount(callback);
+    else if (HasLogin() && IsDeviceUnknownToLogin())
         TieDevice(callback);
     else if (HasLogin() && StorageManager::Instance().Unconfirmed())
         StorageManager::Instance().GetOrCreateProfile(callback);
@@ -114,6 +114,29 @@ void AccountManager::Login(Callback callback)
         LoginWithDeviceId(DeviceHelper::GetDeviceId(), callback);
     else
         WithFacebookToken(callback, [this, callback](const std::string& token) { LoginWithFacebook(token, callback); });
+}
+
+bool AccountManager::IdsDisagree() const
+{
+    const auto common = AccountRecord::Find();
+    const std::uint64_t saves = common ? common->playerId.Get() : 0;
+    const std::uint64_t logins = LoginAccount();
+    return saves != 0 && logins != 0 && saves != logins;
+}
+
+void AccountManager::RenewToLearnTheAccount(Callback callback)
+{
+    const auto common = AccountRecord::Find();
+    Log::Warning("The save names account {}, and the stored login account {}: the server is asked whose the login is",
+                 common ? common->playerId.Get() : 0, LoginAccount());
+    // Neither is taken on its word. A renewal that answers with the save's account proves the login the save's; one
+    // that answers with another makes the device log in as itself, and a save of another account's than that is
+    // offered beside that account's copy, for the player to choose.
+    ForgetAccessToken();
+    if (refreshToken_.empty())
+        return DisownLogin(std::move(callback));
+    loginStatus_ = LoginStatus::TOKEN_EXPIRED;
+    Relogin(refreshToken_, std::move(callback));
 }
 
 void AccountManager::AnswerAndLookAtTheServersCopy(const Callback& callback)
@@ -399,12 +422,14 @@ void AccountManager::WithFacebookToken(Callback callback, std::function<void(con
 
 bool AccountManager::IsOfAnotherAccount(std::uint64_t player) const
 {
-    std::optional<std::uint64_t> own = ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey));
-    if (!own || *own == 0) {
-        const auto common = AccountRecord::Find();
-        own = common ? std::optional<std::uint64_t>{common->playerId.Get()} : std::nullopt;
-    }
-    return own && *own != 0 && player != 0 && player != *own;
+    const auto common = AccountRecord::Find();
+    const std::uint64_t own = common && common->playerId != 0u ? common->playerId.Get() : LoginAccount();
+    return own != 0 && player != 0 && player != own;
+}
+
+std::uint64_t AccountManager::LoginAccount() const
+{
+    return ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey)).value_or(0);
 }
 
 void AccountManager::DisownLogin(Callback callback)

@@ -29,6 +29,7 @@ constexpr char kDeviceOfLoginKey[] = "LoginDeviceId";
 /// The account that the stored login is of, as the server last said: the save's record of it follows.
 constexpr char kPlayerOfLoginKey[] = "LoginPlayerId";
 constexpr float kAutoLoginIntervalSeconds = 30;
+constexpr float kDeviceCheckIntervalSeconds = 5;
 
 void Answer(const AccountManager::Callback& callback, bool succeeded)
 {
@@ -196,7 +197,8 @@ void AccountManager::TieDevice(Callback callback)
     request.set_platform(ToWire(DeviceHelper::GetPlatform()));
 
     // The login that there was still holds; the next start tries again.
-    const auto stillLoggedIn = [callback](auto&&...) {
+    const auto stillLoggedIn = [this, callback](auto&&...) {
+        tying_ = false;
         if (StorageManager::Instance().Unconfirmed())
             StorageManager::Instance().GetOrCreateProfile(callback);
         else
@@ -205,12 +207,14 @@ void AccountManager::TieDevice(Callback callback)
     const auto onReply = [this, callback, stillLoggedIn](const proto::SLogin& reply) {
         if (reply.token().empty())
             return stillLoggedIn();
+        tying_ = false;
         if (IsOfAnotherAccount(reply.player_id()))
             return DisownLogin(callback);
         OnLoginSuccess(reply);
         Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
         StorageManager::Instance().GetOrCreateProfile(callback);
     };
+    tying_ = true;
     APIManager::Instance().Send(request, WhileAlive(this, onReply), WhileAlive(this, stillLoggedIn));
 }
 
@@ -325,6 +329,17 @@ void AccountManager::InitImmediately()
 
 void AccountManager::OnUpdate()
 {
+    // The device's id may change while the game runs (its file replaced by another valid one, which stands): the
+    // login that holds ties the new id to the account at once, or the account would be lost with the login.
+    deviceCheckTimer_ += Time::Delta();
+    if (HasLogin() && !tying_ && deviceCheckTimer_ > kDeviceCheckIntervalSeconds) {
+        deviceCheckTimer_ = 0;
+        // Once for each id: a server that refuses the tie would be asked in vain every few seconds.
+        if (IsDeviceUnknownToLogin() && DeviceHelper::GetDeviceId() != triedDeviceId_) {
+            triedDeviceId_ = DeviceHelper::GetDeviceId();
+            TieDevice(LogOutcome("tying the device's id to the login"));
+        }
+    }
     if (loginCalled_ && loginStatus_ == LoginStatus::LOGOUT) {
         autoLoginTimer_ += Time::Delta();
         if (autoLoginTimer_ > kAutoLoginIntervalSeconds && APIManager::Instance().HasNetwork()) {

@@ -101,6 +101,11 @@ private:
     bool inited_ = false;
     bool loginCalled_ = false;
     float autoLoginTimer_ = 0;
+    float deviceCheckTimer_ = 0;
+    /// A renewal that ties the device's id to the login is in flight.
+    bool tying_ = false;
+    /// The last id that was tied, or tried, while the game ran.
+    std::string triedDeviceId_;
     LoginStatus loginStatus_ = LoginStatus::LOGOUT;
     std::shared_ptr<const proto::SLogin> loginResult_;
     std::string token_;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace lorimel {
 namespace {
 
@@ -28,13 +30,24 @@ const json& ObjectAt(const json& parent, const char* key)
     return member != parent.end() && member->is_object() ? *member : kNone;
 }
 
+/// Whether the list holds that whole number.
+bool Lists(const json& day, const char* list, const json& id)
+{
+    const auto member = day.find(list);
+    return member != day.end() && member->is_array() && std::ranges::find(*member, id) != member->end();
+}
+
 std::int64_t TasksDone(const json& save)
 {
     std::int64_t done = 0;
     for (const json& day : ObjectAt(ObjectAt(ObjectAt(save, "StorageMain"), "homeData"), "dayTasks")) {
         for (const json& task : ObjectAt(day, "tasks")) {
-            const auto finished = task.is_object() ? task.find("finished") : task.end();
-            done += finished != task.end() && finished->is_boolean() && finished->get<bool>() ? 1 : 0;
+            if (!task.is_object())
+                continue;
+            const auto finished = task.find("finished");
+            const auto id = task.find("id");
+            done += (finished != task.end() && finished->is_boolean() && finished->get<bool>()) ||
+                    (id != task.end() && Lists(day, "doneTaskIds", *id));
         }
     }
     return done;
@@ -51,7 +64,6 @@ SaveProgress ProgressOf(std::string_view text)
         return {};
     return {
         .level = NumberAt(save, {"StorageDeco", "aubrellCommonProtect", "level"}),
-        .stars = NumberAt(save, {"StorageDeco", "aubrellCommonProtect", "diamond"}),
         .tasks = TasksDone(save),
         .delivered = NumberAt(save, {"StorageCommon", "revenueCount"}),
     };
@@ -59,9 +71,7 @@ SaveProgress ProgressOf(std::string_view text)
 
 bool HoldsLess(const SaveProgress& save, const SaveProgress& other)
 {
-    if (save.level != other.level || save.tasks != other.tasks || save.delivered != other.delivered)
-        return save.level < other.level || save.tasks < other.tasks || save.delivered < other.delivered;
-    return save.stars < other.stars;
+    return save.level < other.level || save.tasks < other.tasks || save.delivered < other.delivered;
 }
 
 } // namespace lorimel

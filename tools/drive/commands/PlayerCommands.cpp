@@ -44,10 +44,7 @@ void SetLevel(Driver&, const Arguments& arguments)
 
 void SetGoods(Driver&, const Arguments& arguments)
 {
-    const GoodId goods = GoodsNamed(arguments.Text(0));
-    if (goods == GoodId::Star && arguments.Integer(1) < MUserInfoManager::Instance().GetGoodsCount(goods))
-        StorageManager::Instance().ChooseThisSave();
-    MUserInfoManager::Instance().SetGoodsCount(goods, arguments.Integer(1));
+    MUserInfoManager::Instance().SetGoodsCount(GoodsNamed(arguments.Text(0)), arguments.Integer(1));
 }
 
 void ExpectGoods(Driver& driver, const Arguments& arguments)

@@ -10,8 +10,8 @@ namespace {
 constexpr std::uint64_t kPlayer = 7;
 constexpr std::uint64_t kOther = 8;
 
-constexpr SaveProgress kLevel4{.level = 4, .stars = 30, .tasks = 6, .delivered = 1};
-constexpr SaveProgress kLevel2{.level = 2, .stars = 10, .tasks = 2, .delivered = 1};
+constexpr SaveProgress kLevel4{.level = 4, .tasks = 6, .delivered = 1};
+constexpr SaveProgress kLevel2{.level = 2, .tasks = 2, .delivered = 1};
 
 /// The device in step with the server at version 20: both hold level 4 of player 7.
 SaveFacts InStep()
@@ -56,14 +56,9 @@ const Case kCases[] = {
      Verdict::AskPlayer},
     {"counters that claim to be in step beside a save of less progress",
      [](SaveFacts& facts) { facts.device.progress = kLevel2; }, Verdict::AskPlayer},
-    {"as many levels, fewer stars", [](SaveFacts& facts) { facts.device.progress.stars = 29; }, Verdict::AskPlayer},
+    {"as many levels, a task fewer", [](SaveFacts& facts) { facts.device.progress.tasks = 5; }, Verdict::AskPlayer},
     {"fewer purchases delivered", [](SaveFacts& facts) { facts.device.progress.delivered = 0; }, Verdict::AskPlayer},
-    {"stars spent on a task",
-     [](SaveFacts& facts) {
-         facts.device.progress.stars = 10;
-         facts.device.progress.tasks = 7;
-     },
-     Verdict::InStep},
+    {"a task more", [](SaveFacts& facts) { facts.device.progress.tasks = 7; }, Verdict::InStep},
     {"a level more, a task fewer",
      [](SaveFacts& facts) {
          facts.device.progress.level = 5;
@@ -140,12 +135,15 @@ TEST(SaveVerdictTest, CountersDateOnlyTheSaveWrittenWithThem)
 
 TEST(SaveVerdictTest, ReadsTheProgressThatASaveHolds)
 {
+    // A task is done once its stars are spent, before it is marked finished.
     const std::string save = R"({"StorageDeco": {"aubrellCommonProtect": {"level": 12, "diamond": 40, "coin": 9999}},
-        "StorageMain": {"homeData": {"dayTasks": {"1": {"tasks": {"3": {"finished": true}, "4": {"finished": false},
-                                                                  "5": {"finished": true}}},
-                                                  "2": {"tasks": {"6": {"finished": true}}}}}},
+        "StorageMain": {"homeData": {"dayTasks": {
+            "1": {"tasks": {"3": {"id": 3, "finished": true}, "4": {"id": 4, "finished": false},
+                            "5": {"id": 5, "finished": true}, "7": {"id": 7}},
+                  "doneTaskIds": [7]},
+            "2": {"tasks": {"6": {"id": 6, "finished": true}}}}}},
         "StorageCommon": {"revenueCount": 2, "playerId": 7}})";
-    EXPECT_EQ(ProgressOf(save), (SaveProgress{.level = 12, .stars = 40, .tasks = 3, .delivered = 2}));
+    EXPECT_EQ(ProgressOf(save), (SaveProgress{.level = 12, .tasks = 4, .delivered = 2}));
     // What is no save, or of another shape, holds nothing.
     EXPECT_EQ(ProgressOf("not json"), SaveProgress{});
     EXPECT_EQ(ProgressOf("[1, 2]"), SaveProgress{});

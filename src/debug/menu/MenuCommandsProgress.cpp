@@ -151,6 +151,8 @@ void ResetTask(int taskId)
         DebugUtil::LogWarning("There is no task {}", taskId);
         return;
     }
+    // A tester who goes back chooses less progress than the server's copy may hold.
+    StorageManager::Instance().ChooseThisSave();
     tasks.resetTask(taskId);
 }
 

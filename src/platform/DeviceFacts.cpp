@@ -67,6 +67,18 @@ KnownId& KnownIn(const std::filesystem::path& folder)
     return idsByFolder[folder];
 }
 
+/// Kept, for the guest account that it named may be worth finding again.
+void SetAsideId(const std::filesystem::path& file)
+{
+    if (std::error_code none; !std::filesystem::exists(std::filesystem::symlink_status(file, none)))
+        return;
+    try {
+        SetAside(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("{} is no id of this device's, and cannot be set aside: {}", file.string(), error.code().message());
+    }
+}
+
 void WriteId(const std::filesystem::path& file, const std::string& id)
 {
     if (!WriteFile(file, id))
@@ -116,7 +128,7 @@ std::string UniqueId()
     return known.id;
 }
 
-bool KeepId(const std::string& id)
+bool KeepId(const std::string& id, bool overAValidFile)
 {
     if (!IsId(id))
         return false;
@@ -128,9 +140,12 @@ bool KeepId(const std::string& id)
     }
     const std::filesystem::path file = DataFolderEntries::PathOf("device-id");
     // A valid file is the device's identity, and a save may come from another device: only an id that this run had
-    // to draw, for want of a usable file, gives way to the save's.
-    if (!known.drawn)
+    // to draw, for want of a usable file, gives way to the save's, unless the caller knows the save's to be this
+    // device's own.
+    if (!known.drawn && !overAValidFile)
         return false;
+    if (!known.drawn)
+        SetAsideId(file);
     Log::Info("{} holds this device's id again, as the save knows it", file.string());
     WriteId(file, id);
     known = {id, false, Stamp::Of(file)};

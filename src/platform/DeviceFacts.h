@@ -11,9 +11,10 @@ namespace lorimel::DeviceFacts {
 /// is a device of its own and nothing of the real machine goes to a server.
 std::string UniqueId();
 /// Makes "device-id" hold that id, which a second copy kept elsewhere (the save) knows to be this device's, where the
-/// file was missing or unusable and this run drew an id in its place. False when the file holds another valid id,
-/// which stands, or when the id is none that the file could hold.
-bool KeepId(const std::string& id);
+/// file was missing or unusable and this run drew an id in its place, or, when `overAValidFile`, where it holds
+/// another valid id, which is set aside first. False when the file's valid id stands, or when the id is none that the
+/// file could hold.
+bool KeepId(const std::string& id, bool overAValidFile = false);
 /// Whether the text is one that "device-id" may hold: letters, digits and dashes.
 bool IsId(std::string_view id);
 

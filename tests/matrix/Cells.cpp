@@ -119,8 +119,9 @@ const struct {
     {Harm::Killed, "", {.keepsTheFile = true, .keepsTheLogin = true}},
     // A byte-order mark is read past, and what follows used.
     {Harm::Marked, "", {.keepsTheFile = true}},
-    // A valid id is the device's own, whatever the save's copy says: the login goes on, and ties the id to the account.
-    {Harm::Foreign, "device-id", {.keepsTheLogin = true}},
+    // The save's copy of the id, which the login was last proven with too, puts the file's back, and the login goes on
+    // with it.
+    {Harm::Foreign, "device-id", {.keepsTheLogin = true, .saysWhatItSaid = true}},
 };
 
 /// The parts of a content that a damage spoils: each key of its object where a key is left out or given another type,

@@ -456,6 +456,11 @@ void AccountManager::DisownLogin(Callback callback)
     Login(callback ? std::move(callback) : LogOutcome("logging in again as this device"));
 }
 
+std::string AccountManager::DeviceOfLogin()
+{
+    return Preferences::GetString(kDeviceOfLoginKey);
+}
+
 void AccountManager::ForgetStoredLogin()
 {
     for (const char* key : {kTokenKey, kTokenExpireKey, kRefreshTokenKey, kDeviceOfLoginKey, kPlayerOfLoginKey})

@@ -152,7 +152,6 @@ bool HoldsWhatIsOurs(sqlite3* database, const std::string& key, const std::strin
            IsAccountNumber(key, value);
 }
 
-
 /// What a key holds as JSON, an object or an array, plain or enciphered; none for a key that holds anything else.
 std::optional<Json> JsonIn(sqlite3* database, const std::string& key)
 {

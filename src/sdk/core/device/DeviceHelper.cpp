@@ -2,13 +2,13 @@
 
 #include "engine/host/Application.h"
 #include "engine/http/Reachability.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "platform/DeviceFacts.h"
 #include "platform/NativeServices.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
-#include "sdk/online/account/AccountManager.h"
 
 namespace lorimel::DeviceHelper {
 
@@ -21,7 +21,7 @@ std::string GetDeviceId()
     // save's, and a save that lacks one takes the file's. A valid file gives way only to a save whose id is also the
     // one that this device's login was last proven with: two copies of the preferences then say that it is this
     // device's own. A save of another device's, as one copied from another folder, takes the file's.
-    const bool proven = !common->deviceId.Empty() && common->deviceId == AccountManager::DeviceOfLogin();
+    const bool proven = !common->deviceId.Empty() && common->deviceId == Preferences::GetString(kDeviceOfLoginKey);
     if (DeviceFacts::KeepId(common->deviceId, proven))
         return common->deviceId;
     common->deviceId = DeviceFacts::UniqueId();

@@ -24,8 +24,7 @@ namespace {
 constexpr char kTokenKey[] = "token";
 constexpr char kRefreshTokenKey[] = "refreshToken";
 constexpr char kTokenExpireKey[] = "tokenExpire";
-/// The device id that the server last saw proven with this login: it finds the account by that id as well.
-constexpr char kDeviceOfLoginKey[] = "LoginDeviceId";
+using DeviceHelper::kDeviceOfLoginKey;
 /// The account that the stored login is of, as the server last said: the save's record of it follows.
 constexpr char kPlayerOfLoginKey[] = "LoginPlayerId";
 constexpr float kAutoLoginIntervalSeconds = 30;
@@ -454,11 +453,6 @@ void AccountManager::DisownLogin(Callback callback)
     ForgetRefreshToken();
     loginStatus_ = LoginStatus::LOGOUT;
     Login(callback ? std::move(callback) : LogOutcome("logging in again as this device"));
-}
-
-std::string AccountManager::DeviceOfLogin()
-{
-    return Preferences::GetString(kDeviceOfLoginKey);
 }
 
 void AccountManager::ForgetStoredLogin()

@@ -72,8 +72,6 @@ public:
     /// Forgets the tokens kept from an earlier run, before the account is read: for a server that has lost every
     /// login it gave, so that the next login is made afresh rather than renewed in vain.
     static void ForgetStoredLogin();
-    /// The device id that the server last saw proven with the stored login; empty for none.
-    static std::string DeviceOfLogin();
 
 private:
     static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();

@@ -2,6 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/http/Reachability.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "platform/DeviceFacts.h"
@@ -16,9 +17,12 @@ std::string GetDeviceId()
     const auto common = StorageManager::Instance().GetStorage<StorageCommon>();
     if (!common)
         return DeviceFacts::UniqueId();
-    // The save and "device-id" each keep the id, and mend each other: the save's is the one that the server's copy
-    // carries too, so the file follows it, and a save that lacks one takes the file's.
-    if (DeviceFacts::KeepId(common->deviceId))
+    // The save and "device-id" each keep the id, and mend each other: a file that was missing or unusable takes the
+    // save's, and a save that lacks one takes the file's. A valid file gives way only to a save whose id is also the
+    // one that this device's login was last proven with: two copies of the preferences then say that it is this
+    // device's own. A save of another device's, as one copied from another folder, takes the file's.
+    const bool proven = !common->deviceId.Empty() && common->deviceId == Preferences::GetString(kDeviceOfLoginKey);
+    if (DeviceFacts::KeepId(common->deviceId, proven))
         return common->deviceId;
     common->deviceId = DeviceFacts::UniqueId();
     return common->deviceId;

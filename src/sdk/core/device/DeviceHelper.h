@@ -13,9 +13,12 @@ namespace lorimel::DeviceHelper {
 enum class NetworkStatus { Unknown, NoNetwork, Cellular, Wifi };
 LORIMEL_ENUM(NetworkStatus, Unknown, NoNetwork, Cellular, Wifi)
 
-/// The id in the save, which "device-id" in the data folder is made to hold too. A save without one is given the
-/// file's.
+/// The id in the save, which "device-id" in the data folder is made to hold too where it is missing or unusable, or
+/// where the login was last proven with the save's. A save without one, or with another, is given the file's.
 std::string GetDeviceId();
+/// The preference that holds the device id that the server last saw proven with the stored login: it finds the
+/// account by that id as well.
+inline constexpr char kDeviceOfLoginKey[] = "LoginDeviceId";
 /// Since 1970, UTC.
 std::uint64_t CurrentTimeMillis();
 

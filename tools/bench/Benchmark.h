@@ -16,7 +16,12 @@ namespace lorimel::bench {
 /// Each benchmark runs in a process of its own, with a window that nobody sees and an empty data folder, and prints
 /// its figures with `Report`. A new one is a function here and a line in main.cpp.
 void MeasureSprites();
+/// The game played through the home, a match and ten levels. Its peak memory is given beside that of the bare
+/// program, which `MeasureBarePeak` measures in a process of its own just before.
 void MeasurePlay();
+void MeasureBarePeak();
+/// The same way, with the parts of its memory at the peak, by owner.
+void MeasureMemoryParts();
 void MeasureHeadlessSpeed();
 void MeasureFirstStart();
 /// A second start, beside the floor under it that the run before measured: each pair leaves its figures as samples,

@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 #include "bench/Benchmark.h"
+#include "bench/MemoryParts.h"
 #include "drive/Script.h"
 #include "drive/commands/Command.h"
 #include "engine/core/FrameLoop.h"
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <time.h>
 #include <unistd.h>
 
@@ -96,7 +98,17 @@ struct Frames {
 /// The real game, played by the driver's commands.
 class Player {
 public:
-    Player() { driver_.Step(); }
+    Player()
+    {
+        driver_.runFrame = [this, step = std::move(driver_.runFrame)] {
+            step();
+            AfterFrame();
+        };
+        driver_.Step();
+    }
+
+    /// Called after every frame from now on.
+    void Observe(std::function<void()> observer) { observer_ = std::move(observer); }
 
     void Play(const std::vector<std::string>& lines)
     {
@@ -110,8 +122,11 @@ public:
     /// The same, drawing and timing each frame.
     void Watch(Frames& frames, const std::vector<std::string>& lines)
     {
-        RunWholeFrame();
-        const auto unseen = std::exchange(driver_.runFrame, [&frames] { TimeFrame(frames); });
+        RunDrawnFrame();
+        const auto unseen = std::exchange(driver_.runFrame, [this, &frames] {
+            TimeFrame(frames);
+            AfterFrame();
+        });
         Play(lines);
         driver_.runFrame = unseen;
     }
@@ -121,12 +136,24 @@ public:
     {
         Play({"set-level 2 " + Board("moves 9; colors 3; goal R 8"), "close-window", "open-window GameStartPanel 0",
               "tap GameStartPanel/**/PlayButton/GreenImage", "wait-for GameTargetPanel", "wait-turn"});
-        RunWholeFrame();
+        RunDrawnFrame();
         Play({"play-level", "tap GameWinPanel/**/ContinueButton", "wait-for UIDecorationMain", "wait 2"});
+        RunDrawnFrame();
+    }
+
+    void RunDrawnFrame()
+    {
         RunWholeFrame();
+        AfterFrame();
     }
 
 private:
+    void AfterFrame()
+    {
+        if (observer_)
+            observer_();
+    }
+
     static void TimeFrame(Frames& frames)
     {
         const double start = MillisSinceStart();
@@ -145,6 +172,7 @@ private:
 
     drive::Driver driver_{kSomeDayMillis, 1, {}};
     Launch game_;
+    std::function<void()> observer_;
 };
 
 /// Once it has settled, with nothing to do and nothing to buy.
@@ -156,7 +184,7 @@ void MeasureStillHome(Player& player)
     player.Play({"wait 5"});
     for (int frame = 0; frame < kMostSettlingFrames; ++frame) {
         const std::int64_t drawn = Graphics::Stats().framesDrawn;
-        RunWholeFrame();
+        player.RunDrawnFrame();
         if (Graphics::Stats().framesDrawn == drawn)
             break;
     }
@@ -257,6 +285,52 @@ void MeasurePlay()
     MeasureHome(player);
     MeasureMatch(player);
     MeasureMemory(player);
+    Report("peak_rss_over_bare_peak_rss", Megabytes("VmHWM:") / Handed("bare_peak_rss_mb"));
+}
+
+void MeasureMemoryParts()
+{
+    // What the largest resident size seen so far was made of, read again only when a frame has gone a megabyte past it.
+    constexpr double kNewPeakMegabytes = 1;
+    double highest = 0;
+    std::optional<MemoryParts> atPeak;
+    const auto look = [&] {
+        if (MemoryParts::ResidentNow() < highest + kNewPeakMegabytes)
+            return;
+        atPeak = MemoryParts::Now();
+        highest = atPeak->resident;
+    };
+    const auto reportAt = [](std::string_view where) {
+        Report(fmt::format("memory_rss_mb_{}", where), MemoryParts::ResidentNow());
+    };
+
+    Player player;
+    player.Observe(look);
+    player.Play(
+        {"wait-for PrivacyDialog", "tap PrivacyDialog/Panel/AgreeButton", "skip-tutorials", "wait-for UILogin"});
+    player.RunDrawnFrame();
+    reportAt("at_the_login_window");
+    player.Play({"tap UILogin/BtnPlaygame", "wait-for UIDecorationMain"});
+    MeasureStillHome(player);
+    reportAt("in_the_home");
+    MeasureHome(player);
+    MeasureMatch(player);
+    reportAt("after_the_match");
+    for (int level = 0; level < kWarmUpLevels; ++level)
+        player.WinALevel();
+    reportAt("after_ten_levels");
+
+    Report("memory_peak_rss_mb", Megabytes("VmHWM:"));
+    Report("memory_at_peak_rss_mb", atPeak ? atPeak->resident : 0);
+    for (const MemoryParts::Part& part : atPeak ? atPeak->parts : std::vector<MemoryParts::Part>{})
+        Report(fmt::format("memory_at_peak_{}", part.name), part.megabytes);
+}
+
+void MeasureBarePeak()
+{
+    MeasureBareFirstFrame();
+    Hand("bare_peak_rss_mb", Megabytes("VmHWM:"));
+    Report("bare_peak_rss_mb", Handed("bare_peak_rss_mb"));
 }
 
 } // namespace lorimel::bench

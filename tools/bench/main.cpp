@@ -52,7 +52,8 @@ Runs StartRuns()
 const std::map<std::string, Runs> kBenchmarks = {
     {"headless", {MeasureHeadlessSpeed}},
     {"idle", {MeasureLoginWindow, MeasureMinimisedGame}},
-    {"play", {MeasurePlay}},
+    {"memory", {MeasureMemoryParts}},
+    {"play", {{MeasureBarePeak, false, Run::Process::Bare}, {MeasurePlay}}},
     {"refusing-peers",
      {LogInForRefusingPeers, MeasureRefusingPeers, MeasureHostileSocketServers, MeasureUnservedBundles,
       MeasureSilentFileHost}},

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
+#include "engine/core/MemoryLedger.h"
 #include "engine/core/ScopeExit.h"
 
 #include <atomic>
@@ -34,6 +35,17 @@ std::string EntryKey(std::string_view kind, std::string_view path)
     return std::string(kind) + ":" + AssetPath::Key(path);
 }
 
+/// Counted while anything holds them.
+std::shared_ptr<const std::string> HeldBytes(std::string bytes)
+{
+    struct Held {
+        std::string bytes;
+        MemoryLedger::Share share{MemoryLedger::Owner::Bundles, bytes.capacity()};
+    };
+    auto held = std::make_shared<const Held>(std::move(bytes));
+    return {held, &held->bytes};
+}
+
 /// A bundle opened again while its textures still hold its earlier bytes gets those, so that its pictures are not
 /// kept twice.
 std::shared_ptr<const std::string> Share(std::string bytes)
@@ -44,7 +56,7 @@ std::shared_ptr<const std::string> Share(std::string bytes)
         if (std::shared_ptr<const std::string> same = entry->second.lock(); same && *same == bytes)
             return same;
     }
-    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    auto shared = HeldBytes(std::move(bytes));
     known.emplace(shared->size(), shared);
     return shared;
 }
@@ -54,8 +66,7 @@ std::shared_ptr<const std::string> Share(std::string bytes)
 AssetBundle::AssetBundle(std::string bytes, ReadAgain readAgain)
     : readAgain_(std::move(readAgain)), serial_(++Immortal<Library>().serials)
 {
-    const std::shared_ptr<const std::string> whole =
-        readAgain_ ? std::make_shared<const std::string>(std::move(bytes)) : Share(std::move(bytes));
+    const std::shared_ptr<const std::string> whole = readAgain_ ? HeldBytes(std::move(bytes)) : Share(std::move(bytes));
     const BundleFile file = BundleFile::Parse(*whole);
     name_ = file.name;
     for (const BundleEntry& entry : file.entries) {
@@ -130,7 +141,7 @@ SharedBytes AssetBundle::Head(const Entry& entry, std::size_t size) const
     // The checksum covers the whole entry: the decoder's later reading checks these bytes with the rest.
     std::shared_ptr<const std::string> bytes;
     try {
-        bytes = std::make_shared<const std::string>(readAgain_(entry.offset, size));
+        bytes = HeldBytes(readAgain_(entry.offset, size));
     } catch (const std::exception& error) {
         throw BundleChanged(entry.path, entry.path + ": " + error.what());
     }
@@ -157,7 +168,7 @@ SharedBytes AssetBundle::Reread(const ReadAgain& readAgain, const Entry& entry)
 {
     std::shared_ptr<const std::string> bytes;
     try {
-        bytes = std::make_shared<const std::string>(readAgain(entry.offset, entry.size));
+        bytes = HeldBytes(readAgain(entry.offset, entry.size));
     } catch (const std::exception& error) {
         throw BundleChanged(entry.path, entry.path + ": " + error.what());
     }

@@ -29,6 +29,7 @@ std::uint64_t NumberAt(std::string_view bytes, std::size_t start, std::size_t of
 
 AudioClip::AudioClip(std::string ogg) : ogg_(std::move(ogg))
 {
+    held_.Set(ogg_.capacity());
     const std::uint64_t rate = NumberAt(ogg_, ogg_.find(kIdentificationMark), kRateInIdentification, 4);
     const std::size_t lastPage = ogg_.rfind(kPageMark);
     if (rate == 0 || !(NumberAt(ogg_, lastPage, kFlagsInPage, 1) & kLastPageFlag))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MemoryLedger.h"
 #include "engine/object/Asset.h"
 
 #include <future>
@@ -28,6 +29,7 @@ private:
     AudioClip() = default;
 
     std::string ogg_;
+    MemoryLedger::Share held_{MemoryLedger::Owner::Sounds};
     float length_ = 0;
     std::shared_ptr<struct DecodedAudio> decoded_;
     /// While another thread decodes it.

@@ -4,6 +4,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/MemoryLedger.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,6 +26,7 @@ struct DecodedAudio {
     std::optional<Uint64> lastStartedMillis;
     /// Why there are no samples, when the clip could not be decoded.
     std::string fault;
+    MemoryLedger::Share held{MemoryLedger::Owner::Sounds};
 };
 
 namespace {
@@ -72,6 +74,7 @@ struct Mixer {
     /// What the stream plays, and the file that it reads from.
     Mix_Music* music = nullptr;
     std::string musicBytes;
+    MemoryLedger::Share musicHeld{MemoryLedger::Owner::Sounds};
     std::uint64_t lastTicket = 0;
     bool open = false;
     bool suspended = false;
@@ -90,6 +93,7 @@ std::shared_ptr<DecodedAudio> Wrap(std::vector<Sint16> samples)
     audio->chunk.abuf = reinterpret_cast<Uint8*>(audio->samples.data());
     audio->chunk.alen = static_cast<Uint32>(audio->samples.size() * sizeof(Sint16));
     audio->chunk.volume = MIX_MAX_VOLUME;
+    audio->held.Set(audio->samples.capacity() * sizeof(Sint16));
     return audio;
 }
 
@@ -115,6 +119,7 @@ std::shared_ptr<DecodedAudio> Decode(const std::string& ogg)
     mono->samples.reserve(samples.size() / kSpeakers);
     for (std::size_t i = 0; i < samples.size(); i += kSpeakers)
         mono->samples.push_back(samples[i]);
+    mono->held.Set(mono->samples.capacity() * sizeof(Sint16));
     return mono;
 }
 
@@ -232,6 +237,7 @@ std::uint64_t PlayStream(const AudioClip& clip, float volume)
     Mixer& mixer = TheMixer();
     StopStream();
     mixer.musicBytes = clip.Bytes();
+    mixer.musicHeld.Set(mixer.musicBytes.capacity());
     const auto size = static_cast<int>(mixer.musicBytes.size());
     mixer.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(mixer.musicBytes.data(), size), SDL_TRUE);
     mixer.channels[kStream] = {++mixer.lastTicket};

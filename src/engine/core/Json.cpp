@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/core/MemoryLedger.h"
 
 #include <algorithm>
 #include <mutex>
@@ -169,6 +170,7 @@ public:
             return;
         bytes_ += text.size();
         values_.push_back({std::string(text), repeated, std::move(value)});
+        held_.Set(held_.Bytes() + text.size());
     }
 
     std::optional<Json> Take(std::string_view text, RepeatedKeys repeated)
@@ -179,6 +181,7 @@ public:
         if (found == values_.end())
             return std::nullopt;
         Json taken = std::move(found->value);
+        held_.Set(held_.Bytes() - found->text.size());
         values_.erase(found);
         return taken;
     }
@@ -194,6 +197,8 @@ private:
     std::vector<Value> values_;
     /// Of all the texts kept, taken or not.
     std::size_t bytes_ = 0;
+    /// The texts not yet taken, for the values parsed from them are of their order of size.
+    MemoryLedger::Share held_{MemoryLedger::Owner::Documents};
 };
 
 } // namespace

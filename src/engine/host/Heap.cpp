@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <thread>
+
 namespace lorimel {
 
 void Heap::KeepHeadroom()
@@ -10,6 +12,13 @@ void Heap::KeepHeadroom()
     // Also fixes the size past which a block is mapped apart at the allocator's 128 KiB, rather than letting it follow
     // the largest block freed.
     ::mallopt(M_TOP_PAD, static_cast<int>(kHeadroomBytes));
+#endif
+}
+
+void Heap::GiveBackFreePages()
+{
+#ifdef __GLIBC__
+    std::thread([] { ::malloc_trim(kHeadroomBytes); }).detach();
 #endif
 }
 

@@ -17,6 +17,12 @@ public:
     /// forget the pages, and each fresh page faults in anew; together they held up the first frame as long as the rest
     /// of its work did. Room not yet used is only address space. Called first in every process that runs the game.
     static void KeepHeadroom();
+
+    /// Gives the system back the free pages inside every arena, past the room that each keeps at its top: once a
+    /// newly shown scene has drawn its first frame, the scene before has freed its blocks and the new one has taken
+    /// most of its own, so what is free then is likely to stay free a while. On a thread of its own, since it walks
+    /// every arena and tells the system of each page, which would take milliseconds of the frame.
+    static void GiveBackFreePages();
 };
 
 } // namespace lorimel

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/host/Heap.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -29,6 +30,8 @@ struct State {
     std::uint64_t shown = 0;
     /// The scene that the last frame showed.
     std::string drawnScene;
+    /// Set by the first frame of a newly shown scene, to give the free pages back once it is drawn.
+    bool trimAfterDrawing = false;
 
     /// The scene last loaded.
     std::string loadedScene;
@@ -93,6 +96,7 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
         std::unordered_set<const Texture*> opening = TexturesOf(state.frame);
         GlTexture::KeepOnly(opening);
         state.openedWith[Scene::ActiveName()] = std::move(opening);
+        state.trimAfterDrawing = true;
     }
     GlTexture::AdoptPrepared();
     state.stats.drawCalls = 0;
@@ -102,6 +106,8 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
     if (IsOverlayVisible())
         Overlay::Current()->Draw(screen);
     GlTexture::EvictIdle();
+    if (std::exchange(state.trimAfterDrawing, false))
+        Heap::GiveBackFreePages();
     return isFinal;
 }
 

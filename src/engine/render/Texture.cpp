@@ -100,6 +100,7 @@ std::span<const Color32> Texture::Pixels() const
         std::vector<Color32> decoded(PixelCount(width_, height_));
         source_()(decoded);
         pixels_ = std::move(decoded);
+        held_.Set(pixels_.capacity() * sizeof(Color32));
     }
     return pixels_;
 }
@@ -127,6 +128,7 @@ void Texture::Replace(int width, int height, std::vector<Color32> pixels)
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    held_.Set(pixels_.capacity() * sizeof(Color32));
     source_ = nullptr;
     paintedRows_ = {0, height};
     MarkChanged();
@@ -176,8 +178,10 @@ std::pair<int, int> Texture::TakePaintedRows() const
 
 void Texture::DropDecodedPixels() const
 {
-    if (source_)
+    if (source_) {
         pixels_ = std::vector<Color32>();
+        held_.Set(0);
+    }
 }
 
 std::span<Color32> Texture::PaintRows(int first, int end)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MemoryLedger.h"
 #include "engine/object/Asset.h"
 #include "engine/render/Color32.h"
 #include "engine/render/GpuResource.h"
@@ -76,6 +77,9 @@ public:
     const PixelSource& Source() const { return source_; }
     virtual bool IsRenderTarget() const { return false; }
 
+    /// Whose memory its pixels count as, while it holds them: pictures, unless told otherwise.
+    void CountAs(MemoryLedger::Owner owner) { held_ = MemoryLedger::Share(owner, held_.Bytes()); }
+
 private:
     std::span<Color32> PaintRows(int first, int end);
 
@@ -87,6 +91,7 @@ private:
     float spriteScale_ = 0;
     PixelSource source_;
     mutable std::vector<Color32> pixels_;
+    mutable MemoryLedger::Share held_{MemoryLedger::Owner::PicturesOnCpu};
     mutable std::pair<int, int> paintedRows_;
 };
 

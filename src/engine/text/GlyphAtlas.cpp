@@ -59,6 +59,7 @@ void GlyphAtlas::StartAfresh()
 {
     const int side = texture_ ? std::min(2 * Side(), kLargestSide) : kFirstSide;
     texture_ = MakeAsset<Texture>(side, side, std::vector<Color32>(side * side, kClear));
+    texture_->CountAs(MemoryLedger::Owner::Glyphs);
     texture_->SetName("Glyphs");
     texture_->SetPixels(0, 0, kWhiteSide, kWhiteSide, std::vector<Color32>(kWhiteSide * kWhiteSide));
     shelves_ = {{0, kShelfStep, kWhiteSide}};

@@ -56,6 +56,7 @@ void GlMesh::Upload(const MeshData& data)
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    held_.Set(std::span(vertices).size_bytes() + std::span(indices).size_bytes());
 }
 
 } // namespace lorimel

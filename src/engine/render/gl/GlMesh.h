@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/MemoryLedger.h"
+
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -18,6 +20,7 @@ private:
     GlObject vertices_{GlObject::Kind::Buffer};
     GlObject indices_{GlObject::Kind::Buffer};
     std::vector<std::size_t> firstIndices_;
+    MemoryLedger::Share held_{MemoryLedger::Owner::MeshesOnDevice};
 };
 
 } // namespace lorimel

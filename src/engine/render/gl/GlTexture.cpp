@@ -198,6 +198,7 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
     Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink,
                       mipmaps = texture->HasMipmaps(), target = GlLoader::Current()] {
         Prepared prepared{DecodeForDevice<DevicePixels>(source, width, height, shrink)};
+        prepared.held.Set(prepared.pixels.size() * sizeof(Color32));
         if (target) {
             auto upload = [&] {
                 return UploadHere(prepared.pixels, (width + shrink) >> shrink, (height + shrink) >> shrink);
@@ -320,6 +321,7 @@ bool GlTexture::Adopt(const Texture& texture, Preparation& prepared)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, done.pixels.data());
     if (texture.HasMipmaps())
         glGenerateMipmap(GL_TEXTURE_2D);
+    CountHeld(texture.HasMipmaps());
     evictable_ = &texture;
     lastBound_ = Time::UnscaledNow();
     awaited_ = true;
@@ -429,6 +431,16 @@ void GlTexture::Update(const Texture& texture)
         Guard([&] { UploadRows(texture, first, end); });
     if (mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+    CountHeld(mipmaps);
+}
+
+void GlTexture::CountHeld(bool mipmaps)
+{
+    const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * sizeof(Color32);
+    // Each smaller copy has a quarter of the pixels of the one before.
+    constexpr std::size_t kWithSmallerCopies = 4;
+    constexpr std::size_t kWholeCopy = 3;
+    held_.Set(mipmaps ? bytes * kWithSmallerCopies / kWholeCopy : bytes);
 }
 
 void GlTexture::SetParameters(const Texture& texture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Immortal.h"
+#include "engine/core/MemoryLedger.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlLoader.h"
 #include "engine/render/gl/GlObject.h"
@@ -74,6 +75,8 @@ public:
     struct Prepared {
         DevicePixels pixels;
         GlLoader::Made texture;
+        /// What it holds, on the device or off it, until its copy takes it.
+        MemoryLedger::Share held{MemoryLedger::Owner::PicturesOnDevice};
     };
 
     GlTexture() { All().insert(this); }
@@ -105,12 +108,15 @@ private:
     bool Adopt(const Texture& texture, Preparation& prepared);
     void SetParameters(const Texture& texture);
     void UploadRows(const Texture& texture, int first, int end);
+    /// Counts the storage that the device keeps for it, with its smaller copies.
+    void CountHeld(bool mipmaps);
 
     GlObject name_{GlObject::Kind::Texture};
     std::optional<GlObject> framebuffer_;
     int width_ = 0;
     int height_ = 0;
     int shrink_ = 0;
+    MemoryLedger::Share held_{MemoryLedger::Owner::PicturesOnDevice};
 
     /// Set only for a picture that can be decoded again. It owns this copy.
     const Texture* evictable_ = nullptr;

@@ -88,6 +88,7 @@ void ShadowMap::Allocate(glm::ivec2 size)
 {
     if (std::exchange(size_, size) == size)
         return;
+    held_.Set(static_cast<std::size_t>(size.x) * size.y * sizeof(GLushort));
     glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MemoryLedger.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlObject.h"
@@ -29,6 +30,7 @@ private:
     GlObject depth_{GlObject::Kind::Texture};
     GlObject framebuffer_{GlObject::Kind::Framebuffer};
     glm::ivec2 size_{0, 0};
+    MemoryLedger::Share held_{MemoryLedger::Owner::DrawingBuffers};
     float texelUnits_ = 0;
     Mat4 worldToMap_{1};
     std::uint64_t fingerprint_ = 0;

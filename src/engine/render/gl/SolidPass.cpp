@@ -117,6 +117,9 @@ GLuint SolidPass::Buffers::Prepare(int width, int height, int samples)
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        // Four bytes of colour and four of depth at each sample.
+        constexpr std::size_t kBytesPerSample = 8;
+        held_.Set(static_cast<std::size_t>(width) * height * std::max(samples, 1) * kBytesPerSample);
     }
     return framebuffer_;
 }
@@ -130,6 +133,7 @@ void SolidPass::Buffers::Release()
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorage(GL_RENDERBUFFER, storage, 0, 0);
     }
+    held_.Set(0);
 }
 
 void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/MemoryLedger.h"
+
 #include "engine/render/gl/ShadowMap.h"
 
 namespace lorimel {
@@ -34,6 +36,7 @@ private:
         GlObject color_{GlObject::Kind::Renderbuffer};
         GlObject depth_{GlObject::Kind::Renderbuffer};
         glm::ivec3 format_{0, 0, 0};
+        MemoryLedger::Share held_{MemoryLedger::Owner::DrawingBuffers};
     };
 
     enum class Shadows { None, Plain, Soft };

@@ -1,4 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/TapHold.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/application/Game.h"
@@ -145,6 +148,33 @@ TEST_F(SystemPanelTest, TheSettingsTipOfAComingFeatureStandsOnItsButton)
         EXPECT_LT(std::abs(point.x - middle.x), half.x) << point.x << " against " << middle.x;
         EXPECT_LT(std::abs(point.y - middle.y), half.y) << point.y << " against " << middle.y;
     }
+}
+
+TEST_F(SystemPanelTest, TheTapsThatFollowTheOneThatOpensAWindowReachNothingOnIt)
+{
+    // The rating opens over the settings with one of its stars where the button was, under a finger that taps on.
+    PopWindowBuilder::Instance().Pop(PopName::GameSettingPanel);
+    RunSeconds(1);
+    EXPECT_FALSE(EventSystem::SwallowsTaps()) << "a window that code opens holds no tap";
+    const Vec2 point = EventSystem::FindTapPoint(*Window("GameSettingPanel")->Child("Setting/BtnLike")).value();
+    // As fast as a finger taps again: a tenth of a second from one click to the next.
+    const auto tap = [&] {
+        Input::MovePointer(point);
+        Input::PressPointer();
+        RunSeconds(0.05f);
+        Input::ReleasePointer();
+        RunSeconds(0.05f);
+    };
+    const auto front = [] { return UIManager::Instance().GetTopWindow()->WindowName(); };
+    tap();
+    ASSERT_EQ(front(), "GameRateUsPanel");
+    tap();
+    tap();
+    EXPECT_EQ(front(), "GameRateUsPanel") << "a double or triple tap gave a rating";
+
+    RunSeconds(TapHold::kComeBackSeconds);
+    tap();
+    EXPECT_NE(front(), "GameRateUsPanel") << "a tap of its own gives the rating";
 }
 
 TEST_F(SystemPanelTest, ASaveChoiceWithoutAProfileKeepsTheDevicesSave)

@@ -175,6 +175,17 @@ TEST_F(UIManagerTest, NothingBehindAWindowTakesTheTapsThatCloseItOrFollowAtOnce)
     }
 }
 
+TEST_F(UIManagerTest, AFrameThatStallsUsesUpNoneOfTheHoldOnTaps)
+{
+    // Half a second spent loading the window that a tap opened, and the next tap of a triple tap still waiting.
+    EventSystem::SwallowTaps(TapHold::kComeBackSeconds);
+    RunFrames(1, 0.5f);
+    RunFrames();
+    EXPECT_TRUE(EventSystem::SwallowsTaps());
+    RunSeconds(TapHold::kComeBackSeconds);
+    EXPECT_FALSE(EventSystem::SwallowsTaps());
+}
+
 TEST_F(UIManagerTest, MistakesAreNamed)
 {
     UIManager& windows = UIManager::Instance();

@@ -1,6 +1,7 @@
 #include "ui/window/UIManager.h"
 
 #include "engine/core/ScopeExit.h"
+#include "engine/ui/events/TapHold.h"
 #include "sdk/core/DebugUtil.h"
 #include "ui/window/UIRoot.h"
 #include "ui/window/WindowRegistry.h"
@@ -31,6 +32,8 @@ Handle<UIWindow> UIManager::OpenWindow(const std::string& uipath, const IntentDa
     DebugUtil::Log("{0} sibling index is {1}", uipath, window->Owner().SiblingIndex());
     Log::Info("The window {} opens", uipath);
     window->OpenWindow(objs);
+    // The taps that follow the one that opened it, as in a double tap, were meant for what lay in front before.
+    TapHold::Arrive(window->TakesTaps());
     return window;
 }
 

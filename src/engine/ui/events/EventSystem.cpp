@@ -19,6 +19,9 @@ struct Events {
     double swallowing = 0;
 };
 
+/// Seconds of the longest frame that a hold of taps counts in full.
+constexpr double kLongestCountedFrame = 0.1;
+
 /// Across a rectangle, from the middle outwards.
 constexpr std::array kTapFractions{0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
@@ -45,7 +48,10 @@ bool Reaches(const EventSystem::Tap& tap, const SceneObject& object)
 void EventSystem::Update()
 {
     Events& events = Immortal<Events>();
-    events.swallowing = std::max(events.swallowing - Time::UnscaledDelta(), 0.0);
+    // A frame that stalls, as the one that loads a window just opened does, counts as a short one: the hold lasts for
+    // as long as the screen is seen, not as long as it took to draw it.
+    events.swallowing =
+        std::max(events.swallowing - std::min<double>(Time::UnscaledDelta(), kLongestCountedFrame), 0.0);
     if (!SwallowsTaps())
         events.pointer.Update();
     else

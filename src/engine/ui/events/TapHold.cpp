@@ -24,6 +24,12 @@ void TapHold::Leave(bool shown, bool takesTaps, double wayOut)
         EventSystem::SwallowTaps(seconds);
 }
 
+void TapHold::Arrive(bool takesTaps)
+{
+    // Gone or come, a layer that the player's input changed in a moment holds the taps of the same burst alike.
+    Leave(true, takesTaps);
+}
+
 bool TapHold::ByThePlayer()
 {
     return Input::PointerDown() || Input::PointerUp() || Input::BackPressed();

@@ -3,8 +3,9 @@
 namespace lorimel {
 
 /// The one rule of every layer that takes taps, be it a window, a step of a guide or the story: the taps that send it
-/// away, and those during its way out, were aimed at it, and reach nothing behind it. For as long as the rule says, no
-/// press begins, on the UI or on the board, and one in progress ends without a click.
+/// away, and those during its way out, were aimed at it, and reach nothing behind it. Likewise the taps that follow at
+/// once the one that brought a layer in front were aimed at what lay there before, and reach nothing on the layer. For
+/// as long as the rule says, no press begins, on the UI or on the board, and one in progress ends without a click.
 class TapHold {
 public:
     /// What is known of a layer as it goes.
@@ -25,6 +26,10 @@ public:
     /// Holds taps for a layer that goes now, as the rule says. Whether the player sent it is read from this frame's
     /// input.
     static void Leave(bool shown, bool takesTaps, double wayOut = 0);
+
+    /// Holds taps for a layer that comes in front now, as the rule says: for a moment when this frame's input brought
+    /// it, and not at all when code did, or when taps pass through it.
+    static void Arrive(bool takesTaps);
 
     /// Whether this frame's press, release or back key is what sends a layer away.
     static bool ByThePlayer();

@@ -135,6 +135,7 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
         if (!error && !parser_.is_done()) {
             CloseAt(Clock::now() + loop_.Limits().bodyTime);
             // Not a byte more is read until the body fits beside those of the other connections.
+            bodyArrived = BodyArrived();
             if (!loop_.HoldBody(*this, parser_.BodyToHold()))
                 return;
             // A client that waits for leave to send its body gets it once there is room for the body.
@@ -156,6 +157,14 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
     buffer_.clear();
     buffer_.shrink_to_fit();
     loop_.Dispatch(shared_from_this(), std::move(parser_.Parsed()));
+}
+
+bool Connection::BodyArrived()
+{
+    const boost::optional<std::uint64_t> length = parser_.content_length();
+    boost::system::error_code error;
+    const std::size_t waiting = socket_.available(error);
+    return length && !error && buffer_.size() + waiting >= *length;
 }
 
 void Connection::LetIn()

@@ -172,6 +172,8 @@ private:
     RequestParser parser_;
     Phase phase_ = Phase::Headers;
     bool headOnly_ = false;
+    /// Its refusal as a client past its share has waited its pause.
+    bool paused_ = false;
     std::string head_;
     Response response_;
     /// Bytes of the request that the parser has taken, its framing included.

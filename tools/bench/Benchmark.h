@@ -49,6 +49,8 @@ void MeasureHomeBesideDecorations();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();
+/// Logins beside work that costs the server far more than its senders, on a quiet machine and on a busy one.
+void MeasureLoginsBesideCostlyWork();
 void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();

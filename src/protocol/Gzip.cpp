@@ -57,4 +57,23 @@ std::string Gunzip(std::string_view data, std::size_t maxBytes)
     return Drain(stream, data, inflate, Z_NO_FLUSH, maxBytes);
 }
 
+std::size_t GunzippedSize(std::string_view data, std::size_t most)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, kGzipWindowBits))
+        throw std::bad_alloc{};
+    const StreamGuard guard{&stream, inflateEnd};
+    stream.next_in = reinterpret_cast<const Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    std::array<char, kChunkBytes> chunk;
+    std::size_t size = 0;
+    for (int status = Z_OK; status == Z_OK && size <= most;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = chunk.size();
+        status = inflate(&stream, Z_NO_FLUSH);
+        size += chunk.size() - stream.avail_out;
+    }
+    return size;
+}
+
 } // namespace lorimel

@@ -16,4 +16,8 @@ std::string Gzip(std::string_view data);
 /// unpacking there, so that a bomb costs no more than a body of that size.
 std::string Gunzip(std::string_view data, std::size_t maxBytes = kMaxUnpackedBytes);
 
+/// How far the data unpacks, counted only up to the first chunk past `most`, so that weighing a bomb costs no more
+/// than that; damaged data counts as far as it goes. Keeps nothing of what it unpacks.
+std::size_t GunzippedSize(std::string_view data, std::size_t most);
+
 } // namespace lorimel

@@ -1,5 +1,6 @@
 #include "server/Api.h"
 
+#include "protocol/RC4.h"
 #include "protocol/Wire.h"
 #include "server/RequestBounds.h"
 #include "server/Sessions.h"
@@ -46,6 +47,18 @@ std::set<std::string, std::less<>> ProductsOf(const ServerOptions& options)
     const std::vector<std::string> products = options.products();
     return {products.begin(), products.end()};
 }
+
+constexpr std::int64_t kMinuteMillis = 60'000;
+constexpr std::int64_t kSecondMillis = 1000;
+/// Players whose large replies are counted before those of a minute ago are swept out.
+constexpr std::size_t kLargeReplySweep = 1024;
+/// Tokens whose player is remembered; past these all are forgotten, and each is learnt again by its next request.
+constexpr std::size_t kAskersKept = 16384;
+
+/// Past a bound of the caller's own: nothing is done, and it is to ask again later.
+struct Throttled {
+    int retryAfterSeconds;
+};
 
 } // namespace
 
@@ -137,15 +150,24 @@ ApiReply Api::Handle(const ApiRequest& request)
 
     ApiReply result;
     const auto reply = proto::Body{}.Open(proto::ReplyNameOf(endpoint.route.request), options_.secret);
+    std::int64_t caller = 0;
+    std::int64_t calledAt = 0;
     const auto handle = [&](Call& call) {
-        if (!endpoint.route.entry.ignoreAuth)
+        if (!endpoint.route.entry.ignoreAuth) {
             Sessions::Identify(call, request.token);
+            RememberAsker(request.token, call.player);
+            if (const int wait = LargeReplyWait(call.player, call.now))
+                throw Throttled{wait};
+            caller = call.player;
+            calledAt = call.now;
+        }
         if (unfit)
             throw *unfit;
         endpoint.handler(call, *message, *reply);
     };
-    // Outside the lock, so that the calls beside it wait for the write alone, never for the copy.
-    if (request.body.bytes.size() > options_.limits.smallBody)
+    // Outside the lock, so that the calls beside it wait for the write alone, never for the copy. A compressed body
+    // counts by what it unpacks to, as that is what is written.
+    if ((message ? message->ByteSizeLong() : request.body.bytes.size()) > options_.limits.smallBody)
         database_.AwaitCheckpoint();
     for (bool mended = false;;) {
         try {
@@ -153,6 +175,10 @@ ApiReply Api::Handle(const ApiRequest& request)
             Transact(handle);
         } catch (const Refusal& refusal) {
             result = {refusal.code, refusal.what()};
+        } catch (const Throttled& throttled) {
+            return {.code = ErrorCode::UnknownError,
+                    .message = "too many large replies",
+                    .retryAfterSeconds = throttled.retryAfterSeconds};
         } catch (const std::exception& failure) {
             // A table taken away while the server runs is made again, and the request tried once more.
             if (!mended && MendSchema()) {
@@ -163,8 +189,61 @@ ApiReply Api::Handle(const ApiRequest& request)
         }
         break;
     }
+    // A refusal may carry a large reply too: a conflict carries the stored save.
+    if (caller != 0 && reply->ByteSizeLong() > options_.limits.smallBody) {
+        const std::lock_guard lock{mutex_};
+        CountLargeReply(caller, calledAt);
+    }
     result.body = proto::Body::Seal(*reply, options_.secret, request.acceptsGzip);
     return result;
+}
+
+std::size_t Api::Weight(std::string_view bytes, bool gzipped, std::size_t most) const
+{
+    if (!gzipped || bytes.size() > most)
+        return bytes.size();
+    return GunzippedSize(RC4::Decrypt(options_.secret, bytes), most);
+}
+
+std::string Api::AskerOf(const std::string& token)
+{
+    const std::size_t key = std::hash<std::string>{}(token);
+    const std::lock_guard lock{askersMutex_};
+    const auto known = askers_.find(key);
+    return known != askers_.end() ? "player " + std::to_string(known->second) : "token " + std::to_string(key);
+}
+
+void Api::RememberAsker(const std::string& token, std::int64_t player)
+{
+    const std::size_t key = std::hash<std::string>{}(token);
+    const std::lock_guard lock{askersMutex_};
+    if (askers_.size() >= kAskersKept && !askers_.contains(key))
+        askers_.clear();
+    askers_[key] = player;
+}
+
+int Api::LargeReplyWait(std::int64_t player, std::int64_t now)
+{
+    const auto found = largeReplies_.find(player);
+    if (found == largeReplies_.end())
+        return 0;
+    std::deque<std::int64_t>& times = found->second;
+    while (!times.empty() && times.front() <= now - kMinuteMillis)
+        times.pop_front();
+    if (times.size() < options_.limits.largeRepliesPerMinute)
+        return 0;
+    const std::int64_t due = times.front() + kMinuteMillis - now;
+    return static_cast<int>(std::max<std::int64_t>(1, (due + kSecondMillis - 1) / kSecondMillis));
+}
+
+void Api::CountLargeReply(std::int64_t player, std::int64_t now)
+{
+    if (largeReplies_.size() >= kLargeReplySweep) {
+        std::erase_if(largeReplies_, [&](const auto& entry) {
+            return entry.second.empty() || entry.second.back() <= now - kMinuteMillis;
+        });
+    }
+    largeReplies_[player].push_back(now);
 }
 
 void Api::Transact(const std::function<void(Call&)>& work)

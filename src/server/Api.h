@@ -7,11 +7,13 @@
 #include "server/Database.h"
 #include "server/ServerOptions.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace lorimel::server {
@@ -48,6 +50,8 @@ struct ApiReply {
     ErrorCode code = ErrorCode::Success;
     std::string message = "ok";
     proto::Body body;
+    /// Set when the caller is past a bound of its own and is to ask again after this many seconds; nothing was done.
+    int retryAfterSeconds = 0;
 };
 
 class Api {
@@ -56,6 +60,14 @@ public:
 
     /// Never throws: every failure is a reply.
     ApiReply Handle(const ApiRequest& request);
+
+    /// The bytes of the message that a body holds, a gzipped one counted as far as it unpacks and no further than
+    /// just past `most`: what handling it costs. Cheap, for the reading thread: a body larger than `most` on the
+    /// wire is not opened.
+    std::size_t Weight(std::string_view bytes, bool gzipped, std::size_t most) const;
+    /// Who sends a request with this token: its player, once a request has shown whose it is, else the token itself.
+    /// Cheap, for the reading thread: it never waits for a call.
+    std::string AskerOf(const std::string& token);
 
     template <class Request>
     void Serve(void (*handler)(Call&, const Request&, proto::ReplyTo<Request>&))
@@ -92,6 +104,11 @@ private:
     };
 
     void AddHandler(std::string_view requestName, Handler handler);
+    /// Seconds until the player may be given one more large reply, or 0 when it may now.
+    int LargeReplyWait(std::int64_t player, std::int64_t now);
+    void CountLargeReply(std::int64_t player, std::int64_t now);
+    void RememberAsker(const std::string& token, std::int64_t player);
+
     /// Makes the tables and columns that are gone and mends their rows; whether any had to be made.
     bool MendSchema();
     std::int64_t SchemaVersion();
@@ -105,6 +122,11 @@ private:
     std::vector<std::function<void(Database&)>> menders_;
     /// By path and method.
     std::map<std::pair<std::string_view, std::string_view>, Endpoint> endpoints_;
+    /// When each player was last given its large replies, oldest first, within the last minute; under `mutex_`.
+    std::map<std::int64_t, std::deque<std::int64_t>> largeReplies_;
+    /// The players of the tokens seen lately, by a hash of the token, so that none is kept as it came.
+    std::mutex askersMutex_;
+    std::unordered_map<std::size_t, std::int64_t> askers_;
 };
 
 } // namespace lorimel::server

@@ -18,7 +18,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBadRequest = 400;
 constexpr int kUnsupportedMediaType = 415;
 constexpr int kHeaderFieldsTooLarge = 431;
+constexpr int kTooManyRequests = 429;
 constexpr int kServiceUnavailable = 503;
+/// A client past its share hears so only after this, so that one which asks again at once, on however many
+/// connections, asks at most once a pause on each: refusing at once would let it keep the reading thread busy.
+constexpr auto kPauseBeforeRefusing = std::chrono::seconds{1};
 /// What a client that was kept waiting for room is told to wait before it asks again.
 constexpr char kRetryAfterSeconds[] = "1";
 constexpr std::size_t kPieceBytes = 16384;
@@ -135,6 +139,7 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
         if (!error && !parser_.is_done()) {
             CloseAt(Clock::now() + loop_.Limits().bodyTime);
             // Not a byte more is read until the body fits beside those of the other connections.
+            bodyArrived = BodyArrived();
             if (!loop_.HoldBody(*this, parser_.BodyToHold()))
                 return;
             // A client that waits for leave to send its body gets it once there is room for the body.
@@ -156,6 +161,14 @@ void Connection::OnRead(boost::system::error_code error, std::size_t taken)
     buffer_.clear();
     buffer_.shrink_to_fit();
     loop_.Dispatch(shared_from_this(), std::move(parser_.Parsed()));
+}
+
+bool Connection::BodyArrived()
+{
+    const boost::optional<std::uint64_t> length = parser_.content_length();
+    boost::system::error_code error;
+    const std::size_t waiting = socket_.available(error);
+    return length && !error && buffer_.size() + waiting >= *length;
 }
 
 void Connection::LetIn()
@@ -207,6 +220,16 @@ void Connection::Answer(Response response)
     if (phase_ == Phase::Closed)
         return;
     phase_ = Phase::Writing;
+    if (response.status == kTooManyRequests && !paused_) {
+        paused_ = true;
+        response_ = std::move(response);
+        deadline_.expires_after(kPauseBeforeRefusing);
+        deadline_.async_wait([self = shared_from_this()](boost::system::error_code error) {
+            if (!error)
+                self->Answer(std::move(self->response_));
+        });
+        return;
+    }
     loop_.Heard(*this);
     response_ = std::move(response);
     loop_.HoldReply(*this, response_.body.size());

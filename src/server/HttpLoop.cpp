@@ -20,6 +20,9 @@ constexpr int kBacklog = 4096;
 constexpr rlim_t kDescriptorsForTheRest = 128;
 constexpr auto kAcceptPause = std::chrono::milliseconds{20};
 constexpr int kInternalError = 500;
+constexpr int kTooManyRequests = 429;
+/// What an asker with too many requests in flight is told to wait: about as long as a few of the longest take.
+constexpr char kBusyAskerRetrySeconds[] = "1";
 /// Bodies larger than `ServerLimits::smallBody` are handled on a thread of their own, one at a time: the work is the
 /// API's, under its lock, and their memory stays with one thread.
 constexpr std::size_t kLargeBodyThreads = 1;
@@ -60,9 +63,11 @@ Response Handled(const HttpServer::Handler& handler, const Request& request)
 
 } // namespace
 
-HttpServer::Loop::Loop(const ServerLimits& limits, Handler handler, int port)
+HttpServer::Loop::Loop(const ServerLimits& limits, Handler handler, int port, Weigh weigh, Asker asker)
     : limits_{limits},
       handler_{std::move(handler)},
+      weigh_{std::move(weigh)},
+      asker_{std::move(asker)},
       mostConnections_{MostConnections(limits)},
       work_{context_.get_executor()},
       acceptor_{context_},
@@ -122,9 +127,29 @@ void HttpServer::Loop::Run()
 
 void HttpServer::Loop::Dispatch(std::shared_ptr<Connection> connection, Request request)
 {
-    const bool large = request.body.size() > limits_.smallBody;
-    ready_.emplace(large, std::pair{std::move(connection), std::move(request)});
+    std::string asker = asker_ ? asker_(request) : std::string{};
+    if (!asker.empty()) {
+        std::size_t& inFlight = inFlight_[asker];
+        if (inFlight >= limits_.requestsInFlight) {
+            // Refused before it costs a handler anything: one client's flood waits in its own queue.
+            connection->Handled();
+            connection->Answer({.status = kTooManyRequests, .headers = {{"Retry-After", kBusyAskerRetrySeconds}}});
+            return;
+        }
+        ++inFlight;
+    }
+    const bool large = (weigh_ ? weigh_(request) : request.body.size()) > limits_.smallBody;
+    ready_.emplace(large, Job{std::move(connection), std::move(request), std::move(asker)});
     HandleNext();
+}
+
+void HttpServer::Loop::Finish(const Job& job)
+{
+    if (job.asker.empty())
+        return;
+    const auto counted = inFlight_.find(job.asker);
+    if (counted != inFlight_.end() && --counted->second == 0)
+        inFlight_.erase(counted);
 }
 
 void HttpServer::Loop::HandleNext()
@@ -135,42 +160,49 @@ void HttpServer::Loop::HandleNext()
         for (auto first = ready_.lower_bound(large);
              acceptor_.is_open() && handling < threads && first != ready_.end() && first->first == large;
              first = ready_.lower_bound(large)) {
-            auto next = std::move(ready_.extract(first).mapped());
-            if (next.first->Closed()) {
-                ReleaseBody(*next.first);
+            Job next = std::move(ready_.extract(first).mapped());
+            if (next.connection->Closed()) {
+                Finish(next);
+                ReleaseBody(*next.connection);
                 continue;
             }
             ++handling;
             asio::post(large ? largeHandlers_ : handlers_, [this, large, next = std::move(next)]() mutable {
-                auto& [connection, request] = next;
-                Response response = Handled(handler_, request);
+                Response response = Handled(handler_, next.request);
                 // Freed here, before the loop counts its bytes as free.
-                request = {};
-                asio::post(context_,
-                           [this, large, connection = std::move(connection), response = std::move(response)]() mutable {
-                               --(large ? largeHandling_ : smallHandling_);
-                               connection->Handled();
-                               connection->Answer(std::move(response));
-                               HandleNext();
-                           });
+                next.request = {};
+                asio::post(context_, [this, large, next = std::move(next), response = std::move(response)]() mutable {
+                    --(large ? largeHandling_ : smallHandling_);
+                    Finish(next);
+                    next.connection->Handled();
+                    next.connection->Answer(std::move(response));
+                    HandleNext();
+                });
             });
         }
     }
 }
 
-bool HttpServer::Loop::Fits(std::size_t bytes) const
+bool HttpServer::Loop::Fits(std::size_t bytes, bool arrived) const
 {
-    if (bytes <= limits_.smallBody)
-        return bodyBytesHeld_ + bytes <= limits_.heldBodies;
     const std::size_t room = limits_.heldBodies - std::min(limits_.heldForSmallBodies, limits_.heldBodies);
+    // The room kept for small bodies goes only to those that are all there, which are handled and let go of it at
+    // once: bodies still to come, however many, can never hold it.
+    if (bytes <= limits_.smallBody)
+        return bodyBytesHeld_ + bytes <= (arrived ? limits_.heldBodies : room);
     // A body that could never fit is let in alone, so that limits below the size of a body stop none for ever.
     return bodyBytesHeld_ + bytes <= room || (bytes > room && largeBodyBytesHeld_ == 0);
 }
 
 bool HttpServer::Loop::HoldBody(Connection& connection, std::size_t bytes)
 {
+    // Within the share of its own connection, which the cap on connections bounds: it never waits.
+    if (bytes <= limits_.unheldBody) {
+        connection.bodyHeld = 0;
+        return true;
+    }
     connection.bodyHeld = bytes;
-    if (!Fits(bytes)) {
+    if (!Fits(bytes, connection.bodyArrived)) {
         connection.waiting = true;
         connection.waitingPlace = waiting_.insert(waiting_.end(), &connection);
         // After this turn, since closing a connection lets waiting ones in, this one among them.
@@ -208,7 +240,7 @@ void HttpServer::Loop::LetIn()
 {
     for (auto each = waiting_.begin(); each != waiting_.end();) {
         Connection& connection = **each;
-        if (!Fits(connection.bodyHeld)) {
+        if (!Fits(connection.bodyHeld, connection.bodyArrived)) {
             ++each;
             continue;
         }
@@ -320,8 +352,8 @@ bool HttpServer::Loop::CloseQuietest()
     return true;
 }
 
-HttpServer::HttpServer(const ServerLimits& limits, Handler handler, int port)
-    : loop_{std::make_unique<Loop>(limits, std::move(handler), port)}
+HttpServer::HttpServer(const ServerLimits& limits, Handler handler, int port, Weigh weigh, Asker asker)
+    : loop_{std::make_unique<Loop>(limits, std::move(handler), port, std::move(weigh), std::move(asker))}
 {
 }
 

@@ -23,14 +23,15 @@ class Connection;
 
 class HttpServer::Loop {
 public:
-    Loop(const ServerLimits& limits, Handler handler, int port);
+    Loop(const ServerLimits& limits, Handler handler, int port, Weigh weigh, Asker asker);
     ~Loop();
 
     int Port() const { return port_; }
     const ServerLimits& Limits() const { return limits_; }
     boost::asio::io_context& Context() { return context_; }
 
-    /// Runs the handler on a handler thread, small bodies first, and has the connection send what it gives.
+    /// Runs the handler on a handler thread, light requests first, and has the connection send what it gives; answers
+    /// 429 at once a request whose asker has as many in flight as it may.
     void Dispatch(std::shared_ptr<Connection> connection, Request request);
     /// The connection has just heard from its client, or the client has taken some of its reply.
     void Heard(Connection& connection);
@@ -53,7 +54,8 @@ private:
     void OnAccepted(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
     /// Closes the connection that has been quiet the longest, unless every one is waiting for its handler.
     bool CloseQuietest();
-    bool Fits(std::size_t bytes) const;
+    /// Whether a body of that size fits beside those held, `arrived` whole in the buffers or still to come.
+    bool Fits(std::size_t bytes, bool arrived) const;
     /// Lets in the waiting bodies that fit now, the longest waiting first.
     void LetIn();
     /// While a body waits for room, closes the connections whose bodies have held theirs for longer than
@@ -62,8 +64,20 @@ private:
     /// Hands the next request to a handler thread, when one is free and the replies leave room.
     void HandleNext();
 
+    /// A request read whole, waiting for its handler or being handled.
+    struct Job {
+        std::shared_ptr<Connection> connection;
+        Request request;
+        std::string asker;
+    };
+
+    /// Stops counting the job among its asker's requests in flight.
+    void Finish(const Job& job);
+
     const ServerLimits limits_;
     const Handler handler_;
+    const Weigh weigh_;
+    const Asker asker_;
     const std::size_t mostConnections_;
     boost::asio::io_context context_;
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
@@ -84,8 +98,10 @@ private:
     std::size_t replyBytesHeld_ = 0;
     /// Those whose replies are held, the one written the longest first.
     std::list<Connection*> replying_;
-    /// Requests read whole and waiting for a handler: small bodies first, then in the order they came.
-    std::multimap<bool, std::pair<std::shared_ptr<Connection>, Request>> ready_;
+    /// Requests read whole and waiting for a handler: light ones first, then in the order they came.
+    std::multimap<bool, Job> ready_;
+    /// Requests queued or being handled, by asker.
+    std::map<std::string, std::size_t, std::less<>> inFlight_;
     std::size_t smallHandling_ = 0;
     /// Those with bodies larger than `ServerLimits::smallBody`.
     std::size_t largeHandling_ = 0;
@@ -117,6 +133,8 @@ public:
     /// What the loop counts of its body as held; while it waits, what it would hold.
     std::size_t bodyHeld = 0;
     bool waiting = false;
+    /// The whole body had arrived by the time its head was read, so that it is read and handled at once.
+    bool bodyArrived = false;
     std::list<Connection*>::iterator waitingPlace;
     /// When its body was given its room.
     std::chrono::steady_clock::time_point heldSince;
@@ -141,6 +159,8 @@ private:
     /// answered that the server is busy.
     void CloseAt(std::chrono::steady_clock::time_point deadline);
     void Expire();
+    /// Whether the rest of the body is in the buffers already, ours and the kernel's.
+    bool BodyArrived();
     /// Frees the body as it stands, when it will not be handled.
     void DropBody();
     void ReleaseReply();
@@ -152,6 +172,8 @@ private:
     RequestParser parser_;
     Phase phase_ = Phase::Headers;
     bool headOnly_ = false;
+    /// Its refusal as a client past its share has waited its pause.
+    bool paused_ = false;
     std::string head_;
     Response response_;
     /// Bytes of the request that the parser has taken, its framing included.

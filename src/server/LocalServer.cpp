@@ -13,6 +13,7 @@ namespace header = proto::header;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kTooManyRequests = 429;
 
 std::string HeaderOf(const Request& request, std::string_view name)
 {
@@ -36,6 +37,8 @@ ApiReply Answer(Api& api, const Request& request)
 
 Response Written(ApiReply reply)
 {
+    if (reply.retryAfterSeconds > 0)
+        return {.status = kTooManyRequests, .headers = {{"Retry-After", std::to_string(reply.retryAfterSeconds)}}};
     Response response{.headers = {{header::kErrorNumber, std::to_string(static_cast<int>(reply.code))},
                                   {header::kErrorMessage, std::move(reply.message)}},
                       .body = std::move(reply.body.bytes)};
@@ -51,7 +54,9 @@ LocalServer::LocalServer(ServerOptions options)
     : assetFolder_{options.assetFolder},
       api_{std::make_unique<Api>(options)},
       http_{std::make_unique<HttpServer>(
-          options.limits, [this](const Request& request) { return Route(request); }, options.port)},
+          options.limits, [this](const Request& request) { return Route(request); }, options.port,
+          [this, most = options.limits.smallBody](const Request& request) { return Weight(request, most); },
+          [this](const Request& request) { return Asker(request); })},
       port_{http_->Port()}
 {
 }
@@ -74,6 +79,19 @@ Response LocalServer::Route(const Request& request) const
     if (path.starts_with(kAssetPath) && path.size() > prefix)
         return ServeAssetFile(assetFolder_, std::string{path.substr(prefix)}, request);
     return {.status = kNotFound};
+}
+
+std::size_t LocalServer::Weight(const Request& request, std::size_t most) const
+{
+    if (request.method != "POST")
+        return request.body.size();
+    return api_->Weight(request.body, request.Header(header::kGzip) != nullptr, most);
+}
+
+std::string LocalServer::Asker(const Request& request) const
+{
+    const std::string* token = request.Header(header::kToken);
+    return request.method == "POST" && token && !token->empty() ? api_->AskerOf(*token) : std::string{};
 }
 
 bool LocalServer::StartedAfresh() const

@@ -47,6 +47,10 @@ public:
 
 private:
     Response Route(const Request& request) const;
+    /// What handling the request costs, counted up to just past `most`; see `HttpServer::Weigh`.
+    std::size_t Weight(const Request& request, std::size_t most) const;
+    /// Whose API call it is, by its token; empty for one without.
+    std::string Asker(const Request& request) const;
 
     std::filesystem::path assetFolder_;
     std::unique_ptr<Api> api_;

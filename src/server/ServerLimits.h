@@ -36,11 +36,16 @@ struct ServerLimits {
     /// largest save. A reply that would bring them past this closes the connections whose replies have been written
     /// the longest until it fits, so that clients that take their replies slowly, or not at all, hold no request back.
     std::size_t heldReplies = std::size_t{32} << 20;
-    /// A body up to this size is small: a login, a renewal, a purchase. Small ones are handled before
-    /// larger ones that came first, and may use the whole of `heldBodies`, the larger ones all but
-    /// `heldForSmallBodies`, so that no upload of a save or of a large batch holds a login back.
+    /// A body up to this size is small: a login, a renewal, a purchase, a new player's save. Small ones are handled
+    /// before larger ones that came first. Those that have arrived whole when their head is read may use the whole of
+    /// `heldBodies`; the larger ones, and small ones still to come, all but `heldForSmallBodies`, so that neither an
+    /// upload of a save or of a large batch nor any number of half-sent bodies holds a login back.
     std::size_t smallBody = std::size_t{64} << 10;
     std::size_t heldForSmallBodies = std::size_t{4} << 20;
+    /// A body up to this size (a login, a renewal, a purchase, a support message) is read as soon as it comes, outside
+    /// `heldBodies`: every connection may hold one, so that together they take at most `connections` times this, and
+    /// no number of half-sent bodies, which can fill any shared room, keeps one of them out.
+    std::size_t unheldBody = std::size_t{8} << 10;
     /// A body that has held its room for longer than this, and is still arriving, gives it up to one that waits: its
     /// connection is closed. A client on any working link sends the largest body in far less, so that clients which
     /// announce bodies and send them slowly hold the room only for this long, never a save's upload for `bodyTime`.
@@ -48,6 +53,14 @@ struct ServerLimits {
     /// Connections held at once. A new one beyond this closes the one that has been quiet the longest. The process's
     /// limit of open files is raised at start so that this decides; where that limit is lower, it decides instead.
     std::size_t connections = 2048;
+    /// Requests of one login that may be queued or handled at once: those of one token, or of one player once the
+    /// server has seen the token. One more is answered 429 at once, to be sent again after `Retry-After`, so that
+    /// one client's flood costs the others no more than this many requests before theirs.
+    std::size_t requestsInFlight = 8;
+    /// Replies larger than a small body (a save, a long list) that one player is given in a minute. Past them that
+    /// player's requests are answered 429 before any work is done, until the oldest of them is a minute old: each is
+    /// the server's work of many logins, and no game asks for its copy more than a few times a minute.
+    std::size_t largeRepliesPerMinute = 8;
     /// Threads that run the handlers of small bodies, apart from the one that reads and writes and one more that
     /// handles larger bodies, so that no login is handled behind a large upload. One, since the API runs a call at a
     /// time under its lock anyway, and threads that contend for the lock serve some calls far later than others.

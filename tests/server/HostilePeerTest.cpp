@@ -1,10 +1,15 @@
+#include "protocol/Body.h"
 #include "protocol/Gzip.h"
 #include "protocol/RC4.h"
+#include "protocol/Routes.h"
+#include "protocol/Sha1.h"
 #include "protocol/Wire.h"
 #include "protocol/account.pb.h"
 #include "protocol/bi.pb.h"
+#include "protocol/mail.pb.h"
 #include "protocol/profile.pb.h"
 #include "sdk/online/account/AccountManager.h"
+#include "server/Api.h"
 #include "support/OnlineTest.h"
 
 #include <arpa/inet.h>
@@ -130,6 +135,17 @@ std::string Withholding(const std::string& path, const std::string& headers)
 {
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: POST\r\n" + headers +
            "Content-Length: 1048576\r\n\r\n";
+}
+
+/// The whole request that carries the message on its route, with the login that the token names.
+std::string Sealed(const proto::Message& message, const std::string& secret, const std::string& token = {})
+{
+    const std::string body = proto::Body::Seal(message, secret, false).bytes;
+    const APIEntry& route = std::ranges::find(BaseRoutes(), message.GetDescriptor()->name(), &Route::request)->entry;
+    return fmt::format(
+               "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nx-method: {}\r\nx-token: {}\r\nContent-Length: {}\r\n\r\n",
+               route.uri, route.method, token, body.size()) +
+           body;
 }
 
 std::ptrdiff_t ThreadsOfThisProcess()
@@ -457,6 +473,176 @@ TEST_F(HostilePeerTest, ClosesTheQuietestConnectionsWhenItHoldsAsManyAsItMay)
     EXPECT_TRUE(LogIn()) << "a client that sends its request at once is served within the cap";
     peers[0]->Reply();
     EXPECT_TRUE(peers[0]->HungUp());
+}
+
+TEST_F(HostilePeerTest, LetsLoginsPastHalfSentBodiesHoweverManyHoldTheRoom)
+{
+    StopServer();
+    server::ServerLimits& limits = serverOptions.limits;
+    limits.heldBodies = std::size_t{256} << 10;
+    limits.smallBody = std::size_t{64} << 10;
+    limits.heldForSmallBodies = limits.smallBody;
+    // Nothing is shed or timed out while the test runs: a login gets past by room that half-sent bodies cannot take.
+    limits.slowBodyTime = 1h;
+    limits.bodyTime = 1h;
+    StartServer();
+
+    // Twice as many small bodies as fit, each half sent: some hold all the room that they may, the rest wait for it.
+    const std::size_t holders = 2 * limits.heldBodies / limits.smallBody;
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (std::size_t each = 0; each < holders; ++each) {
+        peers.push_back(std::make_unique<RawPeer>(Server().Port()));
+        peers.back()->Send(Post("", std::string(limits.smallBody, 'x')).substr(0, limits.smallBody / 2));
+    }
+    while (Server().MostBodyBytesHeld() < limits.heldBodies - limits.heldForSmallBodies)
+        std::this_thread::sleep_for(10ms);
+
+    // The game's own, which makes a new player and sends its first save.
+    EXPECT_TRUE(LogIn()) << "a login sent whole";
+    proto::CLogin login;
+    login.set_device_id("a device whose login comes in two pieces");
+    login.set_checksum(Sha1::HashEx(login.device_id() + serverOptions.secret));
+    const std::string request = Sealed(login, serverOptions.secret);
+    const std::size_t head = request.find("\r\n\r\n") + 4;
+    RawPeer pieces{Server().Port()};
+    pieces.Send(request.substr(0, head));
+    // Most likely read apart from its head, though nothing here depends on it.
+    std::this_thread::sleep_for(50ms);
+    pieces.Send(request.substr(head));
+    EXPECT_EQ(ErrorNumberOf(pieces.Reply()), "0") << "a login whose body follows its head";
+    for (const auto& peer : peers)
+        EXPECT_FALSE(peer->Answered()) << "the half-sent bodies were left as they were";
+}
+
+TEST_F(HostilePeerTest, AnswersTheRequestsOfOneLoginPastItsShareAtOnceAndTheOthersInTurn)
+{
+    StopServer();
+    serverOptions.limits.requestsInFlight = 1;
+    StartServer();
+    const std::string& secret = serverOptions.secret;
+    const auto logIn = [&](const std::string& device, const std::string& account) {
+        proto::CLogin login;
+        login.set_device_id(device);
+        login.set_facebook_token(account);
+        RawPeer peer{Server().Port()};
+        peer.Send(Sealed(login, secret));
+        const std::string reply = peer.Reply();
+        const proto::Body body{.bytes = reply.substr(reply.find("\r\n\r\n") + 4)};
+        return static_cast<const proto::SLogin&>(*body.Open("SLogin", secret)).token();
+    };
+    // Two logins of one player, on two devices, and another player.
+    const std::string first = logIn("phone", "one account");
+    const std::string second = logIn("tablet", "one account");
+    const std::string other = logIn("another phone", "another account");
+    for (const std::string& token : {first, second}) {
+        RawPeer peer{Server().Port()};
+        peer.Send(Sealed(proto::CListMail{}, secret, token));
+        ASSERT_EQ(ErrorNumberOf(peer.Reply()), "0");
+    }
+
+    // The mailbox holds each request in its handler until the test lets it go.
+    std::promise<void> release;
+    std::atomic<int> handling = 0;
+    Server().Replace("CListMail", [&, done = release.get_future().share()](proto::Message&) {
+        ++handling;
+        done.wait();
+    });
+    std::vector<std::unique_ptr<RawPeer>> served;
+    const auto send = [&](const std::string& token) {
+        served.push_back(std::make_unique<RawPeer>(Server().Port()));
+        served.back()->Send(Sealed(proto::CListMail{}, secret, token));
+    };
+    send(first);
+    while (handling == 0)
+        std::this_thread::sleep_for(10ms);
+    // Past the player's share, whichever login they come by: refused at once, while the one before them waits.
+    for (const std::string& token : {second, first}) {
+        RawPeer refused{Server().Port()};
+        refused.Send(Sealed(proto::CListMail{}, secret, token));
+        const std::string reply = refused.Reply();
+        EXPECT_EQ(StatusOf(reply), "429");
+        EXPECT_NE(reply.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+    }
+    send(other);
+    release.set_value();
+    for (const auto& peer : served)
+        EXPECT_EQ(ErrorNumberOf(peer->Reply()), "0");
+    EXPECT_EQ(handling, 2);
+}
+
+TEST_F(HostilePeerTest, GivesEachPlayerFewLargeRepliesAMinuteAndTheOthersTheirsBeside)
+{
+    StopServer();
+    serverOptions.limits.largeRepliesPerMinute = 2;
+    serverOptions.limits.smallBody = 1024;
+    StartServer();
+    const std::string& secret = serverOptions.secret;
+    const auto exchange = [&](const proto::Message& request, const std::string& token = {}) {
+        RawPeer peer{Server().Port()};
+        peer.Send(Sealed(request, secret, token));
+        return peer.Reply();
+    };
+    const auto logIn = [&](const std::string& device) {
+        proto::CLogin login;
+        login.set_device_id(device);
+        login.set_checksum(Sha1::HashEx(device + secret));
+        const std::string reply = exchange(login);
+        const proto::Body body{.bytes = reply.substr(reply.find("\r\n\r\n") + 4)};
+        return static_cast<const proto::SLogin&>(*body.Open("SLogin", secret)).token();
+    };
+    const std::string reader = logIn("a device that asks for its copy again and again");
+    const std::string neighbour = logIn("a device beside it");
+    proto::CCreateProfile create;
+    create.mutable_profile()->set_json(std::string(4096, 'x'));
+    create.mutable_profile()->set_version(1);
+    for (const std::string& token : {reader, neighbour})
+        ASSERT_EQ(ErrorNumberOf(exchange(create, token)), "0");
+
+    proto::CGetProfile copy;
+    copy.set_old_version(~0ull);
+    const auto copyOf = [&](const std::string& token) { return exchange(copy, token); };
+    EXPECT_EQ(ErrorNumberOf(copyOf(reader)), "50");
+    clock->Advance(20);
+    EXPECT_EQ(ErrorNumberOf(copyOf(reader)), "50");
+    // Told to come back once the first of them is a minute old; nothing else of that player's is done meanwhile.
+    for (const proto::Message* request : std::initializer_list<const proto::Message*>{&copy, &create}) {
+        const std::string refused = exchange(*request, reader);
+        EXPECT_EQ(StatusOf(refused), "429");
+        EXPECT_NE(refused.find("\r\nRetry-After: 40\r\n"), std::string::npos) << refused;
+    }
+    EXPECT_EQ(ErrorNumberOf(copyOf(neighbour)), "50");
+    EXPECT_EQ(ErrorNumberOf(exchange(proto::CListMail{}, neighbour)), "0");
+    clock->Advance(40);
+    EXPECT_EQ(ErrorNumberOf(copyOf(reader)), "50");
+}
+
+TEST_F(HostilePeerTest, WeighsACompressedBodyByWhatItUnpacksTo)
+{
+    constexpr std::size_t kMost = std::size_t{64} << 10;
+    const server::Api api{{.dataFolder = folder / "weighing", .secret = "weighing"}};
+    const auto sealed = [](const std::string& plain) { return RC4::Encrypt("weighing", plain); };
+    const std::string save = Gzip(std::string(std::size_t{4} << 20, 'x'));
+    const std::string small = Gzip(std::string(2000, 'x'));
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool gzipped;
+        std::size_t least;
+        std::size_t most;
+    } kCases[] = {
+        {"a plain body", sealed("a login"), false, 7, 7},
+        {"a small compressed one", sealed(small), true, 2000, 2000},
+        {"a save compressed as the game sends it", sealed(save), true, kMost + 1, 2 * kMost},
+        {"one cut short", sealed(save.substr(0, save.size() / 2)), true, kMost + 1, 2 * kMost},
+        {"one under another secret", RC4::Encrypt("another", save), true, 0, 2 * kMost},
+        // Not opened: it is large by its bytes on the wire alone.
+        {"one larger than that on the wire", std::string(kMost + 1, 'x'), true, kMost + 1, kMost + 1},
+    };
+    for (const auto& [what, bytes, gzipped, least, most] : kCases) {
+        const std::size_t weight = api.Weight(bytes, gzipped, kMost);
+        EXPECT_GE(weight, least) << what;
+        EXPECT_LE(weight, most) << what;
+    }
 }
 
 TEST_F(HostilePeerTest, StopsWhateverItsClientsAreDoingAndLeavesNoThreadBehind)

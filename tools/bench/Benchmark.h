@@ -56,6 +56,8 @@ void MeasureMinimisedGame();
 void MeasureServer();
 /// The server's processor time for a new player, beside none and beside 100,000.
 void MeasureNewPlayers();
+/// Logins beside work that costs the server far more than its senders, on a quiet machine and on a busy one.
+void MeasureLoginsBesideCostlyWork();
 void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();

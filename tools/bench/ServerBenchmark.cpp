@@ -4,6 +4,7 @@
 /// that grows too large is measured no further.
 #include "bench/Benchmark.h"
 #include "bench/HostileClients.h"
+#include "bench/ServerCalls.h"
 #include "bench/ServerProcess.h"
 #include "engine/host/Application.h"
 #include "protocol/Body.h"
@@ -36,7 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr char kSecret[] = "bench secret";
 constexpr auto kLoadTime = 3s;
 constexpr int kMostRequestsOfALoad = 6000;
 constexpr int kSlowConnections = 8;
@@ -45,8 +45,6 @@ constexpr int kFirstSlowDevice = 200;
 constexpr auto kDripInterval = 2s;
 /// How long the slow connections keep at it, unless the login they stand beside is answered first.
 constexpr auto kLongestSlowness = 40s;
-/// A login that is not answered within this has failed.
-constexpr auto kLongestWait = 45s;
 
 constexpr int kHostileConnections = 1000;
 constexpr int kHeaderFloods = 4;
@@ -65,9 +63,6 @@ constexpr auto kLoginsBesideHostileClients = 12s;
 constexpr auto kPauseBetweenLogins = 20ms;
 /// A login beside hostile clients that is not answered within this has failed, and counts as this long.
 constexpr auto kLoginPatience = 20s;
-constexpr auto kMemoryInterval = 50ms;
-/// A server that grows past this is measured no further, for the machine's sake; its figure then reads "at least".
-constexpr double kMostServerMegabytes = 2048;
 constexpr std::size_t kGzipBombBytes = std::size_t{1} << 30;
 constexpr std::size_t kBrotliBombBytes = std::size_t{4} << 30;
 /// How long a bomb's sender waits for the answer.
@@ -78,92 +73,6 @@ constexpr int kFloodSupportMessages = 2000;
 /// The longest that the game lets a player type, in characters of two bytes.
 constexpr std::size_t kSupportMessageBytes = 2000;
 constexpr int kFloodSaves = 100;
-/// As large as a body may be, less room for its fields.
-constexpr std::size_t kSaveBytes = (std::size_t{4} << 20) - 4096;
-
-double MillisSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-/// A client's connection to the server on loopback, closed when it goes.
-class Connection {
-public:
-    Connection(int port, std::chrono::seconds patience) : socket_{::socket(AF_INET, SOCK_STREAM, 0)}
-    {
-        const timeval wait{.tv_sec = patience.count(), .tv_usec = 0};
-        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        ::setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() { ::close(socket_); }
-
-    bool Send(std::string_view bytes)
-    {
-        while (connected_ && !bytes.empty()) {
-            const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0)
-                return false;
-            bytes.remove_prefix(static_cast<std::size_t>(sent));
-        }
-        return connected_;
-    }
-
-    /// Everything until the server hangs up.
-    std::string Receive()
-    {
-        std::string reply;
-        std::array<char, 4096> buffer{};
-        ssize_t received = 0;
-        while ((received = ::recv(socket_, buffer.data(), buffer.size(), 0)) > 0)
-            reply.append(buffer.data(), static_cast<std::size_t>(received));
-        return reply;
-    }
-
-private:
-    int socket_;
-    bool connected_ = false;
-};
-
-/// The whole HTTP request that carries `message`, with the login that `token` names.
-std::string RequestFor(const proto::Message& message, const std::string& token = {},
-                       const std::string& secret = kSecret)
-{
-    const std::string body = proto::Body::Seal(message, secret, false).bytes;
-    const auto route = std::ranges::find(BaseRoutes(), message.GetDescriptor()->name(), &Route::request)->entry;
-    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}: protobuf\r\n{}: {}\r\n{}: {}\r\nContent-Type: {}\r\n"
-                       "Content-Length: {}\r\n\r\n",
-                       route.uri, proto::header::kType, proto::header::kMethod, route.method, proto::header::kToken,
-                       token, proto::kBodyContentType, body.size()) +
-           body;
-}
-
-std::string LoginRequest(int device, const std::string& secret = kSecret)
-{
-    proto::CLogin login;
-    login.set_device_id(fmt::format("bench device {}", device));
-    login.set_checksum(Sha1::HashEx(login.device_id() + secret));
-    return RequestFor(login, {}, secret);
-}
-
-/// The milliseconds from connecting to the whole reply, or nothing when the login failed.
-std::optional<double>
-LogIn(int port, const std::string& request,
-      std::chrono::seconds patience = std::chrono::duration_cast<std::chrono::seconds>(kLongestWait))
-{
-    const Clock::time_point start = Clock::now();
-    Connection connection{port, patience};
-    if (!connection.Send(request))
-        return std::nullopt;
-    const std::string reply = connection.Receive();
-    if (reply.find(fmt::format("\r\n{}: 0\r\n", proto::header::kErrorNumber)) == std::string::npos)
-        return std::nullopt;
-    return MillisSince(start);
-}
 
 void MeasureLoad(int port, int clients)
 {
@@ -210,7 +119,7 @@ void MeasureLoginBesideSlowConnections(int port, bool dripping)
     std::vector<std::thread> slow;
     for (int connection = 0; connection < kSlowConnections; ++connection) {
         slow.emplace_back([&, connection] {
-            Connection client{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestWait)};
+            LoopbackConnection client{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestCall)};
             const std::string request = LoginRequest(kFirstSlowDevice + connection);
             const Clock::time_point end = Clock::now() + kLongestSlowness;
             std::unique_lock lock{mutex};
@@ -236,34 +145,6 @@ void MeasureLoginBesideSlowConnections(int port, bool dripping)
     Report(dripping ? "server_login_beside_8_dripping_ms" : "server_login_beside_8_silent_ms", *millis);
 }
 
-/// Watches the server's memory from another thread, and its peak since the watch began.
-class MemoryWatch {
-public:
-    explicit MemoryWatch(const ServerProcess& server) : server_{server}, thread_{[this] { Watch(); }} {}
-    ~MemoryWatch()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-
-    double PeakMegabytes() const { return peak_; }
-    bool TooLarge() const { return peak_ > kMostServerMegabytes; }
-
-private:
-    void Watch()
-    {
-        while (!stop_) {
-            peak_ = std::max(peak_.load(), server_.Megabytes());
-            std::this_thread::sleep_for(kMemoryInterval);
-        }
-    }
-
-    const ServerProcess& server_;
-    std::atomic<bool> stop_ = false;
-    std::atomic<double> peak_ = 0;
-    std::thread thread_;
-};
-
 struct HostilePhase {
     Hostility kind;
     int connections;
@@ -272,45 +153,11 @@ struct HostilePhase {
     std::function<std::string(int port)> request;
 };
 
-/// Sends one call and gives its reply, or nothing when it was refused.
-template <class Reply>
-std::optional<Reply> Call(int port, const proto::Message& request, const std::string& token = {},
-                          const std::string& secret = kSecret)
-{
-    Connection connection{port, std::chrono::duration_cast<std::chrono::seconds>(kLongestWait)};
-    if (!connection.Send(RequestFor(request, token, secret)))
-        return std::nullopt;
-    const std::string reply = connection.Receive();
-    const std::size_t body = reply.find("\r\n\r\n");
-    if (body == std::string::npos || reply.find(fmt::format("\r\n{}: 0\r\n", proto::header::kErrorNumber)) > body)
-        return std::nullopt;
-    const proto::Body sealed{.bytes = reply.substr(body + 4)};
-    return static_cast<const Reply&>(*sealed.Open(Reply::descriptor()->name(), secret));
-}
-
-/// A request for the largest save, of a player that the server is made to keep: the server shows its copy to a client
-/// that names a version that it does not hold.
-std::string LargestSaveRequest(int port, const std::string& secret)
-{
-    proto::CLogin login;
-    login.set_device_id("bench reader");
-    login.set_checksum(Sha1::HashEx(login.device_id() + secret));
-    const auto player = Call<proto::SLogin>(port, login, {}, secret);
-    if (!player)
-        throw std::runtime_error{"lorimel-server does not answer a login"};
-    proto::CCreateProfile create;
-    create.mutable_profile()->set_json(std::string(kSaveBytes, 'x'));
-    create.mutable_profile()->set_version(1);
-    if (!Call<proto::SCreateProfile>(port, create, player->token(), secret))
-        throw std::runtime_error{"lorimel-server does not keep the largest save"};
-    return RequestFor(proto::CGetProfile{}, player->token(), secret);
-}
-
 /// An analytics upload that needs no login, as large as a body may be.
 std::string LargestAnalyticsUpload(const std::string& secret)
 {
     proto::CSendEvents upload;
-    upload.add_bi_events()->set_payload(std::string(kSaveBytes, 'x'));
+    upload.add_bi_events()->set_payload(std::string(kLargestSaveBytes, 'x'));
     return RequestFor(upload, {}, secret);
 }
 
@@ -364,7 +211,7 @@ void MeasureBomb(const std::filesystem::path& folder, rlim_t openFiles, const st
 
     const ServerProcess server{folder, openFiles};
     const double before = server.CpuSeconds();
-    Connection connection{server.Port(), std::chrono::duration_cast<std::chrono::seconds>(kBombPatience)};
+    LoopbackConnection connection{server.Port(), std::chrono::duration_cast<std::chrono::seconds>(kBombPatience)};
     connection.Send(request);
     const std::string reply = connection.Receive();
     const double seconds = server.CpuSeconds() - before;
@@ -400,7 +247,7 @@ void MeasureFloods()
 {
     const std::filesystem::path folder = Application::DataFolder() / "server-floods";
     std::filesystem::remove_all(folder);
-    const server::LocalServer server{{.dataFolder = folder, .secret = kSecret}};
+    const server::LocalServer server{{.dataFolder = folder, .secret = kBenchSecret}};
 
     proto::CLogin login;
     login.set_facebook_token("bench account");
@@ -422,7 +269,7 @@ void MeasureFloods()
     Report("server_database_mb_growth_by_2000_support_messages", DatabaseMegabytes(folder) - before);
 
     proto::CCreateProfile create;
-    create.mutable_profile()->set_json(std::string(kSaveBytes, 'x'));
+    create.mutable_profile()->set_json(std::string(kLargestSaveBytes, 'x'));
     create.mutable_profile()->set_version(1);
     Call<proto::SCreateProfile>(server.Port(), create, token);
     proto::CUpdateProfile update;
@@ -433,19 +280,6 @@ void MeasureFloods()
         Call<proto::SUpdateProfile>(server.Port(), update, token);
     }
     Report("server_database_mb_after_100_largest_saves", DatabaseMegabytes(folder));
-}
-
-/// The clients here need more open files than a process is usually given. Gives the usual limit, which the server
-/// starts with, as it would when a person starts it.
-rlim_t RaiseOpenFileLimit()
-{
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return RLIM_INFINITY;
-    const rlim_t usual = limit.rlim_cur;
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-    return usual;
 }
 
 void MeasureHostileClients()
@@ -479,7 +313,7 @@ void MeasureHostileClients()
 void MeasureServer()
 {
     {
-        const server::LocalServer server{{.dataFolder = Application::DataFolder() / "server", .secret = kSecret}};
+        const server::LocalServer server{{.dataFolder = Application::DataFolder() / "server", .secret = kBenchSecret}};
         // Each device's player is made on its first login, which the figures should not include.
         for (int device = 0; device < kFirstSlowDevice + kSlowConnections; ++device)
             LogIn(server.Port(), LoginRequest(device));

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <future>
 #include <limits>
+#include <mutex>
 
 namespace lorimel {
 namespace {
@@ -88,6 +89,90 @@ TEST_F(APIManagerTest, EveryKindOfReplyEndsInItsCodeAndLeavesTheLoginAlone)
         EXPECT_EQ(outcome.code, code);
         EXPECT_THAT(outcome.message, HasSubstr(message));
         EXPECT_TRUE(APIManager::Instance().HasLogin());
+    }
+}
+
+TEST_F(APIManagerTest, ARequestTheServerAsksToSendLaterGoesAgainAsItStoodOnceTheWaitIsOver)
+{
+    ASSERT_TRUE(LogIn());
+    const std::string later = "Retry-After: 2\r\n";
+    const std::string success = ScriptedPeer::Response(200, kFine);
+    const struct {
+        const char* what;
+        std::vector<std::string> replies;
+        ErrorCode code;
+        const char* message;
+        std::size_t requests;
+        bool waits = true;
+    } kCases[] = {
+        {"held to its share, then served",
+         {ScriptedPeer::Response(429, later), ScriptedPeer::Response(429, later), success},
+         ErrorCode::Success,
+         "",
+         3},
+        {"busy, then served", {ScriptedPeer::Response(503, later), success}, ErrorCode::Success, "", 2},
+        {"held to its share for good", std::vector(6, ScriptedPeer::Response(429, later)), ErrorCode::HttpError, "429",
+         4},
+        // Not worth the wait: the caller hears at once, and a save stays on the device for the next upload.
+        {"for an hour",
+         {ScriptedPeer::Response(429, "Retry-After: 3600\r\n"), success},
+         ErrorCode::HttpError,
+         "429",
+         1,
+         false},
+        {"without saying how long", {ScriptedPeer::Response(429), success}, ErrorCode::HttpError, "429", 1, false},
+        {"in a form not taken",
+         {ScriptedPeer::Response(429, "Retry-After: Fri, 01 Jan 2027 00:00:00 GMT\r\n"), success},
+         ErrorCode::HttpError,
+         "429",
+         1,
+         false},
+    };
+    proto::CSendUserComplainMessage request;
+    request.mutable_message()->set_message("The roof leaks");
+    for (const auto& [what, replies, code, message, requests, waits] : kCases) {
+        SCOPED_TRACE(what);
+        std::mutex mutex;
+        std::vector<std::string> bodies;
+        std::atomic<int> others = 0;
+        const ScriptedPeer peer{[&](Connection& client) {
+            const std::string received = client.ReadRequest();
+            if (!received.starts_with("POST /api/user_complain ")) {
+                ++others;
+                client.Write(success);
+                return;
+            }
+            std::string reply;
+            {
+                const std::scoped_lock lock{mutex};
+                bodies.push_back(received.substr(received.find("\r\n\r\n")));
+                reply = replies.at(bodies.size() - 1);
+            }
+            client.Write(reply);
+        }};
+        RestartAgainst(peer.Url());
+        const auto seen = [&] {
+            const std::scoped_lock lock{mutex};
+            return bodies.size();
+        };
+        std::optional<Outcome<proto::SSendUserComplainMessage>> outcome;
+        APIManager::Instance().Send(
+            request, [&](const auto&) { outcome.emplace(); },
+            [&](ErrorCode failure, const std::string& words, const auto*) { outcome = {failure, words}; });
+        RunUntil([&] { return seen() > 0; });
+        // Neither the refused request nor any other of this client goes out before the wait is over.
+        APIManager::Instance().Send(proto::CListMail{});
+        RunSeconds(1.5f);
+        EXPECT_EQ(others, waits ? 0 : 1);
+        if (waits)
+            EXPECT_EQ(seen(), 1u);
+        RunUntil([&] { return outcome.has_value() && others == 1; });
+        EXPECT_EQ(outcome->code, code);
+        EXPECT_EQ(outcome->message, message);
+        const std::scoped_lock lock{mutex};
+        ASSERT_GE(bodies.size(), requests);
+        for (std::size_t each = 1; each < requests; ++each)
+            EXPECT_EQ(bodies[each], bodies[0]);
     }
 }
 

@@ -113,6 +113,8 @@ private:
     std::string host_;
     std::string secret_;
     float heartBeatTimer_ = 0;
+    /// Real seconds before which no request goes out over HTTP, as the server last asked.
+    double sendAgainAt_ = 0;
     std::int64_t serverTimeOffset_ = 0;
     std::unique_ptr<SocketChannel> socket_;
     CallbackQueue pushCallbackQueue_;

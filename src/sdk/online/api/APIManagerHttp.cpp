@@ -4,6 +4,7 @@
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "engine/http/PeerLimits.h"
+#include "engine/time/Time.h"
 #include "protocol/Gzip.h"
 #include "sdk/core/device/DeviceHelper.h"
 #include "sdk/online/account/AccountManager.h"
@@ -17,6 +18,27 @@ namespace header = proto::header;
 
 /// Assumed while the frame rate follows the display.
 constexpr int kUsualFrameRate = 60;
+constexpr int kTooManyRequests = 429;
+constexpr int kServiceUnavailable = 503;
+/// How often a request is sent in all, while the server answers that it is to be sent again later.
+constexpr int kAttemptsWhileAskedToWait = 4;
+/// The longest wait for leave to send again that is taken from a server. A longer one ends the request as a failure
+/// at once, which its caller takes as it takes any other: a save stays on the device and goes up later.
+constexpr int kLongestWaitToSendAgain = 60;
+
+/// The seconds that a server which is busy, or which holds this client to its share, asks it to wait before it sends
+/// the request again; nothing for any other reply, and for a wait in a form or of a length that is not taken.
+std::optional<int> WaitToSendAgain(const HttpCall& exchange)
+{
+    const HttpResponse& response = exchange.Response();
+    if (exchange.State() != HttpState::Finished ||
+        (response.status != kTooManyRequests && response.status != kServiceUnavailable))
+        return std::nullopt;
+    const std::optional<int> seconds = ParseNumber<int>(response.Header("retry-after").value_or(""));
+    if (!seconds || *seconds < 0 || *seconds > kLongestWaitToSendAgain)
+        return std::nullopt;
+    return seconds;
+}
 
 HttpRequest MakeRequest(const std::string& host, const ApiCall& call)
 {
@@ -92,11 +114,29 @@ Routine APIManager::SendOverHttp(std::shared_ptr<ApiCall> call)
     }
     if (!call->CheckSendable())
         co_return;
-    if (!call->Route().ignoreAuth)
-        co_yield PassLoginGate(call);
-    if (call->IsAnswered())
-        co_return;
-    Http::Send(MakeRequest(host_, *call), WhileAlive(this, [call](HttpCall& ended) { OnExchangeEnded(*call, ended); }));
+    // A request that the server asks to send again later is sent again then, as it stands: its caller, and the
+    // player, hear of it only when the server refuses it for good, so that a save is neither lost nor reported lost.
+    for (int attempt = 1;; ++attempt) {
+        if (!call->Route().ignoreAuth)
+            co_yield PassLoginGate(call);
+        if (call->IsAnswered())
+            co_return;
+        // The wait is the client's, not only the refused request's: every request of this login goes after it.
+        if (const double wait = sendAgainAt_ - Time::RealNow(); wait > 0)
+            co_yield RealSeconds{wait};
+        const auto askedToWait = std::make_shared<std::optional<bool>>();
+        Http::Send(MakeRequest(host_, *call), WhileAlive(this, [this, call, attempt, askedToWait](HttpCall& ended) {
+                       const std::optional<int> wait = WaitToSendAgain(ended);
+                       *askedToWait = wait && attempt < kAttemptsWhileAskedToWait;
+                       if (**askedToWait)
+                           sendAgainAt_ = std::max(sendAgainAt_, Time::RealNow() + *wait);
+                       else
+                           OnExchangeEnded(*call, ended);
+                   }));
+        co_yield Until{[askedToWait] { return askedToWait->has_value(); }};
+        if (!**askedToWait)
+            co_return;
+    }
 }
 
 /// Holds a request while a login is being made or renewed, and fails it when there is none to wait for.

@@ -128,14 +128,22 @@ std::string UniqueId()
     return known.id;
 }
 
-bool KeepId(const std::string& id)
+bool KeepId(const std::string& id, bool overAValidFile)
 {
     if (!IsId(id))
         return false;
-    if (UniqueId() == id)
-        return true;
     KnownId& known = KnownIn(Application::DataFolder());
+    if (UniqueId() == id) {
+        // The save holds it now, and the next login proves it: it is no longer this run's alone.
+        known.drawn = false;
+        return true;
+    }
     const std::filesystem::path file = DataFolderEntries::PathOf("device-id");
+    // A valid file is the device's identity, and a save may come from another device: only an id that this run had
+    // to draw, for want of a usable file, gives way to the save's, unless the caller knows the save's to be this
+    // device's own.
+    if (!known.drawn && !overAValidFile)
+        return false;
     if (!known.drawn)
         SetAsideId(file);
     Log::Info("{} holds this device's id again, as the save knows it", file.string());

@@ -10,9 +10,11 @@ namespace lorimel::DeviceFacts {
 /// A guest's account hangs on this. It is drawn once and kept in the data folder, as "device-id", so each data folder
 /// is a device of its own and nothing of the real machine goes to a server.
 std::string UniqueId();
-/// Makes "device-id" hold that id, which a second copy kept elsewhere (the save) knows to be this device's: a file
-/// that held another is set aside first, unless this run drew it. False when the id is none that the file could hold.
-bool KeepId(const std::string& id);
+/// Makes "device-id" hold that id, which a second copy kept elsewhere (the save) knows to be this device's, where the
+/// file was missing or unusable and this run drew an id in its place, or, when `overAValidFile`, where it holds
+/// another valid id, which is set aside first. False when the file's valid id stands, or when the id is none that the
+/// file could hold.
+bool KeepId(const std::string& id, bool overAValidFile = false);
 /// Whether the text is one that "device-id" may hold: letters, digits and dashes.
 bool IsId(std::string_view id);
 

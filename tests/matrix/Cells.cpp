@@ -53,11 +53,11 @@ const std::map<std::string_view, std::string> kDownloadInstances = {
 
 /// The damages of meaning that each entry with structure comes to.
 const std::map<std::string_view, std::vector<Harm>> kMeanings = {
-    {"preferences.db",
-     {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign,      Harm::WrongShape,
-      Harm::KeyMissing,   Harm::Clipped,    Harm::Noise,        Harm::Repeated,   Harm::Marked,       Harm::Unencoded,
-      Harm::Deep,         Harm::Wide,       Harm::WideFraction, Harm::Negative,   Harm::StrayJournal, Harm::StrayLog,
-      Harm::View,         Harm::Trigger,    Harm::Doubled,      Harm::Utf16,      Harm::Borrowed,     Harm::Killed}},
+    {"preferences.db", {Harm::DroppedTable, Harm::DeletedRow,   Harm::WrongType, Harm::OutOfRange, Harm::Foreign,
+                        Harm::WrongShape,   Harm::KeyMissing,   Harm::Clipped,   Harm::Noise,      Harm::Repeated,
+                        Harm::Marked,       Harm::Unencoded,    Harm::Deep,      Harm::Wide,       Harm::WideFraction,
+                        Harm::Negative,     Harm::StrayJournal, Harm::StrayLog,  Harm::View,       Harm::Trigger,
+                        Harm::Doubled,      Harm::Utf16,        Harm::Borrowed,  Harm::Killed,     Harm::Behind}},
     {"server/server.db",
      {Harm::DroppedTable, Harm::DeletedRow, Harm::WrongType,    Harm::OutOfRange, Harm::Foreign, Harm::WrongShape,
       Harm::KeyMissing,   Harm::Null,       Harm::Blob,         Harm::Clipped,    Harm::Noise,   Harm::Behind,
@@ -119,7 +119,8 @@ const struct {
     {Harm::Killed, "", {.keepsTheFile = true, .keepsTheLogin = true}},
     // A byte-order mark is read past, and what follows used.
     {Harm::Marked, "", {.keepsTheFile = true}},
-    // The save's copy of the id puts the file's back, and the login goes on with it.
+    // The save's copy of the id, which the login was last proven with too, puts the file's back, and the login goes on
+    // with it.
     {Harm::Foreign, "device-id", {.keepsTheLogin = true, .saysWhatItSaid = true}},
 };
 
@@ -169,6 +170,12 @@ constexpr std::string_view kIdentityDamages[] = {
     "server/server.db:dropped(sessions)",
     "server/server.db:dropped(profiles)",
     "preferences.db:borrowed",
+    // Rows from another time or another folder: the player's own older save, another player's, another device's id
+    // inside the save, and another account's number beside the login.
+    "preferences.db:behind(StorageData)",
+    "preferences.db:foreign(StorageData)",
+    "preferences.db:foreign(StorageData>StorageCommon>deviceId)",
+    "preferences.db:foreign(LoginPlayerId)",
 };
 
 /// Copies of one kind of identity, of which the game keeps four or three: three of them lost one after the other, with

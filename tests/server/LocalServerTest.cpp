@@ -109,12 +109,13 @@ protected:
         return Exchange(request).reply.value().profile();
     }
 
-    ErrorCode Update(const std::string& json, std::uint64_t version, std::uint64_t oldVersion)
+    ErrorCode Update(const std::string& json, std::uint64_t version, std::uint64_t oldVersion, bool chosen = false)
     {
         proto::CUpdateProfile request;
         request.mutable_profile()->set_json(json);
         request.mutable_profile()->set_version(version);
         request.set_old_version(oldVersion);
+        request.set_chosen(chosen);
         return Exchange(request).code;
     }
 
@@ -365,6 +366,29 @@ TEST_F(LocalServerTest, ASaveThatNamesAnotherAccountIsRefusedWithTheCopyStoredHe
             ++version;
         }
     }
+}
+
+TEST_F(LocalServerTest, ASaveOfLessProgressReplacesTheStoredCopyOnlyWhereThePlayerChoseIt)
+{
+    const auto save = [](int level, int delivered) {
+        return fmt::format(
+            R"({{"StorageDeco":{{"aubrellCommonProtect":{{"level":{}}}}},"StorageCommon":{{"revenueCount":{}}}}})",
+            level, delivered);
+    };
+    std::uint64_t version = StoredProfile().version();
+    ASSERT_EQ(Update(save(12, 2), version + 1, version), ErrorCode::Success);
+    ++version;
+    for (const std::string& less : {save(3, 2), save(12, 1), save(13, 0), std::string{"{}"}}) {
+        SCOPED_TRACE(less);
+        // Whatever version it names, the stored copy comes back with the conflict.
+        EXPECT_EQ(Update(less, version + 1, version), ErrorCode::ProfileVersionConflictionError);
+        EXPECT_EQ(StoredProfile().json(), save(12, 2));
+        EXPECT_EQ(StoredProfile().version(), version);
+    }
+    EXPECT_EQ(Update(save(13, 2), version + 1, version), ErrorCode::Success);
+    ++version;
+    EXPECT_EQ(Update(save(2, 0), version + 1, version, true), ErrorCode::Success);
+    EXPECT_EQ(StoredProfile().json(), save(2, 0));
 }
 
 // As damage to the database leaves it: the game takes no copy of a version past its own bound, so a conflict would

@@ -74,7 +74,8 @@ enum class Harm {
     Clipped,
     /// Garbage over the start of the JSON that a column or a preference holds.
     Noise,
-    /// The stored save an older one, well formed: less progress and a lower version than the device saw confirmed.
+    /// The stored save an older one, well formed: less progress and a lower version than the device saw confirmed. In
+    /// the preferences, the save's row put back so, the counters beside it left as they are.
     Behind,
     /// The stored save one of less progress under a higher version than the device saw.
     Regressed,

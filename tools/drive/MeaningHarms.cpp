@@ -40,6 +40,14 @@ constexpr std::string_view kAnotherShape = R"(["another", "shape", 1])";
 constexpr char kMemberOf = '>';
 /// What the save calls the number of the player's account.
 constexpr std::string_view kPlayerId = "playerId";
+/// The preference that holds the save, and what in it says how far the player has come and when it was written.
+constexpr std::string_view kSaveKey = "StorageData";
+constexpr std::string_view kSaveVersion = "SaveVersion";
+constexpr std::string_view kProgress = "StorageDeco";
+constexpr std::string_view kProgressRecord = "aubrellCommonProtect";
+/// The level and coins of another player's save.
+constexpr int kAnotherPlayersLevel = 1;
+constexpr int kAnotherPlayersCoins = 777;
 
 bool IsPreferences(const fs::path& path)
 {
@@ -130,11 +138,18 @@ bool HoldsANumber(sqlite3* database, const std::string& key)
            IsDigits(Deciphered(ValueOf(database, key)));
 }
 
+/// Whether the preference names an account by its number, in plain digits, as the stored login does.
+bool IsAccountNumber(const std::string& key, const std::string& value)
+{
+    return key.ends_with("PlayerId") && IsDigits(value);
+}
+
 /// What another player's preferences would hold there instead, well formed: a version or an id.
 bool HoldsWhatIsOurs(sqlite3* database, const std::string& key, const std::string& deviceId)
 {
     const std::string value = ValueOf(database, key);
-    return IsDigits(Deciphered(value)) || IsToken(Deciphered(value)) || (!deviceId.empty() && value == deviceId);
+    return IsDigits(Deciphered(value)) || IsToken(Deciphered(value)) || (!deviceId.empty() && value == deviceId) ||
+           IsAccountNumber(key, value);
 }
 
 /// What a key holds as JSON, an object or an array, plain or enciphered; none for a key that holds anything else.
@@ -152,6 +167,15 @@ std::optional<Json> JsonIn(sqlite3* database, const std::string& key)
         }
     }
     return std::nullopt;
+}
+
+/// Whether the key holds the save, with the record of the player's progress.
+bool HoldsTheSave(sqlite3* database, const std::string& key)
+{
+    if (key != kSaveKey)
+        return false;
+    const std::optional<Json> save = JsonIn(database, key);
+    return save && save->is_object() && save->contains(kProgress) && save->at(kProgress).contains(kProgressRecord);
 }
 
 /// A key that holds JSON, and each member of its object as KEY/MEMBER: the save holds a member for each record.
@@ -204,6 +228,9 @@ std::vector<std::string> PreferenceParts(Harm harm, const fs::path& path)
                              (harm == Harm::OutOfRange && HoldsANumber(database.get(), key)) ||
                              (harm == Harm::Foreign && HoldsWhatIsOurs(database.get(), key, deviceId));
         if (applies)
+            parts.push_back(key);
+        // The save as a whole: another player's row, or this player's own from an earlier time.
+        if ((harm == Harm::Foreign || harm == Harm::Behind) && HoldsTheSave(database.get(), key))
             parts.push_back(key);
         if (harm == Harm::WrongShape || harm == Harm::KeyMissing || harm == Harm::Foreign)
             AddJsonParts(harm, database.get(), key, deviceId, parts);
@@ -265,10 +292,34 @@ void CutJsonPreference(Harm harm, sqlite3* database, const std::string& key)
     SetPreference(database, key, Quoted(enciphered ? Enciphered(text) : text));
 }
 
+/// The save row put back to what it was at the first level, with half the coins and the version it was written at
+/// half of what it is now, as an older copy of the preferences holds it; or another player's row: their account and
+/// device, at the first level with 777 coins, written at a version that no counter here holds. Enciphered as the game
+/// writes it, and the counters beside it left as they are.
+void ReplaceSaveRow(Harm harm, sqlite3* database, const std::string& key)
+{
+    Json save = JsonIn(database, key).value();
+    Json& progress = save.at(kProgress).at(kProgressRecord);
+    progress["level"] = kAnotherPlayersLevel;
+    if (harm == Harm::Behind) {
+        progress["coin"] = progress.value("coin", 0) / 2;
+        save[kSaveVersion] = save.value(kSaveVersion, std::uint64_t{2}) / 2;
+    } else {
+        progress["coin"] = kAnotherPlayersCoins;
+        save[kSaveVersion] = ParseNumber<std::uint64_t>(kForeignVersion).value();
+        Json& common = save["StorageCommon"];
+        common[kPlayerId] = common.value(kPlayerId, std::uint64_t{0}) + kAnotherPlayer;
+        common["deviceId"] = kForeignId;
+    }
+    SetPreference(database, key, Quoted(Enciphered(ToText(save))));
+}
+
 void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
 {
     if (harm == Harm::Clipped || harm == Harm::Noise)
         return CutJsonPreference(harm, database, key);
+    if ((harm == Harm::Foreign || harm == Harm::Behind) && HoldsTheSave(database, key))
+        return ReplaceSaveRow(harm, database, key);
     if (harm == Harm::WrongShape || harm == Harm::KeyMissing || key.find(kMemberOf) != std::string::npos)
         return SpoilJsonPreference(harm, database, key);
     const std::string type = TypeOf(database, key);
@@ -291,8 +342,12 @@ void SpoilPreference(Harm harm, sqlite3* database, const std::string& key)
                           Quoted(enciphered ? Enciphered(kPastAnyVersion) : std::string{kPastAnyNumber}));
         return;
     case Harm::Foreign:
-        // A login's token gives way to one that the server issued to some other login, or to none.
-        if (IsToken(Deciphered(value)))
+        // A login's account gives way to another's, and its token to one that the server issued to some other login,
+        // or to none.
+        if (IsAccountNumber(key, value))
+            SetPreference(database, key,
+                          Quoted(std::to_string(ParseNumber<std::uint64_t>(value).value() + kAnotherPlayer)));
+        else if (IsToken(Deciphered(value)))
             SetPreference(database, key, Quoted(Enciphered(kForeignId)));
         else
             SetPreference(database, key, Quoted(enciphered ? Enciphered(kForeignVersion) : std::string{kForeignId}));

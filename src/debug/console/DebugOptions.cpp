@@ -144,6 +144,7 @@ void ResetAllChapter()
 
 void ResetTaskByDay()
 {
+    StorageManager::Instance().ChooseThisSave();
     GameTaskSubSystem::Instance().resetTaskByDay(DebugOptions::Current().Resetday);
 }
 

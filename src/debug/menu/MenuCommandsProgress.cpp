@@ -101,8 +101,12 @@ void MakeUpgradeRewardDue()
 
 void JumpToLevel(int level)
 {
-    if (level > 0)
-        Player().SetLevel(level);
+    if (level <= 0)
+        return;
+    // A tester who goes back chooses less progress than the server's copy may hold.
+    if (level < Player().GetLevel())
+        StorageManager::Instance().ChooseThisSave();
+    Player().SetLevel(level);
 }
 
 void JumpToTreasureLevel(int level)
@@ -147,6 +151,8 @@ void ResetTask(int taskId)
         DebugUtil::LogWarning("There is no task {}", taskId);
         return;
     }
+    // A tester who goes back chooses less progress than the server's copy may hold.
+    StorageManager::Instance().ChooseThisSave();
     tasks.resetTask(taskId);
 }
 

@@ -154,6 +154,7 @@ void DebugCmdExecute::Logout()
 void DebugCmdExecute::ResetGoodsAndLevel()
 {
     MUserInfoManager& player = MUserInfoManager::Instance();
+    StorageManager::Instance().ChooseThisSave();
     for (const TableGlobal_Item& item : StoreManager::Instance().Global_Items())
         player.SetGoodsCount(GoodId{item.id}, 0);
     player.SetLevel(1);

@@ -73,6 +73,7 @@ void SDKEventHandler::Init()
     events.Subscribe<ProfileReplacedEvent>(this);
     events.Subscribe<CheckUpdateEvent>(this);
     events.Subscribe<SaveFailingEvent>(this);
+    events.Subscribe<BackupStalledEvent>(this);
 }
 
 void SDKEventHandler::Start()
@@ -89,6 +90,7 @@ void SDKEventHandler::Release()
     events.Unsubscribe<ProfileReplacedEvent>(this);
     events.Unsubscribe<CheckUpdateEvent>(this);
     events.Unsubscribe<SaveFailingEvent>(this);
+    events.Unsubscribe<BackupStalledEvent>(this);
     BackEventManager::UnSubscribeCatchAll();
 }
 
@@ -126,6 +128,11 @@ void SDKEventHandler::OnNotify(const SaveFailingEvent&)
         Preferences::LastFailure().value_or(Preferences::Failure{{}, std::make_error_code(std::errc::io_error)});
     RoutineManager::Instance().StartRoutine(ShowAtHome(
         [failure] { return Localize("&key.UI_SAVE_FAILED_Content", FileErrorText({failure.path, failure.error})); }));
+}
+
+void SDKEventHandler::OnNotify(const BackupStalledEvent&)
+{
+    RoutineManager::Instance().StartRoutine(ShowAtHome([] { return Localize("&key.UI_BACKUP_STALLED_Content"); }));
 }
 
 void SDKEventHandler::TellServerUnavailable(std::filesystem::path path, std::error_code error, std::string what)

@@ -20,6 +20,7 @@ class SDKEventHandler final : public SubSystem,
                               IEventHandler<AccountLoginOtherDeviceEvent>,
                               IEventHandler<CheckUpdateEvent>,
                               IEventHandler<SaveFailingEvent>,
+                              IEventHandler<BackupStalledEvent>,
                               IEventHandler<AdsCloseEvent> {
 public:
     void Init() override;
@@ -36,6 +37,7 @@ private:
     void OnNotify(const AccountLoginOtherDeviceEvent& event) override;
     void OnNotify(const CheckUpdateEvent& check) override;
     void OnNotify(const SaveFailingEvent& event) override;
+    void OnNotify(const BackupStalledEvent& event) override;
     void OnNotify(const AdsCloseEvent& event) override;
 };
 

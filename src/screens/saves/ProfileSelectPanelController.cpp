@@ -57,6 +57,12 @@ void ProfileSelectPanelController::Show(const IntentData& objs)
     if (!conflict || !conflict->ServerProfile)
         return;
     profile_ = conflict->ServerProfile;
+    // The player must know that choosing the device's save takes another account's progress into this one.
+    const bool anothers = conflict->DevicesIsAnothers;
+    SetText("BaseBoard/DescriptionText",
+            anothers ? "&key.UI_CHOOSE_PROFILE_Content_AnotherAccount" : "&key.UI_CHOOSE_PROFILE_Content");
+    SetText(std::string{kDeviceCard} + "/Caption",
+            anothers ? "&key.UI_CHOOSE_PROFILE_LocalOfAnother" : "&key.UI_CHOOSE_PROFILE_Local");
 
     const Standing server = Attempt([this] { return StandingIn(*profile_); });
     FillCard(kServerCard, server.level, server.coins);

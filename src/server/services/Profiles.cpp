@@ -1,6 +1,7 @@
 /// The cloud save: one copy for each player, which only a client that has seen the stored version may replace.
 #include "protocol/profile.pb.h"
 #include "server/services/Services.h"
+#include "system/SaveProgress.h"
 #include "system/SaveVersion.h"
 
 #include <nlohmann/json.hpp>
@@ -137,10 +138,29 @@ void Create(Call& call, const proto::CCreateProfile& request, proto::SCreateProf
     Store(call, request.profile());
 }
 
+/// A save of less progress than the stored copy replaces it only where the player chose it over that copy: whatever
+/// version the client names, it is refused as a conflict that carries the stored copy, and the player is asked.
+template <class Reply>
+void ExpectNoLessProgress(Call& call, const proto::CUpdateProfile& request, Reply& reply)
+{
+    if (request.chosen())
+        return;
+    Rows rows = call.database.Query("SELECT version, json FROM profiles WHERE player = ?", call.player);
+    if (!rows.Next())
+        return;
+    const std::string stored = rows.Text(1);
+    if (!HoldsLess(ProgressOf(request.profile().json()), ProgressOf(stored)))
+        return;
+    reply.mutable_profile()->set_version(static_cast<std::uint64_t>(rows.Number(0)));
+    reply.mutable_profile()->set_json(stored);
+    throw Refusal{ErrorCode::ProfileVersionConflictionError, "the save holds less progress than the stored copy"};
+}
+
 void Update(Call& call, const proto::CUpdateProfile& request, proto::SUpdateProfile& reply)
 {
     ExpectVersion(call, request.old_version(), reply);
     ExpectOwnAccount(call, request.profile(), reply);
+    ExpectNoLessProgress(call, request, reply);
     Store(call, request.profile());
     reply.mutable_profile()->set_version(request.profile().version());
 }

@@ -188,8 +188,10 @@ const Sequence kSequences[] = {
     {"TheVersionsPutBackBehindTheirSave",
      Paired({Play('A', 2, 0, {.server = 5}), Damage('B', kVersionsBehind), Start('B', {.level = 3, .offered = 5}),
              Simply('B', Do::TakeServers, {.level = 5, .server = 5, .offered = 0})})},
+    // A version that is not the one that the save was written at dates nothing: the server's copy is offered.
     {"TheLocalVersionAheadOfWhatWasConfirmed",
-     Paired({Damage('B', kVersionAhead), Play('B', 1, 0, {.level = 4, .server = 4, .offered = 0}),
+     Paired({Damage('B', kVersionAhead), Play('B', 1, 0, {.level = 4, .server = 3, .offered = 3}),
+             Simply('B', Do::KeepOwn, {.level = 4, .server = 4, .offered = 0}),
              Start('A', {.level = 3, .server = 4, .offered = 4}),
              Simply('A', Do::TakeServers, {.level = 4, .server = 4, .offered = 0}),
              Play('A', 1, 0, {.level = 5, .server = 5})})},

@@ -115,16 +115,77 @@ TEST_F(IdentityTest, TheAccountIsFoundAgainWhileAnyCopyOfTheDevicesIdSurvives)
     EXPECT_THAT(conflicts.events.back().ServerProfile->json(), HasSubstr("Well on"));
 }
 
-TEST_F(IdentityTest, ASaveThatNamesAnotherAccountFollowsItsLogin)
+TEST_F(IdentityTest, ASaveOfAnotherAccountIsOfferedAsSuchAndGoesUpOnlyOnceChosen)
 {
     PlayAndUpload("Mine");
     const std::uint64_t player = Common().playerId;
+    const std::string before = ServerCopy();
+    // As when another player's save row is copied in, counters and all.
     Common().playerId = player + 1000;
+    Common().name = "Theirs";
     RunSeconds(2);
     StartDevice();
     ASSERT_EQ(Common().playerId, player + 1000);
+
+    const EventLog<ProfileConflictEvent> conflicts;
+    AccountManager::Instance().Login({});
+    RunUntil([&] { return !conflicts.events.empty(); });
+    EXPECT_TRUE(conflicts.events.back().DevicesIsAnothers);
+    RunSeconds(35);
+    EXPECT_EQ(ServerCopy(), before);
+
+    // Chosen, it goes on as this account's save, and the copy that it replaces is kept aside.
+    StorageManager::Instance().ResolveProfileConfict(*conflicts.events.back().ServerProfile, false);
+    RunSeconds(5);
+    EXPECT_EQ(Common().playerId, player);
+    EXPECT_THAT(ServerCopy(), HasSubstr("Theirs"));
+    EXPECT_THAT(ReadFile(folder / "first" / "save.json.damaged-1").value_or(""), HasSubstr("Mine"));
+}
+
+TEST_F(IdentityTest, AStoredLoginThatNamesAnotherAccountIsSettledByTheServer)
+{
+    PlayAndUpload("Mine");
+    const std::uint64_t player = Common().playerId;
+    Preferences::SetString("LoginPlayerId", std::to_string(player + 1000));
+    StartDevice();
     ASSERT_TRUE(LogIn());
     EXPECT_EQ(Common().playerId, player);
+    EXPECT_EQ(Preferences::GetString("LoginPlayerId"), std::to_string(player));
+    // The backup goes on.
+    Common().name = "Later";
+    RunSeconds(35);
+    EXPECT_THAT(ServerCopy(), HasSubstr("Later"));
+}
+
+TEST_F(IdentityTest, ABackupThatStallsWhileOnlineIsToldOnce)
+{
+    PlayAndUpload("Mine");
+    const EventLog<BackupStalledEvent> told;
+    StopServer();
+    Common().name = "Unsent";
+    RunSeconds(150);
+    EXPECT_TRUE(told.events.empty());
+    RunSeconds(60);
+    EXPECT_EQ(told.events.size(), 1u);
+    RunSeconds(120);
+    EXPECT_EQ(told.events.size(), 1u);
+
+    StartServer();
+    RunSeconds(40);
+    EXPECT_THAT(ServerCopy(), HasSubstr("Unsent"));
+}
+
+TEST_F(IdentityTest, ASaveOfAnotherDeviceLeavesAValidDeviceIdAsItIs)
+{
+    PlayAndUpload("Mine");
+    const std::string id = ReadFile(IdFile("first")).value_or("");
+    Common().deviceId = "0123456789abcdef0123456789abcdef";
+    RunSeconds(2);
+    StartDevice();
+    EXPECT_EQ(DeviceHelper::GetDeviceId(), id);
+    EXPECT_EQ(ReadFile(IdFile("first")), id);
+    EXPECT_EQ(Common().deviceId.Get(), id);
+    EXPECT_FALSE(std::filesystem::exists(IdFile("first").string() + ".damaged-1"));
 }
 
 } // namespace

@@ -30,6 +30,9 @@ GoodId GoodsNamed(const std::string& name)
 void SetLevel(Driver&, const Arguments& arguments)
 {
     MUserInfoManager& user = MUserInfoManager::Instance();
+    // Put back, the player has chosen less progress than the server's copy may hold.
+    if (arguments.Integer(0) < user.GetLevel())
+        StorageManager::Instance().ChooseThisSave();
     user.SetLevel(arguments.Integer(0));
     LevelsManager::Instance().SetCurrLevelDesign(nullptr);
     if (!arguments.Has(1))

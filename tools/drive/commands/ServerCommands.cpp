@@ -215,6 +215,8 @@ void SaveElsewhere(Driver& driver, const Arguments& arguments)
     save["StorageDeco"]["aubrellCommonProtect"]["coin"] = arguments.Integer(1);
     proto::CUpdateProfile request;
     request.set_old_version(storage.RemoteVersionACK());
+    // There the player chose that save, whatever progress it holds.
+    request.set_chosen(true);
     request.mutable_profile()->set_version(storage.LocalVersion() + kVersionsAhead);
     request.mutable_profile()->set_json(save.dump());
 
@@ -230,6 +232,19 @@ void ServerSql(Driver&, const Arguments& arguments)
 {
     server::Database database{DataFolderEntries::PathOf("server/server.db")};
     database.Script(arguments.Text(0).c_str());
+}
+
+/// What the built-in server's database holds, as a query's first column gives it, its rows joined by commas.
+void ExpectServerSql(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([query = arguments.Text(0), wanted = arguments.Rest(1)]() -> std::string {
+        server::Database database{DataFolderEntries::PathOf("server/server.db")};
+        server::Rows rows = database.Query(query);
+        std::string held;
+        for (bool first = true; rows.Next(); first = false)
+            held += (first ? "" : ", ") + rows.Text(0);
+        return held == wanted ? "" : fmt::format("the server's database holds \"{}\"", held);
+    });
 }
 
 } // namespace
@@ -255,6 +270,10 @@ std::vector<Command> ServerCommands()
         {"expect-partial-files COUNT", "so many partial downloads lie in the download folder", ExpectPartialFiles},
         {"expect-bundle BUNDLE STATE", "the downloaded copy is current, or outdated", ExpectBundle},
         {"save-elsewhere LEVEL COINS", "another device uploads the player's save with these changes", SaveElsewhere},
+        {"expect-server-sql QUERY TEXT...",
+         "the first column of the rows that the query finds in the built-in "
+         "server's database, joined by commas, reads TEXT",
+         ExpectServerSql},
         {"server-sql STATEMENTS",
          "runs SQL on the built-in server's database while it runs: drops tables, deletes rows", ServerSql},
     };

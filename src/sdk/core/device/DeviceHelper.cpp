@@ -8,6 +8,7 @@
 #include "platform/NativeServices.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
+#include "sdk/online/account/AccountManager.h"
 
 namespace lorimel::DeviceHelper {
 
@@ -16,9 +17,12 @@ std::string GetDeviceId()
     const auto common = StorageManager::Instance().GetStorage<StorageCommon>();
     if (!common)
         return DeviceFacts::UniqueId();
-    // The save and "device-id" each keep the id, and mend each other: the save's is the one that the server's copy
-    // carries too, so the file follows it, and a save that lacks one takes the file's.
-    if (DeviceFacts::KeepId(common->deviceId))
+    // The save and "device-id" each keep the id, and mend each other: a file that was missing or unusable takes the
+    // save's, and a save that lacks one takes the file's. A valid file gives way only to a save whose id is also the
+    // one that this device's login was last proven with: two copies of the preferences then say that it is this
+    // device's own. A save of another device's, as one copied from another folder, takes the file's.
+    const bool proven = !common->deviceId.Empty() && common->deviceId == AccountManager::DeviceOfLogin();
+    if (DeviceFacts::KeepId(common->deviceId, proven))
         return common->deviceId;
     common->deviceId = DeviceFacts::UniqueId();
     return common->deviceId;

@@ -27,13 +27,16 @@ struct ProfileCreatedEvent final : Subject<ProfileCreatedEvent> {};
 
 /// The server holds a save that this device never saw. Uploads wait for `StorageManager::ResolveProfileConfict`.
 struct ProfileConflictEvent final : Subject<ProfileConflictEvent> {
-    ProfileConflictEvent& Data(std::shared_ptr<const proto::Profile> profile)
+    ProfileConflictEvent& Data(std::shared_ptr<const proto::Profile> profile, bool devicesIsAnothers = false)
     {
         ServerProfile = std::move(profile);
+        DevicesIsAnothers = devicesIsAnothers;
         return *this;
     }
 
     std::shared_ptr<const proto::Profile> ServerProfile;
+    /// The device's save names another account than the one that this device logs in as.
+    bool DevicesIsAnothers = false;
 };
 
 /// The save was rebuilt from the server's copy.
@@ -49,6 +52,9 @@ struct ProfileReplacedEvent final : Subject<ProfileReplacedEvent> {
 
 /// The save cannot be written at the moment (`Preferences::LastFailure` says why). Raised once until it can be again.
 struct SaveFailingEvent final : Subject<SaveFailingEvent> {};
+
+/// The save has not reached the server for minutes while the game is online. Raised once until it has again.
+struct BackupStalledEvent final : Subject<BackupStalledEvent> {};
 
 /// A conflict was settled and the save written.
 struct ProfileResolvedEvent final : Subject<ProfileResolvedEvent> {

@@ -4,7 +4,6 @@
 #include "ads/SDK.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/http/PeerLimits.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/time/Time.h"
 #include "protocol/Sha1.h"
@@ -14,6 +13,7 @@
 #include "sdk/core/device/QuorvinNativeBridge.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/SaveVerdict.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 
 #include <algorithm>
@@ -28,6 +28,8 @@ constexpr std::string_view kRemoteVersionAckKey = "RemoteStorageVersion";
 constexpr std::string_view kRemoteVersionLocalKey = "RemoteVersionLocal";
 constexpr std::string_view kRunOnceKey = "RunOnce";
 constexpr std::string_view kSentDigestKey = "RemoteVersionLocalDigest";
+/// The member of the local save that holds the version at which it was written, beside the records.
+constexpr std::string_view kStampMember = "SaveVersion";
 
 void RemoveNullMembers(Json& json)
 {
@@ -102,12 +104,15 @@ void StorageManager::ReadFromLocal()
                                Preferences::HasKey(kRemoteVersionLocalKey);
     // Every record is written into the save, so a save that lacks one is damaged: filled in part, the game would
     // take a player who has played for a new one.
-    bool whole = ReadStored(kStorageKey, "No local storage data can read! ", [this](const std::string& json) {
+    std::optional<std::uint64_t> stamp;
+    bool whole = ReadStored(kStorageKey, "No local storage data can read! ", [&](const std::string& json) {
         const Json save = ParseSave(json);
         if (!std::ranges::all_of(storageMap_,
                                  [&](const auto& named) { return !save.value(named.first, Json{}).is_null(); }))
             throw ReadError("a record is missing");
         Fill(save);
+        if (const auto member = save.find(kStampMember); member != save.end() && member->is_number_unsigned())
+            stamp = member->get<std::uint64_t>();
     });
     whole &= ReadVersion(kLocalVersionKey, "No local storage version can read! ", localVersion_);
     whole &= ReadVersion(kRemoteVersionAckKey, kNoRemoteVersion, remoteVersionACK_);
@@ -119,12 +124,13 @@ void StorageManager::ReadFromLocal()
                           Preferences::HasKey(kRemoteVersionAckKey) && Preferences::HasKey(kRemoteVersionLocalKey);
     if (!complete && (hasSave || hasAnyVersion))
         Log::Warning("The save is missing a part; the server's copy will be offered");
-    // Nothing that this device confirmed or sent can be newer than its own save, nor past what a version may be.
-    const bool coherent = remoteVersionACK_ <= localVersion_ && remoteVersionSYN_ <= localVersion_ &&
-                          localVersion_ <= peer_limits::kMaxSaveVersion;
-    if (whole && complete && !coherent)
-        Log::Warning("The save's versions do not fit together; the server's copy will be offered");
-    if (!whole || !complete || !coherent)
+    // The counters count only for the save that they were written with, which carries that version: an older save
+    // put back beside them, or another player's, is met as a save that the server has never confirmed.
+    const bool dated = CountersDateTheSave(stamp, localVersion_, remoteVersionACK_, remoteVersionSYN_);
+    if (whole && complete && !dated)
+        Log::Warning(
+            "The save's versions are not the ones that it was written with; the server's copy will be offered");
+    if (!whole || !complete || !dated)
         localVersion_ = remoteVersionACK_ = remoteVersionSYN_ = 0;
     sentDigest_ = remoteVersionSYN_ == 0 ? "" : Preferences::GetString(kSentDigestKey);
 
@@ -143,6 +149,7 @@ void StorageManager::SaveToLocal()
 
     Json save = Serialize();
     RemoveNullMembers(save);
+    save[kStampMember] = localVersion_;
     Utils::SaveToLocal(kStorageKey, ToText(save));
     WriteVersion(kLocalVersionKey, localVersion_);
     WriteVersion(kRemoteVersionAckKey, remoteVersionACK_);
@@ -274,6 +281,7 @@ void StorageManager::OnUpdate()
     else if (!std::exchange(saveFailing_, true))
         EventManager::Instance().Raise<SaveFailingEvent>();
 
+    WatchBackup();
     remoteTickTime_ += Time::Delta();
     if (remoteTickTime_ > remoteInterval_ && CanUpload()) {
         remoteTickTime_ = 0;

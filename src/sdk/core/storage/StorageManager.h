@@ -4,6 +4,7 @@
 #include "engine/routine/Routine.h"
 #include "protocol/Fwd.h"
 #include "sdk/core/Manager.h"
+#include "sdk/core/storage/SaveVerdict.h"
 #include "sdk/core/storage/StorageBase.h"
 
 #include <cstdint>
@@ -19,7 +20,9 @@ namespace lorimel {
 /// server's copy (the profile) in step.
 ///
 /// Three counters say where things stand. The local version rises with every change; ACK is the highest version that
-/// the server confirmed; SYN is the one last sent. A server copy that is neither ACK nor SYN came from another device.
+/// the server confirmed; SYN is the one last sent. The local save carries the version that it was written at, and the
+/// counters count only beside the save that they date. Which copy wins when the server's is met is `JudgeSave`'s
+/// to say; this class carries it out.
 class StorageManager final : public Manager<StorageManager> {
 public:
     static constexpr std::string_view kFullTypeName = "QuorvinSDK.StorageManager";
@@ -77,10 +80,14 @@ public:
     /// Sends what the server has yet to confirm, once no other request of the save is in flight, and answers whether
     /// the server then holds this save. False while a conflict waits for the player's choice.
     void UploadUnconfirmed(Callback callback);
-    /// Judges a server copy whose version is not the one that we named.
+    /// Judges a server copy whose version is not the one that we named, and carries out the verdict.
     void OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback);
-    /// Settles a conflict. A server copy that cannot be read loses to the local save, whatever was asked.
+    /// Settles a conflict. A server copy that cannot be read loses to the local save, whatever was asked. The copy
+    /// that loses is kept aside in the data folder, and a save of another account that wins goes on as the login's.
     void ResolveProfileConfict(const proto::Profile& serverProfile, bool useServer);
+    /// The player chose the save as it stands, of less progress than before: the next upload replaces the server's copy
+    /// all the same, as after a choice between the two.
+    void ChooseThisSave() { chosen_ = true; }
     /// The player has yet to choose between two saves; nothing is uploaded meanwhile.
     bool InConflict() const { return inConflict_; }
     /// A profile request is in flight.
@@ -123,16 +130,22 @@ private:
     void Fill(const Json& save);
 
     bool CanUpload() const;
+    /// What the verdict over a server copy is given.
+    SaveFacts FactsAbout(const proto::Profile& serverProfile) const;
+    /// Tells the player, once, when the save has not reached the server for minutes while the game is online.
+    void WatchBackup();
     Routine SendUnconfirmed(Callback callback);
     void WriteProfile(proto::Profile& profile) const;
     /// Whether a server copy is the save last sent, which SYN dates. Its version alone does not tell: another device
     /// that made as many changes sends the same number.
     bool IsTheSaveSent(std::string_view json) const;
     void SetSaveSent(std::string_view json);
-    bool TakeServerCopy(const proto::Profile& serverProfile);
+    bool TakeServerCopy(const proto::Profile& serverProfile, std::string_view deviceSave);
     void KeepLocalCopy(std::uint64_t serverVersion);
 
     static constexpr float kRefreshIntervalMax = 64;
+    /// How long the save may stay off the server, while online, before the player is told.
+    static constexpr float kBackupStallSeconds = 180;
 
     OrderedMap<std::string, std::unique_ptr<StorageBase>> storageMap_;
     bool inited_ = false;
@@ -153,7 +166,12 @@ private:
     bool saveFailing_ = false;
     bool syncLock_ = false;
     bool inConflict_ = false;
+    /// The player chose this save over the server's copy, which the next upload tells the server.
+    bool chosen_ = false;
     Callback conflictResolvedCallback_;
+    /// Seconds that the save has been ahead of the server's copy while online, and whether the player was told.
+    float unbackedSeconds_ = 0;
+    bool toldUnbacked_ = false;
 
     float localInterval_ = 1;
     float localTickTime_ = 0;

@@ -1,12 +1,16 @@
 // The half of `StorageManager` that talks to the server.
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/host/Application.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/time/Time.h"
 #include "protocol/Enums.h"
 #include "protocol/profile.pb.h"
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/events/EventManager.h"
 #include "sdk/core/events/SDKEvents.h"
+#include "sdk/core/storage/SaveVerdict.h"
 #include "sdk/core/storage/StorageManager.h"
 #include "sdk/core/storage/records/StorageCommon.h"
 #include "sdk/online/account/AccountManager.h"
@@ -31,17 +35,40 @@ const proto::Profile* ConflictingCopy(ErrorCode code, const Reply* reply)
     return conflicts ? &reply->profile() : nullptr;
 }
 
-/// The account that a save names as its own, where it names one.
-std::optional<std::uint64_t> AccountOf(std::string_view json)
+/// The account that a save names as its own; 0 where it names none.
+std::uint64_t AccountOf(std::string_view json)
 {
     try {
         const Json save = ParseJson(json);
         const Json& number = save.at("StorageCommon").at("playerId");
-        if (number.is_number_unsigned() && number.get<std::uint64_t>() > 0)
+        if (number.is_number_unsigned())
             return number.get<std::uint64_t>();
     } catch (const std::exception&) {
     }
-    return std::nullopt;
+    return 0;
+}
+
+/// Keeps a copy of the save that lost a choice in the data folder, under a name that marks it set aside, so that the
+/// progress that it holds can be found again. The game never reads it.
+void KeepAside(std::string_view json, std::string_view which)
+{
+    const std::unique_lock held = HoldSettingAside();
+    const std::filesystem::path file = Application::DataFolder() / "save.json";
+    for (int number = 1; number < 1000; ++number) {
+        const std::filesystem::path aside = SetAsideName(file, number);
+        if (std::error_code none; std::filesystem::exists(std::filesystem::symlink_status(aside, none)))
+            continue;
+        if (const std::optional<FileFailure> failure = WriteWholeFile(aside, json)) {
+            Log::Error("{}'s copy of the save cannot be kept as {}: {}", which, aside.string(),
+                       failure->error.message());
+            return;
+        }
+        std::error_code ownersAlone;
+        std::filesystem::permissions(aside, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ownersAlone);
+        Log::Warning("{}'s copy of the save, which was not chosen, is kept as {}", which, aside.string());
+        return;
+    }
 }
 
 } // namespace
@@ -50,6 +77,24 @@ bool StorageManager::CanUpload() const
 {
     return !syncLock_ && !inConflict_ && remoteVersionACK_ < localVersion_ && APIManager::Instance().HasNetwork() &&
            AccountManager::Instance().HasLogin();
+}
+
+void StorageManager::WatchBackup()
+{
+    // While the player chooses between two saves, the panel says as much.
+    const bool behind = remoteVersionACK_ < localVersion_ && !inConflict_;
+    if (!behind) {
+        unbackedSeconds_ = 0;
+        toldUnbacked_ = false;
+        return;
+    }
+    if (!APIManager::Instance().HasNetwork() || !AccountManager::Instance().HasLogin())
+        return;
+    unbackedSeconds_ += Time::Delta();
+    if (unbackedSeconds_ > kBackupStallSeconds && !std::exchange(toldUnbacked_, true)) {
+        Log::Warning("The save has not reached the server for {:.0f} s while online", unbackedSeconds_);
+        EventManager::Instance().Raise<BackupStalledEvent>();
+    }
 }
 
 void StorageManager::WriteProfile(proto::Profile& profile) const
@@ -107,6 +152,12 @@ void StorageManager::CreateProfile(Callback callback)
         Answer(callback, false);
     };
 
+    // The login's account holds no copy that the save could replace: it goes on as that account's.
+    const std::uint64_t login = AccountManager::Instance().LoginAccount();
+    if (const auto common = GetStorage<StorageCommon>(); common && login != 0 && common->playerId != login) {
+        Log::Warning("The save of account {} becomes account {}'s, which holds no copy", common->playerId.Get(), login);
+        common->playerId = login;
+    }
     proto::CCreateProfile request;
     WriteProfile(*request.mutable_profile());
     APIManager::Instance().Send(request, WhileAlive(this, onCreated), WhileAlive(this, onError));
@@ -120,8 +171,10 @@ void StorageManager::UploadProfile()
                            sentVersion = localVersion_](const proto::SUpdateProfile& reply) {
         // A server that vouches for a version that was never sent would stop every upload until the save caught up.
         const std::uint64_t stored = reply.profile().version();
-        if (sentSave == saveNumber_ && stored > remoteVersionACK_ && stored <= sentVersion)
+        if (sentSave == saveNumber_ && stored > remoteVersionACK_ && stored <= sentVersion) {
             SetRemoteVersionACK(stored);
+            chosen_ = false;
+        }
         syncLock_ = false;
     };
     const auto onError = [this](ErrorCode code, const std::string&, const proto::SUpdateProfile* reply) {
@@ -140,6 +193,7 @@ void StorageManager::UploadProfile()
     proto::CUpdateProfile request;
     WriteProfile(*request.mutable_profile());
     request.set_old_version(remoteVersionACK_);
+    request.set_chosen(chosen_);
     // While an upload is unconfirmed SYN stays on it: that version may be what the server holds.
     if (remoteVersionACK_ >= remoteVersionSYN_) {
         SetRemoteVersionSYN(localVersion_);
@@ -172,53 +226,72 @@ Routine StorageManager::SendUnconfirmed(Callback callback)
     Answer(callback, !inConflict_ && remoteVersionACK_ >= localVersion_);
 }
 
+SaveFacts StorageManager::FactsAbout(const proto::Profile& serverProfile) const
+{
+    const std::string deviceSave = ToJson();
+    const auto common = GetStorage<StorageCommon>();
+    return {
+        .device = {.account = common ? common->playerId.Get() : 0,
+                   .progress = ProgressOf(deviceSave),
+                   .confirmed = remoteVersionACK_,
+                   .sent = remoteVersionSYN_},
+        .server = {.version = serverProfile.version(),
+                   .account = AccountOf(serverProfile.json()),
+                   .progress = ProgressOf(serverProfile.json()),
+                   .readable = IsSave(serverProfile.json()),
+                   .forced = serverProfile.force(),
+                   .isTheSent = IsTheSaveSent(serverProfile.json())},
+        .login = AccountManager::Instance().LoginAccount(),
+    };
+}
+
 void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile, Callback callback)
 {
-    const std::uint64_t serverVersion = serverProfile.version();
-    DebugUtil::Log("profile conflict: remote_version={0} remote_version_ack={1} remote_version_local={2}, "
-                   "local_version={3} force={4}",
-                   serverVersion, remoteVersionACK_, remoteVersionSYN_, localVersion_, serverProfile.force());
+    const SaveFacts facts = FactsAbout(serverProfile);
+    const Judgement judgement = JudgeSave(facts);
+    Log::Info(
+        "The server's copy of the save (version {}, account {}, level {}) beside this device's (account {}, level "
+        "{}, confirmed {}, sent {}, local {}), logged in as {}: {}",
+        facts.server.version, facts.server.account, facts.server.progress.level, facts.device.account,
+        facts.device.progress.level, facts.device.confirmed, facts.device.sent, localVersion_, facts.login,
+        NameOf(judgement.verdict));
 
-    // The server holds either what it last confirmed (our upload was lost) or what we last sent (its answer was). What
-    // we sent is told by its content too: another device that made as many changes sends the same number.
-    const bool isOurs = serverVersion == remoteVersionACK_ ||
-                        (serverVersion == remoteVersionSYN_ && IsTheSaveSent(serverProfile.json()));
-    if (isOurs && !serverProfile.force()) {
-        SetRemoteVersionACK(serverVersion);
-        SetRemoteVersionSYN(serverVersion);
+    switch (judgement.verdict) {
+    case Verdict::InStep:
+        SetRemoteVersionACK(serverProfile.version());
+        SetRemoteVersionSYN(serverProfile.version());
         Answer(callback, true);
         return;
-    }
-
-    if (callback)
-        conflictResolvedCallback_ = std::move(callback);
-    if (serverProfile.force()) {
-        ResolveProfileConfict(serverProfile, true);
+    case Verdict::TakeServers:
+    case Verdict::KeepDevices:
+        if (callback)
+            conflictResolvedCallback_ = std::move(callback);
+        ResolveProfileConfict(serverProfile, judgement.verdict == Verdict::TakeServers);
+        return;
+    case Verdict::AnotherAccount:
+        // The copy came through a login that is not this save's: neither replaces the other.
+        AccountManager::Instance().DisownLogin(std::move(callback));
+        return;
+    case Verdict::AskPlayer:
+        if (callback)
+            conflictResolvedCallback_ = std::move(callback);
+        inConflict_ = true;
+        EventManager::Instance().Raise<ProfileConflictEvent>(std::make_shared<const proto::Profile>(serverProfile),
+                                                             judgement.devicesIsAnothers);
         return;
     }
-    // A copy of another account's came through a login that is not this save's: neither replaces the other.
-    if (const std::optional<std::uint64_t> account = AccountOf(serverProfile.json());
-        account && AccountManager::Instance().IsOfAnotherAccount(*account)) {
-        Log::Warning("The server's copy is of account {}, not this save's", *account);
-        AccountManager::Instance().DisownLogin(std::exchange(conflictResolvedCallback_, nullptr));
-        return;
-    }
-    // A copy that is no save holds no progress to choose: this device's takes its place, as after a choice.
-    if (!IsSave(serverProfile.json())) {
-        Log::Warning("The server's copy of the save cannot be read; this device's replaces it");
-        ResolveProfileConfict(serverProfile, false);
-        return;
-    }
-    inConflict_ = true;
-    EventManager::Instance().Raise<ProfileConflictEvent>(std::make_shared<const proto::Profile>(serverProfile));
 }
 
 void StorageManager::ResolveProfileConfict(const proto::Profile& serverProfile, bool useServer)
 {
+    const std::string deviceSave = ToJson();
     // A handler may close the window that owns the profile, so it is not read once an event has been raised.
-    const bool tookServerCopy = useServer && TakeServerCopy(serverProfile);
-    if (!tookServerCopy)
+    const bool tookServerCopy = useServer && TakeServerCopy(serverProfile, deviceSave);
+    if (!tookServerCopy) {
+        if (IsSave(serverProfile.json()) && !serverProfile.force())
+            KeepAside(serverProfile.json(), "The server");
         KeepLocalCopy(serverProfile.version());
+    }
 
     SaveToLocal();
     EventManager::Instance().Raise<ProfileResolvedEvent>(tookServerCopy);
@@ -241,7 +314,7 @@ bool StorageManager::IsSave(std::string_view json) const
     }
 }
 
-bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile)
+bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile, std::string_view deviceSave)
 {
     Json save;
     try {
@@ -250,6 +323,8 @@ bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile)
         Log::Warning("The server's copy of the save cannot be read; this device's is kept");
         return false;
     }
+    if (!serverProfile.force())
+        KeepAside(deviceSave, "This device");
     ++saveNumber_;
     Clear();
     Fill(save);
@@ -266,6 +341,15 @@ bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile)
 
 void StorageManager::KeepLocalCopy(std::uint64_t serverVersion)
 {
+    // Chosen over the server's copy, the save goes on with the account that this device logs in as, and the server is
+    // told that the player chose it.
+    const std::uint64_t login = AccountManager::Instance().LoginAccount();
+    if (const auto common = GetStorage<StorageCommon>(); common && login != 0 && common->playerId != login) {
+        Log::Warning("The save of account {} goes on as account {}'s, as the player chose", common->playerId.Get(),
+                     login);
+        common->playerId = login;
+    }
+    chosen_ = true;
     SetRemoteVersionACK(serverVersion);
     SetRemoteVersionSYN(serverVersion);
     // Outranking the server's copy makes the next upload replace it.

@@ -29,6 +29,7 @@ constexpr char kDeviceOfLoginKey[] = "LoginDeviceId";
 /// The account that the stored login is of, as the server last said: the save's record of it follows.
 constexpr char kPlayerOfLoginKey[] = "LoginPlayerId";
 constexpr float kAutoLoginIntervalSeconds = 30;
+constexpr float kDeviceCheckIntervalSeconds = 5;
 
 void Answer(const AccountManager::Callback& callback, bool succeeded)
 {
@@ -102,9 +103,9 @@ std::string AccountManager::GetFacebookId() const
 void AccountManager::Login(Callback callback)
 {
     loginCalled_ = true;
-    if (HasLogin())
-        AccountRecord::KeepPlayerOfLogin(Preferences::GetString(kPlayerOfLoginKey));
-    if (HasLogin() && IsDeviceUnknownToLogin())
+    if (HasLogin() && IdsDisagree())
+        RenewToLearnTheAccount(callback);
+    else if (HasLogin() && IsDeviceUnknownToLogin())
         TieDevice(callback);
     else if (HasLogin() && StorageManager::Instance().Unconfirmed())
         StorageManager::Instance().GetOrCreateProfile(callback);
@@ -114,6 +115,29 @@ void AccountManager::Login(Callback callback)
         LoginWithDeviceId(DeviceHelper::GetDeviceId(), callback);
     else
         WithFacebookToken(callback, [this, callback](const std::string& token) { LoginWithFacebook(token, callback); });
+}
+
+bool AccountManager::IdsDisagree() const
+{
+    const auto common = AccountRecord::Find();
+    const std::uint64_t saves = common ? common->playerId.Get() : 0;
+    const std::uint64_t logins = LoginAccount();
+    return saves != 0 && logins != 0 && saves != logins;
+}
+
+void AccountManager::RenewToLearnTheAccount(Callback callback)
+{
+    const auto common = AccountRecord::Find();
+    Log::Warning("The save names account {}, and the stored login account {}: the server is asked whose the login is",
+                 common ? common->playerId.Get() : 0, LoginAccount());
+    // Neither is taken on its word. A renewal that answers with the save's account proves the login the save's; one
+    // that answers with another makes the device log in as itself, and a save of another account's than that is
+    // offered beside that account's copy, for the player to choose.
+    ForgetAccessToken();
+    if (refreshToken_.empty())
+        return DisownLogin(std::move(callback));
+    loginStatus_ = LoginStatus::TOKEN_EXPIRED;
+    Relogin(refreshToken_, std::move(callback));
 }
 
 void AccountManager::AnswerAndLookAtTheServersCopy(const Callback& callback)
@@ -173,7 +197,8 @@ void AccountManager::TieDevice(Callback callback)
     request.set_platform(ToWire(DeviceHelper::GetPlatform()));
 
     // The login that there was still holds; the next start tries again.
-    const auto stillLoggedIn = [callback](auto&&...) {
+    const auto stillLoggedIn = [this, callback](auto&&...) {
+        tying_ = false;
         if (StorageManager::Instance().Unconfirmed())
             StorageManager::Instance().GetOrCreateProfile(callback);
         else
@@ -182,12 +207,14 @@ void AccountManager::TieDevice(Callback callback)
     const auto onReply = [this, callback, stillLoggedIn](const proto::SLogin& reply) {
         if (reply.token().empty())
             return stillLoggedIn();
+        tying_ = false;
         if (IsOfAnotherAccount(reply.player_id()))
             return DisownLogin(callback);
         OnLoginSuccess(reply);
         Preferences::SetString(kDeviceOfLoginKey, DeviceHelper::GetDeviceId());
         StorageManager::Instance().GetOrCreateProfile(callback);
     };
+    tying_ = true;
     APIManager::Instance().Send(request, WhileAlive(this, onReply), WhileAlive(this, stillLoggedIn));
 }
 
@@ -302,6 +329,17 @@ void AccountManager::InitImmediately()
 
 void AccountManager::OnUpdate()
 {
+    // The device's id may change while the game runs (its file replaced by another valid one, which stands): the
+    // login that holds ties the new id to the account at once, or the account would be lost with the login.
+    deviceCheckTimer_ += Time::Delta();
+    if (HasLogin() && !tying_ && deviceCheckTimer_ > kDeviceCheckIntervalSeconds) {
+        deviceCheckTimer_ = 0;
+        // Once for each id: a server that refuses the tie would be asked in vain every few seconds.
+        if (IsDeviceUnknownToLogin() && DeviceHelper::GetDeviceId() != triedDeviceId_) {
+            triedDeviceId_ = DeviceHelper::GetDeviceId();
+            TieDevice(LogOutcome("tying the device's id to the login"));
+        }
+    }
     if (loginCalled_ && loginStatus_ == LoginStatus::LOGOUT) {
         autoLoginTimer_ += Time::Delta();
         if (autoLoginTimer_ > kAutoLoginIntervalSeconds && APIManager::Instance().HasNetwork()) {
@@ -399,12 +437,14 @@ void AccountManager::WithFacebookToken(Callback callback, std::function<void(con
 
 bool AccountManager::IsOfAnotherAccount(std::uint64_t player) const
 {
-    std::optional<std::uint64_t> own = ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey));
-    if (!own || *own == 0) {
-        const auto common = AccountRecord::Find();
-        own = common ? std::optional<std::uint64_t>{common->playerId.Get()} : std::nullopt;
-    }
-    return own && *own != 0 && player != 0 && player != *own;
+    const auto common = AccountRecord::Find();
+    const std::uint64_t own = common && common->playerId != 0u ? common->playerId.Get() : LoginAccount();
+    return own != 0 && player != 0 && player != own;
+}
+
+std::uint64_t AccountManager::LoginAccount() const
+{
+    return ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey)).value_or(0);
 }
 
 void AccountManager::DisownLogin(Callback callback)
@@ -414,6 +454,11 @@ void AccountManager::DisownLogin(Callback callback)
     ForgetRefreshToken();
     loginStatus_ = LoginStatus::LOGOUT;
     Login(callback ? std::move(callback) : LogOutcome("logging in again as this device"));
+}
+
+std::string AccountManager::DeviceOfLogin()
+{
+    return Preferences::GetString(kDeviceOfLoginKey);
 }
 
 void AccountManager::ForgetStoredLogin()

@@ -63,12 +63,17 @@ public:
     /// The stored login proved to be of another account than the save's, as the server's copy or a renewal showed:
     /// its tokens are forgotten, and the device logs in again as itself, which `callback` is answered with.
     void DisownLogin(Callback callback);
-    /// Whether a login of `player` is of another account than the one that the stored login and the save name.
+    /// Whether a login of `player` is of another account than the one that the save names, or, for a save that names
+    /// none, the stored login.
     bool IsOfAnotherAccount(std::uint64_t player) const;
+    /// The account that the stored login is of, as the server last said; 0 for none.
+    std::uint64_t LoginAccount() const;
 
     /// Forgets the tokens kept from an earlier run, before the account is read: for a server that has lost every
     /// login it gave, so that the next login is made afresh rather than renewed in vain.
     static void ForgetStoredLogin();
+    /// The device id that the server last saw proven with the stored login; empty for none.
+    static std::string DeviceOfLogin();
 
 private:
     static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
@@ -77,6 +82,10 @@ private:
     void OnUpdate() override;
 
     void SendLogin(proto::CLogin& request, Callback callback);
+    /// Whether the save and the stored login name two accounts.
+    bool IdsDisagree() const;
+    /// Renews the stored login, whose reply says which account it is of.
+    void RenewToLearnTheAccount(Callback callback);
     /// A login still valid from an earlier run: answered at once, and the server's copy of the save asked for beside.
     void AnswerAndLookAtTheServersCopy(const Callback& callback);
     /// Whether the server has yet to see this device's id proven with the stored login: an id drawn anew, or mended,
@@ -94,6 +103,11 @@ private:
     bool inited_ = false;
     bool loginCalled_ = false;
     float autoLoginTimer_ = 0;
+    float deviceCheckTimer_ = 0;
+    /// A renewal that ties the device's id to the login is in flight.
+    bool tying_ = false;
+    /// The last id that was tied, or tried, while the game ran.
+    std::string triedDeviceId_;
     LoginStatus loginStatus_ = LoginStatus::LOGOUT;
     std::shared_ptr<const proto::SLogin> loginResult_;
     std::string token_;

@@ -63,7 +63,13 @@ void UpdateStorageAfterLogin(const proto::SLogin& reply)
     const auto common = Find();
     if (!common)
         return;
-    common->playerId = reply.player_id();
+    // A save that names another account keeps naming it until the player chooses between it and this account's copy:
+    // the verdict over the two must see whose it is.
+    if (common->playerId == 0u)
+        common->playerId = reply.player_id();
+    else if (common->playerId != reply.player_id())
+        Log::Warning("The save names account {}, and the login is of account {}", common->playerId.Get(),
+                     reply.player_id());
     SetIfGiven(common->facebookId, reply.facebook_id());
     SetIfGiven(common->facebookName, reply.facebook_name());
     SetIfGiven(common->facebookEmail, reply.facebook_email());
@@ -75,17 +81,6 @@ void UpdateStorageAfterLogin(const proto::SLogin& reply)
     FillIfEmpty(common->region, reply.region().region_code());
     FillIfEmpty(common->timeZone, reply.region().time_zone());
     UpdateTests(*common, reply);
-}
-
-void KeepPlayerOfLogin(std::string_view player)
-{
-    const auto common = Find();
-    const std::optional<std::uint64_t> number = ParseNumber<std::uint64_t>(player);
-    if (!common || !number || *number == 0 || common->playerId == *number)
-        return;
-    Log::Warning("The save names account {}, and its login is of account {}: the save follows the login",
-                 common->playerId.Get(), *number);
-    common->playerId = *number;
 }
 
 void UpdateAfterBinding(const proto::SBindFacebook& reply)

@@ -15,10 +15,6 @@ Checked<StorageCommon> Find();
 void Describe(proto::CLogin& request);
 
 void UpdateStorageAfterLogin(const proto::SLogin& reply);
-/// Gives the save the account of the stored login, which the server said when it was made: a save that names another,
-/// as one of another player's copied here, would show and send that one's number while the server serves this one.
-/// Text that is no account number changes nothing.
-void KeepPlayerOfLogin(std::string_view player);
 void UpdateAfterBinding(const proto::SBindFacebook& reply);
 
 } // namespace lorimel::AccountRecord

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Strings.h"
+#include "system/Sync.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -62,11 +63,20 @@ std::optional<FileFailure> WriteWholeFile(const fs::path& path, std::string_view
         }
         done += static_cast<std::size_t>(written);
     }
+    // Synced before the rename, or a power cut after it could leave the name on an empty file.
+    if (::fsync(descriptor) != 0) {
+        const std::error_code reason{errno, std::system_category()};
+        ::close(descriptor);
+        return failed(reason);
+    }
     if (::close(descriptor) != 0)
         return failed({errno, std::system_category()});
     fs::rename(draft, path, error);
     if (error)
         return failed(error);
+    // The rename itself lasts only once the folder is synced.
+    if (const std::error_code reason = SyncFolder(path.parent_path()))
+        return FileFailure{path.parent_path(), reason};
     return std::nullopt;
 }
 

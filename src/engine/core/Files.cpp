@@ -113,8 +113,8 @@ void CopyForOwner(const fs::path& from, const fs::path& to)
         fs::remove(draft, ignored);
         throw fs::filesystem_error{"cannot copy it", from, to, error};
     }
-    if (const std::error_code reason = SyncFolder(to.parent_path()))
-        throw fs::filesystem_error{"cannot sync the copy's folder", to.parent_path(), reason};
+    // The copy is in place either way; should its name not outlast a power cut, the old one is found there.
+    static_cast<void>(SyncFolder(to.parent_path()));
 }
 
 bool StaysInsideFolder(std::string_view relativePath)

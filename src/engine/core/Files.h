@@ -23,7 +23,9 @@ std::optional<FileFailure> WriteWholeFile(const std::filesystem::path& path, std
 /// The same, for callers that need not say why.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Copies a file over any earlier one. The copy is its owner's alone, whatever the source allows others.
+/// Copies a file over any earlier one, by way of a synced draft beside it, so that a power cut leaves the one or the
+/// other whole. The copy is its owner's alone, whatever the source allows others. Throws
+/// std::filesystem::filesystem_error, and the earlier file stays as it was.
 void CopyForOwner(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// The bytes that the disk holding `path` can still take for this process, or nothing when it cannot be told.

@@ -30,6 +30,13 @@ BreakPointDownloader::BreakPointDownloader(std::shared_ptr<DownloadInfo> info, O
 
 void BreakPointDownloader::StartDownload()
 {
+    // Every byte is there already, as after a rename that failed: a range past the end would only be refused.
+    if (info_->downloadSize > 0 && info_->downloadedSize == info_->downloadSize) {
+        info_->Announce("start", 0);
+        onEnded_(Install());
+        info_->Announce("finish", info_->downloadedSize);
+        return;
+    }
     partialFile_.open(info_->tempPath, std::ios::binary | std::ios::app);
     HttpRequest request{.url = info_->url,
                         .connectTimeout = kConnectTimeoutSeconds,

@@ -121,8 +121,8 @@ bool AccountManager::IdsDisagree() const
 {
     const auto common = AccountRecord::Find();
     const std::uint64_t saves = common ? common->playerId.Get() : 0;
-    const std::uint64_t logins = LoginAccount();
-    return saves != 0 && logins != 0 && saves != logins;
+    // A stored login that names no account, or none that can be read, vouches for no save: the server is asked too.
+    return saves != 0 && saves != LoginAccount();
 }
 
 void AccountManager::RenewToLearnTheAccount(Callback callback)

@@ -82,7 +82,7 @@ private:
     void OnUpdate() override;
 
     void SendLogin(proto::CLogin& request, Callback callback);
-    /// Whether the save and the stored login name two accounts.
+    /// Whether the stored login fails to name the account that the save names.
     bool IdsDisagree() const;
     /// Renews the stored login, whose reply says which account it is of.
     void RenewToLearnTheAccount(Callback callback);

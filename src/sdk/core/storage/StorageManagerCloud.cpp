@@ -288,7 +288,8 @@ void StorageManager::ResolveProfileConfict(const proto::Profile& serverProfile, 
     // A handler may close the window that owns the profile, so it is not read once an event has been raised.
     const bool tookServerCopy = useServer && TakeServerCopy(serverProfile, deviceSave);
     if (!tookServerCopy) {
-        if (IsSave(serverProfile.json()) && !serverProfile.force())
+        // Also a copy that the game cannot load: what it holds may be all there is of another device's progress.
+        if (!serverProfile.json().empty() && !serverProfile.force())
             KeepAside(serverProfile.json(), "The server");
         KeepLocalCopy(serverProfile.version());
     }

@@ -242,6 +242,7 @@ SaveFacts StorageManager::FactsAbout(const proto::Profile& serverProfile) const
                    .forced = serverProfile.force(),
                    .isTheSent = IsTheSaveSent(serverProfile.json())},
         .login = AccountManager::Instance().LoginAccount(),
+        .loginAnswered = AccountManager::Instance().LoginAnswered(),
     };
 }
 

@@ -447,6 +447,11 @@ std::uint64_t AccountManager::LoginAccount() const
     return ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey)).value_or(0);
 }
 
+bool AccountManager::LoginAnswered() const
+{
+    return loginResult_ && loginResult_->player_id() == LoginAccount();
+}
+
 void AccountManager::DisownLogin(Callback callback)
 {
     Log::Warning("The stored login is of another account than the save's; the device logs in again as itself");

@@ -1,7 +1,9 @@
 #include "server/Database.h"
 
+#include "system/DatabaseFile.h"
 #include "system/ForeignSchema.h"
 #include "system/SqliteReason.h"
+#include "system/Sync.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -33,7 +35,6 @@ constexpr int kCheckpointPagesAtOnce = 4 * kCheckpointPages;
 constexpr int kSmallWritePages = 64;
 /// The longest that a large write waits for the copy before it goes ahead all the same.
 constexpr auto kLongestCheckpointWait = std::chrono::seconds{2};
-constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
 
 void Check(int status)
 {
@@ -46,65 +47,15 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Why what stands at `path` can be neither a database nor its journal; empty when it can, or when nothing is there.
-std::string WhyUnusable(const fs::path& path)
-{
-    struct stat entry{};
-    if (::lstat(path.c_str(), &entry) != 0)
-        return {};
-    struct stat target{};
-    if (::stat(path.c_str(), &target) != 0)
-        return errno == ELOOP ? "a loop of links" : "a link that leads nowhere";
-    if (!S_ISREG(target.st_mode))
-        return "not a plain file";
-    if (static_cast<std::uintmax_t>(target.st_size) > Database::kLargestFile)
-        return "far too large";
-    // One that can only be read, as in a read-only folder, is no fault of the file's.
-    if (::access(path.c_str(), R_OK) != 0 && errno == EACCES)
-        return "not open to its owner";
-    return {};
-}
-
-std::string WhyUnusableWithJournals(const fs::path& file)
-{
-    std::string why = WhyUnusable(file);
-    for (const char* journal : kJournals)
-        if (why.empty())
-            why = WhyUnusable(file.string() + journal);
-    return why;
-}
-
-bool IsTaken(const std::string& name, bool withJournals)
-{
-    std::error_code ignored;
-    if (fs::exists(fs::symlink_status(name, ignored)))
-        return true;
-    return withJournals && std::ranges::any_of(kJournals, [&](const char* journal) {
-               return fs::exists(fs::symlink_status(name + journal, ignored));
-           });
-}
+constexpr JournalSuffixes kJournals = {"-wal", "-shm", "-journal"};
 
 /// Renames what stands at `path` (and its journals) to the first "NAME.damaged-N" that nothing has.
 void SetAside(const fs::path& path, bool withJournals)
 {
-    std::string aside;
-    int attempt = 0;
-    do {
-        aside = path.string() + ".damaged-" + std::to_string(++attempt);
-    } while (IsTaken(aside, withJournals));
-
-    const auto move = [](const std::string& from, const std::string& to) {
-        std::error_code error;
-        if (!fs::exists(fs::symlink_status(from, error)))
-            return;
-        fs::rename(from, to, error);
-        if (error)
-            throw fs::filesystem_error{"cannot set it aside", from, error};
-    };
-    move(path.string(), aside);
     if (withJournals)
-        for (const char* journal : kJournals)
-            move(path.string() + journal, aside + journal);
+        SetAsideWithJournals(path, kJournals);
+    else
+        SetAsideWithJournals(path, {});
 }
 
 /// Sets aside whatever stands at the folder's path and is not a folder, nor a link to one.
@@ -115,23 +66,9 @@ void SetAsideUnlessAFolder(const fs::path& folder)
         SetAside(folder, false);
 }
 
-/// SQLite deletes its journals by name as it closes: what took their place while the server ran, a file of another kind
-/// or one that the connection does not hold, is not its own, and is set aside first.
-int CloseKeepingWhatIsNotItsOwn(sqlite3* handle)
+int Close(sqlite3* handle)
 {
-    const char* name = handle ? sqlite3_db_filename(handle, "main") : nullptr;
-    for (const char* journal : kJournals) {
-        struct stat entry{};
-        const fs::path part = std::string{name ? name : ""} + journal;
-        if (name && *name && ::lstat(part.c_str(), &entry) == 0 && (!S_ISREG(entry.st_mode) || !IsHeldOpen(part))) {
-            try {
-                SetAside(part, false);
-            } catch (const fs::filesystem_error&) {
-                // Then SQLite has its way with it.
-            }
-        }
-    }
-    return sqlite3_close_v2(handle);
+    return CloseKeepingWhatIsNotItsOwn(handle, kJournals, [](const fs::path& part) { SetAside(part, false); });
 }
 
 /// Like Check, but tells a damaged file from a failure that is no fault of the file's.
@@ -144,18 +81,6 @@ void CheckOpening(sqlite3* handle, const fs::path& file, int status)
     if ((status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB)
         throw Damage{reason};
     throw fs::filesystem_error{reason, file, SqliteReason(handle, status, lastErrno, file)};
-}
-
-/// The players' saves, ids and mail addresses are for the server's owner alone. SQLite gives its journal files the
-/// mode of the database.
-void CreateForOwnerOnly(const std::filesystem::path& file)
-{
-    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, kOwnerOnly);
-        descriptor >= 0) {
-        ::fchmod(descriptor, kOwnerOnly);
-        ::close(descriptor);
-    }
 }
 
 } // namespace
@@ -395,6 +320,8 @@ void Database::KeepInPlace()
             SetAside(left, false);
     }
     fs::rename(copy, folder / file.filename());
+    // The copy was synced as its backup ended; should its new name not last, a power cut leaves the copy by its old.
+    static_cast<void>(SyncFolder(folder));
     Open(file);
     if (pages > 0)
         Run("PRAGMA max_page_count = " + std::to_string(pages));
@@ -433,10 +360,9 @@ void Database::AwaitCheckpoint()
         checkpointer_->AwaitIdle();
 }
 
-Database::Database(const std::filesystem::path& file) : handle_{nullptr, CloseKeepingWhatIsNotItsOwn}
+Database::Database(const std::filesystem::path& file) : handle_{nullptr, Close}
 {
-    // SQLite would wait for ever on a FIFO and read /dev/zero to no end, so such things are never opened.
-    if (!WhyUnusableWithJournals(file).empty())
+    if (!FirstUnusablePart(file, kJournals, kLargestFile).why.empty())
         SetAside(file, true);
     try {
         Open(file);

@@ -30,8 +30,8 @@ TEST_F(FileErrorTextTest, SaysWhatIsTrueAndNamesThePath)
     };
     const std::filesystem::path file = folder / "preferences.db";
     const Case kCases[] = {
-        {ENOSPC, file, {"free some space"}},
-        {EDQUOT, file, {"free some space"}},
+        {ENOSPC, file, {file.string(), "free some space"}},
+        {EDQUOT, file, {file.string(), "free some space"}},
         {EACCES,
          folder / "lorimel-locked" / "server.db",
          {"cannot write to its folder", (folder / "lorimel-locked").string()}},

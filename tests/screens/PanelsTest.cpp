@@ -11,6 +11,7 @@
 #include "framework/util/Global.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "screens/lives/LivesWindow.h"
+#include "server/LocalServer.h"
 #include "support/GameTest.h"
 #include "ui/feedback/TipMessage.h"
 #include "ui/feedback/ToastManager.h"
@@ -204,6 +205,18 @@ TEST_F(LoginTest, ASecondPlayWaitsForTheLoginThatIsUnderWay)
     ASSERT_TRUE(RunUntil([] { return Main::Game().IsIn(StateLoading2::Instance()); }));
     EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), 500);
     EXPECT_FALSE(Global::IsUIWaiting());
+}
+
+TEST_F(LoginTest, ANewPlayerWhoseFirstLoginFailsStillHasTheStartingGoods)
+{
+    // As when the server's database cannot write what the login makes.
+    Server().Replace("CLogin", [](proto::Message&) { throw std::runtime_error{"disk I/O error"}; });
+    Main::Game().ChangeState(StateLogout::Instance());
+    Press("UILogin", "BtnPlaygame");
+
+    ASSERT_TRUE(RunUntil([] { return Main::Game().IsIn(StateLoading2::Instance()); }));
+    EXPECT_EQ(MUserInfoManager::Instance().GetCoins(), 500);
+    EXPECT_EQ(MUserInfoManager::Instance().GetEnergys(), 5);
 }
 
 } // namespace

@@ -62,8 +62,11 @@ std::optional<std::uint64_t> RequiredVersion(const fs::path& file)
 Trail::Trail(fs::path file, const fs::path& dataFolder)
     : file_{std::move(file)}, ordersFile_{file_.string() + ".orders"}
 {
-    if (const Frames frames = ReadFrames(file_); !frames.empty())
-        endedAt_ = frames.back().first;
+    const Frames frames = ReadFrames(file_);
+    // With no run before to judge, the preferences are left to the game: a reading of them would write beside them.
+    if (frames.empty())
+        return;
+    endedAt_ = frames.back().first;
     const fs::path preferences = dataFolder / "preferences.db";
     if (!fs::exists(preferences))
         return;

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include "engine/core/Strings.h"
+#include "system/Sync.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -29,10 +30,20 @@ std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t largest
     return bytes;
 }
 
-std::optional<FileFailure> WriteWholeFile(const fs::path& path, std::string_view bytes)
+namespace {
+
+/// A name beside `path` that no other writer, in this process or another, gives its draft.
+fs::path DraftFor(const fs::path& path)
 {
     static std::atomic<unsigned> drafts = 0;
-    const fs::path draft = fmt::format("{}.{}-{}.part", path.string(), getpid(), ++drafts);
+    return fmt::format("{}.{}-{}.part", path.string(), getpid(), ++drafts);
+}
+
+} // namespace
+
+std::optional<FileFailure> WriteWholeFile(const fs::path& path, std::string_view bytes)
+{
+    const fs::path draft = DraftFor(path);
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error)
@@ -62,11 +73,20 @@ std::optional<FileFailure> WriteWholeFile(const fs::path& path, std::string_view
         }
         done += static_cast<std::size_t>(written);
     }
+    // Synced before the rename, or a power cut after it could leave the name on an empty file.
+    if (::fsync(descriptor) != 0) {
+        const std::error_code reason{errno, std::system_category()};
+        ::close(descriptor);
+        return failed(reason);
+    }
     if (::close(descriptor) != 0)
         return failed({errno, std::system_category()});
     fs::rename(draft, path, error);
     if (error)
         return failed(error);
+    // The rename itself lasts only once the folder is synced.
+    if (const std::error_code reason = SyncFolder(path.parent_path()))
+        return FileFailure{path.parent_path(), reason};
     return std::nullopt;
 }
 
@@ -77,9 +97,24 @@ bool WriteFile(const fs::path& path, std::string_view bytes)
 
 void CopyForOwner(const fs::path& from, const fs::path& to)
 {
+    // By way of a synced draft, as a file written whole, so that a power cut leaves the old copy or the new one.
+    const fs::path draft = DraftFor(to);
+    std::error_code error;
+    fs::copy_file(from, draft, fs::copy_options::overwrite_existing, error);
     // The library gives the copy the source's mode.
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    if (!error)
+        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+    if (!error)
+        error = SyncFile(draft);
+    if (!error)
+        fs::rename(draft, to, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw fs::filesystem_error{"cannot copy it", from, to, error};
+    }
+    // The copy is in place either way; should its name not outlast a power cut, the old one is found there.
+    static_cast<void>(SyncFolder(to.parent_path()));
 }
 
 bool StaysInsideFolder(std::string_view relativePath)

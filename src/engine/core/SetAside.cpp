@@ -1,6 +1,7 @@
 #include "engine/core/SetAside.h"
 
 #include "engine/core/Log.h"
+#include "system/Sync.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -137,6 +138,9 @@ std::optional<FileFailure> TakeOwnCopy(const fs::path& path)
     fs::copy(path, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
     if (!error)
         MakePrivate(copy);
+    // A file's copy lasts before it takes the file's place; a folder's files are each the game's to write again.
+    if (!error && fs::is_regular_file(fs::symlink_status(copy, error)))
+        error = SyncFile(copy);
     fs::path aside;
     if (!error) {
         try {
@@ -149,8 +153,11 @@ std::optional<FileFailure> TakeOwnCopy(const fs::path& path)
         error = LastError();
         ::rename(aside.c_str(), path.c_str());
     }
-    if (!error)
+    if (!error) {
+        // The copy is in place either way; should its name not outlast a power cut, the entry is found set aside.
+        static_cast<void>(SyncFolder(path.parent_path()));
         return std::nullopt;
+    }
     std::error_code ignored;
     fs::remove_all(copy, ignored);
     return FileFailure{path, error};

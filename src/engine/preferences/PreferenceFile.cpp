@@ -2,6 +2,7 @@
 
 #include "engine/core/NumberFits.h"
 #include "engine/core/SetAside.h"
+#include "system/DatabaseFile.h"
 #include "system/ForeignSchema.h"
 #include "system/SqliteReason.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr int kLockWaitMilliseconds = 200;
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
 
@@ -55,26 +55,15 @@ PreferenceFile::Error Damage(const std::filesystem::path& part, const char* what
     return {part.string() + " is " + what, PreferenceFile::Fault::Damage};
 }
 
+constexpr JournalSuffixes kJournals = {"-wal", "-shm"};
+
 /// SQLite would wait for ever on a FIFO, read /dev/zero to no end, and cannot use a folder; such a thing, or a link
 /// that leads nowhere, in the place of the database or of its journal is set aside like a damaged database.
 void RequireUsableFiles(const std::filesystem::path& file)
 {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::filesystem::path part = file.string() + suffix;
-        struct stat entry{};
-        if (lstat(part.c_str(), &entry) != 0)
-            continue;
-        struct stat target{};
-        if (stat(part.c_str(), &target) != 0)
-            throw Damage(part, errno == ELOOP ? "a loop of links" : "a link that leads nowhere");
-        if (!S_ISREG(target.st_mode))
-            throw Damage(part, "not a regular file");
-        if (static_cast<std::uintmax_t>(target.st_size) > PreferenceFile::kLargestFile)
-            throw Damage(part, "far too large");
-        // One that can only be read, as in a read-only folder, is read.
-        if (access(part.c_str(), R_OK) != 0 && errno == EACCES)
-            throw Damage(part, "not open to its owner");
-    }
+    if (const UnusablePart unusable = FirstUnusablePart(file, kJournals, PreferenceFile::kLargestFile);
+        !unusable.why.empty())
+        throw Damage(unusable.part, unusable.why.c_str());
 }
 
 /// What is written to a file with a second name, or to another user's, would reach that name or fail: the game writes
@@ -117,17 +106,6 @@ void RequireOwnLayout(sqlite3* database)
         throw PreferenceFile::Error("its table is not one of the game's", PreferenceFile::Fault::Damage);
     if (columns.size() > 2)
         throw PreferenceFile::Error("its table has columns that a newer version added", PreferenceFile::Fault::Newer);
-}
-
-/// SQLite gives its journal files the mode of the database.
-void CreateForOwnerOnly(const std::filesystem::path& file)
-{
-    std::error_code reportedByOpening;
-    std::filesystem::create_directories(file.parent_path(), reportedByOpening);
-    if (const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly); descriptor >= 0) {
-        fchmod(descriptor, kOwnerOnly);
-        close(descriptor);
-    }
 }
 
 std::string ReadText(sqlite3_stmt* row, int column)
@@ -184,23 +162,9 @@ int BindValue(sqlite3_stmt* statement, int parameter, const PreferenceValue& val
     return BindText(statement, parameter, std::get<std::string>(value));
 }
 
-/// SQLite deletes its journal by name as it closes: what took its place while the game ran, a file of another kind or
-/// one that the connection does not hold, is not its own, and is set aside first.
-int CloseKeepingWhatIsNotItsOwn(sqlite3* database)
+int Close(sqlite3* database)
 {
-    const char* name = database ? sqlite3_db_filename(database, "main") : nullptr;
-    for (const char* journal : {"-wal", "-shm"}) {
-        struct stat entry{};
-        const std::filesystem::path part = std::string{name ? name : ""} + journal;
-        if (name && *name && lstat(part.c_str(), &entry) == 0 && (!S_ISREG(entry.st_mode) || !IsHeldOpen(part))) {
-            try {
-                SetAside(part);
-            } catch (const std::filesystem::filesystem_error&) {
-                // Then SQLite has its way with it.
-            }
-        }
-    }
-    return sqlite3_close(database);
+    return CloseKeepingWhatIsNotItsOwn(database, kJournals, [](const std::filesystem::path& part) { SetAside(part); });
 }
 
 /// Opened by this name, a database is read without its journal, and nothing is written beside it.
@@ -214,12 +178,14 @@ std::string ImmutableUri(const std::filesystem::path& file)
 
 } // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, CloseKeepingWhatIsNotItsOwn)
+PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, Close)
 {
     RequireShortEnoughPath(file);
     RequireUsableFiles(file);
     RequireOwnFiles(file);
     SetAsideStrays(file);
+    std::error_code reportedByOpening;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpening);
     CreateForOwnerOnly(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
@@ -352,26 +318,11 @@ void PreferenceFile::RequireOwnVersion(const std::filesystem::path& file)
 
 std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& file)
 {
-    std::error_code error;
-    std::string aside;
-    int attempt = 0;
-    const auto taken = [&error](const std::string& name) {
-        return std::ranges::any_of(std::initializer_list<const char*>{"", "-wal", "-shm"}, [&](const char* suffix) {
-            return std::filesystem::exists(std::filesystem::symlink_status(name + suffix, error));
-        });
-    };
-    do {
-        aside = file.string() + ".damaged-" + std::to_string(++attempt);
-    } while (taken(aside));
-
-    // Only a journal may be in the way.
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, error)))
-        std::filesystem::rename(file, aside, error);
-    if (error)
-        throw Error(error.message(), Fault::Circumstances, error);
-    for (const char* journal : {"-wal", "-shm"})
-        std::filesystem::rename(file.string() + journal, aside + journal, error);
-    return aside;
+    try {
+        return SetAsideWithJournals(file, kJournals);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw Error(error.code().message(), Fault::Circumstances, error.code());
+    }
 }
 
 std::size_t PreferenceFile::LongestPath()

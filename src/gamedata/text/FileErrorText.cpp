@@ -26,7 +26,7 @@ std::string FileErrorText(const FileFailure& failure)
         // A download that checked the free space first knows how much more it needs.
         if (failure.bytesShort > 0)
             return Localize("&key.UI_LOADING_DISK_SHORT_Content", MegabytesText(failure.bytesShort));
-        return Localize("&key.UI_LOADING_DISK_Content");
+        return Localize("&key.UI_LOADING_DISK_Content", path);
     case FileFault::Immutable:
         return Localize("&key.UI_FILE_IMMUTABLE_Content", path);
     case FileFault::ReadOnlyVolume:

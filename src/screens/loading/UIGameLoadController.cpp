@@ -249,6 +249,12 @@ Routine UIGameLoadController::DownloadFile(float start, float end)
         [update, count = needDownloadFiles.size()] { return update->arrived >= count; },
         [this, update, start, end] { SetLoadingProgress(static_cast<unsigned>(Lerp(start, end, update->Ratio()))); });
     VersionManager::Instance().FinishSavingVersionFile();
+    // The bundles are in place, but a start that cannot record them would fetch them all again.
+    if (const std::optional<FileFailure>& failure = VersionManager::Instance().VersionFileFailure()) {
+        TipError("&key.UI_POPUP_FAILED_Title", FileErrorText(*failure));
+        while (true)
+            co_yield EndOfFrame{};
+    }
 }
 
 void UIGameLoadController::StartDownload(const std::shared_ptr<Update>& update, const std::string& name,

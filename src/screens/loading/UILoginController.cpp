@@ -115,9 +115,11 @@ void UILoginController::BtnEnterClick()
 void UILoginController::LoginBack(bool result)
 {
     loggingIn_ = false;
+    // A new player starts with the goods of the game's own tables whether or not the server answered: the login is
+    // tried again on its own, and the save, goods and all, goes up once it succeeds.
+    if (!Save().notFirstPlay)
+        GrantStartingGoods();
     if (result) {
-        if (!Save().notFirstPlay)
-            GrantStartingGoods();
         BIGameEvent::LogEvent(bi::GameEventType::GameEventLoginGameServer, true);
         DebugUtil::Log("LoginBack, success = {0}, player id = {1}", result, PlayerIdText());
     } else {

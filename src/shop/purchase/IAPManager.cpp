@@ -244,6 +244,10 @@ std::optional<StoreProduct> IAPManager::ProductToConfirm(const std::string& prod
 
 void IAPManager::DoConfirmPendingPurchaseByID(const std::string& productId)
 {
+    // A purchase that nobody waits for any more is delivered as one recovered after the login is, so that its payment
+    // is fulfilled now rather than at the next start.
+    if (!callback_)
+        callback_ = recoveryCallback_;
     // Delivery comes first. Even if it throws, the way is cleared for other purchases.
     Guard([&] { Report(true, productId, ProductToConfirm(productId)); });
     store_->ConfirmPendingPurchase(productId);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/CommonDialogPanelController.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/graphics/LabelBase.h"
 
 namespace lorimel {
@@ -29,6 +30,9 @@ void CommonDialogPanelController::Show(const IntentData& objs)
     SetVisible("btn_connect2", !data_.cancelBtnName.empty());
     SetVisible("BaseBoard/CloseButton", data_.displayCloseBtn);
     fit_->Fit();
+    // What a player was told is read back from the log of a run that went wrong.
+    Log::Info("the player is told \"{}: {}\"", LabelAt("BaseBoard/TitleText")->Text(),
+              LabelAt("BaseBoard/Message")->Text());
 }
 
 bool CommonDialogPanelController::OnBack()

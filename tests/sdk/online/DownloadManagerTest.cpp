@@ -104,7 +104,11 @@ TEST_F(DownloadManagerTest, ResumesAfterACut)
 
 TEST_F(DownloadManagerTest, MakesTheBestOfWhatAnEarlierRunLeft)
 {
-    const std::pair<std::string, int> kCases[] = {{bundle.substr(0, 500), 1}, {bundle, 2}, {"of another version", 2}};
+    const std::pair<std::string, int> kCases[] = {
+        {bundle.substr(0, 500), 1}, // resumed
+        {bundle, 1},                // whole, as after a rename that failed: put in place with no range asked for
+        {"of another version", 2},  // refused by its digest, and fetched again
+    };
     for (const auto& [partial, attempts] : kCases) {
         ASSERT_TRUE(WriteFile(Local() + ".temp", partial));
         log.events.clear();
@@ -126,8 +130,9 @@ TEST_F(DownloadManagerTest, ResumesOrStartsAfreshAgainstAFileServerWrittenByOthe
     } kCases[] = {
         {"ranges", "", 1},
         {"ranges", cut, 1},
-        // It asks for a range that starts past the end, which such a server refuses.
-        {"ranges", bundle, 2},
+        // Whole already, as after a rename that failed: put in place without the range past the end, which such a
+        // server would refuse.
+        {"ranges", bundle, 1},
         // The whole file after the part already there fails the digest, and the next attempt starts from nothing.
         {"whole", cut, 2},
     };

@@ -157,6 +157,35 @@ TEST_F(IdentityTest, AStoredLoginThatNamesAnotherAccountIsSettledByTheServer)
     EXPECT_THAT(ServerCopy(), HasSubstr("Later"));
 }
 
+TEST_F(IdentityTest, AStoredLoginThatNamesNoAccountLetsNoSaveOfAnotherGoUpAsItsOwn)
+{
+    // Another player's save row copied in, beside a login whose account is lost or cannot be read.
+    const std::function<void()> kDamage[] = {
+        [] { Preferences::DeleteKey("LoginPlayerId"); },
+        [] { Preferences::SetString("LoginPlayerId", "not a number"); },
+    };
+    for (const auto& damage : kDamage) {
+        const std::string device = std::to_string(&damage - kDamage);
+        StartDevice(device);
+        PlayAndUpload("Mine");
+        const std::uint64_t player = Common().playerId;
+        const std::string before = ServerCopy();
+        Common().playerId = player + 1000;
+        Common().name = "Theirs";
+        RunSeconds(2);
+        damage();
+        StartDevice(device);
+
+        const EventLog<ProfileConflictEvent> conflicts;
+        AccountManager::Instance().Login({});
+        RunUntil([&] { return !conflicts.events.empty(); });
+        EXPECT_TRUE(conflicts.events.back().DevicesIsAnothers);
+        EXPECT_EQ(Preferences::GetString("LoginPlayerId"), std::to_string(player));
+        RunSeconds(35);
+        EXPECT_EQ(ServerCopy(), before);
+    }
+}
+
 TEST_F(IdentityTest, ABackupThatStallsWhileOnlineIsToldOnce)
 {
     PlayAndUpload("Mine");

@@ -74,6 +74,11 @@ void PlayThrough(Driver& driver, const Arguments& arguments)
         campaign.PlayToTheEnd();
 }
 
+void PlayFor(Driver& driver, const Arguments& arguments)
+{
+    Campaign{driver}.PlayFor(arguments.Number(0));
+}
+
 } // namespace
 
 std::vector<Command> PlayCommands()
@@ -83,6 +88,8 @@ std::vector<Command> PlayCommands()
         {"play-level", "the bot plays the open level until it is won or lost, obeying guides", PlayLevel},
         {"play-through [LEVEL]", "plays levels and tasks by taps alone, until that level is won or nothing is left",
          PlayThrough},
+        {"play-for SECONDS", "plays levels and tasks by taps alone, from wherever the game stands, for that long",
+         PlayFor},
     };
 }
 

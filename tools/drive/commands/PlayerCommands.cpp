@@ -55,6 +55,14 @@ void ExpectGoods(Driver& driver, const Arguments& arguments)
     });
 }
 
+void ExpectGoodsAtLeast(Driver& driver, const Arguments& arguments)
+{
+    driver.Insist([goods = GoodsNamed(arguments.Text(0)), wanted = arguments.Integer(1)] {
+        const int count = MUserInfoManager::Instance().GetGoodsCount(goods);
+        return count >= wanted ? "" : fmt::format("the player has {}", count);
+    });
+}
+
 void ExpectPlayer(Driver& driver, const Arguments& arguments)
 {
     driver.Insist([wanted = arguments.Text(0)]() -> std::string {
@@ -93,6 +101,7 @@ std::vector<Command> PlayerCommands()
          "puts the player at that level; a level written in place stands in for its file", SetLevel},
         {"set-goods NAME COUNT", "gives the player that many of a GoodId, such as Coin, Energy or Hammer", SetGoods},
         {"expect-goods NAME COUNT", "the player has that many", ExpectGoods},
+        {"expect-goods-at-least NAME COUNT", "the player has that many or more", ExpectGoodsAtLeast},
         {"expect-player ID", "the player is logged in to the account of that number", ExpectPlayer},
         {"wait-turn", "until the board is at rest and waits for the player's move", WaitTurn},
         {"skip-tutorials", "counts every story and every guide of the home as seen", SkipTutorials},

@@ -137,6 +137,24 @@ void ExpectPaidDelivered(Driver& driver, const Arguments& arguments)
     fmt::print("{} purchases charged, each delivered\n", orders.size());
 }
 
+/// Waits a few seconds, no longer, for every payment that the server holds to be fulfilled.
+void ExpectServerFulfilled(Driver& driver, const Arguments&)
+{
+    constexpr float kSeconds = 5;
+    driver.Insist(
+        [] {
+            server::Database payments{Application::DataFolder() / "server" / "server.db"};
+            server::Rows row = payments.Query("SELECT count(*), count(*) FILTER (WHERE status = ?) FROM payments",
+                                              std::int64_t{proto::Payment::FULFILLED});
+            row.Next();
+            if (row.Number(0) == 0)
+                return std::string{"the server holds no payment"};
+            const std::int64_t waiting = row.Number(0) - row.Number(1);
+            return waiting == 0 ? std::string{} : fmt::format("{} payments are not fulfilled", waiting);
+        },
+        kSeconds);
+}
+
 } // namespace
 
 std::vector<Command> StoreCommands()
@@ -149,6 +167,8 @@ std::vector<Command> StoreCommands()
         {"buy-unattended PRODUCT", "starts a purchase whose result nobody hears", BuyUnattended},
         {"play-and-buy SECONDS", "plays by taps from wherever the game stands, and buys coins now and then",
          PlayAndBuy},
+        {"expect-server-fulfilled", "within seconds, the server holds every payment as fulfilled",
+         ExpectServerFulfilled},
         {"expect-paid-delivered TRAIL", "plays on until every purchase charged in the runs of that trail is delivered",
          ExpectPaidDelivered},
     };

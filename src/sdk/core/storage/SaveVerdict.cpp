@@ -20,7 +20,9 @@ Judgement JudgeSave(const SaveFacts& facts)
         return {Verdict::KeepDevices};
     if (server.forced)
         return {Verdict::TakeServers};
-    if (server.account != 0 && facts.login != 0 && server.account != facts.login)
+    // Only a stored login can be another account's than it says. One that the server has just answered is the
+    // account whose copy this is, whatever the copy names, and logging in again would only meet it again.
+    if (!facts.loginAnswered && server.account != 0 && facts.login != 0 && server.account != facts.login)
         return {Verdict::AnotherAccount};
     // Another account's save never goes up over this one's, nor gives way to it, without the player's word.
     if (device.account != 0 && facts.login != 0 && device.account != facts.login)

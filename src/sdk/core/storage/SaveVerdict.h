@@ -34,6 +34,8 @@ struct SaveFacts {
     } server;
     /// The account that this device is logged in as, by the server's last answer; 0 where none was given.
     std::uint64_t login = 0;
+    /// That answer came in this run; otherwise the account is only what was stored beside the login.
+    bool loginAnswered = false;
 };
 
 enum class Verdict {
@@ -43,8 +45,8 @@ enum class Verdict {
     TakeServers,
     /// The device's save goes up over the server's copy, which holds nothing to choose.
     KeepDevices,
-    /// The server's copy is of another account than the login's: the login is not this save's, and neither copy
-    /// replaces the other.
+    /// The server's copy is of another account than the stored login's: the login is not this save's, and neither
+    /// copy replaces the other.
     AnotherAccount,
     /// The player chooses between the two.
     AskPlayer,

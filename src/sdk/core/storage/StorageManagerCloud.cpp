@@ -242,6 +242,7 @@ SaveFacts StorageManager::FactsAbout(const proto::Profile& serverProfile) const
                    .forced = serverProfile.force(),
                    .isTheSent = IsTheSaveSent(serverProfile.json())},
         .login = AccountManager::Instance().LoginAccount(),
+        .loginAnswered = AccountManager::Instance().LoginAnswered(),
     };
 }
 
@@ -288,7 +289,8 @@ void StorageManager::ResolveProfileConfict(const proto::Profile& serverProfile, 
     // A handler may close the window that owns the profile, so it is not read once an event has been raised.
     const bool tookServerCopy = useServer && TakeServerCopy(serverProfile, deviceSave);
     if (!tookServerCopy) {
-        if (IsSave(serverProfile.json()) && !serverProfile.force())
+        // Also a copy that the game cannot load: what it holds may be all there is of another device's progress.
+        if (!serverProfile.json().empty() && !serverProfile.force())
             KeepAside(serverProfile.json(), "The server");
         KeepLocalCopy(serverProfile.version());
     }

@@ -120,8 +120,8 @@ bool AccountManager::IdsDisagree() const
 {
     const auto common = AccountRecord::Find();
     const std::uint64_t saves = common ? common->playerId.Get() : 0;
-    const std::uint64_t logins = LoginAccount();
-    return saves != 0 && logins != 0 && saves != logins;
+    // A stored login that names no account, or none that can be read, vouches for no save: the server is asked too.
+    return saves != 0 && saves != LoginAccount();
 }
 
 void AccountManager::RenewToLearnTheAccount(Callback callback)
@@ -444,6 +444,11 @@ bool AccountManager::IsOfAnotherAccount(std::uint64_t player) const
 std::uint64_t AccountManager::LoginAccount() const
 {
     return ParseNumber<std::uint64_t>(Preferences::GetString(kPlayerOfLoginKey)).value_or(0);
+}
+
+bool AccountManager::LoginAnswered() const
+{
+    return loginResult_ && loginResult_->player_id() == LoginAccount();
 }
 
 void AccountManager::DisownLogin(Callback callback)

@@ -68,6 +68,8 @@ public:
     bool IsOfAnotherAccount(std::uint64_t player) const;
     /// The account that the stored login is of, as the server last said; 0 for none.
     std::uint64_t LoginAccount() const;
+    /// Whether the server gave the login's account in this run, rather than it being read from what is stored.
+    bool LoginAnswered() const;
 
     /// Forgets the tokens kept from an earlier run, before the account is read: for a server that has lost every
     /// login it gave, so that the next login is made afresh rather than renewed in vain.
@@ -80,7 +82,7 @@ private:
     void OnUpdate() override;
 
     void SendLogin(proto::CLogin& request, Callback callback);
-    /// Whether the save and the stored login name two accounts.
+    /// Whether the stored login fails to name the account that the save names.
     bool IdsDisagree() const;
     /// Renews the stored login, whose reply says which account it is of.
     void RenewToLearnTheAccount(Callback callback);

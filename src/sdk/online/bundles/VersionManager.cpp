@@ -266,7 +266,8 @@ void VersionManager::SaveVersionFile() const
 {
     saveDue_ = false;
     lastSave_ = Time::UnscaledNow();
-    CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
+    versionFileFailure_ =
+        CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
 }
 
 bool VersionManager::IsUpdatedWithItsGroup(const std::string& assetBundleName) const
@@ -348,15 +349,19 @@ void VersionManager::SaveInitialVersionFileToDownloadPath() const
     // Byte for byte the packaged file, which brings its own line ends.
     const std::filesystem::path path =
         std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / kVersionFileName;
-    if (!WriteFile(path, Resources::Load<TextAsset>(kPackagedManifestPath)->Text()))
-        Log::Error("cannot write {}", path.string());
+    versionFileFailure_ = WriteWholeFile(path, Resources::Load<TextAsset>(kPackagedManifestPath)->Text());
+    if (versionFileFailure_)
+        Log::Error("cannot write {}: {}", versionFileFailure_->path.string(), versionFileFailure_->error.message());
 }
 
-void VersionManager::CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info)
+std::optional<FileFailure> VersionManager::CreateFile(const std::filesystem::path& path, const std::string& filename,
+                                                      const std::string& info)
 {
     // The old file stays whole, so the worst that follows is a copy or a download made again.
-    if (!WriteFile(path / filename, info + "\n"))
-        Log::Error("cannot write {}", (path / filename).string());
+    std::optional<FileFailure> failure = WriteWholeFile(path / filename, info + "\n");
+    if (failure)
+        Log::Error("cannot write {}: {}", failure->path.string(), failure->error.message());
+    return failure;
 }
 
 void VersionManager::StartReadingLocalManifest()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SetAside.h"
 #include "sdk/core/Manager.h"
 #include "sdk/online/bundles/VersionInfo.h"
 
@@ -66,8 +67,12 @@ public:
     void SaveVersionFile() const;
     /// Writes what the downloads of the last moments changed, if it has not been written yet.
     void FinishSavingVersionFile();
+    /// Why the last writing of the local manifest failed; nothing once it was written. Its old copy stays whole, so
+    /// the worst that follows is a download made again, but the player who waits for an update is told why.
+    const std::optional<FileFailure>& VersionFileFailure() const { return versionFileFailure_; }
     void SaveInitialVersionFileToDownloadPath() const;
-    static void CreateFile(const std::filesystem::path& path, const std::string& filename, const std::string& info);
+    static std::optional<FileFailure> CreateFile(const std::filesystem::path& path, const std::string& filename,
+                                                 const std::string& info);
     /// Nothing when the file is missing or invalid.
     static std::optional<VersionInfo> LoadVersionFileInDownloadPath();
     /// Reads the local manifest's JSON on another thread, for its first reading to take up if the file still holds the
@@ -114,6 +119,7 @@ private:
     /// Whether the local manifest has changed since it was written, and when it last was, in real seconds.
     mutable bool saveDue_ = false;
     mutable std::optional<double> lastSave_;
+    mutable std::optional<FileFailure> versionFileFailure_;
 };
 
 } // namespace lorimel

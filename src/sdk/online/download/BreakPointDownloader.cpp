@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "sdk/online/bundles/AssetUtils.h"
+#include "system/Sync.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -29,6 +30,13 @@ BreakPointDownloader::BreakPointDownloader(std::shared_ptr<DownloadInfo> info, O
 
 void BreakPointDownloader::StartDownload()
 {
+    // Every byte is there already, as after a rename that failed: a range past the end would only be refused.
+    if (info_->downloadSize > 0 && info_->downloadedSize == info_->downloadSize) {
+        info_->Announce("start", 0);
+        onEnded_(Install());
+        info_->Announce("finish", info_->downloadedSize);
+        return;
+    }
     partialFile_.open(info_->tempPath, std::ios::binary | std::ios::app);
     HttpRequest request{.url = info_->url,
                         .connectTimeout = kConnectTimeoutSeconds,
@@ -154,13 +162,27 @@ DownloadResult BreakPointDownloader::Install()
         return DownloadResult::Md5Error;
     }
     info_->currProgress = 1;
-    std::error_code error;
-    // Renamed over, a FIFO or a link would be lost, and a folder would refuse.
-    if (const std::optional<FileFailure> failure =
-            MakeWayFor(info_->savePath, EntryKind::File, Application::DataFolder()))
+    // Each step that fails names its file and the system's reason, never the server.
+    const auto failed = [this](FileFailure failure) {
+        Log::Error("cannot put {} in place: {} failed: {}", info_->fileName, failure.path.string(),
+                   failure.error.message());
+        info_->fileFailure = std::move(failure);
         return DownloadResult::Failed;
+    };
+    // Synced before the rename, or a power cut after it could leave the bundle's name on an empty file.
+    if (const std::error_code reason = SyncFile(info_->tempPath))
+        return failed({info_->tempPath, reason});
+    // Renamed over, a FIFO or a link would be lost, and a folder would refuse.
+    if (std::optional<FileFailure> failure = MakeWayFor(info_->savePath, EntryKind::File, Application::DataFolder()))
+        return failed(std::move(*failure));
+    std::error_code error;
     std::filesystem::rename(info_->tempPath, info_->savePath, error);
-    return error ? DownloadResult::Failed : DownloadResult::Success;
+    if (error)
+        return failed({info_->savePath, error});
+    if (const std::filesystem::path folder = std::filesystem::path{info_->savePath}.parent_path();
+        const std::error_code reason = SyncFolder(folder))
+        return failed({folder, reason});
+    return DownloadResult::Success;
 }
 
 void BreakPointDownloader::DeletePartialFile() const

@@ -210,6 +210,10 @@ void DownloadManager::OnAttemptEnded(const DownloadingTask& task)
 
 void DownloadManager::RetryDownload(const Job& job)
 {
+    // A file that the disk would not take is named to the player, with the reason, rather than fetched again at once:
+    // the next attempt would meet the same disk, or find the whole file left behind and blame the server.
+    if (job->fileFailure)
+        return FinishDownloadTask(job);
     if (job->hostFellSilent && job->sharedRetries)
         return GiveUpBatch(job);
     if (job->retry < 1 || (job->sharedRetries && *job->sharedRetries < 1))

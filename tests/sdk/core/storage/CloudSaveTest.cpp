@@ -1,5 +1,6 @@
 #include "app/ServerLink.h"
 #include "engine/core/Files.h"
+#include "engine/host/Application.h"
 #include "engine/http/Http.h"
 #include "protocol/profile.pb.h"
 #include "sdk/core/Utils.h"
@@ -256,6 +257,8 @@ TEST_F(CloudSaveTest, AnUnreadableServerCopyIsReplacedByTheSaveWithoutAsking)
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("local won")) << json;
         EXPECT_EQ(Goods().coin, 100);
         EXPECT_THAT(ServerCopy().json(), HasSubstr(R"("coin":100)")) << json;
+        // The copy that it replaced is kept whole, for whoever can read it.
+        EXPECT_EQ(ReadFile(Application::DataFolder() / fmt::format("save.json.damaged-{}", version / 500)), json);
     }
 }
 

@@ -96,6 +96,20 @@ const Case kCases[] = {
          facts.device.confirmed = facts.device.sent = 0;
      },
      Verdict::AskPlayer, true},
+    // Logging in again would meet the same copy: the copy is judged as this account's, by what it holds.
+    {"the server's copy names another account than the login just answered",
+     [](SaveFacts& facts) {
+         facts.server.account = kOther;
+         facts.loginAnswered = true;
+     },
+     Verdict::InStep},
+    {"the server's copy of more progress names another account than the login just answered",
+     [](SaveFacts& facts) {
+         facts.server.account = kOther;
+         facts.server.progress.level = 9;
+         facts.loginAnswered = true;
+     },
+     Verdict::AskPlayer},
     {"a save that names no account", [](SaveFacts& facts) { facts.device.account = 0; }, Verdict::InStep},
     {"a server copy that names no account", [](SaveFacts& facts) { facts.server.account = 0; }, Verdict::InStep},
     {"no login account known",

@@ -1,5 +1,6 @@
 #include "app/ServerLink.h"
 
+#include "app/ShopProducts.h"
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/DataFolderEntries.h"
@@ -8,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "sdk/core/ConfigurationController.h"
 #include "sdk/online/account/AccountManager.h"
+#include "sdk/online/bundles/EncryptDecrypt.h"
 #include "server/LocalServer.h"
 
 namespace lorimel {
@@ -29,6 +31,18 @@ void PointSettingsAt(std::string url)
     ConfigurationController& settings = ConfigurationController::Instance();
     settings.API_Server_URL_Release = settings.API_Server_URL_Beta = url;
     settings.Res_Server_URL_Release = settings.Res_Server_URL_Beta = url + server::LocalServer::kAssetPath;
+}
+
+/// What the shop's tables in these folders sell, read as the server starts. The game sells what the table that it
+/// downloaded lists, or its packaged one before that.
+std::function<std::vector<std::string>()> ProductsIn(std::vector<std::filesystem::path> folders)
+{
+    return [folders = std::move(folders), key = std::string{EncryptDecrypt::Key()}] {
+        std::vector<std::string> products;
+        for (const std::filesystem::path& folder : folders)
+            std::ranges::move(ShopProducts::In(folder, key), std::back_inserter(products));
+        return products;
+    };
 }
 
 } // namespace
@@ -80,14 +94,17 @@ server::ServerOptions ServerLink::DefaultOptions()
     return {.dataFolder = DataFolderEntries::PathOf("server"),
             .assetFolder = Application::PackagedFolder(),
             .secret = ConfigurationController::Instance().APIServerSecret(),
-            .clock = Time::UtcMillis};
+            .clock = Time::UtcMillis,
+            .products = ProductsIn({Application::PackagedFolder()})};
 }
 
 server::ServerOptions ServerLink::OptionsFor(const ServerChoice& choice)
 {
     server::ServerOptions options = DefaultOptions();
-    if (!choice.assetFolder.empty())
+    if (!choice.assetFolder.empty()) {
         options.assetFolder = choice.assetFolder;
+        options.products = ProductsIn({choice.assetFolder, Application::PackagedFolder()});
+    }
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
@@ -19,6 +20,73 @@ constexpr float kLowestDepth = 1000;
 constexpr float kNoticeSeconds = 3;
 /// Between a dialog's panel and the tag beneath it.
 constexpr float kTagGap = 6;
+
+/// The ways a notice can lie, in the order tried: as a card, or as a strip of one line with its tag at the start, at
+/// the foot of the screen or at its head. Sizes are in the notice's canvas units.
+struct NoticeForm {
+    bool strip;
+    bool atHead;
+};
+constexpr NoticeForm kNoticeForms[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+constexpr Vec2 kCardSize{1040, 116};
+constexpr float kStripHeight = 46;
+constexpr float kStripWidth = 1320;
+constexpr float kScreenMargin = 6;
+constexpr Vec2 kTagSize{480, 42};
+
+/// The notice's card and its tag, together, with the card's rectangle first.
+std::array<Rect, 2> Footprint(NoticeForm form, Vec2 screen)
+{
+    const float width = std::min(form.strip ? kStripWidth : kCardSize.x, screen.x - 2 * kScreenMargin);
+    const float height = form.strip ? kStripHeight : kCardSize.y;
+    const float bottom = form.atHead ? screen.y - kScreenMargin - height : kScreenMargin;
+    const Rect card{(screen.x - width) / 2, bottom, width, height};
+    if (form.strip)
+        return {card, Rect{card.x + kScreenMargin, card.y + (height - kTagSize.y) / 2, kTagSize.x, kTagSize.y}};
+    // A card wears its tag as a badge on the edge that faces the middle of the screen.
+    const float edge = form.atHead ? card.y : card.Max().y;
+    return {card, Rect{(screen.x - kTagSize.x) / 2, edge - kTagSize.y / 2, kTagSize.x, kTagSize.y}};
+}
+
+/// Where the texts of everything else on the screen lie, in the units of `canvas`.
+std::vector<Rect> TextsBeneath(const Canvas& canvas)
+{
+    const float scale = canvas.ScaleFactor();
+    std::vector<Rect> texts;
+    for (const Canvas* other : Canvas::All()) {
+        if (!other->IsRoot() || other == &canvas || !other->Owner().ActiveInHierarchy())
+            continue;
+        const Handle<Camera> camera = other->WorldCamera();
+        if (!camera)
+            continue;
+        for (const Handle<LabelBase>& label : other->Owner().GetComponentsInChildren<LabelBase>()) {
+            if (!label->IsRunning() || label->Text().empty() || label->Alpha() <= 0)
+                continue;
+            const auto corners = RectTransform::Of(label->Owner()).WorldCorners();
+            const Vec2 first{camera->WorldToScreenPoint(corners[0])};
+            Rect around = Rect::FromCorners(first, first);
+            for (const Vec3& corner : corners) {
+                const Vec2 point{camera->WorldToScreenPoint(corner)};
+                around = Rect::FromCorners(glm::min(around.Min(), point), glm::max(around.Max(), point));
+            }
+            texts.push_back(Rect::FromCorners(around.Min() / scale, around.Max() / scale));
+        }
+    }
+    return texts;
+}
+
+/// The first form that covers no text; a strip at the foot when every form would.
+NoticeForm ChooseNoticeForm(Vec2 screen, const std::vector<Rect>& texts)
+{
+    for (const NoticeForm form : kNoticeForms) {
+        const std::array<Rect, 2> footprint = Footprint(form, screen);
+        const bool covers = std::ranges::any_of(
+            texts, [&](const Rect& text) { return footprint[0].Overlaps(text) || footprint[1].Overlaps(text); });
+        if (!covers)
+            return form;
+    }
+    return kNoticeForms[2];
+}
 
 Handle<SceneObject> LoadTemplate(std::string_view name)
 {
@@ -65,17 +133,33 @@ void SimulatedDialog::ShowNotice(const std::string& heading, const std::string& 
 {
     const Handle<SimulatedDialog> notice = Show("SimulatedNotice");
     notice->isNotice_ = true;
-    notice->SetText("Heading", heading);
-    notice->SetText("Detail", detail);
     notice->StartRoutine(notice->CloseAfter(kNoticeSeconds));
 
-    // A notice leaves the game in view, and the top of the screen holds the ribbons of its windows: the tag goes
-    // with the notice, as a badge on its upper edge, and hides as little more of the game as it can.
-    const RectTransform& card = RectTransform::Of(notice->Content());
-    RectTransform& tag = RectTransform::Of(*notice->Owner().Require("Canvas/SimulatedTag"));
-    tag.SetAnchors({0.5f, 0}, {0.5f, 0});
-    tag.SetPivot({0.5f, 0.5f});
-    tag.SetAnchoredPosition({0, card.OffsetMax().y});
+    // A notice leaves the game in view, so it lies where it hides no text of what is beneath: the windows of the game
+    // and any other simulated screen, with the ribbons at the head of the screen and the rows at its foot.
+    Canvas& canvas = *notice->Owner().Require<Canvas>("Canvas");
+    canvas.FitToCamera();
+    const Vec2 screen = canvas.GetRectTransform().Size();
+    const NoticeForm form = ChooseNoticeForm(screen, TextsBeneath(canvas));
+    const auto [card, badge] = Footprint(form, screen);
+    const auto place = [](RectTransform& rect, const Rect& where) {
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(where.Min());
+        rect.SetSize(where.Size());
+    };
+    place(RectTransform::Of(notice->Content()), card);
+    place(RectTransform::Of(*notice->Owner().Require("Canvas/SimulatedTag")), badge);
+    if (form.strip) {
+        notice->Content().Require("Heading")->SetActive(false);
+        RectTransform& line = RectTransform::Of(*notice->Content().Require("Detail"));
+        line.SetAnchors({0, 0}, {1, 1});
+        line.SetOffsets({badge.Max().x - card.x + kScreenMargin, 0}, {-kScreenMargin, 0});
+        notice->SetText("Detail", fmt::format("{}: {}", heading, detail));
+    } else {
+        notice->SetText("Heading", heading);
+        notice->SetText("Detail", detail);
+    }
 }
 
 bool SimulatedDialog::IsAnyOpen()

@@ -39,9 +39,18 @@ void CapSize(Database& database, std::uint64_t bytes)
     database.Run("PRAGMA max_page_count = " + std::to_string(pages));
 }
 
+std::set<std::string, std::less<>> ProductsOf(const ServerOptions& options)
+{
+    if (!options.products)
+        return {};
+    const std::vector<std::string> products = options.products();
+    return {products.begin(), products.end()};
+}
+
 } // namespace
 
-Api::Api(ServerOptions options) : options_{std::move(options)}, database_{Database::FileIn(options_.dataFolder)}
+Api::Api(ServerOptions options)
+    : options_{std::move(options)}, products_{ProductsOf(options_)}, database_{Database::FileIn(options_.dataFolder)}
 {
     if (options_.secret.empty())
         throw std::invalid_argument{"the server needs an API secret"};
@@ -163,7 +172,7 @@ void Api::Transact(const std::function<void(Call&)>& work)
     const std::lock_guard lock{mutex_};
     database_.KeepInPlace();
     Transaction transaction{database_};
-    Call call{database_, options_, options_.clock ? options_.clock() : SystemTime()};
+    Call call{database_, options_, products_, options_.clock ? options_.clock() : SystemTime()};
     work(call);
     transaction.Commit();
 }

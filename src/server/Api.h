@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Refusal : std::runtime_error {
 struct Call {
     Database& database;
     const ServerOptions& options;
+    /// The store products that the shop sells, by id.
+    const std::set<std::string, std::less<>>& products;
     /// Milliseconds since 1970.
     std::int64_t now = 0;
     /// Whose token came with the request; unset on the routes that need no login.
@@ -78,6 +81,7 @@ public:
 
     /// Whether the database had no tables when it was opened.
     bool StartedAfresh() const { return startedAfresh_; }
+    const ServerOptions& Options() const { return options_; }
 
 private:
     using Handler = std::function<void(Call&, const proto::Message&, proto::Message&)>;
@@ -93,6 +97,7 @@ private:
     std::int64_t SchemaVersion();
 
     const ServerOptions options_;
+    const std::set<std::string, std::less<>> products_;
     std::mutex mutex_;
     Database database_;
     bool startedAfresh_ = false;

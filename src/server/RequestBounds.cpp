@@ -18,6 +18,18 @@ using google::protobuf::Reflection;
 
 /// Fields that carry a whole document, bounded by the body alone: the save, a store's receipt, an analytics event.
 constexpr std::array<std::string_view, 3> kDocuments = {"Profile.json", "CVerifyPayment.receipt", "BiEvent.payload"};
+/// Ids and facts that rows keep beside a player's own words, for as long as their player or payment lasts: bounded
+/// far tighter, so that each player's rows stay small however many they are.
+constexpr std::array<std::string_view, 10> kShortTexts = {"CLogin.device_id",
+                                                          "CVerifyPayment.transaction_id",
+                                                          "CPreparePayment.product_id",
+                                                          "UserComplainMessage.email",
+                                                          "UserComplainMessage.device_type",
+                                                          "UserComplainMessage.device_model",
+                                                          "UserComplainMessage.device_memory",
+                                                          "UserComplainMessage.network_type",
+                                                          "UserComplainMessage.res_version",
+                                                          "UserComplainMessage.native_version"};
 
 std::string NameOf(const FieldDescriptor& field)
 {
@@ -26,8 +38,13 @@ std::string NameOf(const FieldDescriptor& field)
 
 void CheckText(const FieldDescriptor& field, std::size_t bytes, const ServerLimits& limits)
 {
-    if (bytes > limits.textBytes && std::ranges::find(kDocuments, NameOf(field)) == kDocuments.end())
-        throw Refusal{ErrorCode::ParameterError, ("too long: " + NameOf(field)).c_str()};
+    if (bytes <= limits.shortTextBytes)
+        return;
+    const std::string name = NameOf(field);
+    const bool document = std::ranges::find(kDocuments, name) != kDocuments.end();
+    const bool shortText = std::ranges::find(kShortTexts, name) != kShortTexts.end();
+    if (shortText || (bytes > limits.textBytes && !document))
+        throw Refusal{ErrorCode::ParameterError, ("too long: " + name).c_str()};
 }
 
 void Check(const Message& message, const ServerLimits& limits)

@@ -62,6 +62,14 @@ struct ServerLimits {
     std::size_t textBytes = 4096;
     /// Entries of each list inside a request: thirty times an analytics batch.
     std::size_t listEntries = 4096;
+    /// Each id or fact of a request that a row keeps beside a player's own words: a device (the game draws ids of at
+    /// most 128 characters), a store's transaction, a product, what a support message says of its device.
+    std::size_t shortTextBytes = 128;
+    /// Devices that lead to each player, the newest kept: a login that proves its device's id ties that device to the
+    /// player. The first one also stays in the player's own row, and leads there whatever came after it.
+    std::size_t devicesPerPlayer = 16;
+    /// Facebook accounts that a player unbound and that still lead back to it, the newest kept.
+    std::size_t unboundFacebookAccountsPerPlayer = 16;
     /// Logins kept for each player, one a device. A login on a device beyond these ends the one renewed longest ago.
     std::size_t sessionsPerPlayer = 16;
     /// Support messages kept for each player; a new one beyond these drops the oldest.
@@ -72,6 +80,9 @@ struct ServerLimits {
     /// Purchases closed without a receipt, kept for each player so that closing one again still answers; the oldest
     /// beyond these are forgotten. Delivered paid ones are the record of what was bought, and stay.
     std::size_t closedUnpaidPaymentsPerPlayer = 32;
+    /// Purchases that one player may begin in a day, the last 24 hours: each delivered one is kept as the record of
+    /// what was bought, so this bounds how fast they gather. One more is refused before the store takes any money.
+    std::size_t paymentsPerDay = 50;
     /// Past this much of the database in use, no new player is made: anyone who knows the game's secret can make
     /// players, each by the first login of a new device or Facebook account, and the rest of the database's bound is
     /// kept for the players who exist, so that they can still back up their saves. A login that would make one more

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lorimel::server {
 
@@ -24,6 +25,9 @@ struct ServerOptions {
     std::function<std::int64_t()> clock;
     std::chrono::milliseconds tokenLifetime = std::chrono::days{30};
     ServerLimits limits;
+    /// Gives the ids of the store products that the shop sells: a purchase of any other is refused. Asked once, on the
+    /// thread that starts the server, since reading the shop's table takes a while. Empty sells nothing.
+    std::function<std::vector<std::string>()> products;
     /// A JSON object: the entries that clients fetch, whole or by name.
     std::string clientConfig = R"({"minSupportAppVer":{"google":0}})";
 };

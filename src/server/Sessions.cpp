@@ -86,7 +86,7 @@ void Sessions::Renew(Call& call, const std::string& refreshToken, proto::SLogin&
         IssueTokens(call, refreshToken, reply);
         return;
     }
-    // Only a failed renewal looks through the replaced logins, so their column needs no index of its own.
+    // A renewal needs no login, so what it looks through is found by a key: its cost must not grow with the players.
     if (call.database
             .Query("SELECT 1 FROM ended_logins WHERE refresh_token = ?1 UNION ALL SELECT 1 FROM sessions WHERE "
                    "replaced = ?1 LIMIT 1",
@@ -107,11 +107,14 @@ void Sessions::Identify(Call& call, const std::string& token)
 
 void Sessions::Mend(Database& database)
 {
-    for (Rows rows = database.Query("PRAGMA table_info(sessions)"); rows.Next();) {
-        if (rows.Text(1) == "replaced")
-            return;
-    }
-    database.Script("ALTER TABLE sessions ADD COLUMN replaced BLOB");
+    bool hasReplaced = false;
+    for (Rows rows = database.Query("PRAGMA table_info(sessions)"); rows.Next();)
+        hasReplaced = hasReplaced || rows.Text(1) == "replaced";
+    if (!hasReplaced)
+        database.Script("ALTER TABLE sessions ADD COLUMN replaced BLOB");
+    // Only the few logins that another took over have the column filled, so only they are indexed.
+    database.Script(
+        "CREATE INDEX IF NOT EXISTS sessions_by_replaced ON sessions (replaced) WHERE replaced IS NOT NULL");
 }
 
 std::string RandomToken()

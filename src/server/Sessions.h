@@ -10,15 +10,17 @@ class Sessions {
 public:
     /// The logins, and the refresh tokens of those that another login took over, so that their device can be told so:
     /// a login on a device of the same id keeps the one it replaced in its own row (`replaced`), and those ended past
-    /// the bound of logins of one player are kept in `ended_logins`.
+    /// the bound of logins of one player are kept in `ended_logins`. A device that nothing else leads to is looked up
+    /// by its last login, as every new one is.
     static constexpr const char* kTables = R"(
         CREATE TABLE IF NOT EXISTS sessions (
             player INTEGER, device BLOB, token BLOB UNIQUE, refresh_token BLOB UNIQUE, expires INTEGER,
             replaced BLOB, PRIMARY KEY (player, device));
         CREATE TABLE IF NOT EXISTS ended_logins (refresh_token BLOB PRIMARY KEY, player INTEGER);
-        CREATE INDEX IF NOT EXISTS ended_logins_by_player ON ended_logins (player);)";
+        CREATE INDEX IF NOT EXISTS ended_logins_by_player ON ended_logins (player);
+        CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device);)";
 
-    /// Puts back the column of the replaced logins into a table made without it.
+    /// Puts back the column of the replaced logins into a table made without it, and keeps its index.
     static void Mend(Database& database);
 
     /// Starts a login of `call.player` on `call.device`, and puts its tokens into the reply.

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/Links.h"
 #include "sdk/core/device/Device.h"
@@ -128,6 +129,38 @@ TEST_F(SimulatedDialogTest, TheTagKeepsOffTheRibbonsAtTheTopAndOffTheButtonsOnEv
             stage.GetComponent<SimulatedDialog>()->Close();
             RunFrames(2);
         }
+    }
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+TEST_F(SimulatedDialogTest, ANoticeCoversNoTextOfTheScreenBeneathItOnEveryShapeOfScreen)
+{
+    const glm::ivec2 kScreens[] = {{1334, 750}, {1024, 768}, {2560, 1080}, {800, 600}};
+    for (const glm::ivec2& screen : kScreens) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        Screen::SetSize(screen.x, screen.y);
+        const Handle<SimulatedDialog> privacy = SimulatedDialog::Show("PrivacyDialog");
+        RunSeconds(0.6f);
+        SimulatedDialog::ShowNotice("A phone would now open", "https://www.lorimel.example/privacypolicy");
+        RunFrames(2);
+
+        const Handle<SceneObject> notice = Scene::Find("SimulatedNotice");
+        ASSERT_TRUE(notice);
+        SceneObject& noticeCanvas = *notice->Parent();
+        const Rect footprint[] = {RectTransform::Of(*notice).BoundsIn(noticeCanvas),
+                                  RectTransform::Of(*noticeCanvas.Require("SimulatedTag")).BoundsIn(noticeCanvas)};
+        // Both stages fill the screen at one scale, so their canvases measure alike.
+        SceneObject& privacyCanvas = *privacy->Content().Parent();
+        for (const Handle<LabelBase>& label : privacyCanvas.GetComponentsInChildren<LabelBase>()) {
+            if (label->Text().empty())
+                continue;
+            const Rect text = RectTransform::Of(label->Owner()).BoundsIn(privacyCanvas);
+            for (const Rect& part : footprint)
+                EXPECT_FALSE(part.Overlaps(text)) << "the notice covers \"" << label->Text() << '"';
+        }
+        privacy->Close();
+        notice->Root().GetComponent<SimulatedDialog>()->Close();
+        RunFrames(2);
     }
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

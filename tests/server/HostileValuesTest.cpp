@@ -158,7 +158,7 @@ TEST_F(HostileValuesTest, RefusesEveryTextAndListPastItsBoundOnEveryRouteAndKeep
         {"a transaction",
          [&] {
              proto::CVerifyPayment request;
-             request.set_payment_id(Prepare("coins").reply.value().payment().payment_id());
+             request.set_payment_id(Prepare(SoldProduct(0)).reply.value().payment().payment_id());
              request.set_transaction_id(kMegabyte);
              return Exchange(request).code;
          },
@@ -206,7 +206,7 @@ TEST_F(HostileValuesTest, RefusesEveryTextAndListPastItsBoundOnEveryRouteAndKeep
         {"a receipt of a megabyte",
          [&] {
              proto::CVerifyPayment request;
-             request.set_payment_id(Prepare("gems").reply.value().payment().payment_id());
+             request.set_payment_id(Prepare(SoldProduct(1)).reply.value().payment().payment_id());
              request.set_receipt(kMegabyte);
              return Exchange(request).code;
          },
@@ -221,14 +221,37 @@ TEST_F(HostileValuesTest, RefusesEveryTextAndListPastItsBoundOnEveryRouteAndKeep
         {"a device id with NULs and quotes",
          [&] { return Exchange(DeviceLogin(std::string{"a\0'; DROP TABLE devices; --", 28})).code; },
          ErrorCode::Success},
-        {"a product that reads as SQL", [&] { return Prepare("x' OR 1=1; --").code; }, ErrorCode::Success},
+        {"a product that reads as SQL", [&] { return Prepare("x' OR 1=1; --").code; },
+         ErrorCode::HomeShopNoProductError},
+
+        // Ids that rows keep are bounded far tighter than other texts: the game draws device ids of 128 characters.
+        {"a device id of 129 bytes", [&] { return Exchange(DeviceLogin(std::string(129, 'd'))).code; },
+         ErrorCode::ParameterError},
+        {"a device id of 128 bytes", [&] { return Exchange(DeviceLogin(std::string(128, 'd'))).code; },
+         ErrorCode::Success},
+        {"a support message's device model of 129 bytes",
+         [&] {
+             proto::CSendUserComplainMessage request;
+             request.mutable_message()->set_message("Help");
+             request.mutable_message()->set_device_model(std::string(129, 'm'));
+             return Exchange(request).code;
+         },
+         ErrorCode::ParameterError},
+        {"a transaction of 129 bytes",
+         [&] {
+             proto::CVerifyPayment request;
+             request.set_payment_id(Prepare(SoldProduct(2)).reply.value().payment().payment_id());
+             request.set_transaction_id(std::string(129, 't'));
+             return Exchange(request).code;
+         },
+         ErrorCode::ParameterError},
     };
     for (const auto& [what, send, expected] : kCases) {
         SCOPED_TRACE(what);
         EXPECT_EQ(send(), expected);
     }
 
-    // The products "coins", "gems" and the one that reads as SQL.
+    // The three products prepared for a transaction or a receipt.
     EXPECT_EQ(Unfulfilled(), 3);
     EXPECT_THAT(SupportMessages(), testing::ElementsAre(kLongestText));
     EXPECT_EQ(Server().AnalyticsBatches().size(), 1u);
@@ -250,18 +273,18 @@ TEST_F(HostileValuesTest, BoundsWhatEachPlayerCanPileUp)
     EXPECT_THAT(SupportMessages(), testing::ElementsAre("3", "4", "5"));
 
     // Open purchases: a newcomer waits until one is delivered, since one that is paid may never be dropped.
-    const std::string first = Prepare("p1").reply.value().payment().payment_id();
-    EXPECT_EQ(Prepare("p2").code, ErrorCode::Success);
-    EXPECT_EQ(Prepare("p3").code, ErrorCode::ParameterError);
-    EXPECT_EQ(Prepare("p1").reply.value().payment().payment_id(), first);
+    const std::string first = Prepare(SoldProduct(0)).reply.value().payment().payment_id();
+    EXPECT_EQ(Prepare(SoldProduct(1)).code, ErrorCode::Success);
+    EXPECT_EQ(Prepare(SoldProduct(2)).code, ErrorCode::ParameterError);
+    EXPECT_EQ(Prepare(SoldProduct(0)).reply.value().payment().payment_id(), first);
     EXPECT_EQ(Fulfil(first), ErrorCode::Success);
-    EXPECT_EQ(Prepare("p3").code, ErrorCode::Success);
+    EXPECT_EQ(Prepare(SoldProduct(2)).code, ErrorCode::Success);
     EXPECT_EQ(Unfulfilled(), 2);
 
     // Purchases closed without a receipt: only the newest are still known.
     std::vector<std::string> closed = {first};
-    for (const char* product : {"p2", "p3", "q1", "q2"}) {
-        closed.push_back(Prepare(product).reply.value().payment().payment_id());
+    for (std::size_t product = 1; product <= 4; ++product) {
+        closed.push_back(Prepare(SoldProduct(product)).reply.value().payment().payment_id());
         EXPECT_EQ(Fulfil(closed.back()), ErrorCode::Success);
     }
     EXPECT_EQ(Fulfil(closed.front()), ErrorCode::PaymentNotExistsError);

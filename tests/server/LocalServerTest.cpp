@@ -270,10 +270,11 @@ TEST_F(LocalServerTest, EveryPlayerIsFoundAgainAfterTheServerLosesItsLoginsAndAn
     ASSERT_GT(tables.size(), 10u);
 
     // Each loss while the server runs, and again while it is stopped.
+    // SQLite drops no column that an index names, so whatever takes the devices' column takes its index first.
     std::vector<std::string> losses = {
         "DROP TABLE sessions",
-        "ALTER TABLE players DROP COLUMN device; DELETE FROM "
-        "sessions; DELETE FROM devices",
+        "DROP INDEX players_by_device; ALTER TABLE players DROP COLUMN device; DELETE FROM sessions; DELETE FROM "
+        "devices",
         "DELETE FROM sessions WHERE rowid % 2 = 0; DELETE FROM devices WHERE rowid % 3 = 0"};
     for (const std::string& table : tables) {
         losses.push_back(fmt::format("DROP TABLE sessions; DROP TABLE {}", table));
@@ -424,30 +425,31 @@ TEST_F(LocalServerTest, ALoginWhoseRowNamesNoPlayerIsNotKnown)
 
 TEST_F(LocalServerTest, AReceiptPaysOnce)
 {
-    const std::string payment = Prepare("coins");
-    EXPECT_EQ(Prepare("coins"), payment);
+    const std::string product = SoldProduct();
+    const std::string payment = Prepare(product);
+    EXPECT_EQ(Prepare(product), payment);
     EXPECT_EQ(Unfulfilled(), 1);
-    EXPECT_EQ(Verify("unknown", "T1", "coins").code, ErrorCode::PaymentNotExistsError);
-    EXPECT_EQ(Verify(payment, "T1", "something cheaper").code, ErrorCode::PaymentVerifyError);
-    EXPECT_EQ(Verify(payment, "\"", "coins").code, ErrorCode::PaymentVerifyError);
+    EXPECT_EQ(Verify("unknown", "T1", product).code, ErrorCode::PaymentNotExistsError);
+    EXPECT_EQ(Verify(payment, "T1", SoldProduct(1)).code, ErrorCode::PaymentVerifyError);
+    EXPECT_EQ(Verify(payment, "\"", product).code, ErrorCode::PaymentVerifyError);
 
-    const proto::Payment verified = Verify(payment, "T1", "coins").reply.value().payment();
+    const proto::Payment verified = Verify(payment, "T1", product).reply.value().payment();
     EXPECT_TRUE(verified.is_test());
     EXPECT_FALSE(verified.is_duplicate());
-    EXPECT_TRUE(Verify(payment, "T1", "coins").reply.value().payment().is_duplicate());
+    EXPECT_TRUE(Verify(payment, "T1", product).reply.value().payment().is_duplicate());
 
     BecomeAnotherPlayer();
     EXPECT_EQ(Unfulfilled(), 0);
     EXPECT_EQ(Fulfil(payment), ErrorCode::PaymentNotExistsError);
-    EXPECT_EQ(Verify(Prepare("coins"), "T1", "coins").code, ErrorCode::PaymentVerifyError);
+    EXPECT_EQ(Verify(Prepare(product), "T1", product).code, ErrorCode::PaymentVerifyError);
 
     StartDevice("first");
     EXPECT_EQ(Unfulfilled(), 1);
     EXPECT_EQ(Fulfil(payment), ErrorCode::Success);
     EXPECT_EQ(Fulfil(payment), ErrorCode::Success);
     EXPECT_EQ(Unfulfilled(), 0);
-    EXPECT_EQ(Verify(payment, "T1", "coins").code, ErrorCode::PaymentAlreadyFulfilledError);
-    EXPECT_NE(Prepare("coins"), payment);
+    EXPECT_EQ(Verify(payment, "T1", product).code, ErrorCode::PaymentAlreadyFulfilledError);
+    EXPECT_NE(Prepare(product), payment);
 }
 
 TEST_F(LocalServerTest, KeepsEachPlayersMailSupportMessagesAndInvitation)

@@ -47,6 +47,9 @@ protected:
     bool Await(const std::function<void(std::function<void(bool)>)>& start);
     bool LogIn();
 
+    /// The id of a store product that the server sells, of the shop's table that it was started with.
+    std::string SoldProduct(std::size_t index = 0) const { return serverOptions.products().at(index); }
+
     template <class Request, class Reply = proto::ReplyTo<Request>>
     Outcome<Reply> Exchange(const Request& request)
     {

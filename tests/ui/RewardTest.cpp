@@ -47,10 +47,12 @@ TEST_F(RewardTest, GoodsAreCreditedOnceAndFlyToTheirCounters)
     EXPECT_EQ(Player().GetCoins(), 1200);
     EXPECT_EQ(Bar()->CoinText()->Text(), "1,000");
     EXPECT_EQ(TextOf(kRewards, "RewardGroup/InfiniteEnergy/QuantityText"), "1H");
+    EXPECT_FALSE(Window(kRewards)->Child("MatchGoods")->ActiveSelf()) << "the level shows only once goods fly to it";
 
     Tap(kRewards, kContinue);
     RunSeconds(0.9f);
     const Handle<UIWindow> window = Window(kRewards);
+    EXPECT_TRUE(window->Child("MatchGoods")->ActiveSelf());
     const std::pair<const char*, Handle<SceneObject>> flights[] = {{"RewardGroup/Coin", Bar()->CoinButton()},
                                                                    {"RewardGroup/InfiniteEnergy", Bar()->HeartButton()},
                                                                    {"RewardGroup/Hammer", window->Child("MatchGoods")}};
@@ -81,6 +83,7 @@ TEST_F(RewardTest, AnItemStandsAboveEveryWindowAndFliesInItsGlowWithoutItsAmount
     EXPECT_TRUE(coin->Require("BgImage")->ActiveSelf());
     EXPECT_FALSE(coin->Require("AwardImage/AwardEffect")->ActiveSelf());
     EXPECT_LT(coin->LocalScale().x, 1);
+    EXPECT_FALSE(Window(kRewards)->Child("MatchGoods")->ActiveSelf()) << "no goods are on their way to the level";
 }
 
 TEST_F(RewardTest, GoodsCreditedBeforehandAreSeenToArrive)

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/TapHold.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/LabelBase.h"
 #include "engine/ui/widgets/Button.h"
@@ -164,7 +165,7 @@ TEST_F(UIManagerTest, NothingBehindAWindowTakesTheTapsThatCloseItOrFollowAtOnce)
         RunSeconds(each.leaving / 2 + 0.1f);
         EXPECT_EQ(tapBehind(behind), 0) << "just after";
         EXPECT_FALSE(Window(each.window));
-        RunSeconds(UIWindow::kComeBackSeconds);
+        RunSeconds(TapHold::kComeBackSeconds);
         EXPECT_FALSE(EventSystem::SwallowsTaps());
         // The task list brings the home screen back in front of the wheel.
         if (std::string_view{each.window} == kBox)

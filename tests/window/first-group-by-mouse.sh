@@ -1,6 +1,7 @@
 #!/bin/bash
 # The game in a real window on a virtual X display, played with the mouse from a first start to the first group that
-# it clears in level 1, resized on the way, and switched to the full screen and back with F11. Every step is known to have happened from the game's own log; a step
+# it clears in level 1, resized on the way, and switched to the full screen and back with F11; then the goals' guide
+# is double-clicked through. Every step is known to have happened from the game's own log; a step
 # that does not happen within its patience fails the test with the log's tail. The screen at each step is kept in
 # SHOTS as an XWD picture.
 #
@@ -127,3 +128,19 @@ click_until 550 450 "A group of 4 is cleared in level 1" 30
 sleep 1
 shot cleared
 echo "A group is cleared in level 1"
+
+# The goals' guide comes next. A double click on its Continue, and then on the next step's, moves the guide on by one
+# step each time and reaches nothing on the board beneath.
+await "The guide step GuideInGame1_1 shows" 30
+sleep 1
+shot goals
+double_click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 100 1; }
+mark
+double_click 580 467
+await "The guide step GuideInGame1_2 shows" 10
+sleep 1
+double_click 580 467
+sleep 2
+shot after-the-guide
+logged "is cleared in level 1" && fail "a double click on a guide's Continue reached the board beneath"
+echo "A double click on a guide's Continue moves it on and reaches nothing beneath"

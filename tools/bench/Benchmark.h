@@ -49,6 +49,8 @@ void MeasureHomeBesideDecorations();
 void MeasureLoginWindow();
 void MeasureMinimisedGame();
 void MeasureServer();
+/// The server's processor time for a new player, beside none and beside 100,000.
+void MeasureNewPlayers();
 void LogInForRefusingPeers();
 void MeasureRefusingPeers();
 void MeasureHostileSocketServers();

@@ -59,7 +59,7 @@ const std::map<std::string, Runs> kBenchmarks = {
     {"replies", {MeasureHostileReplies}},
     {"small-bundles", {LogInForRefusingPeers, MeasureManySmallBundles}},
     {"small-bundles-beside-files", {LogInForRefusingPeers, FillRoomPictures, MeasureManySmallBundles}},
-    {"server", {MeasureServer}},
+    {"server", {MeasureServer, {MeasureNewPlayers, false}}},
     {"share-beside-copies", {{MeasureShareBesideCopies, false}}},
     {"sprites", {MeasureSprites}},
     {"start", StartRuns()},

@@ -59,6 +59,8 @@ Aim AimAtCell(const Slot& cell)
     const Vec2 point = GameCamera::main->fieldCamera->WorldToScreenPoint(cell.Owner().Position());
     if (!GuideManager::Instance().CanInteractive(cell.position))
         return {point, "a guide forbids that cell"};
+    if (EventSystem::SwallowsTaps())
+        return {point, "taps are held by a layer that went away"};
     if (const Handle<SceneObject> cover = EventSystem::TapAt(point).hit)
         return {point, "the cell is covered by " + cover->Path()};
     return {point, {}};

@@ -3,6 +3,7 @@
 #include "analytics/BIGameEvent.h"
 #include "engine/animation/clip/Animator.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/TapHold.h"
 #include "framework/application/Game.h"
 #include "framework/application/ITinyGame.h"
 #include "framework/application/Main.h"
@@ -351,6 +352,8 @@ void UIDecorationMainController::PlaceStrip(int nodeId)
 
 void UIDecorationMainController::OnSelectionEnded(bool confirmed)
 {
+    // The room behind would take the taps that were aimed at the strip's buttons, and open another strip.
+    TapHold::Leave(uiItemsSelection_->IsActive(), true);
     uiItemsSelection_->SetActive(false);
     ShowRoomInfo(true);
     bubbles_->ShowAllBubbles(true);

@@ -57,18 +57,18 @@ void GameOnePassRecommentPanelController::showWinStreakRewards()
     const int row = OneTimePassMgr::kFirstMedalRow - 1 + rank;
 
     if (pass.isActiveStart() && streak) {
-        SetText("BaseBoard/SelectText", "&key.UI_ONE_THROUGH_End_2");
+        SetText("BaseBoard/SelectText", OneTimePassMgr::AtStakeText(true));
         ShowOnly(3);
         const Handle<SceneObject> items = Child("BaseBoard/Situation3/ItemContainer");
         PlaceCommonItem(fmt::format("WinSteakItem{}", WinStreekMgr::LastStreakLevel()), items);
         CreateOnePassItem(rank, row, items);
     } else if (pass.isActiveStart() && rank == OneTimePassMgr::kLastMedalRank) {
-        SetText("BaseBoard/SelectText", "&key.UI_ONE_THROUGH_End_1");
+        SetText("BaseBoard/SelectText", OneTimePassMgr::AtStakeText(false));
         ShowOnly(2);
         CreateOnePassItem(rank, row, Child("BaseBoard/Situation2/LayoutContainer"));
     } else if (pass.isActiveStart()) {
         // What this try still earns, and the less that the next would.
-        SetText("BaseBoard/SelectText", "&key.UI_ONE_THROUGH_End_1");
+        SetText("BaseBoard/SelectText", OneTimePassMgr::AtStakeText(false));
         ShowOnly(1);
         const Handle<SceneObject> items = Child("BaseBoard/Situation1/LayoutContainer");
         CreateOnePassItem(rank, row, items);

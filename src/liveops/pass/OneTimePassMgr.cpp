@@ -14,6 +14,7 @@
 #include "liveops/pass/GameOnePassTopPanelController.h"
 #include "liveops/treasure/RandomLevelHelper.h"
 #include "match/session/MatchRecord.h"
+#include "match/session/RestartConfig.h"
 #include "sdk/core/storage/records/StorageOneTimePassData.h"
 #include "ui/window/UIManager.h"
 
@@ -141,6 +142,13 @@ int OneTimePassMgr::EnterCount(int level) const
 int OneTimePassMgr::MedalRank(int retryCount)
 {
     return std::clamp(retryCount, 1, kLastMedalRank);
+}
+
+const char* OneTimePassMgr::AtStakeText(bool streakToo)
+{
+    if (RestartConfig::LifeSpent)
+        return streakToo ? "&key.UI_ONE_THROUGH_End_2" : "&key.UI_ONE_THROUGH_End_1";
+    return streakToo ? "&key.UI_ONE_THROUGH_End_2_Endless" : "&key.UI_ONE_THROUGH_End_1_Endless";
 }
 
 int OneTimePassMgr::AddRewardCount(int retryCount) const

@@ -60,6 +60,9 @@ public:
     int AddRewardCount(int retryCount) const;
     /// 1 to 4: the medal of a win after that many attempts.
     static int MedalRank(int retryCount);
+    /// What leaving the level loses, said before the medals: the win streak as well or not, and the life only when
+    /// the level took one.
+    static const char* AtStakeText(bool streakToo);
 
     Checked<const TableMakeBreakthrough> breakThroughById(int tableId) const;
     Checked<const TableMakeBreakthroughReward> breakThroughRewardById(int tableId) const;

@@ -42,6 +42,12 @@ bool ControlAssistant::IsControl()
     return Time::Scale() != 0 && SessionInfo::current && SessionInfo::current->isPlaying;
 }
 
+bool ControlAssistant::PressBegan()
+{
+    // A layer that just went away holds the taps that were aimed at it, from the board as from the UI.
+    return Input::PointerDown() && !EventSystem::SwallowsTaps();
+}
+
 bool ControlAssistant::IsOverUI()
 {
     return Input::PointerDown() && EventSystem::IsOverUi(Input::PointerPosition());
@@ -54,7 +60,7 @@ Routine ControlAssistant::ControlRoutine(Handle<LevelRule> rule)
         while (IsControl()) {
             switch (currentMode) {
             case ControlMode::Regular:
-                rule->Control(Input::PointerDown(), Input::PointerHeld(), IsOverUI(),
+                rule->Control(PressBegan(), Input::PointerHeld(), IsOverUI(),
                               Input::PointerHeld() ? GetPoint() : Vec2{});
                 break;
             case ControlMode::Click:
@@ -73,7 +79,7 @@ Routine ControlAssistant::ControlRoutine(Handle<LevelRule> rule)
 
 void ControlAssistant::ClickControl()
 {
-    if (!Input::PointerDown() || IsOverUI())
+    if (!PressBegan() || IsOverUI())
         return;
     if (const Handle<Slot> slot = TappableSlotAt(GetPoint()))
         onClick.Raise(slot);

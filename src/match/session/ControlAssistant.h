@@ -10,7 +10,8 @@ class LevelRule;
 class Slot;
 
 /// Turns the pointer into actions on the board. It takes nothing while the game is paused or no level is being
-/// played, in the first moment after either, or from a press that lands on the UI.
+/// played, in the first moment after either, from a press that lands on the UI, or while a layer that went away holds
+/// the taps that were aimed at it.
 class ControlAssistant final : public SceneAssistant<ControlAssistant> {
 public:
     enum class ControlMode {
@@ -23,6 +24,8 @@ public:
     ControlMode GetMode() const { return currentMode; }
 
     static bool IsControl();
+    /// Whether a press began in this frame that no layer holds.
+    static bool PressBegan();
     /// Whether a press began on the UI in this frame.
     static bool IsOverUI();
 

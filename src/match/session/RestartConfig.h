@@ -24,6 +24,9 @@ public:
     /// The attempt was started from the restart panel.
     static inline bool IsLevelRestart = false;
     static inline int ConsumeCoin = 0;
+    /// The attempt took a life: not while lives were endless as it began, and then losing or leaving it costs none.
+    /// Kept from one attempt to the next, for the retry that follows a lost level to show.
+    static inline bool LifeSpent = true;
 
     /// The player's level and streak as the attempt began; both 0 without a streak.
     static inline int OriginLevel = 0;

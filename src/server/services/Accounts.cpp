@@ -1,6 +1,7 @@
 /// Players, the devices and Facebook accounts that lead to them, their invitations and their properties.
 #include "protocol/Sha1.h"
 #include "protocol/account.pb.h"
+#include "server/PlayerShare.h"
 #include "server/Sessions.h"
 #include "server/services/Services.h"
 
@@ -57,8 +58,13 @@ constexpr char kNamedPlayers[] =
     "UNION SELECT player FROM unbound_facebook_accounts) "
     "WHERE typeof(player) = 'integer'";
 
-/// A new player's id follows every id that any row still names, so that a row of the players lost to damage cannot
-/// hand its id, and with it another's save, to a newcomer. `device` is the guest's device that made it, if any.
+/// The row of `counters` that holds the highest id ever handed to a player.
+constexpr char kPlayerCounter[] = "players";
+
+/// A new player's id follows the highest ever handed out, and every player's row: both are found through a key, so a
+/// new player costs the same beside a million players as beside none. The counter starts past every id that any row
+/// names (`MendAccounts`), so that a row of the players lost to damage cannot hand its id, and with it another's save,
+/// to a newcomer. `device` is the guest's device that made it, if any.
 std::int64_t NewPlayer(Call& call, const std::string& device)
 {
     const auto pagesInUse = FirstNumber(
@@ -67,11 +73,13 @@ std::int64_t NewPlayer(Call& call, const std::string& device)
     if (static_cast<std::uint64_t>(pagesInUse.value_or(0) * pageBytes.value_or(0)) >
         call.options.limits.newPlayersBytes)
         throw Refusal{ErrorCode::UnknownError, "this server keeps no more players"};
-    call.database.Run(fmt::format("INSERT INTO players (id, created, device) VALUES ((SELECT 1 + coalesce(max(player), "
-                                  "0) FROM ({})), ?, ?)",
-                                  kNamedPlayers),
-                      call.now, device);
-    return call.database.LastInsertedId();
+    call.database.Run("INSERT INTO players (id, created, device) VALUES (1 + max((SELECT coalesce(max(id), 0) FROM "
+                      "players), (SELECT coalesce(max(value), 0) FROM counters WHERE name = ? AND typeof(value) = "
+                      "'integer')), ?, ?)",
+                      kPlayerCounter, call.now, device);
+    const std::int64_t player = call.database.LastInsertedId();
+    call.database.Run("INSERT OR REPLACE INTO counters VALUES (?, ?)", kPlayerCounter, player);
+    return player;
 }
 
 /// The player that a device leads to, by any copy of its tie.
@@ -100,6 +108,10 @@ void TieDeviceUnlessOwned(Call& call, std::optional<std::int64_t> owner)
     call.database.Run("INSERT OR IGNORE INTO player_devices VALUES (?, ?)", call.device, call.player);
     call.database.Run("UPDATE players SET device = ? WHERE id = ? AND length(coalesce(device, '')) = 0", call.device,
                       call.player);
+    // Each login that proves another id would otherwise tie one more. A device in use ties itself again as it renews
+    // its login, and the first one stays in the player's row.
+    KeepNewest(call, "devices", "1", call.options.limits.devicesPerPlayer);
+    KeepNewest(call, "player_devices", "1", call.options.limits.devicesPerPlayer);
 }
 
 void ClaimDeviceIfFree(Call& call)
@@ -202,6 +214,8 @@ void UnbindFacebook(Call& call, const proto::CUnbindFacebook&, proto::SUnbindFac
                       call.player);
     call.database.Run("DELETE FROM facebook_accounts WHERE player = ?", call.player);
     call.database.Run("UPDATE players SET facebook = NULL WHERE id = ?", call.player);
+    // Binding and unbinding ever new accounts would otherwise keep one more each time.
+    KeepNewest(call, "unbound_facebook_accounts", "1", call.options.limits.unboundFacebookAccountsPerPlayer);
     // Otherwise nothing would lead to a player who only ever came through Facebook.
     ClaimDeviceIfFree(call);
 }
@@ -221,10 +235,26 @@ void GetProperties(Call& call, const proto::CGetPlayerProperties&, proto::SGetPl
         (*reply.mutable_player_properties())[rows.Text(0)] = rows.Text(1);
 }
 
+/// Cuts each player's rows of `table` back to the newest `kept`, once for each bound: a database kept before the
+/// bound, or under a larger one, may hold thousands of one player's, which only that player's next row would cut.
+void CutToShare(Database& database, const char* table, std::size_t kept)
+{
+    const std::string mark = fmt::format("{} kept", table);
+    const auto cut = static_cast<std::int64_t>(kept);
+    if (FirstNumber(database.Query("SELECT value FROM counters WHERE name = ?", mark)) == cut)
+        return;
+    database.Run(fmt::format("DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM (SELECT rowid, row_number() OVER "
+                             "(PARTITION BY player ORDER BY rowid DESC) AS newer FROM {0}) WHERE newer > ?)",
+                             table),
+                 cut);
+    database.Run("INSERT OR REPLACE INTO counters VALUES (?, ?)", mark, cut);
+}
+
 /// What the accounts' tables lack and their other rows still know: a player for every id that a row names, and every
 /// copy of the ties between a guest's devices and its player, and between a Facebook account and its player. The
 /// logins themselves cannot be made again, for only their digests are kept; their devices log in again on their own.
-void MendAccounts(Database& database)
+/// Then each player's ties are cut back to their shares.
+void MendAccounts(Database& database, const ServerLimits& limits)
 {
     std::set<std::string> columns;
     for (Rows rows = database.Query("PRAGMA table_info(players)"); rows.Next();)
@@ -233,8 +263,17 @@ void MendAccounts(Database& database)
         if (!columns.contains(column))
             database.Script(fmt::format("ALTER TABLE players ADD COLUMN {} BLOB", column).c_str());
     }
+    // Made here, once their columns are there, so that a device or Facebook account is found without a scan.
+    database.Script(R"(
+        CREATE INDEX IF NOT EXISTS players_by_device ON players (device);
+        CREATE INDEX IF NOT EXISTS players_by_facebook ON players (facebook);)");
     database.Script(
         fmt::format("INSERT OR IGNORE INTO players (id, created) SELECT player, 0 FROM ({})", kNamedPlayers).c_str());
+    // A database kept before the counter, or one that lost it, looks through every row once.
+    if (!database.Query("SELECT 1 FROM counters WHERE name = ? AND typeof(value) = 'integer'", kPlayerCounter).Next())
+        database.Run(
+            fmt::format("INSERT OR REPLACE INTO counters SELECT ?, coalesce(max(player), 0) FROM ({})", kNamedPlayers),
+            kPlayerCounter);
     database.Script(R"(
         INSERT OR IGNORE INTO devices SELECT device, player FROM player_devices WHERE typeof(player) = 'integer';
         INSERT OR IGNORE INTO devices SELECT device, id FROM players WHERE length(coalesce(device, '')) > 0;
@@ -244,6 +283,9 @@ void MendAccounts(Database& database)
         INSERT OR IGNORE INTO facebook_accounts SELECT facebook, id FROM players WHERE length(coalesce(facebook, '')) > 0;
         UPDATE players SET facebook = (SELECT id FROM facebook_accounts WHERE facebook_accounts.player = players.id)
             WHERE length(coalesce(facebook, '')) = 0 AND id IN (SELECT player FROM facebook_accounts);)");
+    CutToShare(database, "devices", limits.devicesPerPlayer);
+    CutToShare(database, "player_devices", limits.devicesPerPlayer);
+    CutToShare(database, "unbound_facebook_accounts", limits.unboundFacebookAccountsPerPlayer);
 }
 
 } // namespace
@@ -257,13 +299,17 @@ void ServeAccounts(Api& api)
         CREATE TABLE IF NOT EXISTS facebook_accounts (id BLOB PRIMARY KEY, player INTEGER UNIQUE);
         CREATE TABLE IF NOT EXISTS unbound_facebook_accounts (id BLOB PRIMARY KEY, player INTEGER);
         CREATE TABLE IF NOT EXISTS invites (player INTEGER PRIMARY KEY, code BLOB);
-        CREATE TABLE IF NOT EXISTS properties (player INTEGER, name BLOB, value BLOB, PRIMARY KEY (player, name));)");
+        CREATE TABLE IF NOT EXISTS properties (player INTEGER, name BLOB, value BLOB, PRIMARY KEY (player, name));
+        CREATE TABLE IF NOT EXISTS counters (name BLOB PRIMARY KEY, value INTEGER);
+        CREATE INDEX IF NOT EXISTS devices_by_player ON devices (player);
+        CREATE INDEX IF NOT EXISTS player_devices_by_player ON player_devices (player);
+        CREATE INDEX IF NOT EXISTS unbound_facebook_accounts_by_player ON unbound_facebook_accounts (player);)");
     api.Serve(Login);
     api.Serve(BindFacebook);
     api.Serve(UnbindFacebook);
     api.Serve(FinishInvite);
     api.Serve(GetProperties);
-    api.MendWith(MendAccounts);
+    api.MendWith([&limits = api.Options().limits](Database& database) { MendAccounts(database, limits); });
 }
 
 void StorePlayerProperty(Call& call, std::int64_t player, const std::string& name, const std::string& value)

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 namespace lorimel::server {
 namespace {
 
@@ -17,6 +19,8 @@ static_assert(Payment::FULFILLED == 2);
 constexpr char kOpen[] = "status != 2";
 /// Closed without a receipt, having delivered nothing.
 constexpr char kClosedUnpaid[] = "status = 2 AND transaction_id IS NULL";
+
+constexpr std::int64_t kDayMillis = std::chrono::milliseconds{std::chrono::days{1}}.count();
 
 constexpr char kSelect[] = "SELECT id, product, transaction_id, status, device FROM payments WHERE player = ? AND ";
 
@@ -63,11 +67,23 @@ bool Proves(const std::string& receipt, const std::string& transactionId, const 
     }
 }
 
+/// Each payment is kept, so one player may begin only so many a day. Refused before the store is asked, so that
+/// nobody pays for a purchase that the server cannot keep.
+void RequireRoomToday(Call& call)
+{
+    const std::string today = "created > " + std::to_string(call.now - kDayMillis);
+    if (CountOwn(call, "payments", today) >= call.options.limits.paymentsPerDay)
+        throw Refusal{ErrorCode::ParameterError, "too many purchases today"};
+}
+
 void Prepare(Call& call, const proto::CPreparePayment& request, proto::SPreparePayment& reply)
 {
     const std::string& product = request.product_id();
     if (product.empty())
         throw Refusal{ErrorCode::ParameterError, "no product"};
+    // Only what the shop sells can be bought, and so only its ids are kept.
+    if (!call.products.contains(product))
+        throw Refusal{ErrorCode::HomeShopNoProductError, "the shop sells no such product"};
 
     // A cancelled purchase leaves its payment open. It is used again, since the game keeps one payment a product.
     Rows open = Select(call, "product = ? AND device = ? AND status = ?", product, call.device, Payment::PREPARED);
@@ -77,9 +93,10 @@ void Prepare(Call& call, const proto::CPreparePayment& request, proto::SPrepareP
     }
     if (CountOwn(call, "payments", kOpen) >= call.options.limits.openPaymentsPerPlayer)
         throw Refusal{ErrorCode::ParameterError, "too many purchases are open"};
+    RequireRoomToday(call);
     const std::string id = RandomToken();
-    call.database.Run("INSERT INTO payments VALUES (?, ?, ?, ?, NULL, ?)", id, call.player, call.device, product,
-                      Payment::PREPARED);
+    call.database.Run("INSERT INTO payments (id, player, device, product, status, created) VALUES (?, ?, ?, ?, ?, ?)",
+                      id, call.player, call.device, product, Payment::PREPARED, call.now);
     *reply.mutable_payment() = Find(call, id);
 }
 
@@ -121,17 +138,29 @@ void ListUnfulfilled(Call& call, const proto::CListUnfulfilledPayments&, proto::
         *reply.add_payments() = Read(call, rows);
 }
 
+/// Puts back the column of when each payment began into a table made without it.
+void MendPayments(Database& database)
+{
+    for (Rows rows = database.Query("PRAGMA table_info(payments)"); rows.Next();) {
+        if (rows.Text(1) == "created")
+            return;
+    }
+    database.Script("ALTER TABLE payments ADD COLUMN created INTEGER");
+}
+
 } // namespace
 
 void ServePayments(Api& api)
 {
     api.CreateTables(R"(CREATE TABLE IF NOT EXISTS payments (
-        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER);
+        id BLOB PRIMARY KEY, player INTEGER, device BLOB, product BLOB, transaction_id BLOB UNIQUE, status INTEGER,
+        created INTEGER);
         CREATE INDEX IF NOT EXISTS payments_by_player ON payments (player);)");
     api.Serve(Prepare);
     api.Serve(Verify);
     api.Serve(Fulfil);
     api.Serve(ListUnfulfilled);
+    api.MendWith(MendPayments);
 }
 
 } // namespace lorimel::server

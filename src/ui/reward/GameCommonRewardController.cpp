@@ -89,8 +89,15 @@ void GameCommonRewardController::ContinueButtonClicked()
     Child<GridLayout>("RewardGroup")->SetEnabled(false);
     for (const Handle<RewardItem>& item : std::exchange(awardList_, {})) {
         const GoodId goods = item->Reward().type;
-        const Handle<SceneObject> counter = currencyGroup_->TargetOf(goods);
-        item->FlyTo(counter ? counter : Child("MatchGoods"), [this, goods] { playHitAnim(goods); });
+        Handle<SceneObject> target = currencyGroup_->TargetOf(goods);
+        if (!target) {
+            target = Child("MatchGoods");
+            if (!target->ActiveSelf()) {
+                target->SetActive(true);
+                PlayAnimation("PopIn", "MatchGoods");
+            }
+        }
+        item->FlyTo(target, [this, goods] { playHitAnim(goods); });
     }
     DebugUtil::Log("飞道具完成，关闭弹窗");
     PlayLeavingAnimation("GameTaskReward_disappear");

@@ -1,7 +1,6 @@
 #include "ui/window/UIManager.h"
 
 #include "engine/core/ScopeExit.h"
-#include "engine/input/Input.h"
 #include "sdk/core/DebugUtil.h"
 #include "ui/window/UIRoot.h"
 #include "ui/window/WindowRegistry.h"
@@ -41,9 +40,7 @@ bool UIManager::CloseWindow(const std::string& windowName, bool destroy)
     if (!window || window->closing_)
         return false;
     // The tap or key that closed a window, and those that follow it at once, were meant for the window.
-    const bool byThePlayer = Input::PointerDown() || Input::PointerUp() || Input::BackPressed();
-    if (byThePlayer && window->mIsOpen && window->TakesTaps())
-        UIWindow::SwallowTapsWhileLeaving();
+    window->SwallowTapsWhileLeaving(0);
     if (!destroy) {
         window->CloseWindow(false);
         return true;

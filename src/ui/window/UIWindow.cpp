@@ -1,7 +1,7 @@
 #include "ui/window/UIWindow.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/TapHold.h"
 #include "engine/ui/widgets/Button.h"
 #include "gamedata/family/Sound.h"
 #include "sdk/core/DebugUtil.h"
@@ -34,16 +34,15 @@ bool UIWindow::CloseWindowWithinUIMgr(bool destroy)
     return manager.GetUIWindow(mWindowName) == this && manager.CloseWindow(mWindowName, destroy);
 }
 
-void UIWindow::SwallowTapsWhileLeaving(double seconds)
+void UIWindow::SwallowTapsWhileLeaving(double seconds) const
 {
-    EventSystem::SwallowTaps(seconds + kComeBackSeconds);
+    TapHold::Leave(mIsOpen, TakesTaps(), seconds);
 }
 
 float UIWindow::PlayLeavingAnimation(const std::string& state, std::string_view path) const
 {
     const float seconds = PlayAnimation(state, path);
-    if (TakesTaps())
-        SwallowTapsWhileLeaving(seconds);
+    SwallowTapsWhileLeaving(seconds);
     return seconds;
 }
 

@@ -22,18 +22,14 @@ public:
     /// How a window closes itself. Once it has been closed for good, this does nothing.
     bool CloseWindowWithinUIMgr(bool destroy = true);
 
-    /// Keeps every tap off what lies under a window for the `seconds` of its way out, and for as long again as a
-    /// screen takes to come back in after it, so that nothing behind takes the taps that were aimed at the window.
-    /// A window that plays its way out calls it as it begins; a close by the player's press or back key does so by
-    /// itself.
-    static void SwallowTapsWhileLeaving(double seconds = 0);
+    /// Keeps the taps aimed at the window off what lies under it through the `seconds` of its way out, as every layer
+    /// that takes taps does (TapHold). A window that plays its way out calls it as it begins; a close by the manager
+    /// does so by itself.
+    void SwallowTapsWhileLeaving(double seconds) const;
 
-    /// Plays a state of the window's Animator that takes the window away, with taps swallowed meanwhile; gives the
+    /// Plays a state of the window's Animator that takes the window away, with taps held meanwhile; gives the
     /// length of its clip.
     float PlayLeavingAnimation(const std::string& state, std::string_view path = ".") const;
-
-    /// How long a screen takes to slide back in once the window in front of it has gone.
-    static constexpr double kComeBackSeconds = 0.35;
 
     /// The manager's steps. A window on which they are called directly stays in the manager's lists.
     void OpenWindow(const IntentData& objs);

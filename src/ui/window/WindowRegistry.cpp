@@ -101,6 +101,14 @@ std::optional<WindowInfo> WindowRegistry::Find(std::string_view name)
     return entry == TheEntries().end() ? std::nullopt : std::optional{entry->second};
 }
 
+std::vector<std::string> WindowRegistry::Names()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, info] : TheEntries())
+        names.push_back(name);
+    return names;
+}
+
 std::string WindowRegistry::NameOf(const std::type_info& controller)
 {
     return ReplaceAll(PlainName(controller), "Controller", "");

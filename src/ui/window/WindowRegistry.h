@@ -20,6 +20,8 @@ public:
     /// A name that has a different entry already is an error.
     static void Add(const std::string& name, WindowInfo info);
     static std::optional<WindowInfo> Find(std::string_view name);
+    /// Every name, in alphabetical order.
+    static std::vector<std::string> Names();
 
     /// "UILogin" for the class UILoginController.
     static std::string NameOf(const std::type_info& controller);

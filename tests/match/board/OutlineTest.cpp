@@ -1,5 +1,6 @@
 #include "engine/render/MeshFilter.h"
 #include "match/board/Project.h"
+#include "match/board/outline/BoardOutline.h"
 #include "match/board/outline/BorderRenderer.h"
 #include "match/board/outline/SlotRenderer.h"
 #include "match/board/scene/Content.h"
@@ -71,6 +72,36 @@ TEST_F(Outline, WallsGetOneCapAtEachEndAndBend)
     const auto walls = SceneObject::Create("Walls")->AddComponent<BorderRenderer>();
     walls->Rebuild({{0, 0}, {0, 1}}, {{0, 0}});
     EXPECT_EQ(QuadsOf(*walls).size(), 3u + 3u);
+}
+
+// A board with a notch in its top left corner and a gap in its middle column, as levels have them.
+TEST(BoardOutline, AChipShowsOnlyWhereAllOfItLiesOverCellsOrTheFrame)
+{
+    const std::vector<std::string> rows{"- . .", ". . .", ". - .", ". . ."};
+    const auto isCell = [&](int2 cell) {
+        const int row = static_cast<int>(rows.size()) - 1 - cell.y;
+        return cell.x >= 0 && cell.x < 3 && row >= 0 && row < std::ssize(rows) && rows[row][2 * cell.x] == '.';
+    };
+    const struct {
+        Vec2 centre;
+        bool shown;
+    } kCases[] = {
+        {{1, 3}, true},        // at rest in the top row
+        {{1, 3.15f}, true},    // risen onto the frame
+        {{1, 3.25f}, false},   // above the frame, on its way down
+        {{0, 2}, true},        // beneath the notch
+        {{0, 2.25f}, false},   // coming into the notch from above
+        {{0, 3}, false},       // in the notch
+        {{0.5f, 2.5f}, false}, // sliding past the notch's corner
+        {{1.5f, 2.5f}, true},  // sliding between four cells
+        {{1, 1}, false},       // across the gap
+        {{1, 1.75f}, false},   // half over the gap
+        {{1, 0.15f}, true},    // out of the gap
+        {{-0.15f, 0}, true},   // shaken onto the side of the frame
+        {{-0.25f, 0}, false},  // beyond it
+    };
+    for (const auto& each : kCases)
+        EXPECT_EQ(BoardOutline::Holds(each.centre, isCell), each.shown) << each.centre.x << ", " << each.centre.y;
 }
 
 } // namespace

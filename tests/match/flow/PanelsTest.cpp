@@ -8,6 +8,7 @@
 #include "framework/events/EventBusManager.h"
 #include "framework/shell/GameBase.h"
 #include "framework/util/CommonUtil.h"
+#include "gamedata/lives/MLife.h"
 #include "gamedata/tables/StoreManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
 #include "match/board/scene/Content.h"
@@ -315,6 +316,30 @@ TEST_F(Panels, TheOtherWaysOutLeadToTheRetryPanelAndToTheDesktop)
 
     Click(Open("GameExitGamePanel"), "BottomGroup/ExitButton/TargetGraphic");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Panels, WhatLeavingOrLosingALevelCostsNamesALifeOnlyWhenTheLevelTookOne)
+{
+    for (const bool endless : {false, true}) {
+        SCOPED_TRACE(endless ? "with endless lives" : "with lives");
+        MLife::SetInfiniteLifeTimeSpan(0);
+        if (endless)
+            MLife::AddInfiniteLife(3600, {});
+        Start("R R G G");
+        ASSERT_EQ(User().GetEnergys(), endless ? 3 : 2);
+
+        const Handle<UIWindow> quit = Open("GameQuitPanel");
+        EXPECT_EQ(quit->Child("LoseGroup")->ActiveSelf(), !endless);
+        EXPECT_EQ(quit->Child("KeepGroup")->ActiveSelf(), endless);
+        EXPECT_EQ(quit->Child<Label>("DescriptionText")->Text() == "You will lose a life.", !endless);
+        const Handle<UIWindow> fail = Open("GameFailPanel", {0});
+        EXPECT_EQ(fail->Child("CharacterGroup/SettlementNoticeGroup")->ActiveSelf(), !endless);
+        EXPECT_EQ(Open("GameNewQuitPanel")->Child("BaseBoard/ItemContainer")->ChildCount(), endless ? 0 : 1);
+        EXPECT_EQ(OneTimePassMgr::AtStakeText(false), endless ? std::string_view{"&key.UI_ONE_THROUGH_End_1_Endless"}
+                                                              : std::string_view{"&key.UI_ONE_THROUGH_End_1"});
+        UIManager::Instance().ClearAllWindows();
+    }
+    MLife::SetInfiniteLifeTimeSpan(0);
 }
 
 TEST_F(Panels, TheLoadingOverlayShowsATipAndTakesItAway)

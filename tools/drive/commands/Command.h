@@ -40,6 +40,7 @@ struct Command {
 std::vector<Command> DiskCommands();
 /// Brings back what `disk-free` said before a restart.
 void KeepDiskFreeAcrossRestart();
+std::vector<Command> GuideTapCommands();
 std::vector<Command> HomeCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> LevelCommands();
@@ -47,6 +48,7 @@ std::vector<Command> LookCommands();
 std::vector<Command> PlayerCommands();
 std::vector<Command> ReaderCommands();
 std::vector<Command> StoryCommands();
+std::vector<Command> StoryTapCommands();
 std::vector<Command> PlayCommands();
 std::vector<Command> ServerCommands();
 std::vector<Command> StageCommands();
@@ -55,6 +57,7 @@ std::vector<Command> TimeCommands();
 std::vector<Command> ToolCommands();
 std::vector<Command> TreatCommands();
 std::vector<Command> WindowCommands();
+std::vector<Command> WindowTapCommands();
 std::vector<Command> ServiceCommands();
 std::vector<Command> StoreCommands();
 

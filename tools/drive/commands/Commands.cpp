@@ -22,9 +22,11 @@ const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> all = [] {
         const std::vector<Command> lists[] = {
-            InputCommands(), LevelCommands(), ServiceCommands(), StoreCommands(),  LookCommands(),  PlayerCommands(),
-            HomeCommands(),  StoryCommands(), PlayCommands(),    ServerCommands(), StageCommands(), TimeCommands(),
-            ToolCommands(),  TreatCommands(), WindowCommands(),  DiskCommands(),   StartCommands(), ReaderCommands(),
+            InputCommands(),    LevelCommands(), ServiceCommands(), StoreCommands(),    LookCommands(),
+            PlayerCommands(),   HomeCommands(),  StoryCommands(),   PlayCommands(),     ServerCommands(),
+            StageCommands(),    TimeCommands(),  ToolCommands(),    TreatCommands(),    WindowCommands(),
+            DiskCommands(),     StartCommands(), ReaderCommands(),  GuideTapCommands(), WindowTapCommands(),
+            StoryTapCommands(),
         };
         std::vector<Command> commands;
         for (const std::vector<Command>& list : lists)

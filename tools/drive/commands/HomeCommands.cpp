@@ -2,6 +2,7 @@
 #include "drive/Stage.h"
 #include "drive/commands/Command.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/util/CommonUtil.h"
 #include "gamedata/constants/PathManager.h"
 #include "gamedata/tables/DataVisiter.h"
@@ -32,7 +33,11 @@ std::optional<Vec2> PointOn(int nodeId)
 
 void TapNode(Driver& driver, const Arguments& arguments)
 {
-    driver.Insist([] { return CommonUtil::allowClickItem ? "" : "the room takes no taps"; });
+    driver.Insist([] {
+        if (EventSystem::SwallowsTaps())
+            return "taps are held by a layer that went away";
+        return CommonUtil::allowClickItem ? "" : "the room takes no taps";
+    });
     const std::optional<Vec2> point = PointOn(arguments.Integer(0));
     if (!point)
         throw Failure("nothing of that node can be seen");

@@ -91,8 +91,14 @@ Routine GameTaskRewardController::PlayAwardFlyEffect()
 void GameTaskRewardController::PlayFlyAnim(RewardItem& item)
 {
     const GoodId goods = item.Reward().type;
-    const Handle<SceneObject> counter = currencyGroup_->TargetOf(goods);
-    const Handle<SceneObject> target = counter ? counter : Child(kMatchGoods);
+    Handle<SceneObject> target = currencyGroup_->TargetOf(goods);
+    if (!target) {
+        target = Child(kMatchGoods);
+        if (!target->ActiveSelf()) {
+            target->SetActive(true);
+            PlayAnimation("PopIn", kMatchGoods);
+        }
+    }
     const Handle<SceneObject> flying = item.OwnerHandle();
 
     item.TakeOff();

@@ -1,9 +1,11 @@
 #include "home/tasks/matchguide/GuideManager.h"
 
 #include "debug/DebugConfig.h"
+#include "engine/core/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/TapHold.h"
 #include "framework/systems/BackEventManager.h"
 #include "framework/util/ColorUtils.h"
 #include "gamedata/constants/CacheUtil.h"
@@ -77,6 +79,8 @@ void GuideManager::NextGuide()
 
 Routine GuideManager::Advance()
 {
+    // The step goes at once, and the board or the next step would take the taps that were aimed at it.
+    TapHold::Leave(static_cast<bool>(guideView_), true);
     if (guideView_) {
         guideView_->guideEnd();
         ReportFunnel(guideConfig_->biCompleteID);
@@ -90,9 +94,10 @@ Routine GuideManager::Advance()
     inGap_ = false;
 
     guideView_ = CreateGuideView();
-    if (guideView_)
+    if (guideView_) {
+        Log::Info("The guide step {} shows", guideConfig_->name);
         ReportFunnel(guideConfig_->biShowID);
-    else
+    } else
         SetGuiding(false);
 }
 

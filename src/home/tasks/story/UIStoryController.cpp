@@ -273,6 +273,10 @@ void UIStoryController::CheckGuide() const
 
 Routine UIStoryController::Leave(std::function<void()> onExit)
 {
+    // The text, the name, the portrait and then the covers go, one after another.
+    constexpr float kLeaveSeconds = StorySpeaker::kAnimDialogDuration + StorySpeaker::kAnimNameDuration +
+                                    StorySpeaker::kAnimPortraitDuration + kAnimCoverDuration;
+    SwallowTapsWhileLeaving(kLeaveSeconds);
     animating_ = true;
     currentStoryConfig_ = nullptr;
     left_->Settle();

@@ -8,6 +8,7 @@
 #include "match/board/Project.h"
 #include "match/board/Slot.h"
 #include "match/board/content/ContentAnimator.h"
+#include "match/board/outline/BoardOutline.h"
 #include "match/pieces/effects/EffectManager.h"
 #include "match/session/LevelRule.h"
 #include "match/session/SessionInfo.h"
@@ -25,9 +26,6 @@ constexpr float kHardLandingSpeed = 10.7f;
 constexpr float kApproachMargin = 1.1f;
 /// Farther off than this along an axis, a chip moves along it at full weight.
 constexpr float kAxisThreshold = 0.1f;
-/// How far the board's frame reaches past the centres of its top row's cells, less half a chip: a chip whose centre
-/// is higher than this would stick out above the frame.
-constexpr float kFrameReach = 0.2f * Project::slot_offset;
 
 Vec3 DirectionHome(Vec3 offset)
 {
@@ -104,21 +102,24 @@ Routine IChip::Fall()
 
 void IChip::ShowOnlyWithinTheBoard()
 {
-    bool above = false;
+    bool outside = false;
     if (slot && SessionInfo::current) {
-        const int rowsBelowTop = SessionInfo::current->ActiveArea().Up() - slot->Y();
-        above = Owner().LocalPosition().y > Project::slot_offset * static_cast<float>(rowsBelowTop) + kFrameReach;
+        const Vec2 centre = slot->position.ToVec2() + Vec2{Owner().LocalPosition()} / Project::slot_offset;
+        outside = !BoardOutline::Holds(centre, [](int2 cell) {
+            const Handle<Slot> found = Slot::HasSlot(cell);
+            return found && found->isActiveSlot;
+        });
     }
-    if (above == !hiddenAbove_.empty())
+    if (outside == !hiddenOutside_.empty())
         return;
-    if (above) {
+    if (outside) {
         for (const Handle<Renderer>& each : Owner().GetComponentsInChildren<Renderer>())
             if (each->Enabled()) {
                 each->SetEnabled(false);
-                hiddenAbove_.push_back(each);
+                hiddenOutside_.push_back(each);
             }
     } else {
-        for (const Handle<Renderer>& each : std::exchange(hiddenAbove_, {}))
+        for (const Handle<Renderer>& each : std::exchange(hiddenOutside_, {}))
             if (each)
                 each->SetEnabled(true);
     }

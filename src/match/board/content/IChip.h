@@ -29,8 +29,8 @@ public:
     /// Takes it out of its cell. Unless it has another by the time that chips may fall, it dies.
     void ParentRemove();
 
-    /// A chip on its way down from above the board is drawn only once it is within the board's frame. Called as it
-    /// is placed, and then as it falls.
+    /// A chip on its way is drawn only while it lies within the board's outline (BoardOutline): coming down from
+    /// above, past a notch or across a gap it is not. Called as it is placed, and then as it falls.
     void ShowOnlyWithinTheBoard();
 
     void Flashing() { PlayClip("Flashing"); }
@@ -53,8 +53,8 @@ private:
     bool MayFall() const;
 
     Handle<SceneObject> bombChainEffect_;
-    /// What it hides while above the board, to show again.
-    std::vector<Handle<Renderer>> hiddenAbove_;
+    /// What it hides while outside the board, to show again.
+    std::vector<Handle<Renderer>> hiddenOutside_;
 };
 
 } // namespace lorimel

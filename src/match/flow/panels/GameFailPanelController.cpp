@@ -1,5 +1,6 @@
 #include "match/flow/panels/GameFailPanelController.h"
 
+#include "ads/AubrellAdConfig.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/text/StringUtils.h"
 #include "gamedata/family/Sound.h"
@@ -26,7 +27,6 @@ namespace {
 
 /// The row of the coin shop that sells the moves.
 constexpr int kPlayOnItem = 1010;
-constexpr int kVideoMoves = 3;
 /// Why the shop is shown, as it reports it.
 constexpr int kShortOfCoins = 2;
 
@@ -58,7 +58,9 @@ void GameFailPanelController::Show(const IntentData&)
 {
     StartRoutine(ControlButtonInteractable());
     SetText("ButtonLayoutGroup/BuyItemButton/GreenImage/QuantityText", std::to_string(Offer().price));
-    SetText("GetExtraThreeStepGroup/PlusTargetStepText", std::to_string(kVideoMoves));
+    SetText("GetExtraThreeStepGroup/PlusTargetStepText",
+            std::to_string(AubrellAdConfig::Instance().m_RewardConfig.failrewardmatchmoves_account));
+    SetVisible("CharacterGroup/SettlementNoticeGroup", RestartConfig::LifeSpent);
     SetText("GetExtraFiveStepGroup/PlusTargetStepText", Offer().itemNum);
     PlaySound(Sound::FailPanelOpen);
 }

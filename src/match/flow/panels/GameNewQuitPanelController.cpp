@@ -10,6 +10,7 @@
 #include "liveops/streak/WinStreekMgr.h"
 #include "match/flow/LevelInPlay.h"
 #include "match/flow/panels/CommonItem.h"
+#include "match/session/RestartConfig.h"
 
 namespace lorimel {
 
@@ -24,7 +25,8 @@ void GameNewQuitPanelController::Show(const IntentData&)
     const Handle<SceneObject> row = Child("BaseBoard/ItemContainer");
     for (const Handle<SceneObject>& item : row->Children())
         Destroy(item);
-    PlaceCommonItem("LifeItem", row);
+    if (RestartConfig::LifeSpent)
+        PlaceCommonItem("LifeItem", row);
 
     const bool streak = WinStreekMgr::Instance().isActiveStart() && WinStreekMgr::LastStreakLevel() > 0;
     const bool pass = OneTimePassMgr::Instance().isActiveStart();
@@ -36,9 +38,9 @@ void GameNewQuitPanelController::Show(const IntentData&)
     if (streak && pass) {
         row->SetLocalScale(0.85f);
         row->GetComponent<LinearLayout>()->SetSpacing(18);
-        SetText("BaseBoard/LoseText", "&key.UI_ONE_THROUGH_End_2");
+        SetText("BaseBoard/LoseText", OneTimePassMgr::AtStakeText(true));
     } else {
-        SetText("BaseBoard/LoseText", pass ? "&key.UI_ONE_THROUGH_End_1" : "&key.UI_EVENT_STREAK_PLAY_ON_Msg");
+        SetText("BaseBoard/LoseText", pass ? OneTimePassMgr::AtStakeText(false) : "&key.UI_EVENT_STREAK_PLAY_ON_Msg");
     }
 }
 

@@ -101,6 +101,7 @@ void GameStartPanelController::Show(const IntentData& objs)
     SetVisible("content1/BottomGroup/PlayButton/ImageArrow", led);
 
     SetVisible("CharacterGroup", retry_);
+    SetVisible("CharacterGroup/SettlementNoticeGroup", RestartConfig::LifeSpent);
     SetText("content1/BottomGroup/PlayButton/GreenImage/PlayText",
             retry_ ? "&key.UI_MATCH_ENTRY_BUTTON_Retry" : "&key.UI_MATCH_ENTRY_BUTTON_Play");
     RefreshUIByAd(false);

@@ -5,6 +5,7 @@
 #include "framework/systems/BackEventManager.h"
 #include "gamedata/family/MatchCue.h"
 #include "gamedata/inventory/MUserInfoManager.h"
+#include "gamedata/lives/MLifeManager.h"
 #include "liveops/pass/OneTimePassMgr.h"
 #include "liveops/streak/WinStreekMgr.h"
 #include "match/board/kit/KitUtils.h"
@@ -77,6 +78,7 @@ Routine LevelOpening::BeginAttempt()
 {
     WinStreekMgr& streak = WinStreekMgr::Instance();
     RestartConfig::InitData();
+    RestartConfig::LifeSpent = !MLifeManager::Instance().InfiniteLife();
     MUserInfoManager::Instance().ConsumeEnergy(1, AubrellPos::EnterLevelCostEnergy);
     WinStreekMgr::SetLastStreakLevel(streak.CurrentWinStreekLevel());
     LevelHelper::Instance().lastMoveCount = SessionInfo::current->GetMovesCount();

@@ -57,12 +57,16 @@ void ProfileSelectPanelController::Show(const IntentData& objs)
     if (!conflict || !conflict->ServerProfile)
         return;
     profile_ = conflict->ServerProfile;
-    // The player must know that choosing the device's save takes another account's progress into this one.
-    const bool anothers = conflict->DevicesIsAnothers;
-    SetText("BaseBoard/DescriptionText",
-            anothers ? "&key.UI_CHOOSE_PROFILE_Content_AnotherAccount" : "&key.UI_CHOOSE_PROFILE_Content");
+    // The player must know which copy is another account's: choosing it takes that account's progress into this one.
+    const bool devicesIsAnothers = conflict->DevicesIsAnothers;
+    const bool serversIsAnothers = conflict->ServersIsAnothers;
+    SetText("BaseBoard/DescriptionText", devicesIsAnothers   ? "&key.UI_CHOOSE_PROFILE_Content_AnotherAccount"
+                                         : serversIsAnothers ? "&key.UI_CHOOSE_PROFILE_Content_ServerOfAnother"
+                                                             : "&key.UI_CHOOSE_PROFILE_Content");
+    SetText(std::string{kServerCard} + "/Caption",
+            serversIsAnothers ? "&key.UI_CHOOSE_PROFILE_ServerOfAnother" : "&key.UI_CHOOSE_PROFILE_Server");
     SetText(std::string{kDeviceCard} + "/Caption",
-            anothers ? "&key.UI_CHOOSE_PROFILE_LocalOfAnother" : "&key.UI_CHOOSE_PROFILE_Local");
+            devicesIsAnothers ? "&key.UI_CHOOSE_PROFILE_LocalOfAnother" : "&key.UI_CHOOSE_PROFILE_Local");
 
     const Standing server = Attempt([this] { return StandingIn(*profile_); });
     FillCard(kServerCard, server.level, server.coins);

@@ -27,16 +27,20 @@ struct ProfileCreatedEvent final : Subject<ProfileCreatedEvent> {};
 
 /// The server holds a save that this device never saw. Uploads wait for `StorageManager::ResolveProfileConfict`.
 struct ProfileConflictEvent final : Subject<ProfileConflictEvent> {
-    ProfileConflictEvent& Data(std::shared_ptr<const proto::Profile> profile, bool devicesIsAnothers = false)
+    ProfileConflictEvent& Data(std::shared_ptr<const proto::Profile> profile, bool devicesIsAnothers = false,
+                               bool serversIsAnothers = false)
     {
         ServerProfile = std::move(profile);
         DevicesIsAnothers = devicesIsAnothers;
+        ServersIsAnothers = serversIsAnothers;
         return *this;
     }
 
     std::shared_ptr<const proto::Profile> ServerProfile;
     /// The device's save names another account than the one that this device logs in as.
     bool DevicesIsAnothers = false;
+    /// So does the server's copy.
+    bool ServersIsAnothers = false;
 };
 
 /// The save was rebuilt from the server's copy.

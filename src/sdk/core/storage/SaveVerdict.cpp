@@ -22,11 +22,15 @@ Judgement JudgeSave(const SaveFacts& facts)
         return {Verdict::TakeServers};
     // Only a stored login can be another account's than it says. One that the server has just answered is the
     // account whose copy this is, whatever the copy names, and logging in again would only meet it again.
-    if (!facts.loginAnswered && server.account != 0 && facts.login != 0 && server.account != facts.login)
+    const auto isAnothers = [&facts](std::uint64_t account) {
+        return account != 0 && facts.login != 0 && account != facts.login;
+    };
+    if (!facts.loginAnswered && isAnothers(server.account))
         return {Verdict::AnotherAccount};
+    const bool serversIsAnothers = isAnothers(server.account);
     // Another account's save never goes up over this one's, nor gives way to it, without the player's word.
-    if (device.account != 0 && facts.login != 0 && device.account != facts.login)
-        return {Verdict::AskPlayer, true};
+    if (isAnothers(device.account))
+        return {.verdict = Verdict::AskPlayer, .devicesIsAnothers = true, .serversIsAnothers = serversIsAnothers};
     // The server holds what it last confirmed (an upload was lost) or what was last sent (its answer was): known by
     // the content too, since another device that made as many changes sends the same number.
     const bool isOurs = (device.confirmed != 0 && server.version == device.confirmed) ||
@@ -34,7 +38,7 @@ Judgement JudgeSave(const SaveFacts& facts)
     // Whatever the counters say, less progress never replaces more in silence.
     if (isOurs && !HoldsLess(device.progress, server.progress))
         return {Verdict::InStep};
-    return {Verdict::AskPlayer};
+    return {.verdict = Verdict::AskPlayer, .serversIsAnothers = serversIsAnothers};
 }
 
 const char* NameOf(Verdict verdict)

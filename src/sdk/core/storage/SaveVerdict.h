@@ -57,6 +57,8 @@ struct Judgement {
     /// With AskPlayer: the device's save names another account than the one this device logs in as, and the player
     /// is told so.
     bool devicesIsAnothers = false;
+    /// With AskPlayer: so does the server's copy, which the login that the server has just answered brought.
+    bool serversIsAnothers = false;
 };
 
 Judgement JudgeSave(const SaveFacts& facts);

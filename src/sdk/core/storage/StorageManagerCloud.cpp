@@ -278,7 +278,7 @@ void StorageManager::OnServerProfileConfict(const proto::Profile& serverProfile,
             conflictResolvedCallback_ = std::move(callback);
         inConflict_ = true;
         EventManager::Instance().Raise<ProfileConflictEvent>(std::make_shared<const proto::Profile>(serverProfile),
-                                                             judgement.devicesIsAnothers);
+                                                             judgement.devicesIsAnothers, judgement.serversIsAnothers);
         return;
     }
 }
@@ -333,10 +333,18 @@ bool StorageManager::TakeServerCopy(const proto::Profile& serverProfile, std::st
     localVersion_ = serverProfile.version();
     SetRemoteVersionACK(localVersion_);
     SetRemoteVersionSYN(localVersion_);
+    // A copy in the login's place that names another account goes on as the login's, as one kept from the device
+    // does: naming the other, it would be offered again at once beside itself, as another account's on both sides.
+    const auto common = GetStorage<StorageCommon>();
+    const std::uint64_t login = AccountManager::Instance().LoginAccount();
+    if (common && login != 0 && common->playerId != 0u && common->playerId != login) {
+        Log::Warning("The server's copy of account {} goes on as account {}'s, whose place it holds",
+                     common->playerId.Get(), login);
+        common->playerId = login;
+    }
     // Before any handler runs: the new counters must never reach the disk beside the old records.
     SaveToLocal();
 
-    const auto common = GetStorage<StorageCommon>();
     EventManager::Instance().Raise<ProfileReplacedEvent>(common && common->playerId == 0u);
     return true;
 }

@@ -28,6 +28,7 @@ struct Case {
     void (*change)(SaveFacts&);
     Verdict verdict;
     bool devicesIsAnothers = false;
+    bool serversIsAnothers = false;
 };
 
 const Case kCases[] = {
@@ -109,7 +110,21 @@ const Case kCases[] = {
          facts.server.progress.level = 9;
          facts.loginAnswered = true;
      },
-     Verdict::AskPlayer},
+     Verdict::AskPlayer, false, true},
+    {"a copy from another device names another account than the login just answered",
+     [](SaveFacts& facts) {
+         facts.server.account = kOther;
+         facts.server.version = 31;
+         facts.loginAnswered = true;
+     },
+     Verdict::AskPlayer, false, true},
+    {"both copies name other accounts than the login just answered",
+     [](SaveFacts& facts) {
+         facts.device.account = kOther;
+         facts.server.account = kOther + 1;
+         facts.loginAnswered = true;
+     },
+     Verdict::AskPlayer, true, true},
     {"a save that names no account", [](SaveFacts& facts) { facts.device.account = 0; }, Verdict::InStep},
     {"a server copy that names no account", [](SaveFacts& facts) { facts.server.account = 0; }, Verdict::InStep},
     {"no login account known",
@@ -128,6 +143,7 @@ TEST(SaveVerdictTest, JudgesEveryCase)
         const Judgement judgement = JudgeSave(facts);
         EXPECT_STREQ(NameOf(judgement.verdict), NameOf(entry.verdict)) << entry.what;
         EXPECT_EQ(judgement.devicesIsAnothers, entry.devicesIsAnothers) << entry.what;
+        EXPECT_EQ(judgement.serversIsAnothers, entry.serversIsAnothers) << entry.what;
     }
 }
 

@@ -27,14 +27,15 @@ std::uint64_t NumberAt(std::string_view bytes, std::size_t start, std::size_t of
 
 } // namespace
 
-AudioClip::AudioClip(std::string ogg) : ogg_(std::move(ogg))
+AudioClip::AudioClip(std::string ogg) : ogg_(std::make_shared<const std::string>(std::move(ogg)))
 {
-    held_.Set(ogg_.capacity());
-    const std::uint64_t rate = NumberAt(ogg_, ogg_.find(kIdentificationMark), kRateInIdentification, 4);
-    const std::size_t lastPage = ogg_.rfind(kPageMark);
-    if (rate == 0 || !(NumberAt(ogg_, lastPage, kFlagsInPage, 1) & kLastPageFlag))
+    const std::string_view bytes = *ogg_;
+    held_.Set(ogg_->capacity());
+    const std::uint64_t rate = NumberAt(bytes, bytes.find(kIdentificationMark), kRateInIdentification, 4);
+    const std::size_t lastPage = bytes.rfind(kPageMark);
+    if (rate == 0 || !(NumberAt(bytes, lastPage, kFlagsInPage, 1) & kLastPageFlag))
         throw std::runtime_error("the sound is cut short");
-    length_ = static_cast<float>(NumberAt(ogg_, lastPage, kFramesSoFarInPage, 8)) / static_cast<float>(rate);
+    length_ = static_cast<float>(NumberAt(bytes, lastPage, kFramesSoFarInPage, 8)) / static_cast<float>(rate);
 }
 
 AssetRef<AudioClip> AudioClip::Silence(float seconds)

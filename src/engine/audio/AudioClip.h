@@ -4,6 +4,8 @@
 #include "engine/object/Asset.h"
 
 #include <future>
+#include <memory>
+#include <string>
 
 namespace lorimel {
 
@@ -21,14 +23,16 @@ public:
 
     /// In seconds.
     float Length() const { return length_; }
-    const std::string& Bytes() const { return ogg_; }
+    const std::string& Bytes() const { return *ogg_; }
+    /// The same bytes, for whatever reads them after the clip may have gone: the stream that plays it as music.
+    std::shared_ptr<const std::string> SharedBytes() const { return ogg_; }
 
 private:
     friend class AudioDevice;
 
     AudioClip() = default;
 
-    std::string ogg_;
+    std::shared_ptr<const std::string> ogg_ = std::make_shared<const std::string>();
     MemoryLedger::Share held_{MemoryLedger::Owner::Sounds};
     float length_ = 0;
     std::shared_ptr<struct DecodedAudio> decoded_;

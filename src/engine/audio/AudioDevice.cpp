@@ -71,10 +71,9 @@ struct WaitingSound {
 struct Mixer {
     std::array<Channel, kChannels + 1> channels;
     std::vector<WaitingSound> waiting;
-    /// What the stream plays, and the file that it reads from.
+    /// What the stream plays, and the file that it reads from: the clip's own bytes, which it keeps while it plays.
     Mix_Music* music = nullptr;
-    std::string musicBytes;
-    MemoryLedger::Share musicHeld{MemoryLedger::Owner::Sounds};
+    std::shared_ptr<const std::string> musicBytes;
     std::uint64_t lastTicket = 0;
     bool open = false;
     bool suspended = false;
@@ -126,7 +125,7 @@ std::shared_ptr<DecodedAudio> Decode(const std::string& ogg)
 /// A whole clip takes milliseconds to decode, too long for the frame that first plays it.
 std::shared_future<std::shared_ptr<DecodedAudio>> DecodeElsewhere(const AudioClip& clip)
 {
-    return std::async(std::launch::async, [ogg = clip.Bytes()] { return Decode(ogg); }).share();
+    return std::async(std::launch::async, [ogg = clip.SharedBytes()] { return Decode(*ogg); }).share();
 }
 
 bool IsReady(const std::shared_future<std::shared_ptr<DecodedAudio>>& audio)
@@ -229,6 +228,7 @@ void StopStream()
         Mix_HaltMusic();
         Mix_FreeMusic(music);
     }
+    TheMixer().musicBytes = nullptr;
 }
 
 /// Plays it in a loop. There is one stream, so this ends whatever it was playing.
@@ -236,10 +236,9 @@ std::uint64_t PlayStream(const AudioClip& clip, float volume)
 {
     Mixer& mixer = TheMixer();
     StopStream();
-    mixer.musicBytes = clip.Bytes();
-    mixer.musicHeld.Set(mixer.musicBytes.capacity());
-    const auto size = static_cast<int>(mixer.musicBytes.size());
-    mixer.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(mixer.musicBytes.data(), size), SDL_TRUE);
+    mixer.musicBytes = clip.SharedBytes();
+    const auto size = static_cast<int>(mixer.musicBytes->size());
+    mixer.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(mixer.musicBytes->data(), size), SDL_TRUE);
     mixer.channels[kStream] = {++mixer.lastTicket};
     ApplyVolume(kStream, volume);
     if (!mixer.music || Mix_PlayMusic(mixer.music, -1) != 0)

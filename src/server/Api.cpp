@@ -54,6 +54,9 @@ constexpr std::int64_t kSecondMillis = 1000;
 constexpr std::size_t kLargeReplySweep = 1024;
 /// Tokens whose player is remembered; past these all are forgotten, and each is learnt again by its next request.
 constexpr std::size_t kAskersKept = 16384;
+/// Tries of one request that may leave their slow work for outside the lock. A request whose rows another changes
+/// between each of them has its last try do the work inside.
+constexpr int kUnlockedTries = 3;
 
 /// Past a bound of the caller's own: nothing is done, and it is to ask again later.
 struct Throttled {
@@ -152,7 +155,11 @@ ApiReply Api::Handle(const ApiRequest& request)
     const auto reply = proto::Body{}.Open(proto::ReplyNameOf(endpoint.route.request), options_.secret);
     std::int64_t caller = 0;
     std::int64_t calledAt = 0;
+    std::any kept;
+    int tries = 0;
     const auto handle = [&](Call& call) {
+        call.kept = &kept;
+        call.mayUnlock = tries < kUnlockedTries;
         if (!endpoint.route.entry.ignoreAuth) {
             Sessions::Identify(call, request.token);
             RememberAsker(request.token, call.player);
@@ -175,6 +182,14 @@ ApiReply Api::Handle(const ApiRequest& request)
             Transact(handle);
         } catch (const Refusal& refusal) {
             result = {refusal.code, refusal.what()};
+        } catch (const Unlocked& unlocked) {
+            try {
+                unlocked.work();
+            } catch (const std::exception& failure) {
+                return {ErrorCode::UnknownError, failure.what()};
+            }
+            ++tries;
+            continue;
         } catch (const Throttled& throttled) {
             return {.code = ErrorCode::UnknownError,
                     .message = "too many large replies",

@@ -7,6 +7,7 @@
 #include "server/Database.h"
 #include "server/ServerOptions.h"
 
+#include <any>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,6 +26,13 @@ struct Refusal : std::runtime_error {
     ErrorCode code;
 };
 
+/// Thrown by a handler whose request needs work too slow to do while every other request waits, such as reading a
+/// large save: what the handler did is undone, `work` runs with the lock let go, and the request is handled again
+/// from the start, with `Call::kept` as `work` left it.
+struct Unlocked {
+    std::function<void()> work;
+};
+
 /// What a handler knows besides its request.
 struct Call {
     Database& database;
@@ -36,6 +44,10 @@ struct Call {
     /// Whose token came with the request; unset on the routes that need no login.
     std::int64_t player = 0;
     std::string device;
+    /// What the handler keeps for itself between the tries of one request, as `Unlocked::work` left it.
+    std::any* kept = nullptr;
+    /// Whether the handler may still throw `Unlocked`; once not, it does the slow work where it stands.
+    bool mayUnlock = false;
 };
 
 struct ApiRequest {

@@ -12,6 +12,7 @@
 #include "protocol/profile.pb.h"
 #include "sdk/core/ConfigurationController.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,18 +85,56 @@ std::string TokenOf(int port, const std::string& device, const std::string& secr
     return player->token();
 }
 
-/// Players that each upload a save of 4 MiB, compressed as the game compresses it, and another as soon as it is
-/// answered.
-Load CompressedSaveUploads(int port, const std::string& secret)
+/// A save as the game writes it, of a player far into the game: its records, their rooms, tasks and levels, as many
+/// levels as bring it just under `bytes`.
+std::string LargeGameSave(std::size_t bytes)
 {
-    return Threads(kSaveUploaders, [port, secret](int index, const std::atomic<bool>& stop) {
+    using nlohmann::json;
+    json save = {
+        {"StorageCommon", {{"revenueCount", 3}, {"revenueUSDCents", 1497}, {"installedAt", 1'700'000'000'000}}},
+        {"StorageDeco", {{"aubrellCommonProtect", {{"level", 1}, {"coin", 4200}, {"life", 5}}}}},
+    };
+    json& main = save["StorageMain"];
+    for (int day = 1; day <= 30; ++day) {
+        json& tasks = main["homeData"]["dayTasks"][std::to_string(day)];
+        for (int task = 1; task <= 12; ++task)
+            tasks["tasks"][std::to_string(task)] = {{"id", day * 100 + task}, {"finished", task % 3 != 0}, {"star", 2}};
+        tasks["doneTaskIds"] = json::array({day * 100 + 3, day * 100 + 6});
+    }
+    // Levels are added while the save, as it is written, stays within the bytes.
+    std::size_t size = save.dump().size() + std::string_view{R"(,"levels":{})"}.size();
+    json& levels = main["levels"];
+    for (int level = 1;; ++level) {
+        json record = {{"stars", level % 4},
+                       {"bestScore", 10'000 + level * 7},
+                       {"tries", level % 9 + 1},
+                       {"boostersUsed", json::array({1, 3})},
+                       {"won", true},
+                       {"playedAt", 1'700'000'000'000 + level}};
+        const std::string key = std::to_string(level);
+        const std::size_t more = (level > 1 ? 1 : 0) + key.size() + 3 + record.dump().size();
+        if (size + more > bytes)
+            break;
+        size += more;
+        levels[key] = std::move(record);
+    }
+    std::string text = save.dump();
+    if (text.size() > bytes)
+        throw std::logic_error{"the bench's save is larger than it is to be"};
+    return text;
+}
+
+/// Players that each upload `save`, compressed as the game compresses it, and another as soon as it is answered.
+Load SaveUploads(int port, const std::string& secret, const std::string& save)
+{
+    return Threads(kSaveUploaders, [port, secret, save](int index, const std::atomic<bool>& stop) {
         const std::string token = TokenOf(port, fmt::format("bench uploader {}", index), secret);
         proto::CCreateProfile create;
         create.mutable_profile()->set_json("{}");
         create.mutable_profile()->set_version(1);
         Call<proto::SCreateProfile>(port, create, token, secret);
         proto::CUpdateProfile update;
-        update.mutable_profile()->set_json(std::string(kLargestSaveBytes, 'x'));
+        update.mutable_profile()->set_json(save);
         for (std::uint64_t stored = 1; !stop;) {
             update.set_old_version(stored);
             update.mutable_profile()->set_version(stored + 1);
@@ -108,6 +147,18 @@ Load CompressedSaveUploads(int port, const std::string& secret)
                 std::this_thread::sleep_for(kPauseBetweenLogins);
         }
     });
+}
+
+/// Players that each upload a save of 4 MiB of one letter, which unpacks to megabytes from a few kilobytes.
+Load CompressedSaveUploads(int port, const std::string& secret)
+{
+    return SaveUploads(port, secret, std::string(kLargestSaveBytes, 'x'));
+}
+
+/// Players that each upload a real save of 4 MiB, which the server reads for what it holds.
+Load CompressedGameSaveUploads(int port, const std::string& secret)
+{
+    return SaveUploads(port, secret, LargeGameSave(kLargestSaveBytes));
 }
 
 /// Connections that each announce a body of 64 KiB, send half of it and then nothing, and connect again when cut.
@@ -233,6 +284,7 @@ void MeasureLoginsBesideCostlyWork()
     const std::filesystem::path folder = Application::DataFolder() / "server-costly-work";
     const Case cases[] = {
         {"64_compressed_save_uploads", CompressedSaveUploads},
+        {"64_compressed_game_save_uploads", CompressedGameSaveUploads},
         {"2048_half_sent_64_kib_bodies", HalfSentBodies},
         {"2000_requests_for_one_copy_with_one_token", RequestsForOneCopy},
         {"200_new_players_a_second", NewPlayers, std::chrono::duration_cast<std::chrono::seconds>(kNewPlayersFor)},

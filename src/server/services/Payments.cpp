@@ -17,8 +17,9 @@ using proto::Payment;
 static_assert(Payment::FULFILLED == 2);
 /// Prepared or paid, and not yet delivered.
 constexpr char kOpen[] = "status != 2";
-/// Closed without a receipt, having delivered nothing.
-constexpr char kClosedUnpaid[] = "status = 2 AND transaction_id IS NULL";
+/// Closed without a receipt, having delivered nothing. The `+` keeps SQLite off the transactions' index, where every
+/// player's payments without a receipt are one key, and on the player's own.
+constexpr char kClosedUnpaid[] = "status = 2 AND +transaction_id IS NULL";
 
 constexpr std::int64_t kDayMillis = std::chrono::milliseconds{std::chrono::days{1}}.count();
 

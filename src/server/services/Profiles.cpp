@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <optional>
 
 namespace lorimel::server {
@@ -97,20 +98,57 @@ std::optional<std::int64_t> AccountOf(const std::string& json)
     return finder.account;
 }
 
+/// What the rules read in an uploaded save and in the copy stored before it. Each save may be as long as a body, so
+/// they are read with the lock let go, and used only while the stored copy is still the one they were read from.
+struct UploadFacts {
+    std::optional<std::int64_t> account;
+    SaveProgress progress;
+    /// The stored copy when they were read, and what it holds; unset where the player had none.
+    std::optional<std::string> stored;
+    SaveProgress storedProgress;
+};
+
+/// The facts of the upload beside the stored copy as it is now. Where they are not known yet, the request is tried
+/// again once they are read outside the lock.
+const UploadFacts& FactsOf(Call& call, const proto::CUpdateProfile& request)
+{
+    Rows rows = call.database.Query("SELECT json FROM profiles WHERE player = ?", call.player);
+    std::optional<std::string> stored;
+    if (rows.Next())
+        stored = rows.Text(0);
+    auto* kept = std::any_cast<UploadFacts>(call.kept);
+    if (kept && kept->stored == stored)
+        return *kept;
+    const bool uploadRead = kept != nullptr;
+    if (!kept)
+        kept = &call.kept->emplace<UploadFacts>();
+    auto work = [&request, kept, uploadRead, stored = std::move(stored)]() mutable {
+        if (!uploadRead) {
+            kept->account = AccountOf(request.profile().json());
+            kept->progress = ProgressOf(request.profile().json());
+        }
+        // A chosen save replaces the stored one whatever it holds, so what that holds is not read.
+        kept->storedProgress = stored && !request.chosen() ? ProgressOf(*stored) : SaveProgress{};
+        kept->stored = std::move(stored);
+    };
+    if (call.mayUnlock)
+        throw Unlocked{std::move(work)};
+    work();
+    return *kept;
+}
+
 /// A save that names another account than the login's came through a login that is not the device's own: it is
 /// refused as a conflict that carries the copy stored here, which names its account, so that the device finds it out,
 /// and one player's save never replaces another's.
 template <class Reply>
-void ExpectOwnAccount(Call& call, const proto::Profile& profile, Reply& reply)
+void ExpectOwnAccount(Call& call, const UploadFacts& facts, Reply& reply)
 {
-    const std::optional<std::int64_t> named = AccountOf(profile.json());
-    if (!named || *named == call.player)
+    if (!facts.account || *facts.account == call.player || !facts.stored)
         return;
-    Rows rows = call.database.Query("SELECT version, json FROM profiles WHERE player = ?", call.player);
-    if (!rows.Next())
-        return;
+    Rows rows = call.database.Query("SELECT version FROM profiles WHERE player = ?", call.player);
+    rows.Next();
     reply.mutable_profile()->set_version(static_cast<std::uint64_t>(rows.Number(0)));
-    reply.mutable_profile()->set_json(rows.Text(1));
+    reply.mutable_profile()->set_json(*facts.stored);
     throw Refusal{ErrorCode::ProfileVersionConflictionError, "the save is another account's"};
 }
 
@@ -141,26 +179,23 @@ void Create(Call& call, const proto::CCreateProfile& request, proto::SCreateProf
 /// A save of less progress than the stored copy replaces it only where the player chose it over that copy: whatever
 /// version the client names, it is refused as a conflict that carries the stored copy, and the player is asked.
 template <class Reply>
-void ExpectNoLessProgress(Call& call, const proto::CUpdateProfile& request, Reply& reply)
+void ExpectNoLessProgress(Call& call, const proto::CUpdateProfile& request, const UploadFacts& facts, Reply& reply)
 {
-    if (request.chosen())
+    if (request.chosen() || !facts.stored || !HoldsLess(facts.progress, facts.storedProgress))
         return;
-    Rows rows = call.database.Query("SELECT version, json FROM profiles WHERE player = ?", call.player);
-    if (!rows.Next())
-        return;
-    const std::string stored = rows.Text(1);
-    if (!HoldsLess(ProgressOf(request.profile().json()), ProgressOf(stored)))
-        return;
+    Rows rows = call.database.Query("SELECT version FROM profiles WHERE player = ?", call.player);
+    rows.Next();
     reply.mutable_profile()->set_version(static_cast<std::uint64_t>(rows.Number(0)));
-    reply.mutable_profile()->set_json(stored);
+    reply.mutable_profile()->set_json(*facts.stored);
     throw Refusal{ErrorCode::ProfileVersionConflictionError, "the save holds less progress than the stored copy"};
 }
 
 void Update(Call& call, const proto::CUpdateProfile& request, proto::SUpdateProfile& reply)
 {
     ExpectVersion(call, request.old_version(), reply);
-    ExpectOwnAccount(call, request.profile(), reply);
-    ExpectNoLessProgress(call, request, reply);
+    const UploadFacts& facts = FactsOf(call, request);
+    ExpectOwnAccount(call, facts, reply);
+    ExpectNoLessProgress(call, request, facts, reply);
     Store(call, request.profile());
     reply.mutable_profile()->set_version(request.profile().version());
 }

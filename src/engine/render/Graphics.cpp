@@ -39,6 +39,10 @@ struct State {
     /// device, so one that has gone since does no harm.
     std::map<std::string, std::unordered_set<const Texture*>> openedWith;
     Subscription sceneLoads;
+
+    /// A pixel drawn with a picture of its own, so that the device lets go of those that the last frame drew with.
+    Texture blank{1, 1};
+    RenderTexture blankTarget{1, 1};
 };
 
 State& Current()
@@ -66,6 +70,19 @@ std::unordered_set<const Texture*> TexturesOf(std::span<CameraView* const> views
     return textures;
 }
 
+/// Frees the copies of the pictures that can be decoded again, except those in `kept`. The device keeps a picture's
+/// storage for as long as it is bound, which those of the last frame drawn stay until the next has been drawn: a scene
+/// that loads without being drawn, and decodes the next one's pictures meanwhile, would hold the old ones beside them.
+/// So a pixel is drawn with nothing of theirs at once, and finished.
+void KeepOnly(const std::unordered_set<const Texture*>& kept)
+{
+    State& state = Current();
+    if (!GlTexture::KeepOnly(kept))
+        return;
+    state.device->Blit({.texture = &state.blank, .blend = Blend::Opaque}, state.blankTarget);
+    glFinish();
+}
+
 bool IsGone(const CameraView& view)
 {
     return !view.camera || !view.camera->IsRunning();
@@ -83,7 +100,7 @@ void LetGoOfTheOldScene(const std::string& name)
     if (std::exchange(state.loadedScene, name) == name)
         return;
     if (const auto known = state.openedWith.find(name); known != state.openedWith.end())
-        GlTexture::KeepOnly(known->second);
+        KeepOnly(known->second);
 }
 
 bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
@@ -94,7 +111,7 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
     // lets go of them as it loads.
     if (std::exchange(state.drawnScene, Scene::ActiveName()) != Scene::ActiveName()) {
         std::unordered_set<const Texture*> opening = TexturesOf(state.frame);
-        GlTexture::KeepOnly(opening);
+        KeepOnly(opening);
         state.openedWith[Scene::ActiveName()] = std::move(opening);
         state.trimAfterDrawing = true;
     }

@@ -363,7 +363,7 @@ void GlTexture::EvictIdle()
         idlest->evictable_->GpuSlot().reset();
 }
 
-void GlTexture::KeepOnly(const std::unordered_set<const Texture*>& kept)
+bool GlTexture::KeepOnly(const std::unordered_set<const Texture*>& kept)
 {
     std::vector<const Texture*> freed;
     for (const GlTexture* copy : All()) {
@@ -373,6 +373,7 @@ void GlTexture::KeepOnly(const std::unordered_set<const Texture*>& kept)
     // Apart, since each copy leaves the set as it goes.
     for (const Texture* texture : freed)
         texture->GpuSlot().reset();
+    return !freed.empty();
 }
 
 GlTarget GlTexture::TargetOf(const RenderTexture& texture)

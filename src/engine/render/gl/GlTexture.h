@@ -42,7 +42,8 @@ public:
     static void EvictIdle();
     /// Frees the copies of the pictures that can be decoded again, except those in `kept` and those prepared and not
     /// drawn yet: when a new scene is first drawn, before its own pictures take memory. To be called between frames.
-    static void KeepOnly(const std::unordered_set<const Texture*>& kept);
+    /// Whether it freed any.
+    static bool KeepOnly(const std::unordered_set<const Texture*>& kept);
 
     /// Memory of its own for each block, given back whole when freed: what one thread decodes and another frees would
     /// otherwise stay with the first. Its elements are not filled in on being made, for the decoder writes every one,

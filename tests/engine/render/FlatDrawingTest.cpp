@@ -383,6 +383,41 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
     EXPECT_THAT(PixelAt(-0.5f, 2.5f), Shows(kGreen));
 }
 
+TEST_F(FlatDrawing, LargePicturesPreparedAheadLookTheSameStripByStrip)
+{
+    // Taller than several of the strips that a picture is decoded and copied over in, by a number of rows that is odd,
+    // so that the last strip is short and a halved copy has a row made of one; no two rows alike.
+    constexpr int kWidth = 6;
+    constexpr int kHeight = 301;
+    std::vector<Color32> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            pixels.push_back({static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y * 7 + x * 40),
+                              static_cast<std::uint8_t>(255 - y / 2), static_cast<std::uint8_t>(y % 2 ? 255 : 200)});
+    }
+    Graphics::RequireDevice();
+    for (const float spriteScale : {0.0f, 2.0f}) { // kept whole, and halved
+        const auto picture = [&] {
+            const auto texture = MakeAsset<Texture>(kWidth, kHeight, [pixels] { return Reading(pixels); });
+            texture->SetFilter(FilterMode::Point);
+            texture->AddSpriteScale(spriteScale);
+            return texture;
+        };
+        std::vector<std::vector<Color32>> screens;
+        for (const bool prepared : {false, true}) {
+            const auto texture = picture();
+            if (prepared)
+                Graphics::Prepare(texture);
+            const Handle<SpriteRenderer> shown =
+                Show(MakeAsset<Sprite>(texture, Rect{0, 0, kWidth, kHeight}, Vec2{0.5f}, kHeight / 10.0f), {}, 1);
+            const AssetRef<Texture> screen = Graphics::CaptureScreen();
+            screens.emplace_back(screen->Pixels().begin(), screen->Pixels().end());
+            shown->Owner().SetActive(false);
+        }
+        EXPECT_TRUE(screens[0] == screens[1]) << spriteScale;
+    }
+}
+
 TEST_F(FlatDrawing, PicturesStillOnTheirWayAtTheDrawShowTheirOwnPixels)
 {
     // Each picture's decoding waits until it is let go, so that the frame that draws it meets it on its way. A first

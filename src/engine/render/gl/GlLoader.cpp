@@ -262,6 +262,23 @@ std::optional<GlLoader::Target>& Served()
     return served;
 }
 
+/// Hands a texture of the lane's over to the game's context: whole, and complete without levels below it, before the
+/// other context takes its storage. Empty where the device would not make it an image.
+GlLoader::Made HandOver(EGLDisplay display, const OwnContext& own, GLuint name)
+{
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFinish();
+    const Images& images = *Images::For(display);
+    const std::array<EGLint, 5> level{EGL_GL_TEXTURE_LEVEL_KHR, 0, EGL_IMAGE_PRESERVED_KHR, EGL_TRUE, EGL_NONE};
+    EGLImage image = images.create(display, own.Context(), EGL_GL_TEXTURE_2D_KHR,
+                                   reinterpret_cast<EGLClientBuffer>(static_cast<std::uintptr_t>(name)), level.data());
+    // The image holds the storage.
+    glDeleteTextures(1, &name);
+    return image == EGL_NO_IMAGE ? GlLoader::Made() : GlLoader::Made(display, image);
+}
+
 } // namespace
 
 void GlLoader::Start()
@@ -331,23 +348,91 @@ std::future<GlLoader::Made> GlLoader::MakeTexture(const Target& target, std::fun
             made->set_value(Made());
             return;
         }
-        // Whole, and complete without levels below it, before another context takes its storage.
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glFinish();
-        const Images& images = *Images::For(display);
-        const std::array<EGLint, 5> level{EGL_GL_TEXTURE_LEVEL_KHR, 0, EGL_IMAGE_PRESERVED_KHR, EGL_TRUE, EGL_NONE};
-        EGLImage image =
-            images.create(display, own->Context(), EGL_GL_TEXTURE_2D_KHR,
-                          reinterpret_cast<EGLClientBuffer>(static_cast<std::uintptr_t>(name)), level.data());
-        // The image holds the storage.
-        glDeleteTextures(1, &name);
-        made->set_value(image == EGL_NO_IMAGE ? Made() : Made(display, image));
+        made->set_value(HandOver(display, *own, name));
     };
     if (!Lanes().Add(target, job))
         made->set_value(Made());
     return texture;
+}
+
+struct GlLoader::Filling::Shared {
+    Loader* loader = nullptr;
+    Target target;
+    bool lane = false;
+    /// On the loader's thread only, once made.
+    GLuint name = 0;
+    bool spoiled = false;
+    std::promise<Made> made;
+    bool taken = false;
+
+    /// False, and `job` not run, where the loader has no threads for the target.
+    bool Run(std::function<void(const OwnContext*)> job) { return loader->Add(target, std::move(job)); }
+};
+
+GlLoader::Filling::Filling(const Target& target, bool shared) : shared_(std::make_shared<Shared>())
+{
+    shared_->lane = !shared && LanesServe();
+    shared_->loader = shared_->lane ? &Lanes() : &Sharing();
+    shared_->target = target;
+    const bool queued = shared_->Run([state = shared_](const OwnContext* own) {
+        if (own)
+            glGenTextures(1, &state->name);
+        else
+            state->spoiled = true;
+    });
+    if (!queued)
+        shared_->spoiled = true;
+}
+
+GlLoader::Filling::~Filling()
+{
+    if (shared_ && !shared_->taken)
+        Take();
+}
+
+void GlLoader::Filling::Add(std::function<bool()> part)
+{
+    if (last_.valid())
+        last_.wait();
+    auto done = std::make_shared<std::promise<void>>();
+    last_ = done->get_future();
+    const bool queued = shared_->Run([state = shared_, part = std::move(part), done](const OwnContext* own) {
+        if (own && !state->spoiled && state->name != 0) {
+            glBindTexture(GL_TEXTURE_2D, state->name);
+            state->spoiled = !part();
+            glBindTexture(GL_TEXTURE_2D, 0);
+        } else {
+            state->spoiled = true;
+        }
+        done->set_value();
+    });
+    if (!queued)
+        done->set_value();
+}
+
+GlLoader::Made GlLoader::Filling::Take()
+{
+    shared_->taken = true;
+    std::future<Made> made = shared_->made.get_future();
+    const bool queued = shared_->Run([state = shared_](const OwnContext* own) {
+        const GLuint name = std::exchange(state->name, 0);
+        if (!own || state->spoiled || name == 0) {
+            if (own && name != 0)
+                glDeleteTextures(1, &name);
+            state->made.set_value(Made());
+            return;
+        }
+        if (state->lane) {
+            state->made.set_value(HandOver(state->target.display, *own, name));
+            return;
+        }
+        // Whole before the game's context may use it.
+        glFinish();
+        state->made.set_value(Made(name));
+    });
+    if (!queued)
+        return Made();
+    return made.get();
 }
 
 GlLoader::Made::Made(Made&& other) noexcept

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace lorimel {
@@ -70,6 +71,31 @@ public:
     /// textures over between contexts that share nothing, so that neither the programs being linked nor the game's
     /// drawing wait for it.
     static std::future<Made> MakeTexture(const Target& target, std::function<GLuint()> work);
+
+    /// A texture that the loader fills a part at a time, as another thread hands the parts over, where `MakeTexture`
+    /// would make it (`Make` with `shared`): so that a large picture never waits for its turn whole in main memory.
+    class Filling {
+    public:
+        Filling(const Target& target, bool shared);
+        Filling(Filling&&) noexcept = default;
+        Filling& operator=(Filling&&) noexcept = default;
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+        /// Finishes, and lets go of what was made, unless it was taken.
+        ~Filling();
+
+        /// Runs `part` on the loader's thread, after the parts before it, with the texture bound; false from `part`
+        /// spoils the texture, and the parts after it do not run. Returns once at most this part is left to run, so
+        /// that the caller holds no more than two parts' pixels at a time.
+        void Add(std::function<bool()> part);
+        /// The texture once every part has run; empty where one failed or the loader had no context.
+        Made Take();
+
+    private:
+        struct Shared;
+        std::shared_ptr<Shared> shared_;
+        std::future<void> last_;
+    };
 };
 
 } // namespace lorimel

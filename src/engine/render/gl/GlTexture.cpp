@@ -98,20 +98,32 @@ Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int 
     return converted;
 }
 
-/// Copies the pixels to a new texture of the context current on this thread. 0 where the device could not take them.
-GLuint UploadHere(const GlTexture::DevicePixels& pixels, int width, int height)
+/// Decodes a picture afresh into a texture that the loader makes for `target`, a strip at a time as each is decoded,
+/// so that neither the picture nor its device's copy is ever whole in main memory before the device has it. Empty
+/// where the device could not take it.
+GlLoader::Made FillElsewhere(const GlLoader::Target& target, bool shared, const Texture::PixelSource& source,
+                             int sourceWidth, int sourceHeight, int shrink)
 {
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    if (glGetError() == GL_NO_ERROR)
-        return texture;
-    glDeleteTextures(1, &texture);
-    return 0;
+    const int width = (sourceWidth + shrink) >> shrink;
+    const int height = (sourceHeight + shrink) >> shrink;
+    GlLoader::Filling filling(target, shared);
+    filling.Add([width, height] {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return glGetError() == GL_NO_ERROR;
+    });
+    DecodeInStrips(source, sourceWidth, sourceHeight, shrink, [&](int row, std::span<const Color32> band) {
+        const auto bandRows = static_cast<int>(band.size() / sourceWidth);
+        const int rows = (bandRows + shrink) >> shrink;
+        GlTexture::DevicePixels strip(static_cast<std::size_t>(rows) * width);
+        ConvertRows(band, sourceWidth, bandRows, shrink, 0, strip);
+        filling.Add([row, rows, width, strip = std::move(strip)] {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+            return glGetError() == GL_NO_ERROR;
+        });
+    });
+    return filling.Take();
 }
 
 /// A few threads that each decode one picture at a time: a screen that opens with several large pictures, as the
@@ -194,22 +206,19 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
     auto& preparations = Preparations();
     if (current || std::ranges::any_of(preparations, [&](const Preparation& p) { return p.texture == texture; }))
         return;
-    // Copied over on the decoder's thread too, where it can be, so that the game's thread only takes the texture.
+    // Copied over from the decoder's thread too, where it can be, so that the game's thread only takes the texture.
     Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink,
                       mipmaps = texture->HasMipmaps(), target = GlLoader::Current()] {
-        Prepared prepared{DecodeForDevice<DevicePixels>(source, width, height, shrink)};
-        prepared.held.Set(prepared.pixels.size() * sizeof(Color32));
+        Prepared prepared;
+        prepared.held.Set(static_cast<std::size_t>((width + shrink) >> shrink) * ((height + shrink) >> shrink) *
+                          sizeof(Color32));
         if (target) {
-            auto upload = [&] {
-                return UploadHere(prepared.pixels, (width + shrink) >> shrink, (height + shrink) >> shrink);
-            };
             // Levels are made by the game's context, on storage of its own.
-            prepared.texture = mipmaps ? GlLoader::Made(GlLoader::Make(*target, upload).get())
-                                       : GlLoader::MakeTexture(*target, upload).get();
-            // Freed here, where unmapping them keeps nobody waiting.
+            prepared.texture = FillElsewhere(*target, mipmaps, source, width, height, shrink);
             if (prepared.texture)
-                prepared.pixels = DevicePixels();
+                return prepared;
         }
+        prepared.pixels = DecodeForDevice<DevicePixels>(source, width, height, shrink);
         return prepared;
     });
     // Time enough to decode the largest atlas several times over.

@@ -184,14 +184,19 @@ void Texture::DropDecodedPixels() const
     }
 }
 
-std::span<Color32> Texture::PaintRows(int first, int end)
+void Texture::MarkPainted(int first, int end)
 {
-    Pixels();
-    source_ = nullptr;
     auto& [paintedFirst, paintedEnd] = paintedRows_;
     paintedFirst = paintedFirst == paintedEnd ? first : std::min(paintedFirst, first);
     paintedEnd = std::max(paintedEnd, end);
     MarkChanged();
+}
+
+std::span<Color32> Texture::PaintRows(int first, int end)
+{
+    Pixels();
+    source_ = nullptr;
+    MarkPainted(first, end);
     return std::span(pixels_).subspan(static_cast<std::size_t>(first) * width_);
 }
 

@@ -72,13 +72,19 @@ public:
     std::pair<int, int> TakePaintedRows() const;
     /// For the device: frees the pixels if they can be had again.
     void DropDecodedPixels() const;
-    bool CanDecodeAgain() const { return source_ != nullptr; }
+    virtual bool CanDecodeAgain() const { return source_ != nullptr; }
     /// Empty unless it can decode again. A copy may be called on any thread.
     const PixelSource& Source() const { return source_; }
     virtual bool IsRenderTarget() const { return false; }
+    /// Whether it keeps one value a pixel, as a `CoverageTexture` does.
+    virtual bool IsCoverage() const { return false; }
 
     /// Whose memory its pixels count as, while it holds them: pictures, unless told otherwise.
     void CountAs(MemoryLedger::Owner owner) { held_ = MemoryLedger::Share(owner, held_.Bytes()); }
+
+protected:
+    /// For a picture that keeps its pixels in a form of its own: the rows [first, end) have been painted.
+    void MarkPainted(int first, int end);
 
 private:
     std::span<Color32> PaintRows(int first, int end);

@@ -17,8 +17,6 @@ constexpr float kOutlineStepsPerPixel = 4;
 constexpr int kRim = 2;
 constexpr int kDrawnRim = 1;
 
-constexpr Color32 kClear{255, 255, 255, 0};
-
 } // namespace
 
 GlyphAtlas& GlyphAtlas::Instance()
@@ -58,10 +56,11 @@ int GlyphAtlas::Side() const
 void GlyphAtlas::StartAfresh()
 {
     const int side = texture_ ? std::min(2 * Side(), kLargestSide) : kFirstSide;
-    texture_ = MakeAsset<Texture>(side, side, std::vector<Color32>(side * side, kClear));
-    texture_->CountAs(MemoryLedger::Owner::Glyphs);
-    texture_->SetName("Glyphs");
-    texture_->SetPixels(0, 0, kWhiteSide, kWhiteSide, std::vector<Color32>(kWhiteSide * kWhiteSide));
+    const auto texture = MakeAsset<CoverageTexture>(side, side, MemoryLedger::Owner::Glyphs);
+    texture->SetName("Glyphs");
+    constexpr std::uint8_t kCovered = 255;
+    texture->SetCoverage(0, 0, kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide, kCovered));
+    texture_ = texture;
     shelves_ = {{0, kShelfStep, kWhiteSide}};
     pictures_.clear();
 }
@@ -82,10 +81,7 @@ GlyphAtlas::Picture GlyphAtlas::Store(const Coverage& coverage, int pixelsPerEm)
     const int x = std::exchange(shelf->used, shelf->used + width) + kRim;
     const int y = shelf->y + kRim;
 
-    std::vector<Color32> block(coverage.values.size(), kClear);
-    for (std::size_t i = 0; i < block.size(); ++i)
-        block[i].a = coverage.values[i];
-    texture_->SetPixels(x, y, coverage.width, coverage.height, block);
+    static_cast<CoverageTexture&>(*texture_).SetCoverage(x, y, coverage.width, coverage.height, coverage.values);
 
     const auto drawnArea = [&](Vec2 corner, float unit) {
         const Vec2 size(coverage.width, coverage.height);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/render/Texture.h"
+#include "engine/render/CoverageTexture.h"
 #include "engine/text/Font.h"
 
 #include <map>

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/object/Scene.h"
 #include "engine/object/TemplateBuilder.h"
+#include "engine/render/CoverageTexture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/SpriteMask.h"
@@ -283,6 +284,28 @@ TEST_F(FlatDrawing, PaintedRowsReachTheDevice)
     texture->SetPixel(0, 0, kGreen);
     EXPECT_THAT((std::array{PixelAt(0, -3), PixelAt(0, -1), PixelAt(0, 1), PixelAt(0, 3)}),
                 testing::ElementsAre(kGreen, kBlack, kBlue, kRed));
+}
+
+TEST_F(FlatDrawing, CoverageShowsAsWhiteOfItsAlphaWholeOrHalved)
+{
+    const auto coverage = [](std::uint8_t value) { return std::vector<std::uint8_t>(4, value); };
+    const std::uint8_t kHalf = 128;
+    const Color32 kHalfWhite{128, 128, 128};
+    // Painted in blocks of four, which look the same whole or halved.
+    for (const float spriteScale : {0.0f, 2.0f}) {
+        const auto texture = MakeAsset<CoverageTexture>(4, 8, MemoryLedger::Owner::Glyphs);
+        texture->SetFilter(FilterMode::Point);
+        texture->AddSpriteScale(spriteScale);
+        const float x = spriteScale > 0 ? 2.5f : -2.5f;
+        Show(MakeAsset<Sprite>(texture), {x, 0}, 100);
+        EXPECT_THAT(PixelAt(x, 3.5f), Shows(kBlack)) << spriteScale;
+
+        texture->SetCoverage(0, 4, 2, 2, coverage(255));
+        texture->SetCoverage(2, 0, 2, 2, coverage(kHalf));
+        EXPECT_THAT((std::array{PixelAt(x - 1.5f, 0.5f), PixelAt(x + 0.5f, -3.5f), PixelAt(x - 1.5f, -3.5f)}),
+                    testing::ElementsAre(kWhite, kHalfWhite, kBlack))
+            << spriteScale;
+    }
 }
 
 TEST_F(FlatDrawing, PicturesShownAtHalfTheirSizeOrLessAreKeptAtHalfSize)

@@ -1,3 +1,4 @@
+#include "engine/render/CoverageTexture.h"
 #include "engine/render/RenderTest.h"
 
 namespace lorimel {
@@ -25,6 +26,16 @@ TEST(Texture, RefusesBlocksThatDoNotFit)
     EXPECT_THROW(picture.SetPixels(3, 0, 2, 2, block), std::out_of_range);
     EXPECT_THROW(picture.SetPixels(0, -1, 2, 2, block), std::out_of_range);
     EXPECT_THROW(picture.SetPixels(0, 0, 3, 2, block), std::out_of_range);
+}
+
+TEST(Texture, CoverageReadsAsWhiteOfItsAlphaAfterEachPainting)
+{
+    CoverageTexture coverage(2, 2, MemoryLedger::Owner::Glyphs);
+    EXPECT_EQ(Color32{coverage.GetPixel(1, 1)}, (Color32{255, 255, 255, 0}));
+    coverage.SetCoverage(1, 1, 1, 1, std::vector<std::uint8_t>{200});
+    EXPECT_EQ(Color32{coverage.GetPixel(1, 1)}, (Color32{255, 255, 255, 200}));
+    EXPECT_EQ(Color32{coverage.GetPixel(0, 1)}, (Color32{255, 255, 255, 0}));
+    EXPECT_THROW(coverage.SetCoverage(1, 0, 2, 1, std::vector<std::uint8_t>(2)), std::out_of_range);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include "engine/render/CoverageTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlLoader.h"
 #include "engine/time/Time.h"
@@ -433,7 +434,14 @@ void GlTexture::Update(const Texture& texture)
         width_ = width;
         height_ = height;
         shrink_ = shrink;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (texture.IsCoverage()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+            // Every channel reads the one value, as each does in white of that coverage once premultiplied.
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
         first = 0;
         end = texture.Height();
     }
@@ -441,12 +449,12 @@ void GlTexture::Update(const Texture& texture)
         Guard([&] { UploadRows(texture, first, end); });
     if (mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
-    CountHeld(mipmaps);
+    CountHeld(mipmaps, texture.IsCoverage() ? 1 : sizeof(Color32));
 }
 
-void GlTexture::CountHeld(bool mipmaps)
+void GlTexture::CountHeld(bool mipmaps, std::size_t texelBytes)
 {
-    const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * sizeof(Color32);
+    const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * texelBytes;
     // Each smaller copy has a quarter of the pixels of the one before.
     constexpr std::size_t kWithSmallerCopies = 4;
     constexpr std::size_t kWholeCopy = 3;
@@ -488,6 +496,28 @@ void GlTexture::UploadRows(const Texture& texture, int first, int end)
     // In the copy's rows.
     first >>= shrink_;
     end = (end + shrink_) >> shrink_;
+    if (texture.IsCoverage()) {
+        // Made a strip at a time as the colours that it stands for, and kept as their one value.
+        const auto& coverage = static_cast<const CoverageTexture&>(texture);
+        std::vector<Color32> band;
+        std::vector<std::uint8_t> values;
+        // Rows of one byte a pixel lie end to end; the others keep the default.
+        constexpr int kDefaultAlignment = 4;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int row = first; row < end; row += kStripRows) {
+            const int rows = std::min(kStripRows, end - row);
+            const int pixelRows = std::min(rows << shrink_, texture.Height() - (row << shrink_));
+            band.resize(static_cast<std::size_t>(pixelRows) * texture.Width());
+            coverage.ReadRows(row << shrink_, band);
+            strip.resize(static_cast<std::size_t>(rows) * width_);
+            ConvertRows(band, texture.Width(), pixelRows, shrink_, 0, strip);
+            values.resize(strip.size());
+            std::ranges::transform(strip, values.begin(), &Color32::a);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RED, GL_UNSIGNED_BYTE, values.data());
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, kDefaultAlignment);
+        return;
+    }
     for (int row = first; row < end; row += kStripRows)
         upload(row, std::min(kStripRows, end - row), texture.Pixels(), 0);
 }

@@ -110,7 +110,7 @@ private:
     void SetParameters(const Texture& texture);
     void UploadRows(const Texture& texture, int first, int end);
     /// Counts the storage that the device keeps for it, with its smaller copies.
-    void CountHeld(bool mipmaps);
+    void CountHeld(bool mipmaps, std::size_t texelBytes = sizeof(Color32));
 
     GlObject name_{GlObject::Kind::Texture};
     std::optional<GlObject> framebuffer_;

@@ -78,18 +78,18 @@ Resource LoadAsset(const std::string& bundleFilePath, const AssetKind& kind)
 Resource LoadJpgAsset(const std::string& path)
 {
     const AssetRef<Texture> texture = Texture2DFactory::CreateTexture(path);
-    const bool decoded =
-        ReadUsableFile(FilePathTools::GetBundleLoadPath(path), peer_limits::kMaxFetchedFileBytes,
-                       [&texture](std::string_view bytes, std::string& why) {
-                           why = "no picture";
-                           try {
-                               return texture->LoadImage(CommonUtil::ToBytes(EncryptDecrypt::DecryptBytes(bytes)));
-                           } catch (const std::exception& error) {
-                               why = error.what();
-                               return false;
-                           }
-                       })
-            .has_value();
+    const bool decoded = ReadUsableFile(FilePathTools::GetBundleLoadPath(path), peer_limits::kMaxFetchedFileBytes,
+                                        [&texture](std::string_view bytes, std::string& why) {
+                                            why = "no picture";
+                                            try {
+                                                return texture->LoadImage(CommonUtil::ToBytes(
+                                                    EncryptDecrypt::DecryptBytes(std::string{bytes})));
+                                            } catch (const std::exception& error) {
+                                                why = error.what();
+                                                return false;
+                                            }
+                                        })
+                             .has_value();
     if (!decoded)
         return {};
     return AssetRef<Asset>{MakeAsset<Sprite>(texture, Rect::FromCorners({0, 0}, texture->Size()), Vec2{0, 0})};

@@ -78,9 +78,14 @@ std::string Encrypt(Mode mode, std::string_view key, std::string_view iv, std::s
 
 std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::string_view enciphered)
 {
+    return Decrypt(mode, key, iv, std::string{enciphered});
+}
+
+std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::string&& enciphered)
+{
     if (enciphered.empty() || enciphered.size() % kBlockSize != 0)
         throw CipherError("Enciphered data is cut short");
-    std::string blocks{enciphered};
+    std::string blocks = std::move(enciphered);
     Transform(Direction::Decrypt, mode, key, iv, blocks);
 
     const std::size_t padding = static_cast<unsigned char>(blocks.back());

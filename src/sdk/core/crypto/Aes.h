@@ -25,6 +25,8 @@ enum class Mode { Ecb, Cbc, Cfb };
 std::string Encrypt(Mode mode, std::string_view key, std::string_view iv, std::string_view plain);
 /// Throws `CipherError` unless the input is whole blocks that end in valid padding.
 std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::string_view enciphered);
+/// The same in the buffer that it is given, so that a large input is never held twice.
+std::string Decrypt(Mode mode, std::string_view key, std::string_view iv, std::string&& enciphered);
 
 /// Whole blocks without padding, in ECB mode, where each block stands alone: so any stretch of blocks of a longer
 /// input, which gives that stretch of its plain text, with the padding where the input ends.

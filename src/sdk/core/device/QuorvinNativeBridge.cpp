@@ -148,11 +148,11 @@ void TestSound()
 
 std::string DecryptFile(const std::filesystem::path& filePath)
 {
-    const std::optional<std::string> bytes = ReadFile(filePath);
+    std::optional<std::string> bytes = ReadFile(filePath);
     if (!bytes)
         throw std::runtime_error("Cannot read " + filePath.string());
     // A phone would try its own library first. Ours is native code already, and there is only this one format.
-    return EncryptDecrypt::DecryptBytes(*bytes);
+    return EncryptDecrypt::DecryptBytes(std::move(*bytes));
 }
 
 } // namespace lorimel::QuorvinNativeBridge

@@ -17,9 +17,9 @@ std::string EncryptDecrypt::EncryptBytes(std::string_view input)
     return Aes::Encrypt(Aes::Mode::Ecb, Key(), {}, input);
 }
 
-std::string EncryptDecrypt::DecryptBytes(std::string_view input)
+std::string EncryptDecrypt::DecryptBytes(std::string input)
 {
-    return Aes::Decrypt(Aes::Mode::Ecb, Key(), {}, input);
+    return Aes::Decrypt(Aes::Mode::Ecb, Key(), {}, std::move(input));
 }
 
 std::string EncryptDecrypt::DecryptStretch(const OpenFile& file, std::size_t offset, std::size_t size)

@@ -14,8 +14,9 @@ public:
     static std::string_view Key();
 
     static std::string EncryptBytes(std::string_view input);
-    /// Throws for a wrong length or padding.
-    static std::string DecryptBytes(std::string_view input);
+    /// Throws for a wrong length or padding. Works in the buffer that it is given: a bundle of megabytes that is moved
+    /// in is not held twice while it opens.
+    static std::string DecryptBytes(std::string input);
     /// The plain bytes from `offset` to `offset + size` of an enciphered file, read from it alone. Throws when the file
     /// is shorter.
     static std::string DecryptStretch(const OpenFile& file, std::size_t offset, std::size_t size);

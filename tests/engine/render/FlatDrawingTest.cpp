@@ -629,8 +629,12 @@ TEST_F(FlatDrawing, PicturesThatNoFrameShowsForSomeSecondsAreFreed)
         mover->Owner().SetPosition({x, 3, 0});
         return Graphics::CaptureScreen();
     };
-    drawMoving();
-    drawMoving();
+    // A picture is copied over ahead, some frames after it is asked for, for a part that is never shown.
+    const auto unshown = picture("unshown", kBlue);
+    Graphics::Prepare(unshown->GetTexture());
+    constexpr int kFramesToCopyOver = 20;
+    for (int frame = 0; frame < kFramesToCopyOver; ++frame)
+        drawMoving();
 
     // A window that closes keeps its picture for a few seconds, in case it opens again, and then lets go of it.
     window->Owner().SetActive(false);
@@ -643,7 +647,11 @@ TEST_F(FlatDrawing, PicturesThatNoFrameShowsForSomeSecondsAreFreed)
     // The backdrop's picture stays, shown all along, and is at hand when the backdrop is drawn anew.
     backdrop->SetColor(kRed.ToColor());
     EXPECT_THAT(Color32{drawMoving()->GetPixel(75, 50)}, Shows(kRed));
-    EXPECT_THAT(decoded, testing::ElementsAre(testing::Pair("backdrop", 1), testing::Pair("window", 2)));
+    // The picture copied over ahead went in the same time, and is decoded again when it is shown after all.
+    Show(unshown, {2.5f, -3})->Owner().SetLayer(Layers::kUI);
+    EXPECT_THAT(Color32{drawMoving()->GetPixel(75, 20)}, Shows(kBlue));
+    EXPECT_THAT(decoded, testing::ElementsAre(testing::Pair("backdrop", 1), testing::Pair("unshown", 2),
+                                              testing::Pair("window", 2)));
 }
 
 } // namespace

@@ -361,8 +361,9 @@ void GlTexture::EvictIdle(const std::unordered_set<const Texture*>& drawn)
     const double now = Time::UnscaledNow();
     std::vector<const Texture*> freed;
     for (const GlTexture* copy : All()) {
-        if (copy->evictable_ && !copy->awaited_ && now - copy->lastBound_ > kLeastIdleSeconds &&
-            !drawn.contains(copy->evictable_))
+        // One copied over ahead of its first drawing counts from then: a picture of a part that is never shown goes
+        // too.
+        if (copy->evictable_ && now - copy->lastBound_ > kLeastIdleSeconds && !drawn.contains(copy->evictable_))
             freed.push_back(copy->evictable_);
     }
     // Apart, since each copy leaves the set as it goes.

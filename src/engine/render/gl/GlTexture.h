@@ -38,7 +38,8 @@ public:
     static const Texture& StandInFor(const Texture& texture);
 
     /// Frees the copies of the pictures that can be decoded again and that the frame just drawn does not show, once
-    /// they have gone unused for a few seconds: those of a window that has closed, say, or of a screen that has gone.
+    /// they have gone unused for a few seconds, or for as long since they were copied over ahead: those of a window
+    /// that has closed, say, of a screen that has gone, or of a part of one that is never shown.
     /// `drawn` is what the frame draws with, whether drawn afresh or kept from before. To be called between frames.
     static void EvictIdle(const std::unordered_set<const Texture*>& drawn);
     /// Frees the copies of the pictures that can be decoded again, except those in `kept` and those prepared and not

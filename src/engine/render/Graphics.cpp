@@ -122,7 +122,7 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
     const bool isFinal = state.device->DrawFrame(state.frame, screen, detail);
     if (IsOverlayVisible())
         Overlay::Current()->Draw(screen);
-    GlTexture::EvictIdle();
+    GlTexture::EvictIdle(TexturesOf(state.frame));
     if (std::exchange(state.trimAfterDrawing, false))
         Heap::GiveBackFreePages();
     return isFinal;

@@ -623,5 +623,59 @@ TEST_F(FlatDrawing, ABackdropUnderMovingViewsShowsEachOfItsChanges)
     }
 }
 
+TEST_F(FlatDrawing, PicturesThatNoFrameShowsForSomeSecondsAreFreed)
+{
+    // Pictures read from a file, each decoding counted. The backdrop is kept as a picture of its own while the square
+    // over it moves, so that its own picture goes unbound for as long as it stays the same.
+    std::map<std::string, int> decoded;
+    const auto picture = [&decoded](const std::string& name, Color32 color) {
+        return MakeAsset<Sprite>(MakeAsset<Texture>(1, 1,
+                                                    [&decoded, name, color] {
+                                                        ++decoded[name];
+                                                        return Reading({color});
+                                                    }),
+                                 Rect{0, 0, 1, 1}, Vec2{0.5f}, 1);
+    };
+    Graphics::RequireDevice();
+    camera_->SetViewport({0.5f, 0, 0.5f, 1});
+    camera_->SetCullingMask(LayerMask::Of({"Default"}));
+    const auto backdrop = Show(picture("backdrop", kWhite));
+    const Handle<Camera> front = AddCamera();
+    front->SetDepth(1);
+    front->SetCullingMask(LayerMask::Of({"UI"}));
+    const auto mover = Show(Square(kGreen));
+    const auto window = Show(picture("window", kRed), {-2.5f, -3});
+    for (const auto& shown : {mover, window})
+        shown->Owner().SetLayer(Layers::kUI);
+    auto drawMoving = [&, x = 0.0f]() mutable {
+        x = x == 0 ? -3.0f : 0.0f;
+        mover->Owner().SetPosition({x, 3, 0});
+        return Graphics::CaptureScreen();
+    };
+    // A picture is copied over ahead, some frames after it is asked for, for a part that is never shown.
+    const auto unshown = picture("unshown", kBlue);
+    Graphics::Prepare(unshown->GetTexture());
+    constexpr int kFramesToCopyOver = 20;
+    for (int frame = 0; frame < kFramesToCopyOver; ++frame)
+        drawMoving();
+
+    // A window that closes keeps its picture for a few seconds, in case it opens again, and then lets go of it.
+    window->Owner().SetActive(false);
+    for (const float seconds : {2.0f, 6.0f}) {
+        RunSeconds(seconds);
+        drawMoving();
+    }
+    window->Owner().SetActive(true);
+    EXPECT_THAT(Color32{drawMoving()->GetPixel(25, 20)}, Shows(kRed));
+    // The backdrop's picture stays, shown all along, and is at hand when the backdrop is drawn anew.
+    backdrop->SetColor(kRed.ToColor());
+    EXPECT_THAT(Color32{drawMoving()->GetPixel(75, 50)}, Shows(kRed));
+    // The picture copied over ahead went in the same time, and is decoded again when it is shown after all.
+    Show(unshown, {2.5f, -3})->Owner().SetLayer(Layers::kUI);
+    EXPECT_THAT(Color32{drawMoving()->GetPixel(75, 20)}, Shows(kBlue));
+    EXPECT_THAT(decoded, testing::ElementsAre(testing::Pair("backdrop", 1), testing::Pair("unshown", 2),
+                                              testing::Pair("window", 2)));
+}
+
 } // namespace
 } // namespace lorimel

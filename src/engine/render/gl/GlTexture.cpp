@@ -353,24 +353,23 @@ void GlTexture::PageAllocator<T>::deallocate(T* block, std::size_t count)
     ::munmap(block, count * sizeof(T));
 }
 
-void GlTexture::EvictIdle()
+void GlTexture::EvictIdle(const std::unordered_set<const Texture*>& drawn)
 {
-    // More than the home or a level draws, so that within a scene no picture is decoded twice.
-    constexpr std::size_t kBudgetPixels = 34'000'000;
+    // Long enough that a window closed and opened again at once, or a picture shown on every other screen of a
+    // sequence, is not decoded twice.
     constexpr double kLeastIdleSeconds = 5;
 
-    std::size_t pixels = 0;
-    GlTexture* idlest = nullptr;
-    for (GlTexture* copy : All()) {
-        if (!copy->evictable_)
-            continue;
-        // At their whole size, so that the same pictures stay on the device whether they are halved or not.
-        pixels += static_cast<std::size_t>(copy->width_) * copy->height_ << 2 * copy->shrink_;
-        if (!idlest || copy->lastBound_ < idlest->lastBound_)
-            idlest = copy;
+    const double now = Time::UnscaledNow();
+    std::vector<const Texture*> freed;
+    for (const GlTexture* copy : All()) {
+        // One copied over ahead of its first drawing counts from then: a picture of a part that is never shown goes
+        // too.
+        if (copy->evictable_ && now - copy->lastBound_ > kLeastIdleSeconds && !drawn.contains(copy->evictable_))
+            freed.push_back(copy->evictable_);
     }
-    if (pixels > kBudgetPixels && Time::UnscaledNow() - idlest->lastBound_ > kLeastIdleSeconds)
-        idlest->evictable_->GpuSlot().reset();
+    // Apart, since each copy leaves the set as it goes.
+    for (const Texture* texture : freed)
+        texture->GpuSlot().reset();
 }
 
 bool GlTexture::KeepOnly(const std::unordered_set<const Texture*>& kept)

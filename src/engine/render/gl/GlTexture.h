@@ -37,9 +37,11 @@ public:
     /// mipmaps, and sides that are powers of two where its are.
     static const Texture& StandInFor(const Texture& texture);
 
-    /// While the pictures that can be decoded again take more than their share of the device, this frees those that
-    /// have gone unused for longest. To be called between frames.
-    static void EvictIdle();
+    /// Frees the copies of the pictures that can be decoded again and that the frame just drawn does not show, once
+    /// they have gone unused for a few seconds, or for as long since they were copied over ahead: those of a window
+    /// that has closed, say, of a screen that has gone, or of a part of one that is never shown.
+    /// `drawn` is what the frame draws with, whether drawn afresh or kept from before. To be called between frames.
+    static void EvictIdle(const std::unordered_set<const Texture*>& drawn);
     /// Frees the copies of the pictures that can be decoded again, except those in `kept` and those prepared and not
     /// drawn yet: when a new scene is first drawn, before its own pictures take memory. To be called between frames.
     /// Whether it freed any.

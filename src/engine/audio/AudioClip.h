@@ -3,14 +3,13 @@
 #include "engine/core/MemoryLedger.h"
 #include "engine/object/Asset.h"
 
-#include <future>
 #include <memory>
 #include <string>
 
 namespace lorimel {
 
-/// A sound or a piece of music in Ogg Vorbis. A sound is decoded on another thread when a device first plays it,
-/// and music as it plays.
+/// A sound or a piece of music in Ogg Vorbis. A sound is decoded on another thread when a device plays it, or is to
+/// play it soon, and kept decoded while it is played now and then; music is decoded as it plays.
 class AudioClip final : public Asset {
 public:
     static constexpr const char* kKind = "audio";
@@ -35,9 +34,8 @@ private:
     std::shared_ptr<const std::string> ogg_ = std::make_shared<const std::string>();
     MemoryLedger::Share held_{MemoryLedger::Owner::Sounds};
     float length_ = 0;
-    std::shared_ptr<struct DecodedAudio> decoded_;
-    /// While another thread decodes it.
-    std::shared_future<std::shared_ptr<DecodedAudio>> decoding_;
+    /// Its decoding, while the device keeps it.
+    std::weak_ptr<struct DecodedSound> decoded_;
 };
 
 } // namespace lorimel

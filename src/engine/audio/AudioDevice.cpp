@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/MemoryLedger.h"
+#include "engine/object/Scene.h"
+#include "engine/time/Time.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <limits>
+#include <optional>
 
 namespace lorimel {
 
@@ -29,6 +33,14 @@ struct DecodedAudio {
     MemoryLedger::Share held{MemoryLedger::Owner::Sounds};
 };
 
+/// A clip's decoding, finished or not, while the device keeps it for the clip's next playing.
+struct DecodedSound {
+    std::shared_future<std::shared_ptr<DecodedAudio>> audio;
+    /// In the frames' unscaled time: when it was last asked to play, or to be ready to.
+    double lastWanted = 0;
+    float seconds = 0;
+};
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -44,12 +56,22 @@ constexpr float kMasterVolume = 0.8f;
 /// A row of pieces that burst together would add up to one clipped blare.
 constexpr Uint64 kShortestRepeatMillis = 35;
 constexpr float kLowestPitch = 0.1f;
+/// A decoded sound that nothing has asked for this long after it ended is let go of, and decoded again when it is
+/// next played: the clips stay loaded for the whole run, and only a few of them sound at any time.
+constexpr double kKeptIdleSeconds = 10;
+/// A sound that ended this long ago by the frames' clock is over, and is halted where the device still mixes it: the
+/// device plays a buffer behind that clock, and far behind one that runs faster than it does, as the driver's.
+constexpr double kLongestLagSeconds = 0.25;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 struct Channel {
     std::uint64_t ticket = 0;
     std::shared_ptr<DecodedAudio> audio;
     int priority = 0;
     bool paused = false;
+    /// In the frames' unscaled time: when the sound ends, and since when it has been held by a pause.
+    double endsAt = kNever;
+    std::optional<double> heldSince;
 };
 
 /// A sound asked for while its clip is being decoded.
@@ -71,6 +93,8 @@ struct WaitingSound {
 struct Mixer {
     std::array<Channel, kChannels + 1> channels;
     std::vector<WaitingSound> waiting;
+    /// Each clip's that was played or made ready lately. A channel or a waiting sound holds its own share.
+    std::vector<std::shared_ptr<DecodedSound>> decoded;
     /// What the stream plays, and the file that it reads from: the clip's own bytes, which it keeps while it plays.
     Mix_Music* music = nullptr;
     std::shared_ptr<const std::string> musicBytes;
@@ -133,6 +157,29 @@ bool IsReady(const std::shared_future<std::shared_ptr<DecodedAudio>>& audio)
     return audio.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
+/// The clip's decoding, which `kept` points to, begun now where the device kept none, and marked as wanted.
+DecodedSound& Wanted(const AudioClip& clip, std::weak_ptr<DecodedSound>& kept)
+{
+    std::shared_ptr<DecodedSound> sound = kept.lock();
+    if (!sound) {
+        sound = std::make_shared<DecodedSound>(DecodedSound{DecodeElsewhere(clip), 0, clip.Length()});
+        kept = sound;
+        TheMixer().decoded.push_back(sound);
+    }
+    sound->lastWanted = Time::UnscaledNow();
+    return *sound;
+}
+
+/// Lets go of the decoded sounds that have not been wanted for a while, or all of them, once they are decoded: the
+/// thread that decodes one must not be waited for.
+void ForgetDecoded(bool all)
+{
+    const double now = Time::UnscaledNow();
+    std::erase_if(TheMixer().decoded, [&](const std::shared_ptr<DecodedSound>& sound) {
+        return (all || now - sound->lastWanted > sound->seconds + kKeptIdleSeconds) && IsReady(sound->audio);
+    });
+}
+
 /// The clip in the device's format, at another pitch if need be. Each sound at another pitch gets such a copy of its
 /// own; those at the clip's own pitch share one while any of them plays.
 std::shared_ptr<DecodedAudio> ForDevice(DecodedAudio& audio, double pitch)
@@ -166,9 +213,14 @@ std::shared_ptr<DecodedAudio> ForDevice(DecodedAudio& audio, double pitch)
 /// The copies made for sounds that have ended are not needed any more.
 void ReleaseEnded()
 {
+    const double now = Time::UnscaledNow();
     for (int i = 0; i < kChannels; ++i) {
         Channel& channel = TheMixer().channels[i];
-        if (channel.audio && !Mix_Playing(i))
+        if (!channel.audio)
+            continue;
+        if (!channel.heldSince && now > channel.endsAt + kLongestLagSeconds)
+            Mix_HaltChannel(i);
+        if (!Mix_Playing(i))
             channel.audio.reset();
     }
 }
@@ -209,7 +261,13 @@ WaitingSound* FindWaiting(std::uint64_t ticket)
 
 void ApplyPause(int index)
 {
-    const bool held = TheMixer().suspended || TheMixer().channels[index].paused;
+    Channel& channel = TheMixer().channels[index];
+    const bool held = TheMixer().suspended || channel.paused;
+    // A sound that was held ends that much later.
+    if (held && !channel.heldSince)
+        channel.heldSince = Time::UnscaledNow();
+    else if (!held && channel.heldSince)
+        channel.endsAt += Time::UnscaledNow() - *std::exchange(channel.heldSince, std::nullopt);
     if (index == kStream)
         held ? Mix_PauseMusic() : Mix_ResumeMusic();
     else
@@ -264,7 +322,8 @@ std::uint64_t StartOnChannel(const std::shared_ptr<DecodedAudio>& decoded, std::
     Channel& channel = TheMixer().channels[index];
     const bool asDecoded = how.pitch == 1 && decoded->speakers == kSpeakers;
     const auto audio = asDecoded ? decoded : ForDevice(*decoded, std::max(how.pitch, kLowestPitch));
-    channel = {ticket, audio, how.priority, how.paused};
+    const double seconds = static_cast<double>(audio->samples.size()) / kSpeakers / kRate;
+    channel = {ticket, audio, how.priority, how.paused, how.loop ? kNever : Time::UnscaledNow() + seconds};
     ApplyVolume(index, how.volume);
     Mix_PlayChannel(index, &audio->chunk, how.loop ? -1 : 0);
     ApplyPause(index);
@@ -305,8 +364,15 @@ bool AudioDevice::Open()
     }
     if (mixer.open) {
         Mix_AllocateChannels(kChannels);
-        if (!std::exchange(mixer.startsWaitingSounds, true))
-            FrameLoop::On(FramePhase::Finished, [] { StartWaiting(false); });
+        if (!std::exchange(mixer.startsWaitingSounds, true)) {
+            FrameLoop::On(FramePhase::Finished, [] {
+                StartWaiting(false);
+                ReleaseEnded();
+                ForgetDecoded(false);
+            });
+            // The scene that is left takes its sounds with it; the few that the next one shares are soon decoded.
+            Scene::Loaded().Add([](const std::string&) { ForgetDecoded(true); });
+        }
     } else
         Log::Warning("no sound device, so the game is silent: {}", SDL_GetError());
     return mixer.open;
@@ -320,6 +386,9 @@ void AudioDevice::Close()
     for (WaitingSound& sound : TheMixer().waiting)
         sound.stopped = true;
     StartWaiting(true);
+    for (const std::shared_ptr<DecodedSound>& sound : TheMixer().decoded)
+        sound->audio.wait();
+    TheMixer().decoded.clear();
     TheMixer().open = false;
     StopStream();
     Mix_CloseAudio();
@@ -352,16 +421,14 @@ AudioDevice::Ticket AudioDevice::Play(AudioClip& clip, float volume, float pitch
     // Music that is only paused keeps the stream, to go on from where it was.
     if (loop && pitch == 1 && clip.Length() >= kShortestStreamedSeconds && !TheMixer().channels[kStream].paused)
         return PlayStream(clip, volume);
-    if (!clip.decoded_ && !clip.decoding_.valid())
-        clip.decoding_ = DecodeElsewhere(clip);
-    if (!clip.decoded_ && IsReady(clip.decoding_))
-        clip.decoded_ = std::exchange(clip.decoding_, {}).get();
+    const DecodedSound& sound = Wanted(clip, clip.decoded_);
 
     WaitingSound how{.volume = volume, .pitch = pitch, .loop = loop, .priority = priority};
-    if (clip.decoded_) {
-        if (!clip.decoded_->fault.empty())
+    if (IsReady(sound.audio)) {
+        const std::shared_ptr<DecodedAudio>& decoded = sound.audio.get();
+        if (!decoded->fault.empty())
             return 0;
-        return StartOnChannel(clip.decoded_, TheMixer().lastTicket + 1, how) != 0 ? ++TheMixer().lastTicket : 0;
+        return StartOnChannel(decoded, TheMixer().lastTicket + 1, how) != 0 ? ++TheMixer().lastTicket : 0;
     }
     // The same sound asked for again while it waits would start within the shortest repeat anyway.
     auto& waiting = TheMixer().waiting;
@@ -371,11 +438,17 @@ AudioDevice::Ticket AudioDevice::Play(AudioClip& clip, float volume, float pitch
     if (repeat)
         return 0;
     how.ticket = ++TheMixer().lastTicket;
-    how.audio = clip.decoding_;
+    how.audio = sound.audio;
     how.clip = &clip;
     how.name = clip.Name();
     waiting.push_back(std::move(how));
     return waiting.back().ticket;
+}
+
+void AudioDevice::Prepare(AudioClip& clip)
+{
+    if (IsOpen() && !clip.Bytes().empty())
+        Wanted(clip, clip.decoded_);
 }
 
 void AudioDevice::StartWaitingSounds()

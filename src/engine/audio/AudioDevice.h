@@ -22,7 +22,11 @@ public:
     /// Raised for every clip that starts, heard or not.
     static Signal<const AudioClip&>& Started();
 
-    /// A sound played for the first time starts once it is decoded, at the end of a frame. This waits for every sound
+    /// Decodes a sound that the game is about to play, so that its first playing starts in the frame that asks for it.
+    /// It is let go of, as a played one is, when nothing asks for it for a while or another scene is loaded.
+    static void Prepare(AudioClip& clip);
+
+    /// A sound played while it is not decoded starts once it is, at the end of a frame. This waits for every sound
     /// still being decoded and starts it now.
     static void StartWaitingSounds();
 

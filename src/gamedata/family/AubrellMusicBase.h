@@ -27,6 +27,8 @@ public:
     virtual void PlayMusic(const std::string& clipName) { Complain(); }
     virtual void PlaySound(Sound sound) { Complain(); }
     virtual void PlaySound(const std::string& clipName) { Complain(); }
+    /// Readies a sound that is about to be played, so that it starts at once. The base does nothing.
+    virtual void PrepareSound(Sound sound) {}
 
     /// These turn the volume up or down; what is playing goes on.
     virtual void SetMusicEnable(bool isEnable) { Complain(); }

@@ -10,6 +10,7 @@
 #include "sdk/core/DebugUtil.h"
 #include "sdk/core/TableManager.h"
 #include "sdk/core/audio/AudioManager.h"
+#include "sdk/core/audio/SoundPool.h"
 #include "sdk/core/device/QuorvinNativeBridge.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 
@@ -88,6 +89,16 @@ void DecoMusic::PlaySound(const std::string& clipName)
 {
     SoundPlayed().Raise(clipName);
     QuorvinNativeBridge::PlaySound(clipName, false);
+}
+
+void DecoMusic::PrepareSound(Sound sound)
+{
+    try {
+        if (const std::string name = GetAudioName(sound); !name.empty())
+            SoundPool::Instance().Prepare(name);
+    } catch (const std::exception& error) {
+        DebugUtil::Log("prepare sound {}", error.what());
+    }
 }
 
 void DecoMusic::SetMusicEnable(bool isEnable)

@@ -20,6 +20,7 @@ public:
     void PlayMusic(const std::string& clipName) override;
     void PlaySound(Sound sound) override;
     void PlaySound(const std::string& clipName) override;
+    void PrepareSound(Sound sound) override;
 
     void SetMusicEnable(bool isEnable) override;
     void SetSoundEnable(bool isEnable) override;

@@ -93,6 +93,8 @@ struct MusicOptions {
 // These go through the music slot of `AubrellCommon`. A sound without a row or a clip is silent.
 void PlaySound(Sound sound);
 void PlaySound(const std::string& clipName);
+/// Has the sound decoded ahead of its playing, where the game knows that it will soon be played.
+void PrepareSound(Sound sound);
 void PlayMusic(Sound music, const MusicOptions& options = {});
 
 } // namespace lorimel

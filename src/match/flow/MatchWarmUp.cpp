@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/graphics/PreparePictures.h"
 #include "framework/shell/GameBase.h"
+#include "gamedata/family/MatchCue.h"
 #include "match/board/scene/Content.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 
@@ -33,6 +34,10 @@ Routine LoadOneAFrame()
     }
 }
 
+/// A tap that clears a group, the chips bursting, and what they do on the way to their goals.
+constexpr Sound kEveryTurnSounds[] = {Sound::GroupCleared, Sound::PieceFlies};
+constexpr MatchCue kEveryTurnCues[] = {MatchCue::Named("SimpleChip.Pop"), MatchCue::Named("TargetCounter.Counted")};
+
 } // namespace
 
 void Start()
@@ -45,6 +50,14 @@ void PrepareChips()
 {
     if (const Handle<SceneObject> chip = Content::GetTemplate("SimpleChip", Kind::Feature))
         PreparePicturesOf(*chip);
+}
+
+void PrepareSounds()
+{
+    for (const Sound sound : kEveryTurnSounds)
+        PrepareSound(sound);
+    for (const MatchCue cue : kEveryTurnCues)
+        PrepareSound(cue.SoundId());
 }
 
 } // namespace lorimel::MatchWarmUp

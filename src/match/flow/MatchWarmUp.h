@@ -7,5 +7,7 @@ namespace lorimel::MatchWarmUp {
 void Start();
 /// Once the home has gone, and before the chips fall in under the goal banner.
 void PrepareChips();
+/// The sounds of every turn, decoded before the first, so that none of them waits for its decoding then.
+void PrepareSounds();
 
 } // namespace lorimel::MatchWarmUp

@@ -1,8 +1,10 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/MemoryLedger.h"
 #include "pack/sound/SoundRenderer.h"
 #include "support/Restorer.h"
 
@@ -169,6 +171,48 @@ TEST(Sound, BothSpeakersPlayAMonoSoundWholeAndAStereoOneKeepsItsSides)
         if (!bothSides)
             EXPECT_LT(loudestRight, loudestLeft / 20) << pitch;
     }
+}
+
+TEST(Sound, ADecodedSoundIsKeptWhilePlayedNowAndThenAndDecodedAgainAfterAWhile)
+{
+    const auto clip = MakeAsset<AudioClip>(SoundRenderer{}.EncodeOgg(Render(R"({"it": [{"synth": "0.3 sine 440"}]})")));
+    Restorer restore;
+    restore.SetEnvironment("SDL_AUDIODRIVER", "dummy");
+    ASSERT_TRUE(AudioDevice::Open());
+    restore.Then(AudioDevice::Close);
+    const std::ptrdiff_t files = MemoryLedger::Held(MemoryLedger::Owner::Sounds);
+    const auto decoded = [&] {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (MemoryLedger::Held(MemoryLedger::Owner::Sounds) == files && std::chrono::steady_clock::now() < due)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return MemoryLedger::Held(MemoryLedger::Owner::Sounds) > files;
+    };
+    const auto runSeconds = [](int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame)
+            FrameLoop::Step(1.0f / 60);
+    };
+
+    // Made ready before it is first played, it starts at once, on its copy for both speakers.
+    AudioDevice::Prepare(*clip);
+    EXPECT_TRUE(decoded());
+    // The decoding thread hands its sound over just after it is counted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Voice voice;
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::ptrdiff_t before = MemoryLedger::Held(MemoryLedger::Owner::Sounds);
+        voice.Play(clip);
+        EXPECT_GT(MemoryLedger::Held(MemoryLedger::Owner::Sounds), before) << turn;
+        runSeconds(8);
+        EXPECT_GT(MemoryLedger::Held(MemoryLedger::Owner::Sounds), files) << turn;
+        // Sooner, the same sound would not start again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // By the frames' clock it ended long ago, though the device, far behind that clock here, might still mix it.
+    runSeconds(3);
+    EXPECT_EQ(MemoryLedger::Held(MemoryLedger::Owner::Sounds), files);
+    voice.Play(clip);
+    AudioDevice::StartWaitingSounds();
+    EXPECT_TRUE(decoded());
 }
 
 TEST(Sound, AFaultyRecipeSaysWhatIsWrong)

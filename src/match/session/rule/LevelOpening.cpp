@@ -104,6 +104,7 @@ void LevelOpening::PreloadAsset()
     for (const char* name : kPreloaded)
         ResourcesManager::Instance().LoadResource<SceneObject>(std::string{kPreloadRoot} + name);
     MatchWarmUp::PrepareChips();
+    MatchWarmUp::PrepareSounds();
 }
 
 void LevelOpening::GenerateBoosters()

@@ -1,5 +1,6 @@
 #include "sdk/core/audio/SoundPool.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "sdk/online/bundles/ResourcesManager.h"
 
 namespace lorimel {
@@ -32,6 +33,12 @@ int SoundPool::Play(const std::string& soundName, bool loop)
     std::erase_if(voices_, [](const auto& entry) { return !entry.second.IsPlaying() && !entry.second.IsPaused(); });
     voices_[++lastSoundId_].Play(samples_[sample].clip, loop);
     return lastSoundId_;
+}
+
+void SoundPool::Prepare(const std::string& soundName)
+{
+    if (const int sample = Load(soundName); sample != kNoSound)
+        AudioDevice::Prepare(*samples_[sample].clip);
 }
 
 void SoundPool::PlayAnyLoaded()

@@ -19,6 +19,8 @@ public:
     int Load(const std::string& soundName);
     /// The id of this playing of it.
     int Play(const std::string& soundName, bool loop);
+    /// Loads the clip and has it decoded, for a sound that is about to be played.
+    void Prepare(const std::string& soundName);
     /// Plays the first clip in the pool, to hear whether there is sound at all.
     void PlayAnyLoaded();
 

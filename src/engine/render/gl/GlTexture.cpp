@@ -401,6 +401,12 @@ GlTarget GlTexture::TargetOf(const RenderTexture& texture)
     return target;
 }
 
+void GlTexture::DrawOnto(const RenderTexture& texture)
+{
+    Bind(texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Of(texture).name_, 0);
+}
+
 std::vector<Color32> GlTexture::Download(const RenderTexture& texture)
 {
     std::vector<Color32> pixels(static_cast<std::size_t>(texture.Width()) * texture.Height());

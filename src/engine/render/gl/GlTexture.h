@@ -21,6 +21,8 @@ public:
     /// Brings the copy up to date and binds it to a texture unit.
     static void Bind(const Texture& texture, int unit);
     static GlTarget TargetOf(const RenderTexture& texture);
+    /// Makes the texture the colour that the bound framebuffer draws on.
+    static void DrawOnto(const RenderTexture& texture);
     /// The pixels as they are stored.
     static std::vector<Color32> Download(const RenderTexture& texture);
 

@@ -42,8 +42,10 @@ void SetLights(const GlProgram& program, const SceneLights& lights)
 
 void SolidPass::DrawDraft(const CameraView& view, RenderTexture& picture)
 {
+    // Straight onto the picture, which a draft covers whole: a colour buffer of the screen's size fewer.
     const PixelRect whole{0, 0, picture.Width(), picture.Height()};
-    Draw(view, picture, draft_.Prepare(picture.Width(), picture.Height(), 1), 1, whole, Shadows::Plain);
+    Draw(view, picture, draft_.PrepareOn(picture), 0, whole, Shadows::Plain);
+    draft_.Detach();
 }
 
 void SolidPass::DrawFine(const CameraView& view, RenderTexture& picture, PixelRect part)
@@ -88,6 +90,8 @@ void SolidPass::Draw(const CameraView& view, RenderTexture& picture, GLuint buff
     for (const SolidDraw* solid : InDrawingOrder(view))
         DrawMesh(view, *solid, shadows);
 
+    if (samples == 0)
+        return;
     const auto [left, bottom, right, top] = part;
     const int rows = top - bottom;
     glDisable(GL_SCISSOR_TEST);
@@ -122,6 +126,30 @@ GLuint SolidPass::Buffers::Prepare(int width, int height, int samples)
         held_.Set(static_cast<std::size_t>(width) * height * std::max(samples, 1) * kBytesPerSample);
     }
     return framebuffer_;
+}
+
+GLuint SolidPass::Buffers::PrepareOn(const RenderTexture& picture)
+{
+    // Told apart from buffers of their own by a count of samples that those never have.
+    const glm::ivec3 format{picture.Width(), picture.Height(), 0};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (format_ != format) {
+        format_ = format;
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, format.x, format.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        constexpr std::size_t kDepthBytes = 4;
+        held_.Set(static_cast<std::size_t>(format.x) * format.y * kDepthBytes);
+    }
+    GlTexture::DrawOnto(picture);
+    return framebuffer_;
+}
+
+void SolidPass::Buffers::Detach()
+{
+    // Left attached, a picture that goes would keep its storage.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
 void SolidPass::Buffers::Release()

@@ -29,6 +29,9 @@ private:
     class Buffers {
     public:
         GLuint Prepare(int width, int height, int samples);
+        /// Depth alone, with the picture itself as the colour to draw on, until `Detach`.
+        GLuint PrepareOn(const RenderTexture& picture);
+        void Detach();
         void Release();
 
     private:
@@ -41,7 +44,8 @@ private:
 
     enum class Shadows { None, Plain, Soft };
 
-    /// Draws the rows of `part` on `buffers`, from their bottom row up, and copies them into the picture.
+    /// Draws the rows of `part` on `buffers`, from their bottom row up, and copies them into the picture; with no
+    /// `samples`, the buffers draw on the picture itself.
     void Draw(const CameraView& view, RenderTexture& picture, GLuint buffers, int samples, PixelRect part,
               Shadows shadows);
     void DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows shadows);

@@ -213,15 +213,24 @@ std::shared_ptr<DecodedAudio> ForDevice(DecodedAudio& audio, double pitch)
 /// The copies made for sounds that have ended are not needed any more.
 void ReleaseEnded()
 {
+    for (int i = 0; i < kChannels; ++i) {
+        Channel& channel = TheMixer().channels[i];
+        if (channel.audio && !Mix_Playing(i))
+            channel.audio.reset();
+    }
+}
+
+/// Halts the sounds that ended by the frames' clock a while ago, and lets go of their copies. Only those are asked
+/// about, for each question waits for the device's thread to finish mixing.
+void HaltOverdue()
+{
     const double now = Time::UnscaledNow();
     for (int i = 0; i < kChannels; ++i) {
         Channel& channel = TheMixer().channels[i];
-        if (!channel.audio)
-            continue;
-        if (!channel.heldSince && now > channel.endsAt + kLongestLagSeconds)
+        if (channel.audio && !channel.heldSince && now > channel.endsAt + kLongestLagSeconds) {
             Mix_HaltChannel(i);
-        if (!Mix_Playing(i))
             channel.audio.reset();
+        }
     }
 }
 
@@ -367,7 +376,7 @@ bool AudioDevice::Open()
         if (!std::exchange(mixer.startsWaitingSounds, true)) {
             FrameLoop::On(FramePhase::Finished, [] {
                 StartWaiting(false);
-                ReleaseEnded();
+                HaltOverdue();
                 ForgetDecoded(false);
             });
             // The scene that is left takes its sounds with it; the few that the next one shares are soon decoded.

@@ -18,7 +18,10 @@ void Heap::KeepHeadroom()
 void Heap::GiveBackFreePages()
 {
 #ifdef __GLIBC__
-    std::thread([] { ::malloc_trim(kHeadroomBytes); }).detach();
+    std::thread([] {
+        ::mallopt(M_TOP_PAD, static_cast<int>(kSettledHeadroomBytes));
+        ::malloc_trim(kSettledHeadroomBytes);
+    }).detach();
 #endif
 }
 

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (input.Choice(3)) {
     case 0:
         try {
-            LoadEverything(EncryptDecrypt::DecryptBytes(input.Rest()));
+            LoadEverything(EncryptDecrypt::DecryptBytes(std::string{input.Rest()}));
         } catch (const std::exception&) {
         }
         break;

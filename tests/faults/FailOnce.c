@@ -1,8 +1,11 @@
-/* Preloaded into the game (LD_PRELOAD), fails one call that changes a file under a folder, once, as a disk might.
+/* Preloaded into the game (LD_PRELOAD), fails one call that changes a file under a folder, once, as a disk might, or
+ * every such call from it on.
  *
  *     LORIMEL_FAIL_FOLDER   only writes, syncs, renames and truncations of what lies in this folder count
  *     LORIMEL_FAIL_AT       the count of the call that fails; 0 or none fails nothing, and only counts
- *     LORIMEL_FAIL_ERROR    EIO (the default) or ENOSPC
+ *     LORIMEL_FAIL_ERROR    EIO (the default), ENOSPC, or another reason a disk gives: EDQUOT, EFBIG, EROFS, EACCES,
+ *                           EPERM, ENAMETOOLONG
+ *     LORIMEL_FAIL_ON       1: that call and every later one fail, as on a disk that stays full or read-only
  *     LORIMEL_FAIL_LOG      a file that gets a line for each call counted: "N kind path [to]", and "N failed"
  *
  * The count is of one process: a start is a process of its own. A sweep counts the calls of a clean run first, then
@@ -24,6 +27,7 @@
 static char folder[PATH_MAX];
 static size_t folderLength;
 static long failAt;
+static int failOn;
 static int failError = EIO;
 static int logFile = -1;
 static atomic_long counted;
@@ -45,6 +49,22 @@ static int (*realTruncate)(const char*, off_t);
 static int (*realTruncate64)(const char*, off_t);
 static int (*realFtruncate)(int, off_t);
 static int (*realFtruncate64)(int, off_t);
+
+static const struct {
+    const char* name;
+    int number;
+} kReasons[] = {
+    {"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG},
+    {"EROFS", EROFS}, {"EACCES", EACCES}, {"EPERM", EPERM},   {"ENAMETOOLONG", ENAMETOOLONG},
+};
+
+static const char* NameOf(int number)
+{
+    for (size_t reason = 0; reason < sizeof kReasons / sizeof kReasons[0]; ++reason)
+        if (kReasons[reason].number == number)
+            return kReasons[reason].name;
+    return "EIO";
+}
 
 static void Start(void)
 {
@@ -75,9 +95,12 @@ static void Start(void)
             folderLength = strlen(folder);
         const char* at = getenv("LORIMEL_FAIL_AT");
         failAt = at ? atol(at) : 0;
+        const char* on = getenv("LORIMEL_FAIL_ON");
+        failOn = on && strcmp(on, "1") == 0;
         const char* error = getenv("LORIMEL_FAIL_ERROR");
-        if (error && strcmp(error, "ENOSPC") == 0)
-            failError = ENOSPC;
+        for (size_t reason = 0; error && reason < sizeof kReasons / sizeof kReasons[0]; ++reason)
+            if (strcmp(error, kReasons[reason].name) == 0)
+                failError = kReasons[reason].number;
         const char* log = getenv("LORIMEL_FAIL_LOG");
         if (log)
             logFile = open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -145,10 +168,10 @@ static int Fails(const char* kind, const char* path, const char* to)
     const int saved = errno;
     const long count = atomic_fetch_add(&counted, 1) + 1;
     Note(count, kind, path, to);
-    const int failing = count == failAt;
+    const int failing = failAt > 0 && (failOn ? count >= failAt : count == failAt);
     if (failing) {
         char text[32];
-        snprintf(text, sizeof text, "failed %s", failError == ENOSPC ? "ENOSPC" : "EIO");
+        snprintf(text, sizeof text, "failed %s", NameOf(failError));
         Note(count, text, path, NULL);
     }
     errno = saved;

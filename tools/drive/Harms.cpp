@@ -6,14 +6,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -161,18 +159,6 @@ Harm HarmNamed(std::string_view name)
     if (const auto found = std::ranges::find(kHarms, name, &HarmInfo::name); found != std::end(kHarms))
         return found->harm;
     throw std::invalid_argument(fmt::format("there is no damage called {}", name));
-}
-
-void FillTheDisk(bool full)
-{
-    // The preferences' small index file can still be rewritten, as on a disk with no free blocks, while their journal
-    // cannot grow.
-    constexpr rlim_t kLongestFile = 64 * 1024;
-    // Without this the first write past the limit would end the process.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{full ? kLongestFile : RLIM_INFINITY, RLIM_INFINITY};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        throw std::runtime_error("cannot limit the size of files");
 }
 
 bool IsAnotherUsers(Harm harm)

@@ -142,7 +142,8 @@ Harm HarmNamed(std::string_view name);
 /// holds.
 bool Applies(Harm harm, const DataFolderEntry& entry);
 
-/// A full disk, as this process sees it, or one with room again. Keeps a restart.
+/// A full disk, as this process sees it, or one with room again: no file may grow past a few pages, and what fails for
+/// it says ENOSPC, as on a disk with no free blocks, while the free space reads as none. Keeps a restart.
 void FillTheDisk(bool full);
 
 /// Whether only another user can do the damage: the entry is then root's, and the game runs as somebody else.

@@ -47,9 +47,13 @@ UIMsgBoxController::PopupInfo UpdateNotice(bool closable)
 }
 
 /// The loading screens would sweep a notice away, so it waits for the home screen. The texts are read only there.
+/// A notice opened over another would take its place, so each waits until the one before it is closed.
 Routine ShowAtHome(std::function<std::string()> message)
 {
-    co_yield Until{[] { return Main::Game().IsIn(StateInHome::Instance()); }};
+    co_yield Until{[] {
+        return Main::Game().IsIn(StateInHome::Instance()) &&
+               !PopWindowBuilder::Instance().IsShowing(PopName::CommonDialogPanel);
+    }};
     ShowNotice(message(), [] {});
 }
 

@@ -13,6 +13,12 @@ void PopWindowBuilder::Pop(PopName pop, const IntentData& intentData)
     UIManager::Instance().OpenWindow(EnumName(pop), intentData);
 }
 
+bool PopWindowBuilder::IsShowing(PopName pop) const
+{
+    const Handle<UIWindow> window = UIManager::Instance().GetUIWindow(EnumName(pop));
+    return window && window->mIsOpen && !window->IsDoomed();
+}
+
 void PopWindowBuilder::ShowMsgBox(std::string title, std::string content, std::string sureBtnTxt,
                                   std::function<void()> clickSure, bool showBtnClose, std::function<void()> clickClose,
                                   bool canBackClose)

@@ -17,6 +17,8 @@ public:
     static constexpr int AddMoveId = 300;
 
     void Pop(PopName pop, const IntentData& intentData = {});
+    /// Whether that window is open and not on its way out. Opening it again would put new content in its place.
+    bool IsShowing(PopName pop) const;
 
     void ShowDialog(CommonPanelData dialog) { Pop(PopName::CommonDialogPanel, {std::move(dialog)}); }
     void ShowMsgBox(std::string title, std::string content, std::string sureBtnTxt,

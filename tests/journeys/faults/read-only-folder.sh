@@ -23,7 +23,9 @@ play() {
 play -e "include $steps/log-in-settled.drive" -e 'set-goods Coin 4321' -e 'wait 3'
 chmod -R a-w "$data"
 play -e "include $steps/play-again.drive" -e 'expect-goods Coin 4321' -e 'set-goods Coin 5' \
-    -e 'wait-for CommonDialogPanel' -e 'expect CommonDialogPanel/**/Message "~cannot be saved"'
+    -e 'wait-for CommonDialogPanel' -e 'expect CommonDialogPanel/**/Message "~server cannot start"' \
+    -e 'tap CommonDialogPanel/**/OkBtn' -e 'wait 1' -e 'expect CommonDialogPanel/**/Message "~cannot be saved"' \
+    -e 'expect CommonDialogPanel/**/Message "~cannot write to its folder"'
 chmod -R u+w "$data"
 play -e "include $steps/play-again.drive" -e 'expect-goods Coin 4321'
 echo "read-only-folder: the last save was shown, kept, and the player told"

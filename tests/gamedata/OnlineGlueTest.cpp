@@ -126,19 +126,21 @@ TEST_F(OnlineGlue, AFailingFileGoesToTheBackAndIsReportedOnce)
     EXPECT_THAT(reports, testing::ElementsAre(testing::Pair("configs.ab", true), testing::Pair("missing.ab", false)));
 }
 
-TEST_F(OnlineGlue, TheManifestTakesAFileOnlyAfterItsOwnerHeardOfIt)
+TEST_F(OnlineGlue, TheOwnerHearsOfAFileOnlyOnceTheManifestOnTheDiskListsIt)
 {
     const std::filesystem::path manifest =
         std::filesystem::path{FilePathTools::PersistentFolderPathPlatform()} / VersionManager::kVersionFileName;
+    const LevelResVisiter::FileInfo tables = TablesBundle();
+    std::filesystem::remove(manifest);
     SingleResDownloader downloader;
-    downloader.AddDownloadRes(TablesBundle());
-    bool told = false;
-    downloader.StartWork([&](const DownloadInfo&) {
-        told = true;
-        std::filesystem::remove(manifest);
+    downloader.AddDownloadRes(tables);
+    std::optional<std::string> written;
+    downloader.StartWork([&](const DownloadInfo& file) {
+        EXPECT_EQ(file.result, DownloadResult::Success);
+        written = ReadFile(manifest).value_or("");
     });
-    ASSERT_TRUE(WaitFor([&] { return told; }));
-    EXPECT_TRUE(std::filesystem::exists(manifest));
+    ASSERT_TRUE(WaitFor([&] { return written.has_value(); }));
+    EXPECT_THAT(*written, testing::HasSubstr(tables.md5));
 }
 
 TEST_F(OnlineGlue, ADownloadOutlivesItsDownloaderUnreported)

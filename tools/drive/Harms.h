@@ -146,6 +146,10 @@ bool Applies(Harm harm, const DataFolderEntry& entry);
 /// it says ENOSPC, as on a disk with no free blocks, while the free space reads as none. Keeps a restart.
 void FillTheDisk(bool full);
 
+/// From now on, in this process only, every rename over `file` fails with `error`, as a disk that refuses to replace
+/// it would; 0 lets it be replaced again.
+void RefuseToReplace(const std::filesystem::path& file, int error);
+
 /// Whether only another user can do the damage: the entry is then root's, and the game runs as somebody else.
 bool IsAnotherUsers(Harm harm);
 

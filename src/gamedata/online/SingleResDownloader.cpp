@@ -1,6 +1,7 @@
 #include "gamedata/online/SingleResDownloader.h"
 
 #include "analytics/BIGameEvent.h"
+#include "engine/core/Log.h"
 #include "engine/http/PeerLimits.h"
 #include "framework/routines/RoutineManager.h"
 #include "gamedata/online/DownloadRecorder.h"
@@ -33,6 +34,21 @@ void Report(const DownloadInfo& download)
     BIGameEvent::LogEvent(Succeeded(download) ? bi::GameEventType::GameEventDownloadFinish
                                               : bi::GameEventType::GameEventDownloadFailure,
                           true, {}, seconds, {download.fileName});
+}
+
+/// A download that the local manifest cannot list, since writing the manifest failed: taken back out of the folder,
+/// so that the folder holds what the manifest says, and failed for that file's reason, which the player is told.
+DownloadInfo Unlisted(const DownloadInfo& download, const FileFailure& failure)
+{
+    Log::Error("{} was downloaded, but cannot be listed in {}: {}", download.fileName, failure.path.string(),
+               failure.error.message());
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(download.savePath, error)))
+        std::filesystem::remove(download.savePath, error);
+    DownloadInfo unlisted = download;
+    unlisted.result = DownloadResult::Failed;
+    unlisted.fileFailure = failure;
+    return unlisted;
 }
 
 } // namespace
@@ -94,14 +110,18 @@ void SingleResDownloader::Download(const LevelResVisiter::FileInfo& file)
 
     const auto attempt = attempt_ = std::make_shared<Attempt>();
     const auto onDone = [this, file, wanted = std::weak_ptr{attempt}](const DownloadInfo& download) {
-        Report(download);
-        // Copied first: the owner, told of the file, may drop the download and this function with it.
-        const bool succeeded = Succeeded(download);
-        const LevelResVisiter::FileInfo done = file;
+        // Listed in the local manifest before the owner hears of it, so that it is never told of a room that the next
+        // start would not find.
+        if (!Succeeded(download) || !VersionManager::Instance().RefreshRemoteToLocal(file.group, file.key)) {
+            Report(download);
+            if (!wanted.expired())
+                OnDownloadComplete(download);
+            return;
+        }
+        const DownloadInfo unlisted = Unlisted(download, *VersionManager::Instance().VersionFileFailure());
+        Report(unlisted);
         if (!wanted.expired())
-            OnDownloadComplete(download);
-        if (succeeded)
-            VersionManager::Instance().RefreshRemoteToLocal(done.group, done.key);
+            OnDownloadComplete(unlisted);
     };
     const auto download = DownloadManager::Instance().DownloadInSeconds(file.key, file.md5, onDone);
     download->timeout = kSecondsPerFile;

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace lorimel::drive {
@@ -27,6 +29,24 @@ void Disk(Driver&, const Arguments& arguments)
         throw Failure("the disk is full or free");
     try {
         FillTheDisk(full);
+    } catch (const std::runtime_error& error) {
+        throw Failure(error.what());
+    }
+}
+
+/// A file of the data folder that may not be replaced from now on, in this run only, as a disk that refuses it.
+void Refuse(Driver&, const Arguments& arguments)
+{
+    constexpr std::pair<std::string_view, int> kReasons[] = {
+        {"none", 0},      {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EIO", EIO},
+        {"EROFS", EROFS}, {"EACCES", EACCES}, {"EPERM", EPERM},
+    };
+    const std::string named = arguments.Has(1) ? arguments.Text(1) : "EIO";
+    const auto reason = std::ranges::find(kReasons, named, &std::pair<std::string_view, int>::first);
+    if (reason == std::end(kReasons))
+        throw Failure("there is no reason called " + named);
+    try {
+        RefuseToReplace(Application::DataFolder() / arguments.Text(0), reason->second);
     } catch (const std::runtime_error& error) {
         throw Failure(error.what());
     }
@@ -190,6 +210,32 @@ void ExpectPrivate(Driver&, const Arguments&)
     }
 }
 
+/// So many entries of the data folder have been set aside as damaged.
+void ExpectSetAside(Driver& driver, const Arguments& arguments)
+{
+    const auto wanted = static_cast<std::size_t>(arguments.Integer(0));
+    driver.Insist([&]() -> std::string {
+        std::vector<std::string> aside;
+        const fs::path folder = Application::DataFolder();
+        std::error_code error;
+        for (auto entry = fs::recursive_directory_iterator(folder, error);
+             !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->path() == PublishedFolder()) {
+                entry.disable_recursion_pending();
+                continue;
+            }
+            if (entry->path().filename().string().find(".damaged") != std::string::npos)
+                aside.push_back(fs::relative(entry->path(), folder).string());
+        }
+        if (aside.size() == wanted)
+            return "";
+        std::string said = fmt::format("{} are set aside", aside.size());
+        for (const std::string& name : aside)
+            said += " " + name;
+        return said;
+    });
+}
+
 } // namespace
 
 void DamageFiles()
@@ -208,6 +254,10 @@ std::vector<Command> DiskCommands()
 {
     return {
         {"disk STATE", "full or free: whether files of this process may grow, also after a restart", Disk},
+        {"refuse FILE [REASON]",
+         "from now on in this run, no file may be renamed over FILE of the data folder: ENOSPC, EDQUOT, EIO (the "
+         "default), EROFS, EACCES, EPERM, or none again",
+         Refuse},
         {"disk-free BYTES", "how much the disk says that it can still take, or real: also after a restart", DiskFree},
         {"damage FILE [HOW] [now|downloading]",
          "spoils an entry of the data folder once the game has quit, at once, or as soon as the first download has "
@@ -217,6 +267,7 @@ std::vector<Command> DiskCommands()
          "colon: dropped:sessions); save flips bits of the save in whole preferences",
          Damage},
         {"expect-damaged", "the damage that waited for a download was done", ExpectDamaged},
+        {"expect-set-aside COUNT", "so many entries of the data folder are set aside as damaged", ExpectSetAside},
         {"expect-private", "nothing in the data folder is open to other users", ExpectPrivate},
     };
 }

@@ -220,12 +220,14 @@ void VersionManager::RefreshRemoteToLocal(const std::vector<std::string>& files)
     SaveVersionFileSoon();
 }
 
-void VersionManager::RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName)
+std::optional<FileFailure> VersionManager::RefreshRemoteToLocal(const std::string& groupName,
+                                                                const std::string& assetbundleName)
 {
     if (!localVersionFile_ || !remoteVersionFile_ || !localVersionFile_->ResGroups.contains(groupName) ||
         !remoteVersionFile_->ResGroups.contains(groupName))
-        return;
+        return std::nullopt;
     VersionItemInfo& local = localVersionFile_->ResGroups[groupName];
+    const VersionItemInfo written = local;
     const VersionItemInfo& remote = remoteVersionFile_->ResGroups[groupName];
     if (local.UpdateWholeGroup) {
         local.Refresh(remote.AssetBundles);
@@ -233,9 +235,12 @@ void VersionManager::RefreshRemoteToLocal(const std::string& groupName, const st
         local.Refresh(assetbundleName, *bundle);
     } else {
         Log::Info("the remote group {} has no bundle {}", groupName, assetbundleName);
-        return;
+        return std::nullopt;
     }
     SaveVersionFile();
+    if (versionFileFailure_)
+        localVersionFile_->ResGroups[groupName] = written;
+    return versionFileFailure_;
 }
 
 void VersionManager::SaveVersionFileSoon()
@@ -268,6 +273,8 @@ void VersionManager::SaveVersionFile() const
     lastSave_ = Time::UnscaledNow();
     versionFileFailure_ =
         CreateFile(FilePathTools::PersistentFolderPathPlatform(), kVersionFileName, GetLocalVersion()->ToText());
+    // Tried again a little later, and as the game closes, until it is written.
+    saveDue_ = versionFileFailure_.has_value();
 }
 
 bool VersionManager::IsUpdatedWithItsGroup(const std::string& assetBundleName) const

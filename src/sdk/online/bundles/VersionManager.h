@@ -51,7 +51,10 @@ public:
 
     /// Record finished downloads in the local manifest, and save it.
     void RefreshRemoteToLocal(const std::vector<std::string>& files);
-    void RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName);
+    /// The same for one bundle, written at once: where the manifest cannot be written, its entry is put back as the
+    /// file on the disk has it, and the failure given, so that the caller takes the download back out of the folder
+    /// rather than leave a bundle that the manifest does not list.
+    std::optional<FileFailure> RefreshRemoteToLocal(const std::string& groupName, const std::string& assetbundleName);
 
     /// Whether the bundle belongs to a group that is brought up to date whole, at the start; those are needed to start.
     bool IsUpdatedWithItsGroup(const std::string& assetBundleName) const;

@@ -1,12 +1,14 @@
-// A full disk as the game meets one. The kernel stops a file from growing past the process's limit with EFBIG, which
-// is a file too large, not a disk without room: while the disk is full, every call that writes or flushes says
-// ENOSPC in its place, as a disk with no free blocks does, and the disk's free space reads as none. These calls stand
-// in for the C library's for the whole process, SQLite's and the built-in server's too, and pass every other call on
-// unchanged.
+// A full disk as the game meets one, and a file that the disk refuses to replace. The kernel stops a file from growing
+// past the process's limit with EFBIG, which is a file too large, not a disk without room: while the disk is full,
+// every call that writes or flushes says ENOSPC in its place, as a disk with no free blocks does, and the disk's free
+// space reads as none. These calls stand in for the C library's for the whole process, SQLite's and the built-in
+// server's too, and pass every other call on unchanged.
 #include "drive/Harms.h"
 
+#include <climits>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
@@ -17,7 +19,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace lorimel::drive {
 namespace {
@@ -73,7 +77,50 @@ void NoRoomOn(Volume& volume)
     volume.f_bavail = 0;
 }
 
+/// The file that nothing may be renamed over, and why; empty for none.
+struct Refusal {
+    std::mutex mutex;
+    std::string path;
+    int error = 0;
+};
+
+Refusal& Refused()
+{
+    static Refusal refusal;
+    return refusal;
+}
+
+/// The error that renaming over `to` meets, or 0.
+int RefusalOf(const char* to)
+{
+    Refusal& refusal = Refused();
+    const std::lock_guard lock{refusal.mutex};
+    if (refusal.path.empty() || !to)
+        return 0;
+    char resolved[PATH_MAX];
+    const std::string folder = std::filesystem::path{to}.parent_path().string();
+    if (!::realpath(folder.empty() ? "." : folder.c_str(), resolved))
+        return 0;
+    const std::string whole = std::string{resolved} + "/" + std::filesystem::path{to}.filename().string();
+    return whole == refusal.path ? refusal.error : 0;
+}
+
 } // namespace
+
+void RefuseToReplace(const std::filesystem::path& file, int error)
+{
+    Refusal& refusal = Refused();
+    const std::lock_guard lock{refusal.mutex};
+    refusal.path.clear();
+    refusal.error = error;
+    if (error == 0)
+        return;
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::canonical(file.parent_path(), failed);
+    if (failed)
+        throw std::runtime_error("there is no folder " + file.parent_path().string());
+    refusal.path = (folder / file.filename()).string();
+}
 
 void FillTheDisk(bool full)
 {
@@ -91,6 +138,7 @@ using lorimel::drive::AsOnAFullDisk;
 using lorimel::drive::NoRoomOn;
 using lorimel::drive::NumberAsOnAFullDisk;
 using lorimel::drive::Real;
+using lorimel::drive::RefusalOf;
 
 extern "C" {
 
@@ -161,6 +209,16 @@ ssize_t copy_file_range(int from, off64_t* fromOffset, int to, off64_t* toOffset
     static auto* real = Real<decltype(::copy_file_range)>("copy_file_range");
     const ssize_t copied = real(from, fromOffset, to, toOffset, count, flags);
     return AsOnAFullDisk(copied, copied < 0);
+}
+
+int rename(const char* from, const char* to)
+{
+    static auto* real = Real<decltype(::rename)>("rename");
+    if (const int error = RefusalOf(to)) {
+        errno = error;
+        return -1;
+    }
+    return real(from, to);
 }
 
 // Streams of the C library write through calls of their own, which the ones above never see: a buffered stream

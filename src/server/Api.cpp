@@ -1,6 +1,7 @@
 #include "server/Api.h"
 
 #include "protocol/RC4.h"
+#include "protocol/Sha1.h"
 #include "protocol/Wire.h"
 #include "server/RequestBounds.h"
 #include "server/Sessions.h"
@@ -52,8 +53,9 @@ constexpr std::int64_t kMinuteMillis = 60'000;
 constexpr std::int64_t kSecondMillis = 1000;
 /// Players whose large replies are counted before those of a minute ago are swept out.
 constexpr std::size_t kLargeReplySweep = 1024;
-/// Tokens whose player is remembered; past these all are forgotten, and each is learnt again by its next request.
-constexpr std::size_t kAskersKept = 16384;
+/// Tokens whose player is remembered, the latest handed out or used: more than all the logins of as many players as
+/// the server serves at once. One forgotten counts as itself until its next request shows whose it is.
+constexpr std::size_t kAskersKept = 65536;
 /// Tries of one request that may leave their slow work for outside the lock. A request whose rows another changes
 /// between each of them has its last try do the work inside.
 constexpr int kUnlockedTries = 3;
@@ -88,6 +90,7 @@ Api::Api(ServerOptions options)
     for (const auto& mend : menders_)
         mend(database_);
     transaction.Commit();
+    RememberStoredAskers();
 }
 
 void Api::CreateTables(const char* sql)
@@ -157,12 +160,13 @@ ApiReply Api::Handle(const ApiRequest& request)
     std::int64_t calledAt = 0;
     std::any kept;
     int tries = 0;
+    std::vector<std::pair<std::string, std::int64_t>> issued;
     const auto handle = [&](Call& call) {
         call.kept = &kept;
         call.mayUnlock = tries < kUnlockedTries;
         if (!endpoint.route.entry.ignoreAuth) {
             Sessions::Identify(call, request.token);
-            RememberAsker(request.token, call.player);
+            RememberAsker(Sha1::HashEx(request.token), call.player);
             if (const int wait = LargeReplyWait(call.player, call.now))
                 throw Throttled{wait};
             caller = call.player;
@@ -171,6 +175,7 @@ ApiReply Api::Handle(const ApiRequest& request)
         if (unfit)
             throw *unfit;
         endpoint.handler(call, *message, *reply);
+        issued = std::move(call.issuedTokens);
     };
     // Outside the lock, so that the calls beside it wait for the write alone, never for the copy. A compressed body
     // counts by what it unpacks to, as that is what is written.
@@ -204,6 +209,8 @@ ApiReply Api::Handle(const ApiRequest& request)
         }
         break;
     }
+    for (const auto& [digest, player] : issued)
+        RememberAsker(digest, player);
     // A refusal may carry a large reply too: a conflict carries the stored save.
     if (caller != 0 && reply->ByteSizeLong() > options_.limits.smallBody) {
         const std::lock_guard lock{mutex_};
@@ -222,19 +229,41 @@ std::size_t Api::Weight(std::string_view bytes, bool gzipped, std::size_t most) 
 
 std::string Api::AskerOf(const std::string& token)
 {
-    const std::size_t key = std::hash<std::string>{}(token);
+    // Keyed as the logins are stored, so that those the database holds are known before their first request.
+    const std::size_t key = std::hash<std::string>{}(Sha1::HashEx(token));
     const std::lock_guard lock{askersMutex_};
     const auto known = askers_.find(key);
     return known != askers_.end() ? "player " + std::to_string(known->second) : "token " + std::to_string(key);
 }
 
-void Api::RememberAsker(const std::string& token, std::int64_t player)
+void Api::RememberAsker(std::string_view tokenDigest, std::int64_t player)
 {
-    const std::size_t key = std::hash<std::string>{}(token);
+    const std::size_t key = std::hash<std::string_view>{}(tokenDigest);
     const std::lock_guard lock{askersMutex_};
-    if (askers_.size() >= kAskersKept && !askers_.contains(key))
-        askers_.clear();
-    askers_[key] = player;
+    if (const auto [entry, added] = askers_.try_emplace(key, player); !added) {
+        entry->second = player;
+        return;
+    }
+    askerOrder_.push_back(key);
+    if (askerOrder_.size() > kAskersKept) {
+        askers_.erase(askerOrder_.front());
+        askerOrder_.pop_front();
+    }
+}
+
+void Api::RememberStoredAskers()
+{
+    const std::lock_guard lock{mutex_};
+    const std::int64_t now = options_.clock ? options_.clock() : SystemTime();
+    Rows rows = database_.Query("SELECT token, player FROM sessions WHERE expires > ? AND typeof(player) = 'integer' "
+                                "AND typeof(token) = 'blob' ORDER BY rowid DESC LIMIT ?",
+                                now, static_cast<std::int64_t>(kAskersKept));
+    std::vector<std::pair<std::string, std::int64_t>> stored;
+    while (rows.Next())
+        stored.emplace_back(rows.Text(0), rows.Number(1));
+    // The oldest first, so that the newest are the last to be forgotten.
+    for (auto login = stored.rbegin(); login != stored.rend(); ++login)
+        RememberAsker(login->first, login->second);
 }
 
 int Api::LargeReplyWait(std::int64_t player, std::int64_t now)

@@ -48,6 +48,9 @@ struct Call {
     std::any* kept = nullptr;
     /// Whether the handler may still throw `Unlocked`; once not, it does the slow work where it stands.
     bool mayUnlock = false;
+    /// The digests of the access tokens that the call handed out, with their player: each of their requests counts
+    /// as that player's from the first.
+    std::vector<std::pair<std::string, std::int64_t>> issuedTokens;
 };
 
 struct ApiRequest {
@@ -119,7 +122,9 @@ private:
     /// Seconds until the player may be given one more large reply, or 0 when it may now.
     int LargeReplyWait(std::int64_t player, std::int64_t now);
     void CountLargeReply(std::int64_t player, std::int64_t now);
-    void RememberAsker(const std::string& token, std::int64_t player);
+    void RememberAsker(std::string_view tokenDigest, std::int64_t player);
+    /// The players of the logins that the database holds, the newest first, so that a restart forgets none.
+    void RememberStoredAskers();
 
     /// Makes the tables and columns that are gone and mends their rows; whether any had to be made.
     bool MendSchema();
@@ -139,6 +144,8 @@ private:
     /// The players of the tokens seen lately, by a hash of the token, so that none is kept as it came.
     std::mutex askersMutex_;
     std::unordered_map<std::size_t, std::int64_t> askers_;
+    /// The keys of `askers_`, oldest first, so that the oldest is forgotten first.
+    std::deque<std::size_t> askerOrder_;
 };
 
 } // namespace lorimel::server

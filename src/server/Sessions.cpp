@@ -45,10 +45,12 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
     const std::int64_t expires = call.now > latest - lifetime ? latest : call.now + lifetime;
     // The row keeps the refresh token of the device's earlier login, which this one takes over, so that a login
     // writes no more than its own row.
+    const std::string digest = Sha1::HashEx(reply.token());
     call.database.Run("INSERT OR REPLACE INTO sessions (player, device, token, refresh_token, expires, replaced) "
                       "VALUES (?1, ?2, ?3, ?4, ?5, (SELECT CASE WHEN refresh_token = ?4 THEN replaced ELSE "
                       "refresh_token END FROM sessions WHERE player = ?1 AND device = ?2))",
-                      call.player, call.device, Sha1::HashEx(reply.token()), refreshDigest, expires);
+                      call.player, call.device, digest, refreshDigest, expires);
+    call.issuedTokens.emplace_back(digest, call.player);
     // A login replaces the one of its device, so each row's place in the table is when it was last issued.
     const auto kept = static_cast<std::int64_t>(call.options.limits.sessionsPerPlayer);
     if (CountOwn(call, "sessions", "1") > call.options.limits.sessionsPerPlayer) {

@@ -530,15 +530,14 @@ TEST_F(HostilePeerTest, AnswersTheRequestsOfOneLoginPastItsShareAtOnceAndTheOthe
         const proto::Body body{.bytes = reply.substr(reply.find("\r\n\r\n") + 4)};
         return static_cast<const proto::SLogin&>(*body.Open("SLogin", secret)).token();
     };
-    // Two logins of one player, on two devices, and another player.
+    // Logins of one player on three devices, one made before the server started again, and another player's. None
+    // has been used yet: a new login counts as its player's from its first request.
     const std::string first = logIn("phone", "one account");
-    const std::string second = logIn("tablet", "one account");
     const std::string other = logIn("another phone", "another account");
-    for (const std::string& token : {first, second}) {
-        RawPeer peer{Server().Port()};
-        peer.Send(Sealed(proto::CListMail{}, secret, token));
-        ASSERT_EQ(ErrorNumberOf(peer.Reply()), "0");
-    }
+    StopServer();
+    StartServer();
+    const std::string second = logIn("tablet", "one account");
+    const std::string third = logIn("laptop", "one account");
 
     // The mailbox holds each request in its handler until the test lets it go.
     std::promise<void> release;
@@ -552,11 +551,11 @@ TEST_F(HostilePeerTest, AnswersTheRequestsOfOneLoginPastItsShareAtOnceAndTheOthe
         served.push_back(std::make_unique<RawPeer>(Server().Port()));
         served.back()->Send(Sealed(proto::CListMail{}, secret, token));
     };
-    send(first);
+    send(second);
     while (handling == 0)
         std::this_thread::sleep_for(10ms);
     // Past the player's share, whichever login they come by: refused at once, while the one before them waits.
-    for (const std::string& token : {second, first}) {
+    for (const std::string& token : {second, third, first}) {
         RawPeer refused{Server().Port()};
         refused.Send(Sealed(proto::CListMail{}, secret, token));
         const std::string reply = refused.Reply();

@@ -190,6 +190,8 @@ ApiReply Api::Handle(const ApiRequest& request)
         } catch (const Unlocked& unlocked) {
             try {
                 unlocked.work();
+                if (options_.betweenTries)
+                    options_.betweenTries();
             } catch (const std::exception& failure) {
                 return {ErrorCode::UnknownError, failure.what()};
             }

@@ -28,6 +28,9 @@ struct ServerOptions {
     /// Gives the ids of the store products that the shop sells: a purchase of any other is refused. Asked once, on the
     /// thread that starts the server, since reading the shop's table takes a while. Empty sells nothing.
     std::function<std::vector<std::string>()> products;
+    /// Runs on the handler's thread each time that a request's slow work, done with the lock let go, is over and
+    /// before the request is tried again: for tests of what other requests change in between. Empty does nothing.
+    std::function<void()> betweenTries;
     /// A JSON object: the entries that clients fetch, whole or by name.
     std::string clientConfig = R"({"minSupportAppVer":{"google":0}})";
 };

@@ -5,6 +5,7 @@
 #include "protocol/root.pb.h"
 #include "sdk/core/device/DeviceHelper.h"
 #include "sdk/online/account/AccountManager.h"
+#include "server/Database.h"
 #include "support/OnlineTest.h"
 
 #include <arpa/inet.h>
@@ -389,6 +390,54 @@ TEST_F(LocalServerTest, ASaveOfLessProgressReplacesTheStoredCopyOnlyWhereThePlay
     ++version;
     EXPECT_EQ(Update(save(2, 0), version + 1, version, true), ErrorCode::Success);
     EXPECT_EQ(StoredProfile().json(), save(2, 0));
+}
+
+// An upload's facts are read with the lock let go, and the stored copy may change before the upload is tried again:
+// another device's save lands in between, once or before every try. The upload is judged against the copy stored when
+// it is finally handled, never the one its facts were read from; past three tries it is handled inside the lock.
+TEST_F(LocalServerTest, AnUploadIsJudgedAgainstTheCopyStoredWhenItIsHandled)
+{
+    const auto save = [](int level) {
+        return fmt::format(R"({{"StorageDeco":{{"aubrellCommonProtect":{{"level":{}}}}}}})", level);
+    };
+    struct Case {
+        int landings;      // saves of another device that land between the tries, each of more progress
+        std::size_t tries; // tries whose slow work was done outside the lock
+        ErrorCode outcome; // of an upload of level 10 over the stored level 5
+    };
+    const Case kCases[] = {
+        {0, 1, ErrorCode::Success},                         // nothing lands: the facts read hold
+        {1, 2, ErrorCode::ProfileVersionConflictionError},  // level 20 lands once: read again, the upload is less
+        {99, 3, ErrorCode::ProfileVersionConflictionError}, // one before every try: the fourth reads inside the lock
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.landings);
+        std::atomic<bool> armed = false;
+        std::atomic<int> landed = 0;
+        std::atomic<std::size_t> tries = 0;
+        StopServer();
+        serverOptions.betweenTries = [&, database = server::Database::FileIn(serverOptions.dataFolder)] {
+            ++tries;
+            if (armed && landed < test.landings) {
+                const int level = 20 + landed++;
+                server::Database{database}.Run("UPDATE profiles SET json = ?", save(level));
+            }
+        };
+        StartServer();
+        std::uint64_t version = StoredProfile().version();
+        tries = 0;
+        ASSERT_EQ(Update(save(5), version + 1, version, true), ErrorCode::Success);
+        ++version;
+        tries = 0;
+        armed = true;
+        EXPECT_EQ(Update(save(10), version + 1, version), test.outcome);
+        EXPECT_EQ(tries, test.tries);
+        const std::string kept = test.landings == 0 ? save(10) : save(20 + landed - 1);
+        EXPECT_EQ(StoredProfile().json(), kept);
+    }
+    StopServer();
+    serverOptions.betweenTries = {};
+    StartServer();
 }
 
 // As damage to the database leaves it: the game takes no copy of a version past its own bound, so a conflict would

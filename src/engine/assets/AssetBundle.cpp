@@ -125,7 +125,7 @@ AssetRef<Asset> AssetBundle::Decode(const Entry& entry, const AssetKind& kind) c
     const LateBytes later = Later(entry, kind.name);
     const SharedBytes bytes = kind.head > 0 && kind.head < entry.size && readAgain_ ? Head(entry, kind.head) : later();
     try {
-        const AssetRef<Asset> asset = kind.decode({bytes, context, later});
+        const AssetRef<Asset> asset = kind.decode({bytes, context, later, readAgain_ != nullptr});
         asset->SetName(std::string(AssetPath::Name(entry.path)));
         return asset;
     } catch (const BundleChanged&) {

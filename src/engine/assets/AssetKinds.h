@@ -23,6 +23,8 @@ struct AssetSource {
     const ReadContext& context;
     /// The same bytes again, for a decoder that leaves work until first use.
     LateBytes later;
+    /// Whether `later` reads them from the bundle's file, rather than keeping the whole bundle in memory for them.
+    bool laterFromFile = false;
 
 private:
     AssetRef<Asset> LoadAny(std::string_view name, const std::type_info& type) const;

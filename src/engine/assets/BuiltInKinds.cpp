@@ -79,7 +79,10 @@ AssetRef<Asset> DecodeAtlas(const AssetSource& source)
 
 AssetRef<Asset> DecodeMesh(const AssetSource& source)
 {
-    return MakeAsset<Mesh>(ParseMesh(source.bytes.view));
+    if (!source.laterFromFile)
+        return MakeAsset<Mesh>(ParseMesh(source.bytes.view));
+    // Read again only where another of the device's contexts needs the mesh, once the first has its copy.
+    return MakeAsset<Mesh>(ParseMesh(source.bytes.view), [later = source.later] { return ParseMesh(later().view); });
 }
 
 } // namespace

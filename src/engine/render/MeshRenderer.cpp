@@ -30,7 +30,7 @@ void MeshRenderer::Draw(DrawList& list)
     list.SetTransform(Owner().LocalToWorld());
     for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
         Paint paint = PaintOf(submesh);
-        if (!paint.material && !mesh->Data().normals.empty())
+        if (!paint.material && mesh->HasNormals())
             paint.material = &Immortal<PlainLit>().material;
 
         if (paint.material && paint.material->IsSolid()) {

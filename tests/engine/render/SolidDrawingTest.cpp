@@ -50,6 +50,40 @@ TEST_F(SolidDrawing, TheNearestFrontFaceShows)
     EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
 }
 
+TEST_F(SolidDrawing, AMeshThatCanBeReadAgainIsDrawnWithoutItsListsOnceTheDeviceHasThem)
+{
+    MeshData square{.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}, .submeshes = {{0, 1, 2, 2, 3, 0}}};
+    square.RecalculateNormals();
+    MeshData file = square;
+    int reads = 0;
+    const AssetRef<Mesh> mesh = MakeAsset<Mesh>(square, [&] {
+        ++reads;
+        return file;
+    });
+    const auto wall = AddWall(Shading::Unlit, {0.5f, 0, 0}, {0, 0, 0}, 4);
+    wall->Owner().GetComponent<MeshFilter>()->SetMesh(mesh);
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color32{128, 0, 0}));
+
+    MaterialPropertyBlock block;
+    block.SetColor(Material::kColor, kBlue.ToColor());
+    wall->SetPropertyBlock(block);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kBlue));
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(mesh->IndexCount(0), 6U);
+    EXPECT_EQ(mesh->Data().positions, square.positions);
+    EXPECT_EQ(reads, 1);
+
+    // A file that no longer gives the mesh that was loaded gives no triangles, rather than ones out of range.
+    mesh->LetGoOfData();
+    file.submeshes = {{0, 1, 2}};
+    ExpectFaults(1);
+    EXPECT_TRUE(mesh->Data().submeshes.at(0).empty());
+    EXPECT_EQ(mesh->IndexCount(0), 0U);
+    block.SetColor(Material::kColor, kGreen.ToColor());
+    wall->SetPropertyBlock(block);
+    EXPECT_THAT(PixelAt(0, 0), Shows(kBlack));
+}
+
 TEST_F(SolidDrawing, TheSunLightsAndCastsShadows)
 {
     AddWall(Shading::Lit, kGrey, {0, 0, 0}, 10);

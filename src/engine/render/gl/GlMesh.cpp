@@ -28,8 +28,9 @@ void GlMesh::Draw(const Mesh& mesh, int submesh)
     if (copy.revision != mesh.Revision()) {
         copy.Upload(mesh.Data());
         copy.revision = mesh.Revision();
+        mesh.LetGoOfData();
     }
-    DrawIndexed(copy.firstIndices_.at(submesh), mesh.Data().submeshes[submesh].size());
+    DrawIndexed(copy.firstIndices_.at(submesh), mesh.IndexCount(submesh));
 }
 
 void GlMesh::Upload(const MeshData& data)

@@ -50,7 +50,7 @@ bool ShadowMap::Update(std::span<const SolidDraw> solids, const SceneLights& lig
             continue;
         program->Set("u_localToWorld", solid.localToWorld);
         GlMesh::Draw(*solid.mesh, solid.submesh);
-        stats_.CountDrawCall(solid.mesh->Data().submeshes[solid.submesh].size());
+        stats_.CountDrawCall(solid.mesh->IndexCount(solid.submesh));
     }
     return true;
 }

@@ -206,7 +206,7 @@ void SolidPass::DrawMesh(const CameraView& view, const SolidDraw& solid, Shadows
     glDepthMask(paint.FinalBlend() == Blend::Opaque);
 
     GlMesh::Draw(*solid.mesh, solid.submesh);
-    stats_.CountDrawCall(solid.mesh->Data().submeshes[solid.submesh].size());
+    stats_.CountDrawCall(solid.mesh->IndexCount(solid.submesh));
 }
 
 } // namespace lorimel

@@ -38,6 +38,8 @@ struct State {
     /// By scene, the pictures that its first frame drew the last time it was shown. Only compared with those on the
     /// device, so one that has gone since does no harm.
     std::map<std::string, std::unordered_set<const Texture*>> openedWith;
+    /// The pictures of screens that have gone, which go too unless the next frame drawn draws them.
+    std::vector<AssetRef<Texture>> goingAfterDrawing;
     Subscription sceneLoads;
 
     /// A pixel drawn with a picture of its own, so that the device lets go of those that the last frame drew with.
@@ -122,7 +124,12 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
     const bool isFinal = state.device->DrawFrame(state.frame, screen, detail);
     if (IsOverlayVisible())
         Overlay::Current()->Draw(screen);
-    GlTexture::EvictIdle(TexturesOf(state.frame));
+    std::unordered_set<const Texture*> drawn = TexturesOf(state.frame);
+    for (const AssetRef<Texture>& picture : std::exchange(state.goingAfterDrawing, {})) {
+        if (!drawn.contains(picture.Get()))
+            GlTexture::LetGo(*picture);
+    }
+    GlTexture::EvictIdle(drawn);
     if (std::exchange(state.trimAfterDrawing, false))
         Heap::GiveBackFreePages();
     return isFinal;
@@ -157,6 +164,7 @@ void Graphics::ForgetScenes()
 {
     State& state = Current();
     state.openedWith.clear();
+    state.goingAfterDrawing.clear();
     state.drawnScene.clear();
     state.loadedScene.clear();
 }
@@ -165,6 +173,12 @@ void Graphics::Prepare(const AssetRef<Texture>& texture)
 {
     if (IsOpen())
         GlTexture::Prepare(texture);
+}
+
+void Graphics::LetGoAfterNextFrame(std::vector<AssetRef<Texture>> pictures)
+{
+    if (IsOpen())
+        std::ranges::move(pictures, std::back_inserter(Current().goingAfterDrawing));
 }
 
 bool Graphics::IsOpen()

@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace lorimel {
 
@@ -41,6 +42,9 @@ public:
     /// Decodes a picture that will soon be drawn on another thread, and copies it to the device in a later frame, so
     /// that drawing it first costs little. Nothing when no device is open.
     static void Prepare(const AssetRef<Texture>& texture);
+    /// Lets go of those of `pictures` that the next frame drawn does not draw, once it is drawn, and of their decoding
+    /// ahead: for the pictures of a screen that has gone and will not be back soon.
+    static void LetGoAfterNextFrame(std::vector<AssetRef<Texture>> pictures);
 
     /// Has every camera gather what it sees. Needs no device. False when that is just what was last drawn.
     static bool PrepareFrame();

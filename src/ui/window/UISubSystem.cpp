@@ -33,8 +33,12 @@ void ShowLoadingScreen(Handle<SceneObject>& screen, std::string_view controller)
 
 void RemoveLoadingScreen(const Handle<SceneObject>& screen)
 {
-    if (screen)
-        screen->SetActive(false);
+    if (!screen)
+        return;
+    // Its large pictures would otherwise wait their idle seconds beside those of the screen after it, or, decoded
+    // ahead and never drawn, from the moment that a frame is first drawn.
+    LetGoOfPicturesOf(*screen);
+    screen->SetActive(false);
     Destroy(screen);
 }
 

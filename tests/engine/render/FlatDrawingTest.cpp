@@ -526,6 +526,43 @@ TEST_F(FlatDrawing, ANewSceneLetsGoOfThePicturesThatOnlyTheOldOneShowed)
     EXPECT_EQ(decoded["old"], 2);
 }
 
+TEST_F(FlatDrawing, PicturesOfAScreenThatHasGoneGoOnceTheNextFrameLeavesThemOut)
+{
+    std::map<std::string, int> decoded;
+    const auto picture = [&decoded](const std::string& name, Color32 color) {
+        return MakeAsset<Texture>(1, 1, [&decoded, name, color] {
+            ++decoded[name];
+            return Reading({color});
+        });
+    };
+    const auto stays = picture("stays", kRed);
+    const auto gone = picture("gone", kGreen);
+    const auto ahead = picture("ahead", kBlue);
+    const auto show = [](const AssetRef<Texture>& texture, float x) {
+        return Show(MakeAsset<Sprite>(texture, Rect{0, 0, 1, 1}, Vec2{0.5f}, 1), {x, 0}, 1);
+    };
+
+    Graphics::RequireDevice();
+    show(stays, -2);
+    const Handle<SpriteRenderer> screen = show(gone, 0);
+    Graphics::CaptureScreen();
+    // Its picture shown, and another decoded ahead for it and never drawn, as the screen goes.
+    Graphics::Prepare(ahead);
+    while (GlTexture::IsOnItsWay(*ahead))
+        std::this_thread::yield();
+    Graphics::LetGoAfterNextFrame({stays, gone, ahead});
+    screen->Owner().SetActive(false);
+    Graphics::CaptureScreen();
+
+    screen->Owner().SetActive(true);
+    show(ahead, 2);
+    EXPECT_THAT(PixelAt(-2, 0), Shows(kRed));
+    EXPECT_THAT(PixelAt(0, 0), Shows(kGreen));
+    EXPECT_THAT(PixelAt(2, 0), Shows(kBlue));
+    EXPECT_THAT(decoded,
+                testing::ElementsAre(testing::Pair("ahead", 2), testing::Pair("gone", 2), testing::Pair("stays", 1)));
+}
+
 TEST_F(FlatDrawing, ASceneShownBeforeLetsGoOfWhatItDidNotOpenWithAsItLoads)
 {
     std::map<std::string, int> decoded;

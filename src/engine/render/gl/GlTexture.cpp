@@ -385,6 +385,24 @@ bool GlTexture::KeepOnly(const std::unordered_set<const Texture*>& kept)
     return !freed.empty();
 }
 
+void GlTexture::LetGo(const Texture& texture)
+{
+    // One still being decoded is left to be copied over and to go once idle, since the frame would wait for it.
+    if (IsOnItsWay(texture))
+        return;
+    if (std::optional<Preparation> prepared = TakePreparation(texture)) {
+        try {
+            Prepared done = prepared->pixels.get();
+            const GLuint name = prepared->context == GlObject::CurrentContext() ? done.texture.Take() : 0;
+            glDeleteTextures(1, &name);
+        } catch (...) {
+            // Nothing was made of it.
+        }
+    }
+    if (texture.CanDecodeAgain() && !texture.IsRenderTarget())
+        texture.GpuSlot().reset();
+}
+
 GlTarget GlTexture::TargetOf(const RenderTexture& texture)
 {
     GlTexture& copy = Of(texture);

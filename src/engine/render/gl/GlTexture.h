@@ -48,6 +48,9 @@ public:
     /// drawn yet: when a new scene is first drawn, before its own pictures take memory. To be called between frames.
     /// Whether it freed any.
     static bool KeepOnly(const std::unordered_set<const Texture*>& kept);
+    /// Frees the copy of a picture that can be decoded again, and what was decoded ahead for it, unless that is still
+    /// being decoded: for a picture of a screen that has gone. Any later drawing decodes it again.
+    static void LetGo(const Texture& texture);
 
     /// Memory of its own for each block, given back whole when freed: what one thread decodes and another frees would
     /// otherwise stay with the first. Its elements are not filled in on being made, for the decoder writes every one,

@@ -6,17 +6,35 @@
 
 namespace lorimel {
 
-void PreparePicturesOf(const SceneObject& root)
+namespace {
+
+/// Every picture that the tree's images and sprites show, inactive ones too.
+template <class Take>
+void ForEachPictureOf(const SceneObject& root, Take take)
 {
     for (const Handle<Image>& image : root.GetComponentsInChildren<Image>(Search::IncludeInactive)) {
         if (image->GetSprite())
-            Graphics::Prepare(image->GetSprite()->GetTexture());
+            take(image->GetSprite()->GetTexture());
     }
     for (const Handle<SpriteRenderer>& renderer :
          root.GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
         if (renderer->GetSprite())
-            Graphics::Prepare(renderer->GetSprite()->GetTexture());
+            take(renderer->GetSprite()->GetTexture());
     }
+}
+
+} // namespace
+
+void PreparePicturesOf(const SceneObject& root)
+{
+    ForEachPictureOf(root, Graphics::Prepare);
+}
+
+void LetGoOfPicturesOf(const SceneObject& root)
+{
+    std::vector<AssetRef<Texture>> pictures;
+    ForEachPictureOf(root, [&pictures](const AssetRef<Texture>& texture) { pictures.push_back(texture); });
+    Graphics::LetGoAfterNextFrame(std::move(pictures));
 }
 
 } // namespace lorimel

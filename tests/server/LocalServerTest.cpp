@@ -418,6 +418,65 @@ TEST_F(LocalServerTest, AStoredVersionThatNoGameCountsToIsTakenForTheOneThatTheG
     EXPECT_EQ(Update("\"later\"", created + 3, created), ErrorCode::ProfileVersionConflictionError);
 }
 
+/// Another program that rebuilt the saves' table without its key, holding rows of other times or other players beside
+/// the player's: the copy kept is the player's own with the most progress, whether the server meets the table as it
+/// starts or as the next request comes, and no write while it runs is added beside the copy that reads take.
+TEST_F(LocalServerTest, ASaveTableThatLostItsKeyKeepsThePlayersLatestCopy)
+{
+    const std::int64_t own = static_cast<std::int64_t>(PlayerId());
+    const auto save = [](int level, std::int64_t account, std::int64_t written) {
+        return fmt::format(R"({{"StorageCommon":{{"playerId":{},"updatedAt":{}}},)"
+                           R"("StorageDeco":{{"aubrellCommonProtect":{{"level":{}}}}}}})",
+                           account, written, level);
+    };
+    const auto run = [this](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    struct Row {
+        std::int64_t version;
+        std::string json;
+    };
+    const std::string latest = save(5, own, 2000);
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+    } kCases[] = {
+        {"the player's older copy first", {{40, save(3, own, 1000)}, {50, latest}}},
+        {"another account's of more progress first", {{90, save(9, own + 1, 3000)}, {50, latest}}},
+        {"one that is no save, of a higher version", {{50, latest}, {1000050, "not what was here"}}},
+        {"the same copy at a version that the game never saw", {{50, latest}, {1000050, latest}}},
+        {"the writes that a run without the key added after it", {{30, save(5, own, 1000)}, {50, latest}}},
+        {"a copy that names no account, of more progress", {{50, latest}, {60, save(7, 0, 3000)}}},
+    };
+    for (const bool whileRunning : {false, true}) {
+        for (const auto& [name, rows] : kCases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, whileRunning ? "while the server runs" : "between two runs"));
+            if (!whileRunning)
+                StopServer();
+            std::string sql =
+                "DROP TABLE profiles; CREATE TABLE profiles (player INTEGER, version INTEGER, json BLOB);";
+            for (const auto& [version, json] : rows)
+                sql += fmt::format("INSERT INTO profiles VALUES ({}, {}, '{}');", own, version, json);
+            run(sql);
+            if (!whileRunning) {
+                StartServer();
+                StartDevice("first");
+            }
+            EXPECT_EQ(StoredProfile().json(), latest);
+            EXPECT_EQ(StoredProfile().version(), 50u);
+            const std::string later = save(6, own, 4000);
+            EXPECT_EQ(Update(later, 51, 50), ErrorCode::Success);
+            EXPECT_EQ(StoredProfile().json(), later) << "the write replaced the copy that reads take";
+            proto::CGetProfile inStep;
+            inStep.set_old_version(51);
+            EXPECT_EQ(Exchange(inStep).code, ErrorCode::Success);
+        }
+    }
+}
+
 /// Damage can leave a login's row naming its player by NULL, a text or bytes: that row is no login, and the device that
 /// held it logs in again by its id as the same player, never as a player of number 0.
 TEST_F(LocalServerTest, ALoginWhoseRowNamesNoPlayerIsNotKnown)

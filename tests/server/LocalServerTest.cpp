@@ -477,6 +477,65 @@ TEST_F(LocalServerTest, ASaveTableThatLostItsKeyKeepsThePlayersLatestCopy)
     }
 }
 
+/// A login of this device whose row came to name another player, who holds no save, no Facebook account and no tie to
+/// the device, is none that the server gave: its device logs in again as the player that it leads to, and the row is
+/// forgotten as the server starts. A Facebook player's login on the same device is one it gave, and is served.
+TEST_F(LocalServerTest, ALoginOfThisDeviceThatNamesAnotherPlayerIsNotKnown)
+{
+    const auto logIn = [&](const std::string& facebook) {
+        proto::CLogin request;
+        request.set_device_id("shared device");
+        request.set_checksum(Sha1::HashEx("shared device" + serverOptions.secret));
+        if (!facebook.empty()) {
+            request.clear_checksum();
+            request.set_facebook_token(facebook);
+        }
+        return Exchange(request).reply.value();
+    };
+    const auto renew = [&](const proto::SLogin& login) {
+        proto::CLogin request;
+        request.set_device_id("shared device");
+        request.set_refresh_token(login.refresh_token());
+        return Exchange(request);
+    };
+    const auto run = [this](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    const auto count = [this](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+        const int counted = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+        return counted;
+    };
+
+    const proto::SLogin guest = logIn("");
+    const proto::SLogin facebook = logIn("token of a Facebook player");
+    ASSERT_NE(facebook.player_id(), guest.player_id());
+    const std::uint64_t another = guest.player_id() + 1000;
+    const std::string damage =
+        fmt::format("UPDATE sessions SET player = {} WHERE player = {}", another, guest.player_id());
+    for (const bool whileRunning : {true, false}) {
+        SCOPED_TRACE(whileRunning ? "while the server runs" : "between two runs");
+        run(damage);
+        if (!whileRunning) {
+            StopServer();
+            StartServer();
+            StartDevice("first");
+            EXPECT_EQ(count(fmt::format("SELECT count(*) FROM sessions WHERE player = {}", another)), 0);
+        }
+        EXPECT_EQ(renew(guest).code, ErrorCode::TokenExpireError) << "not a login taken over by another device";
+        EXPECT_EQ(logIn("").player_id(), guest.player_id());
+        EXPECT_EQ(renew(facebook).reply.value().player_id(), facebook.player_id());
+    }
+}
+
 /// Damage can leave a login's row naming its player by NULL, a text or bytes: that row is no login, and the device that
 /// held it logs in again by its id as the same player, never as a player of number 0.
 TEST_F(LocalServerTest, ALoginWhoseRowNamesNoPlayerIsNotKnown)

@@ -288,13 +288,18 @@ bool ForeignSchema::RestoreKeys(const std::string& name, const std::string& crea
         "INSERT OR IGNORE INTO " + Quoted(name) + " (" + columns + ") SELECT " + columns + " FROM " + lost;
     if (worth) {
         // The row worth most claims its key first; rows worth the same keep the table's order.
+        // Each row is valued as it is read, so that a table of many players' saves is never held whole.
         std::vector<std::pair<std::vector<std::int64_t>, std::int64_t>> ranked;
-        for (std::vector<std::string>& row : Rows(handle_, "SELECT rowid, * FROM " + lost)) {
+        const Statement rows = Prepared(handle_, "SELECT rowid, * FROM " + lost);
+        int step = SQLITE_ROW;
+        while ((step = ::sqlite3_step(rows.get())) == SQLITE_ROW) {
             TableRow named;
             for (std::size_t column = 0; column < had.size(); ++column)
-                named.emplace(had[column], std::move(row.at(column + 1)));
-            ranked.emplace_back((*worth)(named), std::stoll(row.at(0)));
+                named.emplace(had[column], ColumnBytes(rows.get(), static_cast<int>(column) + 1));
+            ranked.emplace_back((*worth)(named), ::sqlite3_column_int64(rows.get(), 0));
         }
+        if (step != SQLITE_DONE)
+            throw std::runtime_error(::sqlite3_errmsg(handle_));
         std::ranges::sort(ranked, [](const auto& one, const auto& other) {
             return one.first != other.first ? one.first > other.first : one.second < other.second;
         });

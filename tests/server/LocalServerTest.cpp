@@ -594,6 +594,28 @@ TEST_F(LocalServerTest, AReceiptPaysOnce)
     EXPECT_NE(Prepare(product), payment);
 }
 
+// Rebuilt without its key with an earlier copy of each payment before it, the table keeps the copy furthest on.
+TEST_F(LocalServerTest, APaymentDeliveredIsNotDeliveredAgainAfterItsTableLostItsKey)
+{
+    const std::string product = SoldProduct();
+    const std::string payment = Prepare(product);
+    ASSERT_TRUE(Verify(payment, "T1", product).reply.has_value());
+    ASSERT_EQ(Fulfil(payment), ErrorCode::Success);
+    ASSERT_EQ(Unfulfilled(), 0);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle,
+                           "CREATE TABLE copy AS SELECT * FROM payments WHERE 0; INSERT INTO copy SELECT * FROM "
+                           "payments; UPDATE copy SET status = 1; INSERT INTO copy SELECT * FROM payments; DROP TABLE "
+                           "payments; ALTER TABLE copy RENAME TO payments",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+    EXPECT_EQ(Unfulfilled(), 0);
+    EXPECT_EQ(Verify(payment, "T1", product).code, ErrorCode::PaymentAlreadyFulfilledError);
+}
+
 TEST_F(LocalServerTest, KeepsEachPlayersMailSupportMessagesAndInvitation)
 {
     proto::Mail mail;

@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace lorimel::server {
@@ -86,10 +87,9 @@ Api::Api(ServerOptions options)
     ServePayments(*this);
     ServeProfiles(*this);
     ServeSupport(*this);
-    database_.MakeTables(schema_);
-    for (const auto& mend : menders_)
-        mend(database_);
+    const std::int64_t schema = MendInTransaction();
     transaction.Commit();
+    knownSchema_ = schema;
     RememberStoredAskers();
 }
 
@@ -101,6 +101,32 @@ void Api::CreateTables(const char* sql)
 void Api::MendWith(std::function<void(Database&)> mend)
 {
     menders_.push_back(std::move(mend));
+}
+
+void Api::KeepOfEachKey(const std::string& table, RowWorth worth)
+{
+    worths_.insert_or_assign(table, std::move(worth));
+}
+
+std::optional<std::int64_t> Api::WholeNumberIn(const TableRow& row, std::string_view column)
+{
+    const auto found = row.find(column);
+    if (found == row.end())
+        return std::nullopt;
+    const std::string& text = found->second;
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+std::int64_t Api::MendInTransaction()
+{
+    database_.MakeTables(schema_, worths_);
+    for (const auto& mend : menders_)
+        mend(database_);
+    return SchemaVersion();
 }
 
 std::int64_t Api::SchemaVersion()
@@ -117,13 +143,10 @@ bool Api::MendSchema()
         Transaction transaction{database_};
         // A column taken away is put back by the menders, as a table is by its statement.
         const std::int64_t before = SchemaVersion();
-        database_.MakeTables(schema_);
-        for (const auto& mend : menders_)
-            mend(database_);
-        if (SchemaVersion() == before)
-            return false;
+        const std::int64_t after = MendInTransaction();
         transaction.Commit();
-        return true;
+        knownSchema_ = after;
+        return after != before;
     } catch (const std::exception&) {
         // Then the request fails as it would have.
         return false;
@@ -297,9 +320,14 @@ void Api::Transact(const std::function<void(Call&)>& work)
     const std::lock_guard lock{mutex_};
     database_.KeepInPlace();
     Transaction transaction{database_};
+    // A table that another program rebuilt while the server ran, as one without its key, is mended before this request
+    // reads or writes it: a write to a table without its key adds a row where it would replace one, and every read
+    // would go on taking the one that was there before. The transaction holds the file, so nothing changes it now.
+    const std::int64_t schema = SchemaVersion() == knownSchema_ ? knownSchema_ : MendInTransaction();
     Call call{database_, options_, products_, options_.clock ? options_.clock() : SystemTime()};
     work(call);
     transaction.Commit();
+    knownSchema_ = schema;
 }
 
 void Api::Replace(std::string_view requestName, std::function<void(proto::Message& reply)> answer)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -105,6 +106,11 @@ public:
     /// Puts back what a service's rows lack that its other rows still know, once every table is there: as the database
     /// opens, and again after a table was found gone while the server ran.
     void MendWith(std::function<void(Database&)> mend);
+    /// Of the rows that a table which lost its key holds for one key, the one that `worth` values most is the one kept
+    /// as the key comes back, rather than the first.
+    void KeepOfEachKey(const std::string& table, RowWorth worth);
+    /// A column of such a row that spells a whole number, as its worth reads it.
+    static std::optional<std::int64_t> WholeNumberIn(const TableRow& row, std::string_view column);
 
     /// Whether the database had no tables when it was opened.
     bool StartedAfresh() const { return startedAfresh_; }
@@ -128,6 +134,8 @@ private:
 
     /// Makes the tables and columns that are gone and mends their rows; whether any had to be made.
     bool MendSchema();
+    /// The same inside a transaction, under the lock; the schema's version that it leaves.
+    std::int64_t MendInTransaction();
     std::int64_t SchemaVersion();
 
     const ServerOptions options_;
@@ -137,6 +145,10 @@ private:
     bool startedAfresh_ = false;
     std::vector<const char*> schema_;
     std::vector<std::function<void(Database&)>> menders_;
+    RowWorths worths_;
+    /// The schema's version as the server last made or mended it; under `mutex_`. Another program that changes a table
+    /// (rebuilds it without its key, say) moves it.
+    std::int64_t knownSchema_ = 0;
     /// By path and method.
     std::map<std::pair<std::string_view, std::string_view>, Endpoint> endpoints_;
     /// When each player was last given its large replies, oldest first, within the last minute; under `mutex_`.

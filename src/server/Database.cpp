@@ -447,7 +447,7 @@ void CheckScript(sqlite3* handle, int status, int lastErrno)
 
 } // namespace
 
-bool Database::MakeTables(const std::vector<const char*>& scripts)
+bool Database::MakeTables(const std::vector<const char*>& scripts, const RowWorths& worths)
 {
     const auto mending = [](const auto& mend) {
         try {
@@ -460,7 +460,7 @@ bool Database::MakeTables(const std::vector<const char*>& scripts)
     bool mended = mending([&] { return schema.RemoveForeignObjects(); });
     // A table's key goes back before its script makes its indexes, which a table made again would not keep.
     for (const char* sql : scripts) {
-        mended = mending([&] { return schema.RestoreKeys(sql); }) || mended;
+        mended = mending([&] { return schema.RestoreKeys(sql, worths); }) || mended;
         Script(sql);
     }
     return mended;

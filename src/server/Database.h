@@ -8,6 +8,8 @@
 /// write holds the other requests back only for as long as it takes to write itself.
 #pragma once
 
+#include "system/ForeignSchema.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -79,8 +81,9 @@ public:
 
     /// Runs the scripts that make the tables, having first taken away what no database of the server has (triggers,
     /// and views, each turned into a table of its rows) and made again each table that lost a key that its script
-    /// gives it. Returns whether another program's work was mended. Call inside a transaction.
-    bool MakeTables(const std::vector<const char*>& scripts);
+    /// gives it, keeping of each key's rows the one that `worths` values most. Returns whether another program's work
+    /// was mended. Call inside a transaction.
+    bool MakeTables(const std::vector<const char*>& scripts, const RowWorths& worths = {});
 
     template <class... Values>
     [[nodiscard]] Rows Query(std::string_view sql, const Values&... values)

@@ -61,12 +61,38 @@ void IssueTokens(Call& call, const std::string& refreshToken, proto::SLogin& rep
     }
 }
 
+/// The condition, in SQL over the expressions `player` and `device`, that a login of that player on that device is none
+/// that this server gave. It gives one to the player that the device leads to, and to the player of a Facebook
+/// account on any device; each such player is given a save at once. A login of a player who holds no save, no Facebook
+/// account and no tie to the device, on a device that leads to another player, is damage: another player's number
+/// written into a login of this device. Served, it would move the device to an empty account. Where the ties are lost
+/// too, nothing tells it from a login, and it is served.
+std::string NotIssuedHere(std::string_view player, std::string_view device)
+{
+    return fmt::format(R"(
+        NOT EXISTS (SELECT 1 FROM profiles WHERE player = {0})
+        AND NOT EXISTS (SELECT 1 FROM facebook_accounts WHERE player = {0})
+        AND NOT EXISTS (SELECT 1 FROM unbound_facebook_accounts WHERE player = {0})
+        AND NOT EXISTS (SELECT 1 FROM players WHERE id = {0} AND (device = {1} OR length(coalesce(facebook, '')) > 0))
+        AND NOT EXISTS (SELECT 1 FROM devices WHERE id = {1} AND player = {0})
+        AND NOT EXISTS (SELECT 1 FROM player_devices WHERE device = {1} AND player = {0})
+        AND (EXISTS (SELECT 1 FROM devices WHERE id = {1} AND typeof(player) = 'integer')
+             OR EXISTS (SELECT 1 FROM player_devices WHERE device = {1} AND typeof(player) = 'integer')
+             OR EXISTS (SELECT 1 FROM players WHERE device = {1})))",
+                       player, device);
+}
+
 bool ReadOwner(Call& call, Rows rows)
 {
     if (!rows.Next())
         return false;
-    call.player = rows.Number(0);
-    call.device = rows.Text(1);
+    const std::int64_t player = rows.Number(0);
+    const std::string device = rows.Text(1);
+    static const std::string kNotIssued = "SELECT 1 WHERE " + NotIssuedHere("?1", "?2");
+    if (call.database.Query(kNotIssued, player, device).Next())
+        return false;
+    call.player = player;
+    call.device = device;
     return true;
 }
 
@@ -74,6 +100,10 @@ bool ReadOwner(Call& call, Rows rows)
 
 void Sessions::Open(Call& call, proto::SLogin& reply)
 {
+    // A device that logs in anew after such a login was refused leaves none behind that names another player.
+    static const std::string kForgetNotIssued = "DELETE FROM sessions WHERE device = ?2 AND player != ?1 AND " +
+                                                NotIssuedHere("sessions.player", "sessions.device");
+    call.database.Run(kForgetNotIssued, call.player, call.device);
     IssueTokens(call, RandomToken(), reply);
 }
 
@@ -117,6 +147,10 @@ void Sessions::Mend(Database& database)
     // Only the few logins that another took over have the column filled, so only they are indexed.
     database.Script(
         "CREATE INDEX IF NOT EXISTS sessions_by_replaced ON sessions (replaced) WHERE replaced IS NOT NULL");
+    // Before the accounts' mend would make a player of such a login's number.
+    database.Script(("DELETE FROM sessions WHERE typeof(player) = 'integer' AND " +
+                     NotIssuedHere("sessions.player", "sessions.device"))
+                        .c_str());
 }
 
 std::string RandomToken()

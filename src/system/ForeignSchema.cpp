@@ -67,13 +67,19 @@ void Run(sqlite3* handle, const std::string& sql)
     }
 }
 
-/// Each row's columns, as bytes.
-std::vector<std::vector<std::string>> Rows(sqlite3* handle, const std::string& sql)
+Statement Prepared(sqlite3* handle, const std::string& sql)
 {
     sqlite3_stmt* raw = nullptr;
     if (::sqlite3_prepare_v2(handle, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
         throw std::runtime_error(::sqlite3_errmsg(handle));
-    const Statement statement{raw, ::sqlite3_finalize};
+    return Statement{raw, ::sqlite3_finalize};
+}
+
+/// Each row's columns, as bytes.
+std::vector<std::vector<std::string>> Rows(sqlite3* handle, const std::string& sql)
+{
+    const Statement statement = Prepared(handle, sql);
+    sqlite3_stmt* raw = statement.get();
     std::vector<std::vector<std::string>> rows;
     int step = SQLITE_ROW;
     while ((step = ::sqlite3_step(raw)) == SQLITE_ROW) {
@@ -239,7 +245,7 @@ bool ForeignSchema::RemoveForeignObjects()
     return any;
 }
 
-bool ForeignSchema::RestoreKeys(std::string_view script)
+bool ForeignSchema::RestoreKeys(std::string_view script, const RowWorths& worths)
 {
     bool restored = false;
     while (!script.empty()) {
@@ -250,12 +256,14 @@ bool ForeignSchema::RestoreKeys(std::string_view script)
             continue;
         const std::string_view named = statement.substr(kDeclared.size());
         const std::string name{named.substr(0, named.find_first_of(" ("))};
-        restored = RestoreKeys(name, std::string{statement}) || restored;
+        const auto worth = worths.find(name);
+        restored =
+            RestoreKeys(name, std::string{statement}, worth != worths.end() ? &worth->second : nullptr) || restored;
     }
     return restored;
 }
 
-bool ForeignSchema::RestoreKeys(const std::string& name, const std::string& create)
+bool ForeignSchema::RestoreKeys(const std::string& name, const std::string& create, const RowWorth* worth)
 {
     const auto table = tables_.find(name);
     const std::string kept = std::string{kKept} + create.substr(kDeclared.size());
@@ -276,9 +284,36 @@ bool ForeignSchema::RestoreKeys(const std::string& name, const std::string& crea
         if (std::ranges::find(had, column) != had.end())
             columns += (columns.empty() ? "" : ", ") + Quoted(column);
     }
-    // The first of a key's rows is the one that every read took.
-    Run(handle_, "INSERT OR IGNORE INTO " + Quoted(name) + " (" + columns + ") SELECT " + columns + " FROM " + lost +
-                     " ORDER BY rowid");
+    const std::string copy =
+        "INSERT OR IGNORE INTO " + Quoted(name) + " (" + columns + ") SELECT " + columns + " FROM " + lost;
+    if (worth) {
+        // The row worth most claims its key first; rows worth the same keep the table's order.
+        // Each row is valued as it is read, so that a table of many players' saves is never held whole.
+        std::vector<std::pair<std::vector<std::int64_t>, std::int64_t>> ranked;
+        const Statement rows = Prepared(handle_, "SELECT rowid, * FROM " + lost);
+        int step = SQLITE_ROW;
+        while ((step = ::sqlite3_step(rows.get())) == SQLITE_ROW) {
+            TableRow named;
+            for (std::size_t column = 0; column < had.size(); ++column)
+                named.emplace(had[column], ColumnBytes(rows.get(), static_cast<int>(column) + 1));
+            ranked.emplace_back((*worth)(named), ::sqlite3_column_int64(rows.get(), 0));
+        }
+        if (step != SQLITE_DONE)
+            throw std::runtime_error(::sqlite3_errmsg(handle_));
+        std::ranges::sort(ranked, [](const auto& one, const auto& other) {
+            return one.first != other.first ? one.first > other.first : one.second < other.second;
+        });
+        const Statement one = Prepared(handle_, copy + " WHERE rowid = ?");
+        for (const auto& [value, rowid] : ranked) {
+            ::sqlite3_bind_int64(one.get(), 1, rowid);
+            if (::sqlite3_step(one.get()) != SQLITE_DONE)
+                throw std::runtime_error(::sqlite3_errmsg(handle_));
+            ::sqlite3_reset(one.get());
+        }
+    } else {
+        // The first of a key's rows is the one that every read took.
+        Run(handle_, copy + " ORDER BY rowid");
+    }
     Run(handle_, "DROP TABLE " + lost);
     table->second = kept;
     return true;

@@ -3,7 +3,9 @@
 /// rollback journal once it keeps a write-ahead log, and neither drops a table or a key.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +32,16 @@ bool IsHeldOpen(const std::filesystem::path& path);
 /// A value's bytes: texts in UTF-8 whatever the database's encoding, and bytes as they are.
 std::string ColumnBytes(sqlite3_stmt* row, int column);
 
+/// A row of a table, each column's bytes (`ColumnBytes`) by its name; NULL reads as empty.
+using TableRow = std::map<std::string, std::string, std::less<>>;
+
+/// What a row is worth beside the other rows of its key, compared number by number, the larger first: of rows that a
+/// table holds twice for one key, the one worth most is kept, and of rows worth the same the first.
+using RowWorth = std::function<std::vector<std::int64_t>(const TableRow& row)>;
+
+/// The worth of each table's rows, by the table's name; a table without one keeps the first row of each key.
+using RowWorths = std::map<std::string, RowWorth, std::less<>>;
+
 /// The schema of an open database, read in one query, and the mends of what another program did to it. A healthy
 /// file pays only that query: a table whose statement is the one declared has its keys. Throws std::runtime_error
 /// with SQLite's reason where a mend fails; call inside a transaction.
@@ -42,13 +54,14 @@ public:
     bool RemoveForeignObjects();
 
     /// Makes again, as declared, each table of the script's "CREATE TABLE IF NOT EXISTS" statements that lost a key
-    /// that its statement gives it (a primary key or a unique column), keeping of each key's rows the first, the one
-    /// that every read took. Other statements, and tables that are not there, are left to the script. Returns whether
-    /// any was made again.
-    bool RestoreKeys(std::string_view script);
+    /// that its statement gives it (a primary key or a unique column), keeping of each key's rows the one that
+    /// `worths` values most, and where it values them alike, or names no worth for the table, the first, the one that
+    /// every read took. Other statements, and tables that are not there, are left to the script. Returns whether any
+    /// was made again.
+    bool RestoreKeys(std::string_view script, const RowWorths& worths = {});
 
 private:
-    bool RestoreKeys(const std::string& name, const std::string& create);
+    bool RestoreKeys(const std::string& name, const std::string& create, const RowWorth* worth);
 
     sqlite3* handle_;
     /// Each table's statement as SQLite keeps it.

@@ -171,11 +171,13 @@ constexpr std::string_view kIdentityDamages[] = {
     "server/server.db:dropped(profiles)",
     "preferences.db:borrowed",
     // Rows from another time or another folder: the player's own older save, another player's, another device's id
-    // inside the save, and another account's number beside the login.
+    // inside the save, another account's number beside the login, and on the server a login of this device that
+    // names another player.
     "preferences.db:behind(StorageData)",
     "preferences.db:foreign(StorageData)",
     "preferences.db:foreign(StorageData>StorageCommon>deviceId)",
     "preferences.db:foreign(LoginPlayerId)",
+    "server/server.db:foreign(sessions)",
 };
 
 /// Copies of one kind of identity, of which the game keeps four or three: three of them lost one after the other, with
@@ -251,11 +253,6 @@ constexpr std::array<std::array<std::string_view, 3>, 3> kAroundADownload = {{
 
 /// Of the other triples of identity damages, how many a run tries, chosen by its seed.
 constexpr std::size_t kSampledTriples = 120;
-
-/// Damages of meaning that no game could tell from what it meant: a login that the server holds for another player on
-/// this device is what a Facebook login there looks like, so the server serves it as that player's. The save stays
-/// whole on the device, and goes up as that player's.
-constexpr std::string_view kIndistinguishable[] = {"server/server.db:foreign(sessions)"};
 
 /// What the preferences hold in a level in place of a part that they hold at the home: the time at which the level
 /// in play was entered, which replaces that of the level before.
@@ -454,8 +451,6 @@ std::vector<Cell> AllCells(const fs::path& folder, std::mt19937_64& chance)
             for (const std::string& part : parts) {
                 const Cell between{&entry, harm.harm, InstanceOfPart(harm.harm, instances.front(), part),
                                    Moment::BetweenRuns, part};
-                if (std::ranges::find(kIndistinguishable, between.Name()) != std::end(kIndistinguishable))
-                    continue;
                 // Also while the game holds what the file said, at the home and in a level, and as a download
                 // passes through it.
                 for (const Moment moment :

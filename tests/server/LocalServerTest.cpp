@@ -467,6 +467,124 @@ TEST_F(LocalServerTest, AStoredVersionThatNoGameCountsToIsTakenForTheOneThatTheG
     EXPECT_EQ(Update("\"later\"", created + 3, created), ErrorCode::ProfileVersionConflictionError);
 }
 
+/// Another program that rebuilt the saves' table without its key, holding rows of other times or other players beside
+/// the player's: the copy kept is the player's own with the most progress, whether the server meets the table as it
+/// starts or as the next request comes, and no write while it runs is added beside the copy that reads take.
+TEST_F(LocalServerTest, ASaveTableThatLostItsKeyKeepsThePlayersLatestCopy)
+{
+    const std::int64_t own = static_cast<std::int64_t>(PlayerId());
+    const auto save = [](int level, std::int64_t account, std::int64_t written) {
+        return fmt::format(R"({{"StorageCommon":{{"playerId":{},"updatedAt":{}}},)"
+                           R"("StorageDeco":{{"aubrellCommonProtect":{{"level":{}}}}}}})",
+                           account, written, level);
+    };
+    const auto run = [this](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    struct Row {
+        std::int64_t version;
+        std::string json;
+    };
+    const std::string latest = save(5, own, 2000);
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+    } kCases[] = {
+        {"the player's older copy first", {{40, save(3, own, 1000)}, {50, latest}}},
+        {"another account's of more progress first", {{90, save(9, own + 1, 3000)}, {50, latest}}},
+        {"one that is no save, of a higher version", {{50, latest}, {1000050, "not what was here"}}},
+        {"the same copy at a version that the game never saw", {{50, latest}, {1000050, latest}}},
+        {"the writes that a run without the key added after it", {{30, save(5, own, 1000)}, {50, latest}}},
+        {"a copy that names no account, of more progress", {{50, latest}, {60, save(7, 0, 3000)}}},
+    };
+    for (const bool whileRunning : {false, true}) {
+        for (const auto& [name, rows] : kCases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, whileRunning ? "while the server runs" : "between two runs"));
+            if (!whileRunning)
+                StopServer();
+            std::string sql =
+                "DROP TABLE profiles; CREATE TABLE profiles (player INTEGER, version INTEGER, json BLOB);";
+            for (const auto& [version, json] : rows)
+                sql += fmt::format("INSERT INTO profiles VALUES ({}, {}, '{}');", own, version, json);
+            run(sql);
+            if (!whileRunning) {
+                StartServer();
+                StartDevice("first");
+            }
+            EXPECT_EQ(StoredProfile().json(), latest);
+            EXPECT_EQ(StoredProfile().version(), 50u);
+            const std::string later = save(6, own, 4000);
+            EXPECT_EQ(Update(later, 51, 50), ErrorCode::Success);
+            EXPECT_EQ(StoredProfile().json(), later) << "the write replaced the copy that reads take";
+            proto::CGetProfile inStep;
+            inStep.set_old_version(51);
+            EXPECT_EQ(Exchange(inStep).code, ErrorCode::Success);
+        }
+    }
+}
+
+/// A login of this device whose row came to name another player, who holds no save, no Facebook account and no tie to
+/// the device, is none that the server gave: its device logs in again as the player that it leads to, and the row is
+/// forgotten as the server starts. A Facebook player's login on the same device is one it gave, and is served.
+TEST_F(LocalServerTest, ALoginOfThisDeviceThatNamesAnotherPlayerIsNotKnown)
+{
+    const auto logIn = [&](const std::string& facebook) {
+        proto::CLogin request;
+        request.set_device_id("shared device");
+        request.set_checksum(Sha1::HashEx("shared device" + serverOptions.secret));
+        if (!facebook.empty()) {
+            request.clear_checksum();
+            request.set_facebook_token(facebook);
+        }
+        return Exchange(request).reply.value();
+    };
+    const auto renew = [&](const proto::SLogin& login) {
+        proto::CLogin request;
+        request.set_device_id("shared device");
+        request.set_refresh_token(login.refresh_token());
+        return Exchange(request);
+    };
+    const auto run = [this](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    };
+    const auto count = [this](const std::string& sql) {
+        sqlite3* handle = nullptr;
+        sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
+        const int counted = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        sqlite3_close(handle);
+        return counted;
+    };
+
+    const proto::SLogin guest = logIn("");
+    const proto::SLogin facebook = logIn("token of a Facebook player");
+    ASSERT_NE(facebook.player_id(), guest.player_id());
+    const std::uint64_t another = guest.player_id() + 1000;
+    const std::string damage =
+        fmt::format("UPDATE sessions SET player = {} WHERE player = {}", another, guest.player_id());
+    for (const bool whileRunning : {true, false}) {
+        SCOPED_TRACE(whileRunning ? "while the server runs" : "between two runs");
+        run(damage);
+        if (!whileRunning) {
+            StopServer();
+            StartServer();
+            StartDevice("first");
+            EXPECT_EQ(count(fmt::format("SELECT count(*) FROM sessions WHERE player = {}", another)), 0);
+        }
+        EXPECT_EQ(renew(guest).code, ErrorCode::TokenExpireError) << "not a login taken over by another device";
+        EXPECT_EQ(logIn("").player_id(), guest.player_id());
+        EXPECT_EQ(renew(facebook).reply.value().player_id(), facebook.player_id());
+    }
+}
+
 /// Damage can leave a login's row naming its player by NULL, a text or bytes: that row is no login, and the device that
 /// held it logs in again by its id as the same player, never as a player of number 0.
 TEST_F(LocalServerTest, ALoginWhoseRowNamesNoPlayerIsNotKnown)
@@ -523,6 +641,28 @@ TEST_F(LocalServerTest, AReceiptPaysOnce)
     EXPECT_EQ(Unfulfilled(), 0);
     EXPECT_EQ(Verify(payment, "T1", product).code, ErrorCode::PaymentAlreadyFulfilledError);
     EXPECT_NE(Prepare(product), payment);
+}
+
+// Rebuilt without its key with an earlier copy of each payment before it, the table keeps the copy furthest on.
+TEST_F(LocalServerTest, APaymentDeliveredIsNotDeliveredAgainAfterItsTableLostItsKey)
+{
+    const std::string product = SoldProduct();
+    const std::string payment = Prepare(product);
+    ASSERT_TRUE(Verify(payment, "T1", product).reply.has_value());
+    ASSERT_EQ(Fulfil(payment), ErrorCode::Success);
+    ASSERT_EQ(Unfulfilled(), 0);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((serverOptions.dataFolder / "server.db").c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle,
+                           "CREATE TABLE copy AS SELECT * FROM payments WHERE 0; INSERT INTO copy SELECT * FROM "
+                           "payments; UPDATE copy SET status = 1; INSERT INTO copy SELECT * FROM payments; DROP TABLE "
+                           "payments; ALTER TABLE copy RENAME TO payments",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+    EXPECT_EQ(Unfulfilled(), 0);
+    EXPECT_EQ(Verify(payment, "T1", product).code, ErrorCode::PaymentAlreadyFulfilledError);
 }
 
 TEST_F(LocalServerTest, KeepsEachPlayersMailSupportMessagesAndInvitation)

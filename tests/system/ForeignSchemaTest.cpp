@@ -1,11 +1,13 @@
 // What another program did to a database of the game's, mended: triggers dropped, views made tables of their rows,
-// a table that lost its key made again keeping the first row of each key; a healthy file left as it is.
+// a table that lost its key made again keeping of each key the row worth most, else the first; a healthy file left as
+// it is.
 #include "system/ForeignSchema.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +117,24 @@ TEST(ForeignSchemaTest, GivesBackWhatAnotherProgramTookAndKeepsTheRowsThatWereRe
         EXPECT_EQ(Rows(database.get(), "SELECT name FROM sqlite_master WHERE name = 'logins_by_token'").size(), 1u);
         EXPECT_FALSE(Mend(database.get())) << "once mended, nothing is left to mend";
     }
+}
+
+TEST(ForeignSchemaTest, OfAKeysRowsTheOneWorthMostIsKeptAndOfRowsWorthTheSameTheFirst)
+{
+    const Handle database = Made();
+    ASSERT_TRUE(Runs(database.get(), "DROP TABLE values_by_key; CREATE TABLE values_by_key (key TEXT, value); "
+                                     "INSERT INTO values_by_key VALUES ('a', 1), ('b', 'first'), ('a', 11), ('c', 3), "
+                                     "('a', 5), ('b', 'second'), ('c', 'no number')"));
+    const RowWorths worths = {{"values_by_key", [](const TableRow& row) {
+                                   const std::string& value = row.at("value");
+                                   const bool number = !value.empty() && std::isdigit(value.front());
+                                   return std::vector<std::int64_t>{number, number ? std::stoll(value) : 0};
+                               }}};
+    ForeignSchema schema{database.get()};
+    EXPECT_TRUE(schema.RestoreKeys(kScript, worths));
+    EXPECT_EQ(Rows(database.get(), "SELECT key, value FROM values_by_key ORDER BY key"),
+              (std::vector<std::string>{"a 11", "b first", "c 3"}));
+    EXPECT_FALSE(Runs(database.get(), "INSERT INTO values_by_key VALUES ('a', 4)")) << "the key is back";
 }
 
 /// A folder of its own for each test, gone at its end.

@@ -21,6 +21,7 @@ namespace {
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int kLockWaitMilliseconds = 200;
+constexpr const char* kSchemaVersion = "PRAGMA schema_version";
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
 
 int Check(sqlite3* database, int result)
@@ -208,6 +209,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nu
         Execute(kCreateTable);
         Execute(("PRAGMA user_version = " + std::to_string(kLayout)).c_str());
         Execute("COMMIT");
+        knownSchema_ = ReadNumber(database, kSchemaVersion);
     }
 
     path_ = file;
@@ -255,6 +257,12 @@ void PreferenceFile::WriteOnce(const PreferenceMap& values, const std::set<std::
     sqlite3* database = database_.get();
     Execute("BEGIN IMMEDIATE");
     try {
+        // A table that another program rebuilt while the game ran, as one without its key, is mended before this
+        // write reaches it: each value would otherwise be added beside the old one, which the next start reads. The
+        // transaction holds the file, so nothing changes it now.
+        const std::int64_t schema = ReadNumber(database, kSchemaVersion);
+        if (schema != knownSchema_)
+            MendInTransaction();
         const Statement store = Prepare(database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
         const Statement erase = Prepare(database, "DELETE FROM preferences WHERE key = ?");
         for (const std::string& key : changed) {
@@ -266,7 +274,9 @@ void PreferenceFile::WriteOnce(const PreferenceMap& values, const std::set<std::
             Check(database, sqlite3_step(statement));
             sqlite3_reset(statement);
         }
+        const std::int64_t mended = ReadNumber(database, kSchemaVersion);
         Execute("COMMIT");
+        knownSchema_ = mended;
     } catch (const Error&) {
         // Some failures have rolled back already, so this one's result says nothing.
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -339,16 +349,28 @@ bool PreferenceFile::MendSchema()
     sqlite3* database = database_.get();
     Execute("BEGIN");
     bool mended = false;
+    std::int64_t schema = 0;
     try {
-        ForeignSchema schema{database};
-        mended = schema.RemoveForeignObjects();
-        mended = schema.RestoreKeys(kCreateTable) || mended;
-    } catch (const std::runtime_error& error) {
+        mended = MendInTransaction();
+        schema = ReadNumber(database, kSchemaVersion);
+    } catch (const Error&) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw Error(std::string{"its table cannot be mended: "} + error.what(), Fault::Damage);
+        throw;
     }
     Execute("COMMIT");
+    knownSchema_ = schema;
     return mended;
+}
+
+bool PreferenceFile::MendInTransaction()
+{
+    try {
+        ForeignSchema schema{database_.get()};
+        const bool removed = schema.RemoveForeignObjects();
+        return schema.RestoreKeys(kCreateTable) || removed;
+    } catch (const std::runtime_error& error) {
+        throw Error(std::string{"its table cannot be mended: "} + error.what(), Fault::Damage);
+    }
 }
 
 void PreferenceFile::Execute(const char* sql)

@@ -78,6 +78,12 @@ private:
     void WriteOnce(const PreferenceMap& values, const std::set<std::string>& changed);
     /// Takes away what another program added to the table, and gives it back its key; whether there was any.
     bool MendSchema();
+    /// The same inside a transaction; throws Error where it cannot.
+    bool MendInTransaction();
+
+    /// The schema's version as the game last made or mended it. Another program that changes the table (rebuilds it
+    /// without its key, say) moves it.
+    std::int64_t knownSchema_ = 0;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, nullptr};
     std::filesystem::path path_;

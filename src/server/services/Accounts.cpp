@@ -310,6 +310,10 @@ void ServeAccounts(Api& api)
     api.Serve(FinishInvite);
     api.Serve(GetProperties);
     api.MendWith([&limits = api.Options().limits](Database& database) { MendAccounts(database, limits); });
+    // A counter never goes back: one that went back would hand out an id again, and with it another's save.
+    api.KeepOfEachKey("counters", [](const TableRow& row) {
+        return std::vector<std::int64_t>{Api::WholeNumberIn(row, "value").value_or(0)};
+    });
 }
 
 void StorePlayerProperty(Call& call, std::int64_t player, const std::string& name, const std::string& value)

@@ -35,6 +35,11 @@ void ServeMail(Api& api)
         player INTEGER, id BLOB, mail BLOB, claimed INTEGER, PRIMARY KEY (player, id)))");
     api.Serve(List);
     api.Serve(Claim);
+    // A mail is kept claimed where either copy says so, so that its goods are never given twice.
+    api.KeepOfEachKey("mails", [](const TableRow& row) {
+        const std::int64_t claimed = Api::WholeNumberIn(row, "claimed").value_or(-1);
+        return std::vector<std::int64_t>{claimed == 0 || claimed == 1, claimed == 1};
+    });
 }
 
 void StoreMail(Call& call, const proto::Mail& mail)

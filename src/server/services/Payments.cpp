@@ -162,6 +162,12 @@ void ServePayments(Api& api)
     api.Serve(Fulfil);
     api.Serve(ListUnfulfilled);
     api.MendWith(MendPayments);
+    // A payment is kept as far on as it came, so that what was delivered is never delivered again.
+    api.KeepOfEachKey("payments", [](const TableRow& row) {
+        const std::int64_t status = Api::WholeNumberIn(row, "status").value_or(-1);
+        const bool known = status >= Payment::PREPARED && status <= Payment::FULFILLED;
+        return std::vector<std::int64_t>{known, known ? status : 0};
+    });
 }
 
 } // namespace lorimel::server

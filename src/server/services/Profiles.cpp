@@ -200,11 +200,40 @@ void Update(Call& call, const proto::CUpdateProfile& request, proto::SUpdateProf
     reply.mutable_profile()->set_version(request.profile().version());
 }
 
+/// Of two copies of one player's save that a table without its key holds, the one worth keeping: a save before what
+/// is none, the player's own before one that names no account, and that before another account's; then the one of
+/// most progress, then the one written last by the save's own clock, then one whose version a game counts to. So a
+/// copy of another time or another player never takes the place of the player's latest, nor one of less progress.
+std::vector<std::int64_t> WorthOfProfile(const TableRow& row)
+{
+    const auto found = row.find("json");
+    const std::string json = found != row.end() ? found->second : std::string{};
+    const nlohmann::json save = nlohmann::json::parse(json, nullptr, false);
+    const bool isSave = save.is_object() && save.contains("StorageCommon") && save["StorageCommon"].is_object();
+    if (!isSave)
+        return {0};
+    const nlohmann::json& common = save["StorageCommon"];
+    const std::optional<std::int64_t> account = AccountOf(json);
+    const std::optional<std::int64_t> player = Api::WholeNumberIn(row, "player");
+    const std::int64_t whose = !account ? 1 : account == player ? 2 : 0;
+    const SaveProgress progress = ProgressOf(json);
+    const auto written = common.find("updatedAt");
+    const std::optional<std::int64_t> version = Api::WholeNumberIn(row, "version");
+    return {1,
+            whose,
+            progress.level,
+            progress.tasks,
+            progress.delivered,
+            written != common.end() && written->is_number_integer() ? written->get<std::int64_t>() : 0,
+            version && *version >= 0 && static_cast<std::uint64_t>(*version) <= kMaxSaveVersion};
+}
+
 } // namespace
 
 void ServeProfiles(Api& api)
 {
     api.CreateTables("CREATE TABLE IF NOT EXISTS profiles (player INTEGER PRIMARY KEY, version INTEGER, json BLOB)");
+    api.KeepOfEachKey("profiles", WorthOfProfile);
     api.Serve(Get);
     api.Serve(Create);
     api.Serve(Update);

@@ -195,7 +195,7 @@ TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideWithoutWaiting)
 }
 
 // Otherwise the changes would go to a file that is no longer there, and be lost with it.
-TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableOrARowWhileTheGameRunsIsWrittenAnewWithEverything)
+TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableItsKeyOrARowWhileTheGameRunsIsWrittenAnewWithEverything)
 {
     const auto removeAll = [&] {
         for (const char* suffix : {"", "-wal", "-shm"})
@@ -213,6 +213,12 @@ TEST_F(PreferencesTest, AFileTakenAwayReplacedOrRobbedOfItsTableOrARowWhileTheGa
         [&] { Sql("DROP TABLE preferences; CREATE TABLE preferences (name TEXT)"); },
         // Or only a row of it deleted.
         [&] { Sql("DELETE FROM preferences WHERE key = 'coins'"); },
+        // Or the table rebuilt without its key, each row followed by one of another value: a write that met it as it
+        // stands would be added after the row that the next start reads.
+        [&] {
+            Sql("CREATE TABLE copy AS SELECT * FROM preferences; INSERT INTO copy SELECT key, value + 1000 FROM "
+                "preferences; DROP TABLE preferences; ALTER TABLE copy RENAME TO preferences");
+        },
     };
     for (const auto& damage : kDamage) {
         // With a change after the damage, and with none before the game closes.

@@ -67,6 +67,14 @@ const Case kCases[] = {
      },
      Verdict::AskPlayer},
     {"the device ahead of the server", [](SaveFacts& facts) { facts.device.progress.level = 9; }, Verdict::InStep},
+    // As a server that kept an older row of a table without its key would answer: less is never taken in silence.
+    {"the server's older copy of less progress, at a version never seen",
+     [](SaveFacts& facts) {
+         facts.server.version = 12;
+         facts.server.progress = kLevel2;
+         facts.server.isTheSent = false;
+     },
+     Verdict::AskPlayer},
     {"the server's copy cannot be read",
      [](SaveFacts& facts) {
          facts.server.readable = false;

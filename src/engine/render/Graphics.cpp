@@ -123,8 +123,10 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
     if (IsOverlayVisible())
         Overlay::Current()->Draw(screen);
     GlTexture::EvictIdle(TexturesOf(state.frame));
-    if (std::exchange(state.trimAfterDrawing, false))
+    if (std::exchange(state.trimAfterDrawing, false)) {
         Heap::GiveBackFreePages();
+        GlTexture::PrepareInStrips();
+    }
     return isFinal;
 }
 

@@ -130,8 +130,10 @@ bool DrawPrepared(const GlTarget& screen, GlDevice::Detail detail)
             GlTexture::LetGo(*picture);
     }
     GlTexture::EvictIdle(drawn);
-    if (std::exchange(state.trimAfterDrawing, false))
+    if (std::exchange(state.trimAfterDrawing, false)) {
         Heap::GiveBackFreePages();
+        GlTexture::PrepareInStrips();
+    }
     return isFinal;
 }
 

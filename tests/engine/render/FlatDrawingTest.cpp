@@ -406,7 +406,7 @@ TEST_F(FlatDrawing, PicturesPreparedAheadAreDecodedElsewhereAndLookTheSame)
     EXPECT_THAT(PixelAt(-0.5f, 2.5f), Shows(kGreen));
 }
 
-TEST_F(FlatDrawing, LargePicturesPreparedAheadLookTheSameStripByStrip)
+TEST_F(FlatDrawing, LargePicturesPreparedAheadLookTheSameWholeOrStripByStrip)
 {
     // Taller than several of the strips that a picture is decoded and copied over in, by a number of rows that is odd,
     // so that the last strip is short and a halved copy has a row made of one; no two rows alike.
@@ -419,25 +419,30 @@ TEST_F(FlatDrawing, LargePicturesPreparedAheadLookTheSameStripByStrip)
                               static_cast<std::uint8_t>(255 - y / 2), static_cast<std::uint8_t>(y % 2 ? 255 : 200)});
     }
     Graphics::RequireDevice();
-    for (const float spriteScale : {0.0f, 2.0f}) { // kept whole, and halved
-        const auto picture = [&] {
-            const auto texture = MakeAsset<Texture>(kWidth, kHeight, [pixels] { return Reading(pixels); });
-            texture->SetFilter(FilterMode::Point);
-            texture->AddSpriteScale(spriteScale);
-            return texture;
-        };
-        std::vector<std::vector<Color32>> screens;
-        for (const bool prepared : {false, true}) {
-            const auto texture = picture();
-            if (prepared)
-                Graphics::Prepare(texture);
-            const Handle<SpriteRenderer> shown =
-                Show(MakeAsset<Sprite>(texture, Rect{0, 0, kWidth, kHeight}, Vec2{0.5f}, kHeight / 10.0f), {}, 1);
-            const AssetRef<Texture> screen = Graphics::CaptureScreen();
-            screens.emplace_back(screen->Pixels().begin(), screen->Pixels().end());
-            shown->Owner().SetActive(false);
+    // Copied over whole once decoded, as before the first frame, and then strip by strip.
+    for (const bool inStrips : {false, true}) {
+        if (inStrips)
+            GlTexture::PrepareInStrips();
+        for (const float spriteScale : {0.0f, 2.0f}) { // kept whole, and halved
+            const auto picture = [&] {
+                const auto texture = MakeAsset<Texture>(kWidth, kHeight, [pixels] { return Reading(pixels); });
+                texture->SetFilter(FilterMode::Point);
+                texture->AddSpriteScale(spriteScale);
+                return texture;
+            };
+            std::vector<std::vector<Color32>> screens;
+            for (const bool prepared : {false, true}) {
+                const auto texture = picture();
+                if (prepared)
+                    Graphics::Prepare(texture);
+                const Handle<SpriteRenderer> shown =
+                    Show(MakeAsset<Sprite>(texture, Rect{0, 0, kWidth, kHeight}, Vec2{0.5f}, kHeight / 10.0f), {}, 1);
+                const AssetRef<Texture> screen = Graphics::CaptureScreen();
+                screens.emplace_back(screen->Pixels().begin(), screen->Pixels().end());
+                shown->Owner().SetActive(false);
+            }
+            EXPECT_TRUE(screens[0] == screens[1]) << spriteScale << " " << inStrips;
         }
-        EXPECT_TRUE(screens[0] == screens[1]) << spriteScale;
     }
 }
 

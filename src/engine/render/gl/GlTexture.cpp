@@ -99,6 +99,21 @@ Pixels DecodeForDevice(const Texture::PixelSource& source, int sourceWidth, int 
     return converted;
 }
 
+/// Copies a decoded picture to a new texture that the loader makes for `target`, at once. Empty where the device could
+/// not take it.
+GlLoader::Made CopyElsewhere(const GlLoader::Target& target, bool shared, const GlTexture::DevicePixels& pixels,
+                             int width, int height)
+{
+    GlLoader::Filling filling(target, shared);
+    filling.Add([&] {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return glGetError() == GL_NO_ERROR;
+    });
+    return filling.Take();
+}
+
 /// Decodes a picture afresh into a texture that the loader makes for `target`, a strip at a time as each is decoded,
 /// so that neither the picture nor its device's copy is ever whole in main memory before the device has it. Empty
 /// where the device could not take it.
@@ -114,17 +129,29 @@ GlLoader::Made FillElsewhere(const GlLoader::Target& target, bool shared, const 
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         return glGetError() == GL_NO_ERROR;
     });
+    // Two strips take turns: once the loader has been handed one, the one before it has been copied over. Mapping
+    // and unmapping memory for each strip would cost a page fault a page and a flush of every thread's mappings.
+    std::array<GlTexture::DevicePixels, 2> strips;
+    std::size_t next = 0;
     DecodeInStrips(source, sourceWidth, sourceHeight, shrink, [&](int row, std::span<const Color32> band) {
         const auto bandRows = static_cast<int>(band.size() / sourceWidth);
         const int rows = (bandRows + shrink) >> shrink;
-        GlTexture::DevicePixels strip(static_cast<std::size_t>(rows) * width);
+        GlTexture::DevicePixels& strip = strips[std::exchange(next, 1 - next)];
+        strip.resize(static_cast<std::size_t>(rows) * width);
         ConvertRows(band, sourceWidth, bandRows, shrink, 0, strip);
-        filling.Add([row, rows, width, strip = std::move(strip)] {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        filling.Add([row, rows, width, pixels = strip.data()] {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
             return glGetError() == GL_NO_ERROR;
         });
     });
     return filling.Take();
+}
+
+/// Whether pictures prepared from now on are copied over a strip at a time.
+bool& PreparesInStrips()
+{
+    static bool inStrips = false;
+    return inStrips;
 }
 
 /// A few threads that each decode one picture at a time: a screen that opens with several large pictures, as the
@@ -209,23 +236,35 @@ void GlTexture::Prepare(const AssetRef<Texture>& texture)
         return;
     // Copied over from the decoder's thread too, where it can be, so that the game's thread only takes the texture.
     Decoder::Job job([source = texture->Source(), width = texture->Width(), height = texture->Height(), shrink,
-                      mipmaps = texture->HasMipmaps(), target = GlLoader::Current()] {
+                      mipmaps = texture->HasMipmaps(), target = GlLoader::Current(), inStrips = PreparesInStrips()] {
         Prepared prepared;
         prepared.held.Set(static_cast<std::size_t>((width + shrink) >> shrink) * ((height + shrink) >> shrink) *
                           sizeof(Color32));
-        if (target) {
-            // Levels are made by the game's context, on storage of its own.
+        // Levels are made by the game's context, on storage of its own.
+        if (target && inStrips) {
             prepared.texture = FillElsewhere(*target, mipmaps, source, width, height, shrink);
             if (prepared.texture)
                 return prepared;
         }
         prepared.pixels = DecodeForDevice<DevicePixels>(source, width, height, shrink);
+        if (target && !inStrips) {
+            prepared.texture = CopyElsewhere(*target, mipmaps, prepared.pixels, (width + shrink) >> shrink,
+                                             (height + shrink) >> shrink);
+            // Freed here, where unmapping them keeps nobody waiting.
+            if (prepared.texture)
+                prepared.pixels = DevicePixels();
+        }
         return prepared;
     });
     // Time enough to decode the largest atlas several times over.
     constexpr int kFramesToAdoption = 12;
     preparations.push_back({texture, texture->Revision(), shrink, GlObject::CurrentContext(),
                             Immortal<Decoder>().Add(std::move(job)), kFramesToAdoption});
+}
+
+void GlTexture::PrepareInStrips()
+{
+    PreparesInStrips() = true;
 }
 
 void GlTexture::AdoptPrepared()

@@ -29,6 +29,11 @@ public:
     /// Starts decoding a picture that is read from its file, on a thread of its own, so that its first drawing has only
     /// to copy it over. Nothing when the device's copy is up to date or being made.
     static void Prepare(const AssetRef<Texture>& texture);
+    /// Has the pictures prepared from now on copied over a strip at a time as they are decoded, rather than whole once
+    /// decoded: once the first frame has been drawn. Until then the loader is making its context and then the first
+    /// screen's textures, one after another, and each strip of each picture would wait for all of that, which held up
+    /// the frame in which the game boots by a fifth; the start is far from the game's highest memory.
+    static void PrepareInStrips();
     /// Copies over the pictures prepared some frames ago, waiting for any that is not decoded yet: always in the same
     /// frame, so that what the device holds does not depend on the pace of the other threads. To be called between
     /// frames.

@@ -1,6 +1,7 @@
 #include "match/session/rule/LevelOutcome.h"
 
 #include "analytics/BIMatchLevel.h"
+#include "engine/preferences/Preferences.h"
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
@@ -12,6 +13,7 @@
 #include "liveops/treasure/RandomLevelHelper.h"
 #include "match/board/Project.h"
 #include "match/flow/LevelHelper.h"
+#include "match/flow/LevelInPlay.h"
 #include "match/session/LevelRule.h"
 #include "match/session/LevelScreen.h"
 #include "match/session/MatchRecord.h"
@@ -19,6 +21,47 @@
 #include "match/session/SessionInfo.h"
 
 namespace lorimel {
+
+namespace {
+
+/// The level whose goals were met and which is not yet paid, and the coins that it had earned by then.
+constexpr std::string_view kUnsettledLevel = "UnsettledWinLevel";
+constexpr std::string_view kUnsettledCoins = "UnsettledWinCoins";
+
+void ForgetUnsettledWin()
+{
+    Preferences::DeleteKey(kUnsettledLevel);
+    Preferences::DeleteKey(kUnsettledCoins);
+}
+
+} // namespace
+
+void LevelOutcome::GoalsMet()
+{
+    // A treasure run's level is paid by the run, at its win panel only.
+    if (!LevelScreen::Exists() || GameTreasureMgr::Instance().IsTreasureMode())
+        return;
+    const int levelCoins = StoreManager::Instance().LastGameConfig()->win_reward * LevelInPlay::CoinsPerStep();
+    Preferences::SetInt(kUnsettledLevel, MUserInfoManager::Instance().GetLevel());
+    Preferences::SetInt(kUnsettledCoins, LevelHelper::Instance().LevelClearReward + levelCoins);
+}
+
+void LevelOutcome::SettleInterruptedWin()
+{
+    if (!Preferences::HasKey(kUnsettledLevel))
+        return;
+    const int level = Preferences::GetInt(kUnsettledLevel);
+    // The player's level dates the win: one already advanced past it, or another save's, was paid or is not this one.
+    // The note goes only after the payment, so that a run cut off in between pays it next time, and never twice.
+    if (level == MUserInfoManager::Instance().GetLevel() &&
+        level <= StoreManager::Instance().LastGameConfig()->levelMax) {
+        LevelHelper::Instance().LevelClearReward = Preferences::GetInt(kUnsettledCoins);
+        const int wonLevel = AdvancePlayer();
+        RewardList rewards = PayLevel(wonLevel);
+        PayActivities(wonLevel, rewards);
+    }
+    ForgetUnsettledWin();
+}
 
 void LevelOutcome::GameSuccess()
 {
@@ -37,6 +80,7 @@ void LevelOutcome::GameSuccess()
     MatchRecord::SendMatchLevelBI();
     LevelScreen::HideBars();
     PayActivities(wonLevel, rewards);
+    ForgetUnsettledWin();
 
     LevelScreen::Pop(PopName::GameWinPanel, {rewards});
     SessionAssistant::main->Quit();

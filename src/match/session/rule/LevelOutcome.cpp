@@ -24,25 +24,41 @@ namespace lorimel {
 
 namespace {
 
-/// The level whose goals were met and which is not yet paid, and the coins that it had earned by then.
+/// The level whose goals were met and which is not yet paid, the stage of the treasure run that it was (from 1; 0
+/// outside a run), and the coins that it had earned by then.
 constexpr std::string_view kUnsettledLevel = "UnsettledWinLevel";
+constexpr std::string_view kUnsettledStage = "UnsettledWinStage";
 constexpr std::string_view kUnsettledCoins = "UnsettledWinCoins";
 
 void ForgetUnsettledWin()
 {
     Preferences::DeleteKey(kUnsettledLevel);
+    Preferences::DeleteKey(kUnsettledStage);
     Preferences::DeleteKey(kUnsettledCoins);
+}
+
+/// Whether the win noted is still the player's to be paid: the player's level, or the run's stage, is the one it names.
+/// One already advanced past it, or another save's, was paid or is not this one.
+bool IsUnsettledWinDue(int level, int stage)
+{
+    const GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+    if (stage > 0)
+        return treasure.GetTreasureLevel() + 1 == stage && stage <= GameTreasureMgr::TotalLevelCount() &&
+               treasure.GetLevel(stage - 1) == level;
+    return level == MUserInfoManager::Instance().GetLevel() &&
+           level <= StoreManager::Instance().LastGameConfig()->levelMax;
 }
 
 } // namespace
 
 void LevelOutcome::GoalsMet()
 {
-    // A treasure run's level is paid by the run, at its win panel only.
-    if (!LevelScreen::Exists() || GameTreasureMgr::Instance().IsTreasureMode())
+    if (!LevelScreen::Exists())
         return;
+    const GameTreasureMgr& treasure = GameTreasureMgr::Instance();
     const int levelCoins = StoreManager::Instance().LastGameConfig()->win_reward * LevelInPlay::CoinsPerStep();
-    Preferences::SetInt(kUnsettledLevel, MUserInfoManager::Instance().GetLevel());
+    Preferences::SetInt(kUnsettledLevel, treasure.LevelInPlay());
+    Preferences::SetInt(kUnsettledStage, treasure.IsTreasureMode() ? treasure.GetTreasureLevel() + 1 : 0);
     Preferences::SetInt(kUnsettledCoins, LevelHelper::Instance().LevelClearReward + levelCoins);
 }
 
@@ -50,15 +66,17 @@ void LevelOutcome::SettleInterruptedWin()
 {
     if (!Preferences::HasKey(kUnsettledLevel))
         return;
-    const int level = Preferences::GetInt(kUnsettledLevel);
-    // The player's level dates the win: one already advanced past it, or another save's, was paid or is not this one.
+    const int stage = Preferences::GetInt(kUnsettledStage);
     // The note goes only after the payment, so that a run cut off in between pays it next time, and never twice.
-    if (level == MUserInfoManager::Instance().GetLevel() &&
-        level <= StoreManager::Instance().LastGameConfig()->levelMax) {
+    if (IsUnsettledWinDue(Preferences::GetInt(kUnsettledLevel), stage)) {
+        GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+        const bool wasInRun = treasure.IsTreasureMode();
+        treasure.SetTreasureMode(stage > 0);
         LevelHelper::Instance().LevelClearReward = Preferences::GetInt(kUnsettledCoins);
         const int wonLevel = AdvancePlayer();
         RewardList rewards = PayLevel(wonLevel);
         PayActivities(wonLevel, rewards);
+        treasure.SetTreasureMode(wasInRun);
     }
     ForgetUnsettledWin();
 }

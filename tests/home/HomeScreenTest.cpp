@@ -83,9 +83,12 @@ TEST_F(HomeScreenTest, ConfirmingSavesTheLastStyleAndPaysForTheTask)
 
     ClickOnStrip("DecisionMakingGroup/ConfirmSelectButton");
     EXPECT_FALSE(CommonUtil::allowClickItem);
-    EXPECT_EQ(Levels().RoomInView().GetNodeFinishedIndex(kSofa), 1);
     EXPECT_EQ(BIDecoration::Info.itemDecisionTime, 3);
+    // The style is kept with the task, so that a game cut off before it is done finds neither.
+    EXPECT_FALSE(Levels().RoomInView().IsNodeDecoed(kSofa));
+    EXPECT_FALSE(GameTaskSubSystem::Instance().isTaskDone(kSofaTask));
     RunSeconds(1);
+    EXPECT_EQ(Levels().RoomInView().GetNodeFinishedIndex(kSofa), 1);
     EXPECT_TRUE(GameTaskSubSystem::Instance().isTaskDone(kSofaTask));
     EXPECT_EQ(Stars(), kStars - 1);
 }
@@ -102,11 +105,12 @@ TEST_F(HomeScreenTest, CleaningARoomIsPaidForOneSecondAfterItBegins)
         DecoMusic::SoundPlayed().Subscribe([&](const std::string& name) { heard.push_back(name); });
     StartTask(kCleaningTask, 0.9f);
     EXPECT_EQ(std::ranges::count(heard, DecoMusic::GetAudioName(Sound::ShowHouse)), 0) << "that is the tour's";
-    EXPECT_TRUE(Levels().RoomInView().IsCleaned());
+    EXPECT_FALSE(Levels().RoomInView().IsCleaned()) << "it is kept with the task";
     EXPECT_FALSE(GameTaskSubSystem::Instance().isTaskDone(kCleaningTask));
     EXPECT_EQ(Stars(), kStars);
 
     RunSeconds(0.2f);
+    EXPECT_TRUE(Levels().RoomInView().IsCleaned());
     EXPECT_TRUE(GameTaskSubSystem::Instance().isTaskDone(kCleaningTask));
     EXPECT_EQ(Stars(), kStars - 1);
 }

@@ -116,13 +116,14 @@ Routine UIDecorationMainController::CleanRoom(int taskId)
         BIDecoration::Info.feature = "clear room";
         BIDecoration::Info.roomId = level.GetID();
         BIDecoration::Commit();
-        level.Clean();
         SetVisible("EffectClean", false);
         SetVisible("EffectClean", true);
         if (const auto room = RoomManager::Instance().GetCurrentRoom())
             room->SetCleaned(true);
         currencyGroup->UpdateAllLabel();
         co_yield Seconds{kCleaningSeconds};
+        // Kept in the step that does the task, so that a game cut off while the suds clear finds neither done.
+        level.Clean();
     }
     Complete(taskId);
 }

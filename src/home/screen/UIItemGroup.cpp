@@ -119,7 +119,6 @@ void UIItemGroup::OnSelectionConfirm()
     report.itemStyleId = currentSelectIndex_;
     report.itemDecisionTime = itemChangeTime_;
     BIDecoration::Commit();
-    levels.FinishRoomNode(levels.CurrentInRoomId(), CurrentNodeId(), currentSelectIndex_);
 
     Room& room = *RoomManager::Instance().GetCurrentRoom();
     room.PlayAnimation(CurrentNodeId(), Room::ItemConfirmAnimation);
@@ -134,9 +133,13 @@ void UIItemGroup::FinishTaskLater()
     if (task && !task->Type_value.empty() && task->Type_value.front() == CurrentNodeId())
         taskId = std::exchange(task, std::nullopt)->id;
 
-    TimeSheduler::Schedule(kConfirmSeconds, [taskId] {
+    // The style is kept in the step that does the task, so that a game cut off in between finds neither done.
+    LevelManager& levels = LevelManager::Instance();
+    TimeSheduler::Schedule(kConfirmSeconds, [taskId, room = levels.CurrentInRoomId(), node = CurrentNodeId(),
+                                             style = currentSelectIndex_] {
         // First, since the story after the task locks the taps again.
         CommonUtil::allowClickItem = true;
+        LevelManager::Instance().FinishRoomNode(room, node, style);
         if (taskId && !GameTaskSubSystem::Instance().isTaskDone(*taskId))
             GameTaskSubSystem::Instance().markFinishTask(*taskId, true);
     });

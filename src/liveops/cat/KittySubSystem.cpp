@@ -4,6 +4,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/text/StringUtils.h"
 #include "gamedata/constants/ConfigKeys.h"
+#include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/ActivityTables.h"
 #include "gamedata/tables/CachedTable.h"
 #include "gamedata/tables/DataVisiter.h"
@@ -42,6 +43,18 @@ int KittySubSystem::AddStage()
 {
     GetStorage().currentStage = GetStage() % kLastStage + 1;
     return GetStage();
+}
+
+RewardList KittySubSystem::Feed()
+{
+    AddStage();
+    RewardList paid;
+    for (const ItemData& item : GetCurrentReward()) {
+        paid.push_back(AddGoodData::Of(item.id, item.count));
+        paid.back().credited = true;
+        MUserInfoManager::Instance().AddGoods(item.id, item.count, paid.back().pos);
+    }
+    return paid;
 }
 
 std::vector<ItemData> KittySubSystem::GetCurrentReward() const

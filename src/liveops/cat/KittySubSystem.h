@@ -4,6 +4,7 @@
 
 #include "framework/application/GlobalSystem.h"
 #include "gamedata/inventory/ItemData.h"
+#include "ui/reward/AddGoodData.h"
 
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     int GetStage() const;
     int AddStage();
     std::vector<ItemData> GetCurrentReward() const;
+    /// A feed: the next stage, and its reward given at once, in the step that counts the feed, so that a game cut
+    /// off while the reward shows keeps it. Gives the reward as the windows show it, already credited.
+    RewardList Feed();
 
     /// The price of a paid feed, in coins.
     int GetCostGem() const;

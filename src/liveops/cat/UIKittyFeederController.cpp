@@ -138,13 +138,16 @@ void UIKittyFeederController::OnVideo()
 
 void UIKittyFeederController::Feed()
 {
-    const int stage = KittySubSystem::Instance().AddStage();
-    if (IsAlive()) {
+    // The bar shows what the feed cost; its reward lands with the window that shows it.
+    if (IsAlive())
         RefreshCurrency();
-        SetPointsUI(stage);
+    KittySubSystem& kitty = KittySubSystem::Instance();
+    RewardList reward = kitty.Feed();
+    if (IsAlive()) {
+        SetPointsUI(kitty.GetStage());
         RefreshOffers();
     }
-    UIManager::Instance().OpenWindow<UIKittyRewardPopupController>();
+    UIManager::Instance().OpenWindow<UIKittyRewardPopupController>({std::move(reward)});
 }
 
 } // namespace lorimel

@@ -14,14 +14,21 @@ void UIKittyRewardPopupController::PrivateAwake()
     OnClick("GeneralPopupContent/ButtonGroup/ClaimButton", &UIKittyRewardPopupController::OnClaim);
 }
 
-void UIKittyRewardPopupController::OnOpenWindow(const IntentData&)
+void UIKittyRewardPopupController::OnOpenWindow(const IntentData& objs)
 {
+    if (const RewardList* paid = objs.Find<RewardList>(0)) {
+        reward_ = *paid;
+    } else {
+        reward_.clear();
+        for (const ItemData& item : KittySubSystem::Instance().GetCurrentReward())
+            reward_.push_back(AddGoodData::Of(item.id, item.count));
+    }
     int number = 0;
-    for (const ItemData& item : KittySubSystem::Instance().GetCurrentReward()) {
+    for (const AddGoodData& item : reward_) {
         const std::string slot = fmt::format("GeneralPopupContent/RewardGroup/Reward{}", ++number);
         SetVisible(slot, true);
-        SetSprite(slot + "/RewardIcon", UserData::GetResourceIcon(item.id));
-        SetText(slot + "/Amount", "x" + std::to_string(item.count));
+        SetSprite(slot + "/RewardIcon", UserData::GetResourceIcon(item.type));
+        SetText(slot + "/Amount", "x" + std::to_string(item.addValue));
     }
 }
 
@@ -35,14 +42,10 @@ void UIKittyRewardPopupController::OnClaim()
 {
     if (std::exchange(animating_, true))
         return;
-    RewardList rewards;
-    for (const ItemData& item : KittySubSystem::Instance().GetCurrentReward())
-        rewards.push_back(AddGoodData::Of(item.id, item.count));
-
     // The same goods would show through the next window's veil.
     SetVisible("GeneralPopupContent", false);
     PopWindowBuilder::Instance().ShowRewards(
-        std::move(rewards), WhileAlive(this, [this](int) {
+        reward_, WhileAlive(this, [this](int) {
             CloseWindowWithinUIMgr();
             if (const auto feeder = UIManager::Instance().GetOpenedWindow<UIKittyFeederController>())
                 feeder->RefreshCurrency();

@@ -50,6 +50,7 @@ Routine LevelRule::CheckTargets()
     Project::onAllTargetsIsReached.Raise();
     Log("All Targets Is Reached");
     co_yield Simulator::Restart(true, RemainMoves);
+    LevelOutcome::GoalsMet();
     co_yield kBeforeAllGoalsBanner;
     EventBusManager::Fire(EventManagerType::LevelBonus);
     LevelScreen::ShowAllGoalsComplete();

@@ -8,6 +8,7 @@
 #include "gamedata/tables/DataUtils.h"
 #include "home/progress/LevelManager.h"
 #include "match/board/MatchGameSystem.h"
+#include "match/session/rule/LevelOutcome.h"
 #include "sdk/online/bundles/AssetConfigController.h"
 #include "sdk/online/download/DownloadInfo.h"
 
@@ -65,6 +66,7 @@ Routine UIGameLoadController2::CoEnterHome()
 {
     MatchGameSystem::Instance().PreloadAsset();
     co_yield EndOfFrame{};
+    LevelOutcome::SettleInterruptedWin();
 
     const int room = LevelManager::Instance().GetCurrentRoomId();
     if (LevelResVisiter::Instance().IsRoomResReady(room))

@@ -1,6 +1,7 @@
 #include "match/session/rule/LevelOutcome.h"
 
 #include "analytics/BIMatchLevel.h"
+#include "engine/preferences/Preferences.h"
 #include "gamedata/family/Sound.h"
 #include "gamedata/inventory/MUserInfoManager.h"
 #include "gamedata/tables/StoreManager.h"
@@ -12,6 +13,7 @@
 #include "liveops/treasure/RandomLevelHelper.h"
 #include "match/board/Project.h"
 #include "match/flow/LevelHelper.h"
+#include "match/flow/LevelInPlay.h"
 #include "match/session/LevelRule.h"
 #include "match/session/LevelScreen.h"
 #include "match/session/MatchRecord.h"
@@ -19,6 +21,65 @@
 #include "match/session/SessionInfo.h"
 
 namespace lorimel {
+
+namespace {
+
+/// The level whose goals were met and which is not yet paid, the stage of the treasure run that it was (from 1; 0
+/// outside a run), and the coins that it had earned by then.
+constexpr std::string_view kUnsettledLevel = "UnsettledWinLevel";
+constexpr std::string_view kUnsettledStage = "UnsettledWinStage";
+constexpr std::string_view kUnsettledCoins = "UnsettledWinCoins";
+
+void ForgetUnsettledWin()
+{
+    Preferences::DeleteKey(kUnsettledLevel);
+    Preferences::DeleteKey(kUnsettledStage);
+    Preferences::DeleteKey(kUnsettledCoins);
+}
+
+/// Whether the win noted is still the player's to be paid: the player's level, or the run's stage, is the one it names.
+/// One already advanced past it, or another save's, was paid or is not this one.
+bool IsUnsettledWinDue(int level, int stage)
+{
+    const GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+    if (stage > 0)
+        return treasure.GetTreasureLevel() + 1 == stage && stage <= GameTreasureMgr::TotalLevelCount() &&
+               treasure.GetLevel(stage - 1) == level;
+    return level == MUserInfoManager::Instance().GetLevel() &&
+           level <= StoreManager::Instance().LastGameConfig()->levelMax;
+}
+
+} // namespace
+
+void LevelOutcome::GoalsMet()
+{
+    if (!LevelScreen::Exists())
+        return;
+    const GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+    const int levelCoins = StoreManager::Instance().LastGameConfig()->win_reward * LevelInPlay::CoinsPerStep();
+    Preferences::SetInt(kUnsettledLevel, treasure.LevelInPlay());
+    Preferences::SetInt(kUnsettledStage, treasure.IsTreasureMode() ? treasure.GetTreasureLevel() + 1 : 0);
+    Preferences::SetInt(kUnsettledCoins, LevelHelper::Instance().LevelClearReward + levelCoins);
+}
+
+void LevelOutcome::SettleInterruptedWin()
+{
+    if (!Preferences::HasKey(kUnsettledLevel))
+        return;
+    const int stage = Preferences::GetInt(kUnsettledStage);
+    // The note goes only after the payment, so that a run cut off in between pays it next time, and never twice.
+    if (IsUnsettledWinDue(Preferences::GetInt(kUnsettledLevel), stage)) {
+        GameTreasureMgr& treasure = GameTreasureMgr::Instance();
+        const bool wasInRun = treasure.IsTreasureMode();
+        treasure.SetTreasureMode(stage > 0);
+        LevelHelper::Instance().LevelClearReward = Preferences::GetInt(kUnsettledCoins);
+        const int wonLevel = AdvancePlayer();
+        RewardList rewards = PayLevel(wonLevel);
+        PayActivities(wonLevel, rewards);
+        treasure.SetTreasureMode(wasInRun);
+    }
+    ForgetUnsettledWin();
+}
 
 void LevelOutcome::GameSuccess()
 {
@@ -37,6 +98,7 @@ void LevelOutcome::GameSuccess()
     MatchRecord::SendMatchLevelBI();
     LevelScreen::HideBars();
     PayActivities(wonLevel, rewards);
+    ForgetUnsettledWin();
 
     LevelScreen::Pop(PopName::GameWinPanel, {rewards});
     SessionAssistant::main->Quit();

@@ -10,6 +10,12 @@ public:
     /// Advances and pays the player, shows the win panel, and quits the session.
     static void GameSuccess();
 
+    /// The last goal is met: the win is the player's from here on, also if the game ends before the win panel.
+    static void GoalsMet();
+
+    /// At the start, pays a win whose goals were met in a run that ended before the win panel, once.
+    static void SettleInterruptedWin();
+
     /// The player has declined extra moves.
     static void WinStreakFailCallback();
 

@@ -203,6 +203,24 @@ void MeasureHome(Player& player)
     Report("room_frame_median_ms", Percentile(frames.wholeMillis, 50));
 }
 
+/// A window of the home opened again once the device has let go of its pictures, which the longest frame shows;
+/// beside it, the same window opened again at once, while its pictures are still on the device.
+void MeasureReopenedWindow(Player& player)
+{
+    const auto longestOpening = [&player] {
+        Frames frames;
+        player.Watch(frames, {"open-window GameShopPanel", "wait-for GameShopPanel", "wait 1"});
+        player.Play({"close-window", "wait 1"});
+        return std::ranges::max(frames.wholeMillis);
+    };
+    longestOpening();
+    Report("window_reopen_at_once_frame_ms", longestOpening());
+    // The game's clock moves on undrawn; the first frame drawn after it lets the window's pictures go.
+    player.Play({"wait 6"});
+    player.RunDrawnFrame();
+    Report("window_reopen_frame_ms", longestOpening());
+}
+
 void MeasureMatch(Player& player)
 {
     constexpr std::string_view kEndless = "moves 50; colors 5; goal R 999";
@@ -286,6 +304,8 @@ void MeasurePlay()
     MeasureMatch(player);
     MeasureMemory(player);
     Report("peak_rss_over_bare_peak_rss", Megabytes("VmHWM:") / Handed("bare_peak_rss_mb"));
+    // Last, so that it adds nothing to the figures above.
+    MeasureReopenedWindow(player);
 }
 
 void MeasureMemoryParts()
